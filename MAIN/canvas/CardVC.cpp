@@ -16,7 +16,6 @@
 #include "MAIN/windows/BookmarkMenus.h"
 
 #include <QFileInfo>
-#include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
@@ -125,12 +124,9 @@ void CardVC::applyCollapsedState()
     for (CardCollapseBarView *bar : {m_view->collapseTopView(), m_view->collapseBottomView()})
         if (bar)
             bar->setCollapsed(true);
-    if (CanvasTextView *text = m_view->textView()) {
+    if (CanvasTextView *text = m_view->textView())
         text->setCollapsed(true);
-        auto *faded = new QGraphicsOpacityEffect(text);
-        faded->setOpacity(0.4);
-        text->setGraphicsEffect(faded);
-    }
+    m_view->setTextAlpha(0.4);
     if (ImageView *ellipsis = m_view->ellipsisView())
         ellipsis->setAlpha(1.0);
     if (PlatformIndicatorsView *row = m_view->platformIndicators())

@@ -24,7 +24,6 @@
 #include "Vivantry/runtime/ExampleResources.h"
 
 #include <QFontDatabase>
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,26 +35,38 @@
 
 namespace {
 
-// The text's opacity (the platform's alpha of the text view); full opacity needs no
-// effect, which keeps drawing an expanded card's text direct.
-QGraphicsOpacityEffect *opacityEffect(QWidget *view, bool make)
+// Lies over a card's text, in the card's colour, as opaque as the text is dimmed; it follows
+// the text wherever the text moves.
+class TextVeil : public QWidget
 {
-    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
-    if (!effect && make) {
-        effect = new QGraphicsOpacityEffect(view);
-        effect->setOpacity(1.0);
-        view->setGraphicsEffect(effect);
+public:
+    TextVeil(CardView *card, QWidget *text) : QWidget(card), m_card(card), m_text(text)
+    {
+        setObjectName(QStringLiteral("textVeil"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        text->installEventFilter(this);
+        setGeometry(text->geometry());
     }
-    return effect;
-}
 
-void setTextAlpha(QWidget *text, qreal alpha)
-{
-    if (!text)
-        return;
-    if (QGraphicsOpacityEffect *effect = opacityEffect(text, alpha < 1.0))
-        CanvasAnimation::set(effect, "opacity", alpha);
-}
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_text && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            setGeometry(m_text->geometry());
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setOpacity(1.0 - m_card->textAlpha());
+        painter.fillRect(rect(), textviewBackgroundColor().resolved());
+    }
+
+private:
+    CardView *m_card;
+    QWidget *m_text;
+};
 
 } // namespace
 
@@ -154,6 +165,25 @@ void CardView::updateFrame(bool animated)
 }
 
 // --- decorations -----------------------------------------------------------------------------
+
+void CardView::setTextAlpha(qreal alpha)
+{
+    m_textAlpha = alpha;
+    CanvasTextView *text = textView();
+    if (!m_textVeil && text && alpha < 1.0) {
+        m_textVeil = new TextVeil(this, text);
+        // Above the text and its examples, below the card's decorations (made later, or
+        // the ellipsis and what came after it).
+        if (m_ellipsisView)
+            m_textVeil->stackUnder(m_ellipsisView);
+        else
+            m_textVeil->raise();
+    }
+    if (m_textVeil) {
+        m_textVeil->setVisible(alpha < 1.0);
+        m_textVeil->update();
+    }
+}
 
 void CardView::setShadow(bool visible)
 {
@@ -286,11 +316,10 @@ void CardView::setCollapsed(bool collapsed, bool relayout, bool updateFind)
         text->setCollapsed(collapsed);
     CanvasVC *canvas = CanvasVC::enclosing(this);
     CanvasHost *host = canvas ? canvas->host() : nullptr;
-    QPointer<CardView> self(this);
     CanvasAnimation::runGroup(
         0.2,
         [&] {
-            setTextAlpha(text, collapsed ? 0.4 : 1.0);
+            CanvasAnimation::set(this, "textAlpha", collapsed ? 0.4 : 1.0);
             if (m_ellipsisView)
                 CanvasAnimation::set(m_ellipsisView, "alpha", collapsed ? 1.0 : 0.0);
             if (m_platformIndicators)
@@ -315,12 +344,6 @@ void CardView::setCollapsed(bool collapsed, bool relayout, bool updateFind)
                 canvas->finder()->refreshSearchableBlocks();
                 canvas->finder()->updateFirstSelectedRange(this);
             }
-        },
-        [self] {
-            // Drawn directly again once the text is back at full opacity.
-            if (self && !self->m_collapsed)
-                if (CanvasTextView *shown = self->textView(); shown && opacityEffect(shown, false))
-                    shown->setGraphicsEffect(nullptr);
         });
 }
 

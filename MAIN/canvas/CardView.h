@@ -28,6 +28,7 @@ class QTextDocument;
 class CardView : public QWidget, public CardCollapseBarDelegate
 {
     Q_OBJECT
+    Q_PROPERTY(qreal textAlpha READ textAlpha WRITE setTextAlpha)
 
 public:
     static constexpr qreal cornerRadius = 5.0;
@@ -59,6 +60,10 @@ public:
     BookmarkIndicatorsView *bookmarkIndicators() const { return m_bookmarkIndicators; }
     ImageView *ellipsisView() const { return m_ellipsisView; }
     bool hasShadow() const { return m_hasShadow; }
+    // The opacity of the text (a collapsed card dims it): a veil of the card's colour lies
+    // over the text, so the text itself is drawn as it always is.
+    qreal textAlpha() const { return m_textAlpha; }
+    void setTextAlpha(qreal alpha);
     void setShadow(bool visible);
     // Makes the decorations, once: a card that appears again keeps those it has. The
     // bookmark markers need the card to be in its canvas.
@@ -126,6 +131,8 @@ private:
     QPointer<BookmarkIndicatorsView> m_bookmarkIndicators;
     QPointer<ImageView> m_ellipsisView;
     bool m_hasShadow = true;
+    qreal m_textAlpha = 1.0;
+    QPointer<QWidget> m_textVeil;
     bool m_decorationsSetUp = false;
     QRect m_frame;
 };

@@ -73,9 +73,15 @@ TopicPtr benchPage(const QString &root)
     for (int i = 0; i < entryCount; ++i) {
         const QString anchor = QStringLiteral("entry-%1").arg(i);
         writeDocument(folder + anchor + QStringLiteral(".rtfd"), cardRtf(anchor.toUtf8()));
+        // Availability on every platform, as most entries have: each card gets its badges.
+        PlatformVersions versions;
+        versions.insert(Platform::macOS, {QStringLiteral("13.0"), std::nullopt, std::nullopt});
+        versions.insert(Platform::iOS, {QStringLiteral("16.0"), QStringLiteral("17.0"), std::nullopt});
+        versions.insert(Platform::tvOS, {std::nullopt, std::nullopt, std::nullopt});
+        versions.insert(Platform::watchOS, {QStringLiteral("9.0"), std::nullopt, std::nullopt});
         entries.append(std::make_shared<Topic>(TopicType::method, anchor, TopicList(), QStringLiteral("views"),
                                                QStringLiteral("Bench"), anchor, true, false, nullptr, true,
-                                               nullptr, PlatformVersions(), false, false));
+                                               nullptr, versions, false, false));
     }
     auto page = std::make_shared<Topic>(TopicType::view, QStringLiteral("Bench"), entries, QStringLiteral("views"),
                                         QStringLiteral("Bench"), std::nullopt, true, false, nullptr, true,
@@ -116,6 +122,11 @@ void BM_BuildAndLayOutPage(benchmark::State &state)
     BenchCanvas bench;
     CanvasView *view = bench.canvas.canvasView();
     for (auto _ : state) {
+        // The program's event loop runs between two loads; without it the events that
+        // widgets post would pile up and every later deletion would search through them.
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
         view->clearCards();
         view->buildCards(LoadSource::sidebarTOC, bench.page, nullptr, std::nullopt);
         view->layoutCards(false);

@@ -1,9 +1,15 @@
 // Shows a page of a documentation tree in a canvas and saves a picture of it:
-//   canvas-preview RESOURCE_ROOT CODE OUT.png [WIDTH HEIGHT]
-// Developers look at the picture; nothing checks it.
+//   canvas-preview RESOURCE_ROOT CODE OUT.png [WIDTH HEIGHT] [--collapse=ANCHOR]... [--find=TEXT]
+//                  [--next=N] [--scroll=Y]
+// --collapse collapses the entry card of an anchor; --find searches the page for a text and
+// goes to its Nth match (first by default); --scroll moves the page. Developers look at the
+// picture; nothing checks it.
 
 #include "MAIN/canvas/tests/QuietCanvasHost.h"
 #include "MAIN/canvas/CanvasVC.h"
+#include "MAIN/canvas/CanvasView.h"
+#include "MAIN/canvas/CardVC.h"
+#include "MAIN/canvas/PageFinder.h"
 #include "MAIN/canvas/LoaderOperation.h"
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
@@ -20,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -41,9 +48,27 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QStringList arguments = QApplication::arguments();
+    QStringList arguments;
+    QStringList collapse;
+    QString find;
+    int next = 1;
+    std::optional<int> scroll;
+    for (const QString &argument : QApplication::arguments()) {
+        if (argument.startsWith(QLatin1String("--collapse=")))
+            collapse.append(argument.section(QLatin1Char('='), 1));
+        else if (argument.startsWith(QLatin1String("--find=")))
+            find = argument.section(QLatin1Char('='), 1);
+        else if (argument.startsWith(QLatin1String("--next=")))
+            next = argument.section(QLatin1Char('='), 1).toInt();
+        else if (argument.startsWith(QLatin1String("--scroll=")))
+            scroll = argument.section(QLatin1Char('='), 1).toInt();
+        else
+            arguments.append(argument);
+    }
     if (arguments.size() < 4) {
-        std::fputs("usage: canvas-preview RESOURCE_ROOT CODE OUT.png [WIDTH HEIGHT]\n", stderr);
+        std::fputs("usage: canvas-preview RESOURCE_ROOT CODE OUT.png [WIDTH HEIGHT] [--collapse=ANCHOR]... "
+                   "[--find=TEXT] [--next=N] [--scroll=Y]\n",
+                   stderr);
         return 2;
     }
     // The pictures of the buttons come from the program's assets unless the tree has its own.
@@ -75,6 +100,26 @@ int main(int argc, char **argv)
     timer.start();
     while (OperationQueue::main().operationCount() > 0 && timer.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const auto settle = [](int milliseconds) {
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < milliseconds)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    for (CardVC *card : canvas.canvasView()->cardVCs())
+        if (card->topic()->anchor() && collapse.contains(*card->topic()->anchor()))
+            card->collapse();
+    settle(600);
+    if (scroll)
+        canvas.animateScroll(QPointF(0, *scroll), 0, {});
+    if (!find.isEmpty()) {
+        canvas.finder()->performFindPanelAction(int(TextFinder::Action::showFindInterface));
+        canvas.finder()->finder().setSearchString(find);
+        for (int i = 0; i < next; ++i)
+            canvas.finder()->performFindPanelAction(int(TextFinder::Action::nextMatch));
+        // The indicator at its full size, after it popped up.
+        settle(350);
+    }
     QApplication::processEvents();
     return canvas.view()->grab().save(arguments.at(3)) ? 0 : 1;
 }

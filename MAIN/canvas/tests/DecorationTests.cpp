@@ -17,7 +17,6 @@
 #include "Trestle/Markup.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QTextBlock>
 
@@ -63,10 +62,9 @@ QStringList titles(const QMenu &menu)
     return list;
 }
 
-qreal opacityOf(const QWidget *text)
+qreal textAlphaOf(const CardView *card)
 {
-    const auto *effect = qobject_cast<const QGraphicsOpacityEffect *>(text->graphicsEffect());
-    return effect ? CanvasAnimation::targetValue(effect, "opacity").toDouble() : 1.0;
+    return CanvasAnimation::targetValue(card, "textAlpha").toDouble();
 }
 
 class DecorationTest : public CanvasTest
@@ -225,7 +223,7 @@ TEST_F(DecorationTest, ACollapsedCardShowsTheTextUpToItsLimit)
         EXPECT_NEAR(card->height(), card->textView()->height() + card->indicatorRowHeight(), 1);
         EXPECT_EQ(card->ellipsisView()->alpha(), 1.0);
         EXPECT_EQ(card->ellipsisView()->geometry().bottom() + 1, card->height() - 8);
-        EXPECT_NEAR(opacityOf(card->textView()), 0.4, 0.001);
+        EXPECT_NEAR(textAlphaOf(card), 0.4, 0.001);
     }
     EXPECT_LT(gamma->textView()->height(), gamma->textView()->textHeight(gamma->textView()->width()));
 }
@@ -249,7 +247,7 @@ TEST_F(DecorationTest, ACollapseBarCollapsesAndExpandsItsCard)
     QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
     EXPECT_TRUE(alpha->isCollapsed());
     EXPECT_TRUE(top->showsChevronUp());
-    EXPECT_NEAR(opacityOf(alpha->textView()), 0.4, 0.001);
+    EXPECT_NEAR(textAlphaOf(alpha), 0.4, 0.001);
     EXPECT_EQ(CanvasAnimation::targetValue(alpha->ellipsisView(), "alpha").toDouble(), 1.0);
     EXPECT_EQ(CanvasAnimation::targetValue(alpha->platformIndicators(), "alpha").toDouble(), 0.4);
     EXPECT_LT(alpha->frame().height(), expandedHeight);
@@ -263,8 +261,7 @@ TEST_F(DecorationTest, ACollapseBarCollapsesAndExpandsItsCard)
     EXPECT_EQ(CanvasAnimation::targetValue(alpha->ellipsisView(), "alpha").toDouble(), 0.0);
     EXPECT_EQ(alpha->frame().height(), expandedHeight);
     EXPECT_TRUE(tab.host.history.current()->collapsedTopics.isEmpty());
-    waitFor(400);
-    EXPECT_EQ(alpha->textView()->graphicsEffect(), nullptr) << "full opacity is drawn directly";
+    EXPECT_NEAR(textAlphaOf(alpha), 1.0, 0.001);
 
     // Head, main and tail cards never collapse.
     CardView *head = cardOfType(tab, CardType::head);
