@@ -44,4 +44,9 @@ void printResponderChain(const QObject *object, int indent)
         qInfo().noquote() << line;
 }
 
+QString literalMenuText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 } // namespace trestle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class QObject;
@@ -18,6 +19,9 @@ void setFrameY(QWidget *widget, int y);
 // by indent spaces and two more per level; printResponderChain writes them to the console.
 QStringList responderChain(const QObject *object, int indent = 0);
 void printResponderChain(const QObject *object, int indent = 0);
+
+// A name shown as it is in a menu item or a tab, where a lone "&" would mark a mnemonic.
+QString literalMenuText(QString text);
 
 // Removes the element at from and inserts it at to of the shortened list.
 template <typename T>

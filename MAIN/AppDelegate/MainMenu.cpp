@@ -4,6 +4,7 @@
 #include "MAIN/preferences/MenuItemLookup.h"
 #include "MAIN/windows/MainWindowController.h"
 #include "MAIN/windows/TabGroupWindow.h"
+#include "Trestle/WidgetUtilities.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -162,7 +163,7 @@ void MainMenu::rebuildWindowList()
         MainWindowController *selected = group->selectedWindow();
         if (!selected || selected->excludedFromWindowsMenu() || !group->isVisible())
             continue;
-        QAction *entry = windowMenu->addAction(selected->windowTitle());
+        QAction *entry = windowMenu->addAction(trestle::literalMenuText(selected->windowTitle()));
         entry->setCheckable(true);
         entry->setChecked(group == active);
         QPointer<TabGroupWindow> target(group);

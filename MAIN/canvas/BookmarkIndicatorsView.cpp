@@ -6,6 +6,7 @@
 #include "Trestle/Appearance.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/ImageUtilities.h"
+#include "Trestle/WidgetUtilities.h"
 
 #include <QHash>
 #include <QMenu>
@@ -84,7 +85,7 @@ void BookmarkIndicatorsView::mousePressEvent(QMouseEvent *event)
     delete m_menuPop.data();
     auto *menu = new QMenu(QStringLiteral("Bookmark"), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *remove = menu->addAction(QStringLiteral("Remove bookmark from folder \"") + folder->name
+    QAction *remove = menu->addAction(QStringLiteral("Remove bookmark from folder \"") + trestle::literalMenuText(folder->name)
                                       + QLatin1Char('"'));
     remove->setData(folder->folderId);
     const qint64 folderId = folder->folderId;

@@ -8,6 +8,7 @@
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/AssetNames.h"
 #include "Trestle/ImageUtilities.h"
+#include "Trestle/WidgetUtilities.h"
 
 #include <QMenu>
 
@@ -96,7 +97,7 @@ QMenu *buildBookmarksMenu(const BookmarkFolderPtr &folder, const TopicPtr &topic
         QMenu *submenu = buildBookmarksMenu(subfolder, topic, store, toggle, newFolder, menu);
         // A menu item that opens a submenu cannot itself be chosen: the folder's own
         // toggle opens its submenu.
-        QAction *self = new QAction(subfolder->name, submenu);
+        QAction *self = new QAction(trestle::literalMenuText(subfolder->name), submenu);
         self->setObjectName(QStringLiteral("toggleBookmark:"));
         self->setData(subfolder->folderId);
         self->setCheckable(true);
@@ -108,7 +109,7 @@ QMenu *buildBookmarksMenu(const BookmarkFolderPtr &folder, const TopicPtr &topic
         submenu->insertSeparator(submenu->actions().value(1));
 
         QAction *item = menu->addMenu(submenu);
-        item->setText(subfolder->name);
+        item->setText(trestle::literalMenuText(subfolder->name));
         item->setObjectName(QStringLiteral("folder"));
         item->setData(subfolder->folderId);
         item->setIcon(icon);

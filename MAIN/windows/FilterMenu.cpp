@@ -7,6 +7,7 @@
 #include "MAIN/windows/MainWindowController.h"
 #include "MAIN/windows/TabService.h"
 #include "MAIN/windows/TabSession.h"
+#include "Trestle/WidgetUtilities.h"
 
 #include <QAction>
 #include <QMenu>
@@ -77,7 +78,7 @@ void FilterMenu::buildFilterMenu(MainViewController *controller, QMenu *menu)
     menu->addSeparator();
     QList<QAction *> items{none};
     for (const TopicFilterPtr &filter : filters) {
-        QAction *item = menu->addAction(filter->name());
+        QAction *item = menu->addAction(trestle::literalMenuText(filter->name()));
         const int tag = int(filter->id());
         item->setData(tag);
         QObject::connect(item, &QAction::triggered, menu, [guard, tag] {

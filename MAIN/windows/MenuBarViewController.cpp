@@ -14,6 +14,7 @@
 #include "MAIN/windows/TopicTreeViewController.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/ImageUtilities.h"
+#include "Trestle/WidgetUtilities.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -135,7 +136,7 @@ QMenu *MenuBarViewController::buildFilterMenu(QWidget *parent)
     font.setPointSize(12);
     menu->setFont(font);
     for (const TopicFilterPtr &filter : FilterManager::shared().filters()) {
-        QAction *item = menu->addAction(filter->name());
+        QAction *item = menu->addAction(trestle::literalMenuText(filter->name()));
         item->setObjectName(QStringLiteral("enableFilter:"));
         item->setData(filter->id());
         item->setCheckable(true);

@@ -2,6 +2,7 @@
 
 #include "MAIN/preferences/Preferences.h"
 #include "MAIN/windows/MainWindowController.h"
+#include "Trestle/WidgetUtilities.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,7 +176,7 @@ void TabGroupWindow::insertWindow(MainWindowController *window, int index)
     } else {
         m_windows.insert(index, window);
         m_stack->addWidget(window);
-        m_tabBar->insertTab(index, window->windowTitle());
+        m_tabBar->insertTab(index, trestle::literalMenuText(window->windowTitle()));
         m_tabBar->setTabButton(index, QTabBar::RightSide, makeCloseButton(window));
         window->attachToGroup(this);
         connect(window, &QWidget::windowTitleChanged, this, [this, window] { refreshTab(window); });
@@ -376,7 +377,7 @@ void TabGroupWindow::refreshTab(MainWindowController *window)
     if (index < 0)
         return;
     const QString title = window->windowTitle();
-    m_tabBar->setTabText(index, title);
+    m_tabBar->setTabText(index, trestle::literalMenuText(title));
     m_tabBar->setTabToolTip(index, title);
     if (window == m_selected)
         refreshTitle();

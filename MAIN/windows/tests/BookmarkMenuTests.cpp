@@ -174,6 +174,17 @@ TEST(SidebarMenus, FolderMenuTicksExactFullcodesWhereTheyAre)
     EXPECT_EQ(describeMenu(menu.get()), "-, New Bookmark Folder...");
 }
 
+TEST(SidebarMenus, FolderNamesShowAsTheyAreWrittenNotAsMnemonics)
+{
+    BookmarkFixture f;
+    f.store->folderWithId(1)->name = "Text & Fonts";
+    const TopicPtr entry = f.toc.at(0)->subtopics().at(0);
+    std::unique_ptr<QMenu> menu(BookmarkMenus::buildBookmarksMenu(f.store->rootFolder(), entry, *f.store, {}, {}));
+    const QAction *folder = menu->actions().at(0);
+    EXPECT_EQ(folder->iconText(), "Text & Fonts");
+    EXPECT_EQ(folder->menu()->actions().at(0)->iconText(), "Text & Fonts");
+}
+
 TEST(SidebarMenus, StoreWorkBehindTheItems)
 {
     BookmarkFixture f;
