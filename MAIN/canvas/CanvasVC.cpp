@@ -342,9 +342,12 @@ bool CanvasVC::keyDown(const QKeyEvent *event)
     }
     if (modifiers != Qt::NoModifier && !(event->key() == Qt::Key_Space && modifiers == Qt::ShiftModifier))
         return false;
+    // A key that comes while the page still moves for the one before goes on from where the
+    // page is heading: a held arrow key keeps the page moving at its full pace.
+    const bool moving = m_scrollAnimation && m_scrollAnimation->state() == QAbstractAnimation::Running;
+    const double from = moving ? m_scrollAnimation->endValue().toDouble() : m_scrollView->verticalScrollBar()->value();
     // The limit is the page's full height; the scroll bar stops at its own end.
-    const double offset = std::min(std::max(0.0, m_scrollView->verticalScrollBar()->value() + *step),
-                                   double(canvas->height()));
+    const double offset = std::min(std::max(0.0, from + *step), double(canvas->height()));
     animateScroll(QPointF(0, offset), keyScrollDuration, {});
     return true;
 }

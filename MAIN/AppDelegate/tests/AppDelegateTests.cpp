@@ -1,8 +1,10 @@
 #include "MAIN/AppDelegate/AppDelegate.h"
 #include "MAIN/AppDelegate/MainMenu.h"
 #include "MAIN/AppDelegate/SingleInstance.h"
+#include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/diagnostics/DevelopmentCommands.h"
 #include "MAIN/preferences/MenuItemLookup.h"
+#include "MAIN/preferences/PrefGeneralController.h"
 #include "MAIN/preferences/Preferences.h"
 #include "MAIN/preferences/UserDefaults.h"
 #include "MAIN/windows/AppServices.h"
@@ -22,6 +24,7 @@
 #include "Vivantry/runtime/SnippetTextView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
@@ -279,4 +282,25 @@ TEST(AppDelegate, developmentMenuOnlyWhenTheSettingsAllowIt)
     EXPECT_GE(list->demoScrollOffset(), 8) << "4 points every 10 ms";
     commands->doScrollDemo();
     EXPECT_FALSE(commands->isScrollDemoRunning());
+}
+
+TEST(AppDelegate, findCommandsAndTheCollapsedCardsChoiceReachTheWindowsPage)
+{
+    DelegateFixture app;
+    app.delegate->applicationWillFinishLaunching();
+    MainWindowController *window = Loader::openNewWindow();
+    window->makeKeyAndOrderFront();
+    MainMenu &menu = app.delegate->mainMenu();
+    app.delegate->validateMenuItems();
+    for (QAction *item : {menu.find, menu.findNext, menu.findPrevious, menu.collapseAllCards, menu.expandAllCards})
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    CanvasVC *canvas = window->contentViewController()->canvasViewController();
+    menu.find->trigger();
+    EXPECT_TRUE(canvas->isFindBarVisible());
+
+    // Changing the choice in the General pane closes the find bar of every window.
+    PrefGeneralController pane;
+    pane.checkboxExcludeCollapsed()->click();
+    EXPECT_TRUE(Preferences::excludeCollapsedCardsFromFind());
+    EXPECT_FALSE(canvas->isFindBarVisible());
 }

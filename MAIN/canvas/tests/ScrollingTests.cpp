@@ -129,6 +129,15 @@ TEST_F(ScrollingTest, PageKeysScrollAndOtherKeysGoToTheWindow)
         waitFor(300);
         EXPECT_EQ(bar()->value(), c.to.value_or(c.from)) << c.key;
     }
+
+    // Keys pressed faster than the page moves (a held key) add up.
+    bar()->setValue(0);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &press);
+    }
+    waitFor(300);
+    EXPECT_EQ(bar()->value(), 150);
 }
 
 } // namespace
