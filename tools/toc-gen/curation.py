@@ -222,3 +222,17 @@ RELATED_MODIFIERS = [
     ("views/Image", "__bottom", "imageScale(_:)", "imageScale"),
     ("views/ScrollViewReader", "__bottom", "id(_:)", "id"),
 ]
+
+# Each list opens with one category topic, a page of its own that introduces the
+# list; the list's types are its children. (list, code, title, kind) in list
+# order. The kind gives the category's badge: the main kind of its list.
+CATEGORIES = [
+    ("protocols", "category-protocols", "Protocols", "p"),
+    ("structs", "category-structs", "Structures", "t"),
+    ("wrappers", "category-wrappers", "Property Wrappers", "w"),
+    ("env-values", "category-env-values", "Environment Values", "u"),
+    ("shapes", "category-shapes", "Shapes", "s"),
+    ("views", "category-views", "Views", "v"),
+    ("scenes", "category-scenes", "Scenes", "c"),
+    ("styles", "category-styles", "Styles", "y"),
+]

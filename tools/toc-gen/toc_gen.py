@@ -379,12 +379,27 @@ class Builder:
                 self.add_nested(child, name, "styles")
                 parent.add(child)
         self.add_related_modifiers()
+        self.add_categories()
+
+    def add_categories(self):
+        """Puts each list's types under the list's category topic. The category has
+        no availability of its own, so that no filter can hide a whole list."""
+        for list_name, code, title, kind in curation.CATEGORIES:
+            if code in self.by_fullcode:
+                sys.exit(f"toc-gen: category code {code} is also the code of a type")
+            category = Topic(kind, title, list_name, code)
+            for t in self.lists[list_name]:
+                category.add(t)
+            self.by_fullcode[code] = category
+            self.lists[list_name] = [category]
 
     def add_env_values(self):
         for r in self.members["EnvironmentValues"]:
             if r.kind != "var" or r.name == "description":
                 continue
-            t = Topic("u", r.name, "env-values", r.name, avail=merge_availability([r.avail]),
+            # A value is a property of EnvironmentValues; the list's category carries
+            # the environment value badge.
+            t = Topic("x", r.name, "env-values", r.name, avail=merge_availability([r.avail]),
                       decls=[r.declaration])
             self.by_fullcode[t.code] = t
             self.lists["env-values"].append(t)
