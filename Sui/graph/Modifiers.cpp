@@ -4,25 +4,11 @@
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/graph/ViewImpl.h"
+#include "Sui/layout/LayoutSupport.h"
 
 namespace sui {
 
 namespace {
-
-// Modifiers that neither size nor draw: they pass layout and drawing to their content.
-template <typename Derived>
-class PassThrough : public ModifierOf<Derived> {
-public:
-    using ModifierOf<Derived>::ModifierOf;
-    Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
-    {
-        return node.child(0)->sizeThatFits(proposal);
-    }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
-    {
-        node.child(0)->place(Point(0, 0), size, proposal);
-    }
-};
 
 class EnvironmentWriter final : public PassThrough<EnvironmentWriter> {
 public:

@@ -2,6 +2,7 @@
 
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
+#include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewImpl.h"
 
 #include <cmath>
@@ -23,6 +24,36 @@ inline Point alignedOrigin(Node &child, const Size &childSize, const Size &size,
     const ViewDimensions dims = child.dimensions(childSize);
     return Point(container[alignment.horizontal] - dims[alignment.horizontal],
                  container[alignment.vertical] - dims[alignment.vertical]);
+}
+
+// Modifiers that leave their content its size and place (environment writers, drawing effects,
+// preferences).
+template <typename Derived>
+class PassThrough : public ModifierOf<Derived> {
+public:
+    using ModifierOf<Derived>::ModifierOf;
+    Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
+    {
+        return node.child(0)->sizeThatFits(proposal);
+    }
+    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
+    {
+        node.child(0)->place(Point(0, 0), size, proposal);
+    }
+};
+
+// Overlays and backgrounds: child 1 of `node` is offered the size of child 0 and aligned on it.
+inline void placeSecondary(Node &node, const Size &size, const Alignment &alignment)
+{
+    Node &secondary = *node.child(1);
+    const ProposedSize p = ProposedSize::of(size);
+    const Size s = secondary.sizeThatFits(p);
+    secondary.place(alignedOrigin(secondary, s, size, alignment), s, p);
+}
+inline void renderWithSecondary(Node &node, RenderContext &context, bool behind)
+{
+    context.renderNode(*node.child(behind ? 1 : 0));
+    context.renderNode(*node.child(behind ? 0 : 1));
 }
 
 inline std::optional<double> shifted(std::optional<double> v, const AlignmentKey *key, const Point &origin)

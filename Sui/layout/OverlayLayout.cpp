@@ -31,21 +31,9 @@ public:
     void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
     {
         node.child(0)->place(Point(0, 0), size, proposal);
-        Node &secondary = *node.child(1);
-        const ProposedSize p = ProposedSize::of(size);
-        const Size s = secondary.sizeThatFits(p);
-        secondary.place(alignedOrigin(secondary, s, size, m_alignment), s, p);
+        placeSecondary(node, size, m_alignment);
     }
-    void render(Node &node, RenderContext &context) const override
-    {
-        if (m_behind) {
-            context.renderNode(*node.child(1));
-            context.renderNode(*node.child(0));
-        } else {
-            context.renderNode(*node.child(0));
-            context.renderNode(*node.child(1));
-        }
-    }
+    void render(Node &node, RenderContext &context) const override { renderWithSecondary(node, context, m_behind); }
 
 private:
     View m_secondary;

@@ -9,28 +9,13 @@ namespace sui {
 
 namespace {
 
-// Modifiers that only change how their content is drawn: the content keeps its size and place.
-template <typename Derived>
-class DrawingModifier : public ModifierOf<Derived> {
-public:
-    using ModifierOf<Derived>::ModifierOf;
-    Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
-    {
-        return node.child(0)->sizeThatFits(proposal);
-    }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
-    {
-        node.child(0)->place(Point(0, 0), size, proposal);
-    }
-};
-
 // rotationEffect, scaleEffect, transformEffect: a transform about an anchor of the view, from numbers that
 // animate.
-class TransformEffect final : public DrawingModifier<TransformEffect> {
+class TransformEffect final : public PassThrough<TransformEffect> {
 public:
     using Maker = std::function<QTransform(const Size &, const std::vector<double> &)>;
     TransformEffect(const View &content, Maker maker, std::vector<double> values, const char *name)
-        : DrawingModifier(content), m_maker(std::move(maker)), m_values(std::move(values)), m_name(name)
+        : PassThrough(content), m_maker(std::move(maker)), m_values(std::move(values)), m_name(name)
     {
     }
     const char *name() const override { return m_name; }
@@ -57,9 +42,9 @@ private:
     const char *m_name;
 };
 
-class OpacityEffect final : public DrawingModifier<OpacityEffect> {
+class OpacityEffect final : public PassThrough<OpacityEffect> {
 public:
-    OpacityEffect(const View &content, double value) : DrawingModifier(content), m_value(value) {}
+    OpacityEffect(const View &content, double value) : PassThrough(content), m_value(value) {}
     const char *name() const override { return "opacity"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
@@ -79,9 +64,9 @@ private:
 };
 
 // shadow: the content drawn over a blurred copy of itself in the shadow colour, moved by the offset.
-class ShadowEffect final : public DrawingModifier<ShadowEffect> {
+class ShadowEffect final : public PassThrough<ShadowEffect> {
 public:
-    ShadowEffect(const View &content, const ShadowOptions &options) : DrawingModifier(content), m_options(options) {}
+    ShadowEffect(const View &content, const ShadowOptions &options) : PassThrough(content), m_options(options) {}
     const char *name() const override { return "shadow"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
@@ -105,9 +90,9 @@ private:
     ShadowOptions m_options;
 };
 
-class ClipEffect final : public DrawingModifier<ClipEffect> {
+class ClipEffect final : public PassThrough<ClipEffect> {
 public:
-    using DrawingModifier::DrawingModifier;
+    using PassThrough::PassThrough;
     const char *name() const override { return "clipped"; }
     bool sameParameters(const ModifierImpl &) const override { return true; }
     void render(Node &node, RenderContext &context) const override
@@ -121,9 +106,9 @@ public:
     }
 };
 
-class ZIndexTrait final : public DrawingModifier<ZIndexTrait> {
+class ZIndexTrait final : public PassThrough<ZIndexTrait> {
 public:
-    ZIndexTrait(const View &content, double value) : DrawingModifier(content), m_value(value) {}
+    ZIndexTrait(const View &content, double value) : PassThrough(content), m_value(value) {}
     const char *name() const override { return "zIndex"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
@@ -139,9 +124,9 @@ private:
     double m_value;
 };
 
-class HiddenEffect final : public DrawingModifier<HiddenEffect> {
+class HiddenEffect final : public PassThrough<HiddenEffect> {
 public:
-    using DrawingModifier::DrawingModifier;
+    using PassThrough::PassThrough;
     const char *name() const override { return "hidden"; }
     bool sameParameters(const ModifierImpl &) const override { return true; }
     void render(Node &, RenderContext &) const override {}
