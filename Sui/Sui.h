@@ -3,6 +3,7 @@
 // Everything an example needs: views, modifiers, shapes, state, layouts and animations.
 #include "Sui/Alignment.h"
 #include "Sui/Animation.h"
+#include "Sui/BlendMode.h"
 #include "Sui/Color.h"
 #include "Sui/Environment.h"
 #include "Sui/Font.h"

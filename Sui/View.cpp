@@ -86,6 +86,7 @@ View View::border(const ShapeStyle &style, double width) const { return make::bo
 View View::shadow(const ShadowOptions &options) const { return make::shadow(*this, options); }
 View View::shadow(double radius) const { return shadow(ShadowOptions{.radius = radius}); }
 View View::opacity(double value) const { return make::opacity(*this, value); }
+View View::blendMode(BlendMode mode) const { return make::blendMode(*this, mode); }
 
 View View::rotationEffect(Angle angle, UnitPoint anchor) const
 {

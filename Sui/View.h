@@ -2,6 +2,7 @@
 
 #include "Sui/Alignment.h"
 #include "Sui/Animation.h"
+#include "Sui/BlendMode.h"
 #include "Sui/ColorValue.h"
 #include "Sui/Environment.h"
 #include "Sui/Font.h"
@@ -129,6 +130,7 @@ public:
     View shadow(const ShadowOptions &options) const;
     View shadow(double radius) const;
     View opacity(double value) const;
+    View blendMode(BlendMode mode) const;
     View rotationEffect(Angle angle, UnitPoint anchor = UnitPoint::center) const;
     View scaleEffect(double scale, UnitPoint anchor = UnitPoint::center) const;
     View scaleEffect(double x, double y, UnitPoint anchor = UnitPoint::center) const;

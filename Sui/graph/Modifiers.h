@@ -38,6 +38,7 @@ View renderEffect(const View &content, std::function<QTransform(const Size &, co
 View opacity(const View &content, double value);
 View shadow(const View &content, const ShadowOptions &options);
 View clipped(const View &content);
+View blendMode(const View &content, BlendMode mode);
 View zIndex(const View &content, double value);
 View hidden(const View &content);
 View border(const View &content, const ShapeStyle &style, double width);

@@ -71,6 +71,14 @@ void RenderContext::multiplyOpacity(double factor)
     m_list.items.push_back(std::move(item));
 }
 
+void RenderContext::setBlendMode(BlendMode mode)
+{
+    DisplayItem item;
+    item.kind = DisplayItem::Kind::blendMode;
+    item.blendMode = mode;
+    m_list.items.push_back(std::move(item));
+}
+
 void RenderContext::clip(const QPainterPath &path)
 {
     DisplayItem item;

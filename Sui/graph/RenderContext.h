@@ -25,6 +25,7 @@ public:
     void restore();
     void concat(const QTransform &transform);
     void multiplyOpacity(double factor);
+    void setBlendMode(BlendMode mode);
     void clip(const QPainterPath &path);
 
     void fillPath(const QPainterPath &path, const QBrush &brush, bool antialias = true);

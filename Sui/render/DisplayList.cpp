@@ -1,5 +1,7 @@
 #include "Sui/render/DisplayList.h"
 
+#include "Sui/render/Blending.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -89,6 +91,9 @@ std::size_t layerSignature(const std::vector<DisplayItem> &items, std::size_t be
         case DisplayItem::Kind::opacity:
             mix(h, it.opacity);
             break;
+        case DisplayItem::Kind::blendMode:
+            mix(h, int(it.blendMode));
+            break;
         case DisplayItem::Kind::clip:
         case DisplayItem::Kind::fillPath:
             mixPath(h, it.path);
@@ -147,6 +152,9 @@ std::vector<CachedLayer> &layerCache()
 
 struct Target {
     QPainter *painter;
+    // The blend mode in force, scoped like the painter's state; modes QPainter lacks are drawn by hand.
+    BlendMode mode = BlendMode::normal;
+    std::vector<BlendMode> savedModes;
     QTransform base;
     std::unique_ptr<QImage> image;
     std::unique_ptr<QPainter> ownPainter;
@@ -156,6 +164,83 @@ struct Target {
     QPointF offset;
     std::size_t key = 0;
 };
+
+void drawLeaf(QPainter &p, const DisplayItem &item)
+{
+    switch (item.kind) {
+    case DisplayItem::Kind::fillPath:
+        p.setRenderHint(QPainter::Antialiasing, item.antialias);
+        p.fillPath(item.path, item.brush);
+        break;
+    case DisplayItem::Kind::strokePath:
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.strokePath(item.path, item.pen);
+        break;
+    case DisplayItem::Kind::text:
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setPen(item.color);
+        item.textLayout->draw(&p, item.position);
+        break;
+    case DisplayItem::Kind::image:
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(item.rect, item.image);
+        break;
+    case DisplayItem::Kind::button: {
+        QStyleOptionButton option;
+        option.rect = item.rect.toAlignedRect();
+        option.state = QStyle::State_Raised;
+        if (item.enabled)
+            option.state |= QStyle::State_Enabled;
+        if (item.pressed)
+            option.state |= QStyle::State_Sunken;
+        QApplication::style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Where a drawing item can paint, in the coordinates it is drawn in.
+QRectF leafBounds(const DisplayItem &item)
+{
+    switch (item.kind) {
+    case DisplayItem::Kind::fillPath:
+        return item.path.boundingRect();
+    case DisplayItem::Kind::strokePath:
+        return QPainterPathStroker(item.pen).createStroke(item.path).boundingRect();
+    case DisplayItem::Kind::text: {
+        QRectF bounds;
+        for (int i = 0; i < item.textLayout->lineCount(); ++i)
+            bounds = bounds.united(item.textLayout->lineAt(i).naturalTextRect());
+        return bounds.translated(item.position).adjusted(-2, -2, 2, 2);
+    }
+    default:
+        return item.rect;
+    }
+}
+
+// A shadow layer and its shadow drawn onto the target (untransformed), in the target's blend mode.
+void compositeLayer(QPainter &p, BlendMode mode, const QRect &rect, const QPointF &offset, const QImage &shadow,
+                    const QImage &content)
+{
+    const auto draw = [&](QPainter &q) {
+        q.drawImage(QRectF(QPointF(rect.topLeft()) + offset, QSizeF(rect.size())), shadow);
+        q.drawImage(QPointF(rect.topLeft()), content);
+    };
+    if (painterCompositionMode(mode))
+        draw(p);
+    else
+        paintBlended(p, mode, QRectF(rect).united(QRectF(rect).translated(offset)), draw);
+}
+
+// Whether painting the list needs to read the pixels it draws over.
+bool blendsByHand(const std::vector<DisplayItem> &items)
+{
+    return std::any_of(items.begin(), items.end(), [](const DisplayItem &item) {
+        return item.kind == DisplayItem::Kind::blendMode && !painterCompositionMode(item.blendMode);
+    });
+}
 
 } // namespace
 
@@ -224,6 +309,25 @@ QImage shadowOf(const QImage &layer, const QColor &color, double sigma, int redu
 
 void DisplayList::paint(QPainter &painter) const
 {
+    if (blendsByHand(items) && !canReadPixels(painter)) {
+        // Modes drawn by hand read what lies below; on a device without readable pixels the list is
+        // painted on a transparent image first.
+        QPaintDevice *device = painter.device();
+        const double dpr = device->devicePixelRatioF();
+        QImage layer(QSize(device->width(), device->height()) * dpr, QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(dpr);
+        layer.fill(Qt::transparent);
+        {
+            QPainter layerPainter(&layer);
+            layerPainter.setTransform(painter.transform());
+            paint(layerPainter);
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(QPointF(0, 0), layer);
+        painter.restore();
+        return;
+    }
     std::vector<Target> targets;
     Target base;
     base.painter = &painter;
@@ -237,9 +341,16 @@ void DisplayList::paint(QPainter &painter) const
         switch (item.kind) {
         case DisplayItem::Kind::save:
             p.save();
+            t.savedModes.push_back(t.mode);
             break;
         case DisplayItem::Kind::restore:
             p.restore();
+            t.mode = t.savedModes.back();
+            t.savedModes.pop_back();
+            break;
+        case DisplayItem::Kind::blendMode:
+            t.mode = item.blendMode;
+            p.setCompositionMode(painterCompositionMode(t.mode).value_or(QPainter::CompositionMode_SourceOver));
             break;
         case DisplayItem::Kind::transform:
             p.setTransform(item.transform * t.base);
@@ -251,33 +362,15 @@ void DisplayList::paint(QPainter &painter) const
             p.setClipPath(item.path, Qt::IntersectClip);
             break;
         case DisplayItem::Kind::fillPath:
-            p.setRenderHint(QPainter::Antialiasing, item.antialias);
-            p.fillPath(item.path, item.brush);
-            break;
         case DisplayItem::Kind::strokePath:
-            p.setRenderHint(QPainter::Antialiasing, true);
-            p.strokePath(item.path, item.pen);
-            break;
         case DisplayItem::Kind::text:
-            p.setRenderHint(QPainter::TextAntialiasing, true);
-            p.setPen(item.color);
-            item.textLayout->draw(&p, item.position);
-            break;
         case DisplayItem::Kind::image:
-            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.drawImage(item.rect, item.image);
+        case DisplayItem::Kind::button:
+            if (painterCompositionMode(t.mode))
+                drawLeaf(p, item);
+            else
+                paintBlended(p, t.mode, leafBounds(item), [&item](QPainter &q) { drawLeaf(q, item); });
             break;
-        case DisplayItem::Kind::button: {
-            QStyleOptionButton option;
-            option.rect = item.rect.toAlignedRect();
-            option.state = QStyle::State_Raised;
-            if (item.enabled)
-                option.state |= QStyle::State_Enabled;
-            if (item.pressed)
-                option.state |= QStyle::State_Sunken;
-            QApplication::style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p);
-            break;
-        }
         case DisplayItem::Kind::beginShadow: {
             // The content is drawn offscreen over the area it and its shadow cover, in the logical
             // coordinates of the target painter, at the target's pixel density.
@@ -306,8 +399,7 @@ void DisplayList::paint(QPainter &painter) const
                 p.resetTransform();
                 p.setOpacity(1);
                 p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                p.drawImage(QRectF(QPointF(rect.topLeft()) + hit->offset, QSizeF(rect.size())), hit->shadow);
-                p.drawImage(QPointF(rect.topLeft()), hit->content);
+                compositeLayer(p, t.mode, rect, hit->offset, hit->shadow, hit->content);
                 p.restore();
                 index = end; // the layer's items and its end
                 break;
@@ -341,14 +433,12 @@ void DisplayList::paint(QPainter &painter) const
             outer.save();
             outer.resetTransform();
             outer.setOpacity(1);
-            const QPointF origin(layer.deviceRect.topLeft());
             auto &cache = layerCache();
             if (cache.size() >= 32)
                 cache.erase(cache.begin());
             cache.push_back({layer.key, layer.deviceRect, *layer.image, shadow, layer.offset});
             outer.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            outer.drawImage(QRectF(origin + layer.offset, QSizeF(layer.deviceRect.size())), shadow);
-            outer.drawImage(origin, *layer.image);
+            compositeLayer(outer, targets.back().mode, layer.deviceRect, layer.offset, shadow, *layer.image);
             outer.restore();
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sui/BlendMode.h"
 #include "Sui/Color.h"
 
 #include <QBrush>
@@ -16,14 +17,15 @@ class QPainter;
 
 namespace sui {
 
-// One drawing operation. Transforms, opacity and clips are scoped by save/restore pairs; shadow layers
-// are drawn offscreen between beginShadow and endShadow and composited with their blurred shadow.
+// One drawing operation. Transforms, opacity, clips and blend modes are scoped by save/restore pairs; shadow
+// layers are drawn offscreen between beginShadow and endShadow and composited with their blurred shadow.
 struct DisplayItem {
-    enum class Kind { save, restore, transform, opacity, clip, fillPath, strokePath, text, image, button, beginShadow,
-                      endShadow };
+    enum class Kind { save, restore, transform, opacity, clip, blendMode, fillPath, strokePath, text, image, button,
+                      beginShadow, endShadow };
     Kind kind = Kind::save;
     QTransform transform;
     double opacity = 1;
+    BlendMode blendMode = BlendMode::normal;
     QPainterPath path;
     QBrush brush;
     QPen pen;

@@ -90,6 +90,28 @@ private:
     ShadowOptions m_options;
 };
 
+// blendMode: each drawing below combines with what lies behind it with the mode (no compositing group:
+// overlapping parts of the content blend with each other too, as in SwiftUI).
+class BlendEffect final : public PassThrough<BlendEffect> {
+public:
+    BlendEffect(const View &content, BlendMode mode) : PassThrough(content), m_mode(mode) {}
+    const char *name() const override { return "blendMode"; }
+    bool sameParameters(const ModifierImpl &other) const override
+    {
+        return static_cast<const BlendEffect &>(other).m_mode == m_mode;
+    }
+    void render(Node &node, RenderContext &context) const override
+    {
+        context.save();
+        context.setBlendMode(m_mode);
+        context.renderChildren(node);
+        context.restore();
+    }
+
+private:
+    BlendMode m_mode;
+};
+
 class ClipEffect final : public PassThrough<ClipEffect> {
 public:
     using PassThrough::PassThrough;
@@ -144,6 +166,10 @@ View make::opacity(const View &content, double value) { return View(std::make_sh
 View make::shadow(const View &content, const ShadowOptions &options)
 {
     return View(std::make_shared<ShadowEffect>(content, options));
+}
+View make::blendMode(const View &content, BlendMode mode)
+{
+    return View(std::make_shared<BlendEffect>(content, mode));
 }
 View make::clipped(const View &content) { return View(std::make_shared<ClipEffect>(content)); }
 View make::zIndex(const View &content, double value) { return View(std::make_shared<ZIndexTrait>(content, value)); }

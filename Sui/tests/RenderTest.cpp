@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -116,4 +117,103 @@ TEST(Render, HostedWidgetIsPlacedByTheLayout)
     ASSERT_TRUE(made);
     EXPECT_EQ(made->parentWidget(), &host);
     EXPECT_EQ(made->geometry(), QRect(10, 30, 80, 40));
+}
+
+// Blend modes, probed against the W3C compositing and blending formulas worked out for one backdrop
+// (51, 153, 230) and one source colour (204, 77, 128): opaque, and with the source at half opacity.
+TEST(Render, BlendModesFollowThePublishedFormulas)
+{
+    struct Case {
+        BlendMode mode;
+        QColor opaque;
+        QColor half;
+    };
+    const Case cases[] = {
+        {BlendMode::normal, QColor(204, 77, 128), QColor(128, 115, 179)},
+        {BlendMode::multiply, QColor(41, 46, 115), QColor(46, 100, 173)},
+        {BlendMode::screen, QColor(214, 184, 243), QColor(133, 168, 236)},
+        {BlendMode::overlay, QColor(82, 113, 230), QColor(66, 133, 230)},
+        {BlendMode::darken, QColor(51, 77, 128), QColor(51, 115, 179)},
+        {BlendMode::lighten, QColor(204, 153, 230), QColor(128, 153, 230)},
+        {BlendMode::colorDodge, QColor(255, 219, 255), QColor(153, 186, 242)},
+        {BlendMode::colorBurn, QColor(0, 0, 205), QColor(26, 76, 218)},
+        {BlendMode::softLight, QColor(89, 129, 230), QColor(70, 141, 230)},
+        {BlendMode::hardLight, QColor(173, 92, 230), QColor(112, 123, 230)},
+        {BlendMode::difference, QColor(153, 76, 102), QColor(102, 114, 166)},
+        {BlendMode::exclusion, QColor(173, 138, 127), QColor(112, 145, 179)},
+        {BlendMode::hue, QColor(248, 69, 141), QColor(150, 111, 186)},
+        {BlendMode::saturation, QColor(74, 147, 201), QColor(63, 150, 216)},
+        {BlendMode::color, QColor(214, 87, 138), QColor(133, 120, 184)},
+        {BlendMode::luminosity, QColor(41, 143, 220), QColor(46, 148, 225)},
+        {BlendMode::sourceAtop, QColor(204, 77, 128), QColor(128, 115, 179)},
+        {BlendMode::destinationOver, QColor(51, 153, 230), QColor(51, 153, 230)},
+        {BlendMode::plusDarker, QColor(0, 0, 103), QColor(25, 64, 166)},
+        {BlendMode::plusLighter, QColor(255, 230, 255), QColor(153, 192, 255)},
+    };
+    const Color backdrop(QColor(51, 153, 230));
+    const Color source(QColor(204, 77, 128));
+    for (const Case &c : cases) {
+        const QImage opaque = renderView(ZStack({backdrop, source.blendMode(c.mode)}), Size(8, 8));
+        EXPECT_TRUE(near(at(opaque, 4, 4), c.opaque, 2)) << int(c.mode) << " " << qPrintable(at(opaque, 4, 4).name());
+        const QImage half = renderView(ZStack({backdrop, source.opacity(0.5).blendMode(c.mode)}), Size(8, 8));
+        EXPECT_TRUE(near(at(half, 4, 4), c.half, 2)) << int(c.mode) << " " << qPrintable(at(half, 4, 4).name());
+    }
+    // destinationOut clears the backdrop where the source covers it.
+    EXPECT_EQ(at(renderView(ZStack({backdrop, source.blendMode(BlendMode::destinationOut)}), Size(8, 8)), 4, 4).alpha(),
+              0);
+
+    // Dodging a black backdrop stays black and burning a white one stays white, even under a full source.
+    const Color edgeBackdrop(QColor(0, 153, 255));
+    const Color edgeSource(QColor(255, 77, 0));
+    EXPECT_TRUE(near(at(renderView(ZStack({edgeBackdrop, edgeSource.blendMode(BlendMode::colorDodge)}), Size(8, 8)), 4, 4),
+                     QColor(0, 219, 255), 2));
+    EXPECT_TRUE(near(at(renderView(ZStack({edgeBackdrop, edgeSource.blendMode(BlendMode::colorBurn)}), Size(8, 8)), 4, 4),
+                     QColor(0, 0, 255), 2));
+}
+
+TEST(Render, BlendModesApplyToEachDrawingAndOnlyWhereItCovers)
+{
+    // The blended circle changes the backdrop only inside itself; the backdrop's own pixels elsewhere and
+    // a sibling drawn afterwards stay as they are. Without a compositing group the two circles of the
+    // blended stack blend with each other too.
+    const Color backdrop(QColor(51, 153, 230));
+    const View view = ZStack({
+        backdrop,
+        ZStack({Circle().fill(Color(QColor(204, 77, 128))).frame({.width = 40, .height = 40}).offset(-10, 0),
+                Circle().fill(Color(QColor(204, 77, 128))).frame({.width = 40, .height = 40}).offset(10, 0)})
+            .blendMode(BlendMode::plusDarker),
+        Rectangle().fill(Color::black).frame({.width = 4, .height = 4}).offset(0, 30),
+    });
+    const QImage image = renderView(view, Size(100, 100), 0, nullptr, 2);
+    EXPECT_TRUE(near(at(image, 20, 20), QColor(51, 153, 230)));
+    EXPECT_TRUE(near(at(image, 66, 100), QColor(0, 0, 103), 2)); // one circle over the backdrop
+    EXPECT_TRUE(near(at(image, 100, 100), QColor(0, 0, 0), 2));  // the second darkens the first one's result
+    EXPECT_TRUE(near(at(image, 100, 160), QColor(Qt::black)));  // drawn after, not blended
+
+    // A device without readable pixels (a pixmap, as grab() uses) gets the same picture.
+    HostingView host(view);
+    host.resize(100, 100);
+    const QImage grabbed = host.grab().toImage();
+    EXPECT_TRUE(near(grabbed.pixelColor(33, 50), QColor(0, 0, 103), 2));
+    EXPECT_TRUE(near(grabbed.pixelColor(10, 10), QColor(51, 153, 230)));
+}
+
+TEST(Render, BlendModesOnTheScreen)
+{
+    // Painted into the window's backing store, the modes drawn by hand read the window's own pixels.
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(51, 153, 230));
+    window.setPalette(palette);
+    window.resize(60, 60);
+    auto *host = new HostingView(Color(QColor(204, 77, 128)).frame({.width = 20, .height = 20}).blendMode(BlendMode::hue),
+                                 &window);
+    host->setGeometry(20, 20, 20, 20);
+    window.show();
+    QApplication::processEvents();
+    window.repaint();
+    const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+    EXPECT_TRUE(near(screen.pixelColor(30, 30), QColor(248, 69, 141), 2)) << qPrintable(screen.pixelColor(30, 30).name());
+    EXPECT_TRUE(near(screen.pixelColor(5, 5), QColor(51, 153, 230)));
 }
