@@ -25,6 +25,8 @@ namespace sui {
 class ViewImpl;
 class View;
 class Node;
+template <typename Value>
+struct AnchorSource;
 
 // The children of a container, in order: `VStack({ Text("a"), Circle() })`.
 using ViewList = std::vector<View>;
@@ -155,6 +157,31 @@ public:
     template <typename V>
     View animation(std::optional<Animation> animation, const V &value) const;
     View transaction(std::function<void(Transaction &)> transform) const;
+
+    // Preferences: values reported up the tree (defined in Sui/Preference.h). The readers' content and
+    // actions take `const Key::Value &`.
+    template <typename Key>
+    View preference(const typename Key::Value &value) const;
+    template <typename Key, typename F>
+    View transformPreference(F transform) const; // transform(Key::Value &)
+    template <typename Key, typename A, typename F>
+    View anchorPreference(const AnchorSource<A> &source, F transform) const; // transform(const Anchor<A> &)
+    template <typename Key, typename F>
+    View onPreferenceChange(F action) const;
+    template <typename Key, typename F>
+    View overlayPreferenceValue(F transform) const
+    {
+        return overlayPreferenceValue<Key>(Alignment::center, std::move(transform));
+    }
+    template <typename Key, typename F>
+    View overlayPreferenceValue(Alignment alignment, F transform) const;
+    template <typename Key, typename F>
+    View backgroundPreferenceValue(F transform) const
+    {
+        return backgroundPreferenceValue<Key>(Alignment::center, std::move(transform));
+    }
+    template <typename Key, typename F>
+    View backgroundPreferenceValue(Alignment alignment, F transform) const;
 
     // Events and identity
     View onTapGesture(std::function<void()> action) const;

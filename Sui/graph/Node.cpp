@@ -262,6 +262,14 @@ Rect Node::frameInRoot() const
     return Rect(origin, m_frame.size());
 }
 
+QTransform Node::transformToRoot() const
+{
+    QTransform t = QTransform::fromTranslate(m_frame.x(), m_frame.y());
+    for (const Node *p = m_parent; p; p = p->m_parent)
+        t = t * p->m_view->childTransform(*p) * QTransform::fromTranslate(p->m_frame.x(), p->m_frame.y());
+    return t;
+}
+
 ViewDimensions Node::dimensions(const Size &size)
 {
     return ViewDimensions(size, [this, size](const AlignmentKey *key) { return explicitAlignment(key, size); });

@@ -71,6 +71,9 @@ public:
     Rect frame() const { return m_frame; }               // in the parent's coordinates, from the last layout
     Rect presentedFrame() const;                          // with running geometry animations
     Rect frameInRoot() const;
+    // From this view's coordinates to the root's, through the layout's frames and the drawing transforms
+    // of the views above (final values, not animated ones).
+    QTransform transformToRoot() const;
     const ProposedSize &placementProposal() const { return m_placementProposal; }
     void invalidateLayout();
     bool isPlaced() const { return m_placed; }
@@ -78,6 +81,7 @@ public:
 
     // ---- animation
     double animatableValue(std::size_t index) const;      // presented value of an animatable input
+    const std::vector<double> &animatableTarget() const { return m_animatableTarget; }
     std::vector<double> presentedAnimatableData() const;
     bool hasRunningAnimations() const { return !m_valueDeltas.empty() || !m_frameDeltas.empty(); }
     bool hasRunningValueAnimations() const { return !m_valueDeltas.empty(); }

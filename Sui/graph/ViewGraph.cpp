@@ -69,6 +69,7 @@ void ViewGraph::setAnimating(Node *node, bool animating)
 void ViewGraph::forget(Node *node)
 {
     m_animating.erase(node);
+    m_preferenceReaders.erase(node);
     if (m_pressed == node)
         m_pressed = nullptr;
     m_tapTargets.erase(std::remove_if(m_tapTargets.begin(), m_tapTargets.end(),
@@ -90,25 +91,32 @@ void ViewGraph::runUpdate()
 void ViewGraph::flush()
 {
     bool updated = false;
+    bool placed = false;
     for (int round = 0; round < 64; ++round) {
         if (m_updateScheduled) {
             runUpdate();
             updated = true;
         }
-        if (m_actions.empty())
-            break;
+        if (m_actions.empty()) {
+            if (!updated || !m_hasHostSize)
+                break;
+            // Lay out what the updates changed; preference changes seen there may queue more actions.
+            m_placementAnimates = true;
+            placeRoot();
+            m_placementAnimates = false;
+            updated = false;
+            placed = true;
+            if (m_actions.empty() && !m_updateScheduled)
+                break;
+            continue;
+        }
         std::vector<std::function<void()>> actions;
         actions.swap(m_actions);
         for (auto &action : actions)
             action();
-        if (!m_updateScheduled && m_actions.empty())
-            break;
     }
-    if (updated && m_hasHostSize) {
-        m_placementAnimates = true;
-        layout(m_hostSize);
-        m_placementAnimates = false;
-    }
+    if (placed && onNeedsDisplay)
+        onNeedsDisplay();
 }
 
 Size ViewGraph::sizeThatFits(const ProposedSize &proposal)
@@ -122,16 +130,47 @@ void ViewGraph::layout(const Size &size)
 {
     m_hostSize = size;
     m_hasHostSize = true;
-    if (m_updateScheduled || !m_root) {
-        flush(); // lays out through the branch above once the host size is known
+    if (m_updateScheduled || !m_root || !m_actions.empty()) {
+        flush(); // lays out once the host size is known
         if (!m_root)
             return;
     }
-    const ProposedSize proposal = ProposedSize::of(size);
-    const Size s = m_root->sizeThatFits(proposal);
-    m_root->place(Point((size.width() - s.width()) / 2, (size.height() - s.height()) / 2), s, proposal);
+    placeRoot();
+    if (!m_actions.empty())
+        flush(); // preference changes seen by this layout
     if (onNeedsDisplay)
         onNeedsDisplay();
+}
+
+void ViewGraph::placeRoot()
+{
+    const ProposedSize proposal = ProposedSize::of(m_hostSize);
+    const Size s = m_root->sizeThatFits(proposal);
+    m_root->place(Point((m_hostSize.width() - s.width()) / 2, (m_hostSize.height() - s.height()) / 2), s, proposal);
+    resolvePreferences();
+}
+
+// Preference values depend on the layout (anchors), so readers look at them after it. Inner readers go
+// first: what they build may report values to outer ones. A reader that rebuilt its views may change what
+// others see, so the pass repeats a few times until nothing changes.
+void ViewGraph::resolvePreferences()
+{
+    for (int round = 0; round < 4 && !m_preferenceReaders.empty(); ++round) {
+        std::vector<std::pair<int, Node *>> readers;
+        for (Node *n : m_preferenceReaders) {
+            int depth = 0;
+            for (const Node *p = n->parent(); p; p = p->parent())
+                ++depth;
+            readers.emplace_back(depth, n);
+        }
+        std::stable_sort(readers.begin(), readers.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        bool rebuilt = false;
+        for (const auto &[depth, node] : readers)
+            if (m_preferenceReaders.count(node)) // still there: an earlier reader may have rebuilt it away
+                rebuilt = node->view().refreshPreferences(*node) || rebuilt;
+        if (!rebuilt)
+            break;
+    }
 }
 
 void ViewGraph::tick()

@@ -81,9 +81,13 @@ public:
     void addTapTarget(TapTarget target) { m_tapTargets.push_back(std::move(target)); }
     void addHostedWidget(QWidget *widget, const Rect &rootFrame);
     Node *pressedNode() const { return m_pressed; }
+    void addPreferenceReader(Node *node) { m_preferenceReaders.insert(node); }
+    void removePreferenceReader(Node *node) { m_preferenceReaders.erase(node); }
 
 private:
     void runUpdate();
+    void placeRoot();
+    void resolvePreferences();
     ManualClock m_fallbackClock;
     Clock *m_clock;
     double m_now = 0;
@@ -101,6 +105,7 @@ private:
     std::vector<TapTarget> m_tapTargets;
     Node *m_pressed = nullptr;
     std::vector<HostedWidget> m_widgets;
+    std::set<Node *> m_preferenceReaders;
 };
 
 // The environment of the node whose body is being evaluated.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sui/Preference.h"
 #include "Sui/View.h"
 
 #include <typeinfo>
@@ -42,6 +43,14 @@ public:
     virtual double layoutPriority(const Node &node) const;
     virtual const void *layoutValue(const Node &node, const void *key) const;
     virtual bool isSpacer() const { return false; }
+
+    // What this view reports for a preference key: by default its subviews' values combined in order.
+    virtual PreferenceValue preferenceValue(Node &node, const PreferenceKeyType &key) const;
+    // Views that read preferences look at them again after each layout; true when that rebuilt subviews.
+    virtual bool refreshPreferences(Node &) const { return false; }
+    // The transform this view applies to its subviews as drawn (rotation, scale and affine effects), with
+    // its inputs' final values.
+    virtual QTransform childTransform(const Node &) const { return {}; }
 
     virtual void animatableData(std::vector<double> &, const EnvironmentValues &) const {}
     virtual void render(Node &node, RenderContext &context) const;

@@ -46,7 +46,7 @@ private:
         node.clearDependencies();
         Dependent *previous = setCurrentDependent(&node);
         setCurrentEnvironment(&node.environment());
-        const View content = m_content(GeometryProxy(size, Rect(node.frameInRoot().topLeft(), size)));
+        const View content = m_content(GeometryProxy(size, node.transformToRoot()));
         setCurrentEnvironment(nullptr);
         setCurrentDependent(previous);
         node.updateChild(0, content, node.environment());

@@ -28,6 +28,10 @@ public:
     {
         out.insert(out.end(), m_values.begin(), m_values.end());
     }
+    QTransform childTransform(const Node &node) const override
+    {
+        return m_maker(node.frame().size(), node.animatableTarget());
+    }
     void render(Node &node, RenderContext &context) const override
     {
         context.save();
