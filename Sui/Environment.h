@@ -1,7 +1,12 @@
 #pragma once
 
+#include "Sui/Calendar.h"
 #include "Sui/ColorValue.h"
 #include "Sui/Font.h"
+#include "Sui/OpenURLAction.h"
+
+#include <QLocale>
+#include <QTimeZone>
 
 #include <memory>
 #include <optional>
@@ -16,6 +21,8 @@ struct EnvironmentKey {
     const char *name;
     T defaultValue;
 };
+
+class UndoManager;
 
 enum class TextAlignment { leading, center, trailing };
 enum class ImageScale { small, medium, large };
@@ -50,6 +57,16 @@ public:
         m_entries = std::move(entries);
     }
 
+    template <typename T>
+    bool contains(const EnvironmentKey<T> &key) const
+    {
+        if (m_entries)
+            for (const Entry &e : *m_entries)
+                if (e.key == &key)
+                    return true;
+        return false;
+    }
+
     bool operator==(const EnvironmentValues &other) const;
 
 private:
@@ -80,6 +97,14 @@ inline const EnvironmentKey<ColorScheme> colorScheme{"colorScheme", ColorScheme:
 inline const EnvironmentKey<bool> isEnabled{"isEnabled", true};
 inline const EnvironmentKey<std::optional<int>> lineLimit{"lineLimit", std::nullopt};
 inline const EnvironmentKey<ImageScale> imageScale{"imageScale", ImageScale::medium};
+// Pixels per point of the screen the view is on (macOS has 1 and 2); a HostingView sets it from its screen.
+inline const EnvironmentKey<double> displayScale{"displayScale", 1.0};
+inline const EnvironmentKey<QTimeZone> timeZone{"timeZone", QTimeZone::systemTimeZone()};
+inline const EnvironmentKey<QLocale> locale{"locale", QLocale()};
+inline const EnvironmentKey<Calendar> calendar{"calendar", Calendar()};
+// The undo manager of the window that hosts the view (a HostingView sets it), or none.
+inline const EnvironmentKey<UndoManager *> undoManager{"undoManager", nullptr};
+inline const EnvironmentKey<OpenURLAction> openURL{"openURL", OpenURLAction()};
 } // namespace env
 
 // Reads an environment value in a view's body:

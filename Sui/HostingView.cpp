@@ -1,5 +1,6 @@
 #include "Sui/HostingView.h"
 
+#include "Sui/UndoManager.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 
@@ -22,6 +23,7 @@ HostingView::HostingView(const View &root, QWidget *parent, Clock *clock)
         update();
     });
     setRootView(root);
+    applyEnvironment();
 }
 
 HostingView::~HostingView()
@@ -34,6 +36,43 @@ void HostingView::setRootView(const View &root)
 {
     m_graph->setRootView(root);
     updateGeometry();
+}
+
+void HostingView::setEnvironment(const EnvironmentValues &environment)
+{
+    m_environment = environment;
+    m_displayScale = 0;
+    applyEnvironment();
+}
+
+namespace {
+// macOS draws at one or two pixels per point.
+double displayScaleFor(double devicePixelRatio) { return devicePixelRatio >= 1.5 ? 2.0 : 1.0; }
+} // namespace
+
+// The host's own values follow its screen and window; the graph hears of them only when they change.
+void HostingView::applyEnvironment()
+{
+    const double scale = displayScaleFor(devicePixelRatioF());
+    UndoManager *undo = parentWidget() || isVisible() ? UndoManager::of(this) : nullptr;
+    if (scale == m_displayScale && undo == m_undoManager)
+        return;
+    m_displayScale = scale;
+    m_undoManager = undo;
+    EnvironmentValues values = m_environment;
+    if (!values.contains(env::displayScale))
+        values.set(env::displayScale, scale);
+    if (!values.contains(env::undoManager))
+        values.set(env::undoManager, undo);
+    m_graph->setEnvironment(values);
+}
+
+bool HostingView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show ||
+        event->type() == QEvent::ScreenChangeInternal)
+        applyEnvironment();
+    return QWidget::event(event);
 }
 
 void HostingView::setClock(Clock *clock) { m_graph->setClock(clock ? clock : &m_systemClock); }
@@ -122,6 +161,7 @@ void HostingView::placeHostedWidgets()
 
 void HostingView::paintEvent(QPaintEvent *)
 {
+    applyEnvironment();
     syncLayout();
     const DisplayList list = m_graph->render();
     if (m_dimmed) {
@@ -170,6 +210,9 @@ QImage renderView(const View &view, const Size &size, double seconds, QString *l
 {
     ManualClock clock;
     ViewGraph graph(&clock);
+    EnvironmentValues environment;
+    environment.set(env::displayScale, devicePixelRatio >= 1.5 ? 2.0 : 1.0);
+    graph.setEnvironment(environment);
     graph.setRootView(view);
     graph.layout(size);
     clock.set(seconds);

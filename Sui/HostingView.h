@@ -23,6 +23,9 @@ public:
     ~HostingView() override;
 
     void setRootView(const View &root);
+    // Values every view of this host sees (the application's colour scheme...). The host adds its display
+    // scale and its window's undo manager unless these set them.
+    void setEnvironment(const EnvironmentValues &environment);
     Size sizeThatFits(const ProposedSize &proposal);
     QSize sizeHint() const override;
 
@@ -40,6 +43,7 @@ public:
     ViewGraph &graph() const { return *m_graph; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -50,12 +54,16 @@ private:
     void syncLayout();
     void updateFrameTimer();
     void placeHostedWidgets();
+    void applyEnvironment();
 
     SystemClock m_systemClock;
     std::unique_ptr<ViewGraph> m_graph;
     QTimer m_frameTimer;
     bool m_dimmed = false;
     bool m_flushQueued = false;
+    EnvironmentValues m_environment;
+    double m_displayScale = 0;
+    UndoManager *m_undoManager = nullptr;
 };
 
 // Renders `view` in a host of `size` at clock time `seconds` (appear actions run at time 0); returns the

@@ -1,0 +1,140 @@
+// The system values of the environment: display scale, the window's undo manager, calendar, locale,
+// time zone and the open-URL action.
+#include "SuiTestSupport.h"
+
+#include "Sui/HostingView.h"
+#include "Sui/UndoManager.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace sui;
+
+namespace {
+
+// Reads an environment value into a variable each time its body runs.
+template <typename T>
+struct Reader {
+    const EnvironmentKey<T> *key;
+    T *seen;
+    View body() const
+    {
+        *seen = Environment<T>(*key)();
+        return Color::clear;
+    }
+};
+
+template <typename T>
+View reader(const EnvironmentKey<T> &key, T *seen)
+{
+    return View(Reader<T>{&key, seen});
+}
+
+} // namespace
+
+TEST(Environment, TheHostGivesItsDisplayScaleAndItsWindowsUndoManager)
+{
+    EXPECT_EQ(env::timeZone.defaultValue, QTimeZone::systemTimeZone());
+    EXPECT_EQ(env::locale.defaultValue, QLocale());
+
+    double scale = 0;
+    renderView(reader(env::displayScale, &scale), Size(10, 10), 0, nullptr, 2);
+    EXPECT_EQ(scale, 2);
+    renderView(reader(env::displayScale, &scale), Size(10, 10), 0, nullptr, 1);
+    EXPECT_EQ(scale, 1);
+
+    QWidget window;
+    UndoManager other;
+    UndoManager *undo = &other;
+    auto *host = new HostingView(reader(env::undoManager, &undo), &window);
+    host->advance();
+    EXPECT_EQ(undo, UndoManager::of(&window));
+    EXPECT_NE(undo, nullptr);
+    // Unparented and not shown, a host belongs to no window yet.
+    HostingView alone(reader(env::undoManager, &undo));
+    alone.advance();
+    EXPECT_EQ(undo, nullptr);
+
+    // What the application sets is kept; the host adds only what it does not set.
+    EnvironmentValues values;
+    values.set(env::displayScale, 3.0);
+    HostingView scaled(reader(env::displayScale, &scale));
+    scaled.setEnvironment(values);
+    scaled.advance();
+    EXPECT_EQ(scale, 3);
+}
+
+TEST(Environment, UndoStepsMoveBetweenTheStacks)
+{
+    // The pattern of a model that registers its own inverse: adding registers "take back", taking back
+    // registers "bring back".
+    UndoManager undo;
+    QStringList shown;
+    std::function<void(const QString &)> add;
+    std::function<void()> takeBack = [&] {
+        const QString last = shown.takeLast();
+        undo.registerUndo([&, last] { add(last); });
+    };
+    add = [&](const QString &entry) {
+        shown << entry;
+        undo.registerUndo(takeBack);
+    };
+    add("A");
+    add("B");
+    EXPECT_TRUE(undo.canUndo());
+    EXPECT_FALSE(undo.canRedo());
+    undo.undo();
+    EXPECT_EQ(shown, QStringList{"A"});
+    EXPECT_TRUE(undo.canRedo()); // registered while undoing: a redo step
+    undo.redo();
+    EXPECT_EQ(shown, (QStringList{"A", "B"}));
+    EXPECT_FALSE(undo.canRedo());
+    undo.undo();
+    add("C"); // a new step drops the redo steps
+    EXPECT_EQ(shown, (QStringList{"A", "C"}));
+    EXPECT_FALSE(undo.canRedo());
+    undo.undo();
+    undo.undo();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(undo.canUndo());
+    undo.undo(); // nothing left: nothing happens
+    undo.redo();
+    EXPECT_EQ(shown, QStringList{"A"});
+}
+
+TEST(Environment, CalendarCountsWeekdaysFromSunday)
+{
+    const Calendar calendar(QCalendar(QCalendar::System::Gregorian), QLocale(QLocale::English, QLocale::UnitedStates),
+                            QTimeZone("UTC"));
+    const QDateTime sunday(QDate(2024, 1, 7), QTime(12, 0), QTimeZone("UTC"));
+    EXPECT_EQ(calendar.weekday(sunday), 1);
+    EXPECT_EQ(calendar.weekday(sunday.addDays(6)), 7);
+    EXPECT_EQ(calendar.weekday(QDateTime()), std::nullopt);
+    EXPECT_EQ(calendar.weekdaySymbols().first(), QStringLiteral("Sunday"));
+    EXPECT_EQ(calendar.weekdaySymbols().size(), 7);
+    EXPECT_EQ(calendar.firstWeekday(), 1);
+    // Read in the calendar's time zone: late Saturday in New York is already Sunday in UTC.
+    const Calendar newYork(QCalendar(QCalendar::System::Gregorian), QLocale(QLocale::English, QLocale::UnitedStates),
+                           QTimeZone("America/New_York"));
+    EXPECT_EQ(newYork.weekday(QDateTime(QDate(2024, 1, 7), QTime(2, 0), QTimeZone("UTC"))), 7);
+}
+
+TEST(Environment, OpenURLActionReportsWhetherTheURLWasAccepted)
+{
+    QList<QUrl> opened;
+    const OpenURLAction action([&opened](const QUrl &url) {
+        opened << url;
+        return url.scheme() == QLatin1String("https");
+    });
+    std::optional<bool> accepted;
+    action(QUrl("https://example.org"));
+    action(QUrl("ftp://example.org"), [&accepted](bool ok) { accepted = ok; });
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(accepted, false);
+    // The system's action refuses what is no absolute URL, without asking the desktop.
+    OpenURLAction()(QUrl("invalid_url"), [&accepted](bool ok) { accepted = ok; });
+    EXPECT_EQ(accepted, false);
+    EXPECT_TRUE(OpenURLAction() == OpenURLAction());
+    EXPECT_FALSE(action == OpenURLAction());
+}
