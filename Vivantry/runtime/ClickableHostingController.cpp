@@ -28,7 +28,7 @@ void ClickableHostingController::applyAppearance(bool dark)
 {
     sui::EnvironmentValues environment;
     environment.set(sui::env::colorScheme, dark ? sui::ColorScheme::dark : sui::ColorScheme::light);
-    graph().setEnvironment(environment);
+    setEnvironment(environment);
     update();
 }
 

@@ -1,5 +1,11 @@
 #include "Vivantry/runtime/GridInfo.h"
 
+#include "Sui/Color.h"
+#include "Sui/Views.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace {
 
 template <typename Origin>
@@ -23,4 +29,28 @@ int GridInfo::columnCount() const
 int GridInfo::rowCount() const
 {
     return leadingIncreasingRun(cells, [](const Item &item) { return item.bounds.y(); });
+}
+
+void GridPreferenceKey::reduce(Value &value, const std::function<Value()> &nextValue)
+{
+    const Value next = nextValue();
+    value.insert(value.end(), next.begin(), next.end());
+}
+
+std::vector<GridInfoPreference> gridInfoPreferences(int id, const sui::Anchor<sui::Rect> &bounds)
+{
+    return {GridInfoPreference{id, bounds}};
+}
+
+std::function<sui::View(const sui::GeometryProxy &)> gridInfoCollector(const sui::Binding<GridInfo> &info,
+                                                                       const std::vector<GridInfoPreference> &preferences)
+{
+    return [info, preferences](const sui::GeometryProxy &proxy) -> sui::View {
+        GridInfo measured;
+        measured.cells.reserve(preferences.size());
+        for (const GridInfoPreference &preference : preferences)
+            measured.cells.push_back({preference.id, proxy[preference.bounds]});
+        QTimer::singleShot(0, QCoreApplication::instance(), [info, measured] { info = measured; });
+        return sui::Color::clear;
+    };
 }

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "Sui/Anchor.h"
 #include "Sui/Geometry.h"
+#include "Sui/Preference.h"
+#include "Sui/State.h"
 
+#include <functional>
 #include <vector>
+
+namespace sui {
+class GeometryProxy;
+}
 
 // Where the cells of a lazy grid ended up, as the grid examples measure them: each cell
 // reports its identifier and bounds, resolved in the measuring view's coordinates, in the
@@ -26,3 +34,32 @@ struct GridInfo
 
     bool operator==(const GridInfo &) const = default;
 };
+
+// What each measured cell reports: its identifier and an anchor to its bounds.
+struct GridInfoPreference
+{
+    int id = 0;
+    sui::Anchor<sui::Rect> bounds;
+    bool operator==(const GridInfoPreference &) const = default;
+};
+
+// The key under which the cells report; the collected list follows the order of the cells.
+struct GridPreferenceKey : sui::PreferenceKey<std::vector<GridInfoPreference>, GridPreferenceKey>
+{
+    static inline const Value defaultValue{};
+    static void reduce(Value &value, const std::function<Value()> &nextValue);
+};
+
+// What a cell reports, for anchorPreference(key: GridPreferenceKey, value: .bounds):
+//   cell.anchorPreference<GridPreferenceKey>(sui::AnchorSource<sui::Rect>::bounds(),
+//                                            [i](const sui::Anchor<sui::Rect> &a) { return gridInfoPreferences(i, a); })
+std::vector<GridInfoPreference> gridInfoPreferences(int id, const sui::Anchor<sui::Rect> &bounds);
+
+// The content of a GeometryReader in the grid's background that measures the cells:
+//   grid.backgroundPreferenceValue<GridPreferenceKey>([this](const GridPreferenceKey::Value &cells) {
+//       return sui::GeometryReader(gridInfoCollector(info.binding(), cells));
+//   })
+// It draws nothing. It resolves each cell's bounds in the reader's coordinates and stores them in
+// `info` on a later turn of the event loop, so the state does not change while the grid is laid out.
+std::function<sui::View(const sui::GeometryProxy &)> gridInfoCollector(const sui::Binding<GridInfo> &info,
+                                                                       const std::vector<GridInfoPreference> &preferences);

@@ -52,3 +52,48 @@ QString unitPointName(const sui::UnitPoint &point)
                                         {&UnitPoint::bottomTrailing, "bottomTrailing"},
                                     });
 }
+
+QString blendModeName(sui::BlendMode mode)
+{
+    using sui::BlendMode;
+    static constexpr std::pair<BlendMode, const char *> names[] = {
+        {BlendMode::normal, "normal"},
+        {BlendMode::multiply, "multiply"},
+        {BlendMode::screen, "screen"},
+        {BlendMode::overlay, "overlay"},
+        {BlendMode::darken, "darken"},
+        {BlendMode::lighten, "lighten"},
+        {BlendMode::colorDodge, "colorDodge"},
+        {BlendMode::colorBurn, "colorBurn"},
+        {BlendMode::softLight, "softLight"},
+        {BlendMode::hardLight, "hardLight"},
+        {BlendMode::difference, "difference"},
+        {BlendMode::exclusion, "exclusion"},
+        {BlendMode::hue, "hue"},
+        {BlendMode::saturation, "saturation"},
+        {BlendMode::color, "color"},
+        {BlendMode::luminosity, "luminosity"},
+        {BlendMode::sourceAtop, "sourceAtop"},
+        {BlendMode::destinationOver, "destinationOver"},
+        {BlendMode::destinationOut, "destinationOut"},
+        {BlendMode::plusDarker, "plusDarker"},
+        {BlendMode::plusLighter, "plusLighter"},
+    };
+    for (const auto &[value, name] : names)
+        if (value == mode)
+            return QString::fromLatin1(name);
+    return QStringLiteral("unknown");
+}
+
+const std::array<sui::BlendMode, 20> &blendModeAllCases()
+{
+    using sui::BlendMode;
+    static constexpr std::array<BlendMode, 20> modes = {
+        BlendMode::color,      BlendMode::normal,     BlendMode::multiply,      BlendMode::screen,
+        BlendMode::overlay,    BlendMode::darken,     BlendMode::lighten,       BlendMode::colorBurn,
+        BlendMode::softLight,  BlendMode::hardLight,  BlendMode::difference,    BlendMode::exclusion,
+        BlendMode::hue,        BlendMode::saturation, BlendMode::luminosity,    BlendMode::sourceAtop,
+        BlendMode::destinationOver, BlendMode::destinationOut, BlendMode::plusDarker, BlendMode::plusLighter,
+    };
+    return modes;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sui/Alignment.h"
+#include "Sui/BlendMode.h"
 #include "Sui/Geometry.h"
 
 #include <QString>
@@ -17,43 +18,10 @@ QString alignmentName(const sui::Alignment &alignment);
 QString unitPointName(const sui::UnitPoint &point);
 
 // The name of a blend mode ("normal" ... "plusLighter"); "unknown" for any other value.
-// Written for the view framework's blend-mode enumeration, whatever its underlying values.
-template <typename Mode>
-QString blendModeName(Mode mode)
-{
-    struct Named
-    {
-        Mode mode;
-        const char *name;
-    };
-    static constexpr Named names[] = {
-        {Mode::normal, "normal"},         {Mode::multiply, "multiply"},
-        {Mode::screen, "screen"},         {Mode::overlay, "overlay"},
-        {Mode::darken, "darken"},         {Mode::lighten, "lighten"},
-        {Mode::colorDodge, "colorDodge"}, {Mode::colorBurn, "colorBurn"},
-        {Mode::softLight, "softLight"},   {Mode::hardLight, "hardLight"},
-        {Mode::difference, "difference"}, {Mode::exclusion, "exclusion"},
-        {Mode::hue, "hue"},               {Mode::saturation, "saturation"},
-        {Mode::color, "color"},           {Mode::luminosity, "luminosity"},
-        {Mode::sourceAtop, "sourceAtop"}, {Mode::destinationOver, "destinationOver"},
-        {Mode::destinationOut, "destinationOut"}, {Mode::plusDarker, "plusDarker"},
-        {Mode::plusLighter, "plusLighter"},
-    };
-    for (const Named &named : names)
-        if (named.mode == mode)
-            return QString::fromLatin1(named.name);
-    return QStringLiteral("unknown");
-}
+QString blendModeName(sui::BlendMode mode);
 
 // The blend modes the examples offer, in this order; colorDodge is not among them.
-template <typename Mode>
-constexpr std::array<Mode, 20> blendModeAllCases()
-{
-    return {Mode::color,      Mode::normal,     Mode::multiply,   Mode::screen,          Mode::overlay,
-            Mode::darken,     Mode::lighten,    Mode::colorBurn,  Mode::softLight,       Mode::hardLight,
-            Mode::difference, Mode::exclusion,  Mode::hue,        Mode::saturation,      Mode::luminosity,
-            Mode::sourceAtop, Mode::destinationOver, Mode::destinationOut, Mode::plusDarker, Mode::plusLighter};
-}
+const std::array<sui::BlendMode, 20> &blendModeAllCases();
 
 // Alignments tag picker rows: they hash by their name, so every custom alignment hashes
 // alike, while equality stays the framework's own.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTextDocument>
 
 namespace {
@@ -55,23 +56,16 @@ TEST(ValueNames, CustomAlignmentsHaveNoNameAndHashAlike)
     EXPECT_NE(std::hash<sui::Alignment>()(sui::Alignment::top), std::hash<sui::Alignment>()(sui::Alignment::bottom));
 }
 
-enum class Mode {
-    normal, multiply, screen, overlay, darken, lighten, colorDodge, colorBurn, softLight, hardLight, difference,
-    exclusion, hue, saturation, color, luminosity, sourceAtop, destinationOver, destinationOut, plusDarker,
-    plusLighter, somethingNew
-};
-
 TEST(ValueNames, BlendModesOfferTwentyModesAndNameAll)
 {
-    const auto offered = blendModeAllCases<Mode>();
-    EXPECT_EQ(offered.front(), Mode::color);
-    EXPECT_EQ(offered.back(), Mode::plusLighter);
-    EXPECT_EQ(std::count(offered.begin(), offered.end(), Mode::colorDodge), 0);
-    EXPECT_EQ(blendModeName(Mode::colorDodge), QStringLiteral("colorDodge"));
-    EXPECT_EQ(blendModeName(Mode::softLight), QStringLiteral("softLight"));
-    EXPECT_EQ(blendModeName(Mode::somethingNew), QStringLiteral("unknown"));
+    using sui::BlendMode;
+    const auto &offered = blendModeAllCases();
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), BlendMode::colorDodge), 0);
+    EXPECT_EQ(blendModeName(BlendMode::colorDodge), QStringLiteral("colorDodge"));
+    EXPECT_EQ(blendModeName(BlendMode::softLight), QStringLiteral("softLight"));
+    EXPECT_EQ(blendModeName(static_cast<BlendMode>(int(BlendMode::plusLighter) + 1)), QStringLiteral("unknown"));
     QStringList names;
-    for (Mode mode : offered)
+    for (BlendMode mode : offered)
         names << blendModeName(mode);
     EXPECT_EQ(names.join(QLatin1Char(',')),
               QStringLiteral("color,normal,multiply,screen,overlay,darken,lighten,colorBurn,softLight,hardLight,"
@@ -112,6 +106,52 @@ TEST(GridInfo, CountsTheFirstRowAndColumn)
     std::swap(reversed.cells[0], reversed.cells[1]);
     EXPECT_FALSE(inOrder == reversed);
     EXPECT_TRUE(inOrder == grid({{0, 0}, {100, 0}}));
+}
+
+// Cells of a grid filled column by column (as a LazyHGrid fills), measured by the reader behind them.
+TEST(GridInfo, CellsReportTheirBoundsToTheReaderBehindTheGrid)
+{
+    sui::State<GridInfo> info;
+    sui::State<double> cellWidth{30};
+    struct Measured
+    {
+        sui::State<GridInfo> info;
+        sui::State<double> cellWidth;
+        sui::View body() const
+        {
+            const auto cell = [this](int id) {
+                return sui::Color::green.frame({.width = cellWidth(), .height = 20})
+                    .anchorPreference<GridPreferenceKey>(sui::AnchorSource<sui::Rect>::bounds(),
+                                                         [id](const sui::Anchor<sui::Rect> &bounds) {
+                                                             return gridInfoPreferences(id, bounds);
+                                                         });
+            };
+            return sui::HStack({sui::VStack({cell(0), cell(1)}), sui::VStack({cell(2), cell(3)}),
+                                sui::VStack({cell(4), cell(5)})})
+                .padding(10)
+                .backgroundPreferenceValue<GridPreferenceKey>([this](const GridPreferenceKey::Value &cells) {
+                    return sui::GeometryReader(gridInfoCollector(info.binding(), cells));
+                });
+        }
+    };
+    sui::HostingView host{sui::View(Measured{info, cellWidth})};
+    host.resize(300, 200);
+    host.advance();
+    EXPECT_TRUE(info().cells.empty()); // stored on a later turn of the event loop, not during layout
+    QCoreApplication::processEvents();
+    const std::vector<GridInfo::Item> expected = {
+        {0, sui::Rect(10, 10, 30, 20)}, {1, sui::Rect(10, 38, 30, 20)}, {2, sui::Rect(48, 10, 30, 20)},
+        {3, sui::Rect(48, 38, 30, 20)}, {4, sui::Rect(86, 10, 30, 20)}, {5, sui::Rect(86, 38, 30, 20)},
+    };
+    EXPECT_EQ(info().cells, expected);
+    EXPECT_EQ(info().rowCount(), 2);
+    EXPECT_EQ(info().columnCount(), 1);
+
+    cellWidth = 40; // laid out again: measured again
+    host.advance();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(info().cells.size(), 6u);
+    EXPECT_EQ(info().cells[5].bounds, sui::Rect(106, 38, 40, 20));
 }
 
 class SharedExampleViews : public ::testing::Test
