@@ -1,5 +1,10 @@
 #include "Vivantry/runtime/ExampleCatalog.h"
 
+#include "Vivantry/runtime/AnyViewWithModel.h"
+#include "Vivantry/runtime/ClickableHostingController.h"
+#include "Vivantry/runtime/ExampleTable.h"
+#include "Vivantry/runtime/SnippetTextView.h"
+
 #include <QDebug>
 
 #include <map>
@@ -20,6 +25,20 @@ std::string_view unqualified(std::string_view typeName)
     return colon == std::string_view::npos ? typeName : typeName.substr(colon + 1);
 }
 
+// The hosting every example type shares; only the view maker is the type's own.
+AnyViewWithModel buildExample(const ExampleEntry &entry, bool withSnippet, ExampleCatalog::ViewMaker make)
+{
+    if (withSnippet) {
+        auto *textView = new SnippetTextView;
+        auto *host = new ClickableHostingController(make(entry.argument, textView));
+        // The host owns the snippet view even before the example's body puts it on screen.
+        if (!textView->parent())
+            textView->setParent(host);
+        return AnyViewWithModel(host, textView);
+    }
+    return hostedView(make(entry.argument, nullptr));
+}
+
 } // namespace
 
 bool ExampleCatalog::add(std::string_view typeName, Builder builder)
@@ -27,10 +46,17 @@ bool ExampleCatalog::add(std::string_view typeName, Builder builder)
     const std::string_view name = unqualified(typeName);
     if (!builder || name.empty())
         return true;
-    const auto [place, added] = builders().emplace(std::string(name), builder);
-    if (!added && place->second != builder)
+    const auto [place, added] = builders().emplace(std::string(name), std::move(builder));
+    if (!added)
         qWarning().noquote() << "Example type registered twice:" << QString::fromUtf8(name.data(), qsizetype(name.size()));
     return true;
+}
+
+bool ExampleCatalog::addFactory(std::string_view typeName, bool withSnippet, ViewMaker make)
+{
+    if (!make)
+        return true;
+    return add(typeName, [withSnippet, make](const ExampleEntry &entry) { return buildExample(entry, withSnippet, make); });
 }
 
 void ExampleCatalog::remove(std::string_view typeName)
@@ -43,5 +69,5 @@ void ExampleCatalog::remove(std::string_view typeName)
 ExampleCatalog::Builder ExampleCatalog::builder(std::string_view typeName)
 {
     const auto place = builders().find(typeName);
-    return place == builders().end() ? nullptr : place->second;
+    return place == builders().end() ? Builder() : place->second;
 }

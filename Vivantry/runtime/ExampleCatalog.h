@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 class AnyViewWithModel;
+class SnippetTextView;
 struct ExampleEntry;
+
+namespace sui {
+class View;
+}
 
 // The example types that are built into the program, by type name. Each example file
 // registers its type once (VIVANTRY_EXAMPLE in ExampleRegistration.h); the registries ask
@@ -13,16 +19,22 @@ class ExampleCatalog
 {
 public:
     // Builds a new, running instance; the entry gives its identifier and argument.
-    using Builder = AnyViewWithModel (*)(const ExampleEntry &entry);
+    using Builder = std::function<AnyViewWithModel(const ExampleEntry &entry)>;
+    // Makes the view of one example type from the entry's argument, or from the snippet text
+    // view for an example that keeps one.
+    using ViewMaker = sui::View (*)(std::string_view argument, SnippetTextView *textView);
 
     // Registers the builder of typeName (namespaces and enclosing types left out).
     // A second registration of a name keeps the first and is reported. Returns true, so a
     // registration can initialise a static at start-up.
     static bool add(std::string_view typeName, Builder builder);
+    // Registers an example type by its view maker: the catalogue hosts what it makes, in a
+    // new ClickableHostingController, with a new snippet text view when withSnippet is set.
+    static bool addFactory(std::string_view typeName, bool withSnippet, ViewMaker make);
     // Tests register and remove stand-in types.
     static void remove(std::string_view typeName);
 
-    // nullptr when no type of that name is registered.
+    // Empty when no type of that name is registered.
     static Builder builder(std::string_view typeName);
-    static bool contains(std::string_view typeName) { return builder(typeName) != nullptr; }
+    static bool contains(std::string_view typeName) { return bool(builder(typeName)); }
 };

@@ -6,18 +6,21 @@
 //
 // makes every identifier whose entry names SV_Capsule build it. The identifiers and their
 // order live in the registries' tables; an example only brings its type.
+//
+// An example file compiles against the precompiled Sui headers and little else: the line
+// defines one plain function that makes the example's view, and the catalogue hosts it (see
+// ExampleCatalog::addFactory), so no widget header and no hosting code is compiled per example.
 
-#include "Vivantry/runtime/AnyViewWithModel.h"
-#include "Vivantry/runtime/ClickableHostingController.h"
 #include "Vivantry/runtime/ExampleCatalog.h"
-#include "Vivantry/runtime/ExampleTable.h"
-#include "Vivantry/runtime/SnippetTextView.h"
 
 #include "Sui/View.h"
 
 #include <QString>
 
 #include <concepts>
+#include <string_view>
+
+class SnippetTextView;
 
 // An example with editable code: it keeps the snippet text view that shows its code as
 // `textView` and is built from it, making its own model and observing
@@ -35,38 +38,37 @@ concept DynamicExampleView = requires(T &example, SnippetTextView *view) {
 template <typename T>
 concept StaticExampleView = std::default_initializable<T>;
 
-// A new, running instance of T for entry, hosted in a new ClickableHostingController. An
-// entry with an argument (a project name) hands it to T's initialiser.
+// The view of a new instance of T: made from the snippet text view for a DynamicExampleView,
+// from the entry's argument (a project name) when T takes one, else with no arguments.
 template <typename T>
-AnyViewWithModel makeExample(const ExampleEntry &entry)
+sui::View exampleView(std::string_view argument, SnippetTextView *textView)
 {
     if constexpr (DynamicExampleView<T>) {
-        Q_UNUSED(entry);
-        auto *textView = new SnippetTextView;
-        auto *host = new ClickableHostingController(sui::View(T(textView)));
-        // The host owns the snippet view even before the example's body puts it on screen.
-        if (!textView->parent())
-            textView->setParent(host);
-        return AnyViewWithModel(host, textView);
+        return sui::View(T(textView));
     } else if constexpr (std::constructible_from<T, QString>) {
-        if (!entry.argument.empty())
-            return hostedView(sui::View(T(QString::fromUtf8(entry.argument.data(), qsizetype(entry.argument.size())))));
+        if (!argument.empty())
+            return sui::View(T(QString::fromUtf8(argument.data(), qsizetype(argument.size()))));
         if constexpr (StaticExampleView<T>)
-            return hostedView(sui::View(T{}));
+            return sui::View(T{});
         else
-            return hostedView(sui::View(T(QString())));
+            return sui::View(T(QString()));
     } else {
         static_assert(StaticExampleView<T>, "an example is built with no arguments or from a snippet text view");
-        Q_UNUSED(entry);
-        return hostedView(sui::View(T{}));
+        return sui::View(T{});
     }
 }
 
 #define VIVANTRY_EXAMPLE_CONCAT_(a, b) a##b
 #define VIVANTRY_EXAMPLE_CONCAT(a, b) VIVANTRY_EXAMPLE_CONCAT_(a, b)
+#define VIVANTRY_EXAMPLE_WITH_ID(Type, id)                                                           \
+    static ::sui::View VIVANTRY_EXAMPLE_CONCAT(vivantryExampleView_, id)(std::string_view argument, \
+                                                                         ::SnippetTextView *textView) \
+    {                                                                                                \
+        return ::exampleView<Type>(argument, textView);                                              \
+    }                                                                                                \
+    [[maybe_unused]] static const bool VIVANTRY_EXAMPLE_CONCAT(vivantryExampleRegistered_, id) =     \
+        ::ExampleCatalog::addFactory(#Type, ::DynamicExampleView<Type>,                               \
+                                     &VIVANTRY_EXAMPLE_CONCAT(vivantryExampleView_, id))
 
 // Registers Type (qualified names allowed; the catalogue keeps the last part) at start-up.
-#define VIVANTRY_EXAMPLE(Type)                                                                  \
-    [[maybe_unused]] static const bool VIVANTRY_EXAMPLE_CONCAT(vivantryExampleRegistered_,      \
-                                                               __COUNTER__) =                   \
-        ::ExampleCatalog::add(#Type, &::makeExample<Type>)
+#define VIVANTRY_EXAMPLE(Type) VIVANTRY_EXAMPLE_WITH_ID(Type, __COUNTER__)

@@ -8,6 +8,7 @@
 #include "Vivantry/runtime/NotAvailableMessage.h"
 #include "Vivantry/runtime/NotSupported.h"
 #include "Vivantry/runtime/PlaygroundFrame.h"
+#include "Vivantry/runtime/SnippetTextView.h"
 
 #include "MAIN/preferences/Preferences.h"
 #include "Sui/Sui.h"
