@@ -64,6 +64,7 @@ char16_t symbolGlyph(const QString &symbolName)
     static const QHash<QString, char16_t> glyphs{
         {QStringLiteral("chevron.compact.up"), 0xE5CE},   // expand_less
         {QStringLiteral("chevron.compact.down"), 0xE5CF}, // expand_more
+        {QStringLiteral("flame.fill"), 0xEF55},           // local_fire_department
     };
     return glyphs.value(symbolName, 0);
 }

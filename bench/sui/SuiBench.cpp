@@ -3,11 +3,11 @@
 // it (display list + QPainter), and one animation frame of the ellipse example.
 #include "Sui/HostingView.h"
 #include "Sui/graph/ViewGraph.h"
-#include "Vivantry/examples/common/ExampleAssets.h"
 #include "Vivantry/runtime/AnyViewWithModel.h"
 #include "Vivantry/runtime/ClickableHostingController.h"
 #include "Vivantry/runtime/ExampleCatalog.h"
 #include "Vivantry/runtime/ExampleRegistry.h"
+#include "Vivantry/runtime/ExampleResources.h"
 
 #include <QApplication>
 #include <QImage>
@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    installExampleAssets(QStringLiteral("/nonexistent"));
+    installExampleResources();
     for (const QString &id : builtIdentifiers()) {
         benchmark::RegisterBenchmark(("build+layout/" + id).toStdString().c_str(), buildAndLayOut, id)
             ->Unit(benchmark::kMicrosecond);

@@ -8,11 +8,10 @@
 #include "Vivantry/runtime/ClickableHostingController.h"
 #include "Vivantry/runtime/ExampleCatalog.h"
 #include "Vivantry/runtime/ExampleRegistry.h"
-#include "Vivantry/examples/common/ExampleAssets.h"
+#include "Vivantry/runtime/ExampleResources.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QImage>
 #include <QRegularExpression>
 #include <QPainter>
@@ -77,7 +76,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "render-example: no example is registered as \"%s\"\n", qPrintable(positional.first()));
         return 1;
     }
-    installExampleAssets(QDir(stagedResourceRoot()).filePath(QStringLiteral("Assets")));
+    installExampleResources();
     auto *host = qobject_cast<sui::HostingView *>(example->hostingView());
     if (!host) {
         std::fprintf(stderr, "render-example: \"%s\" is not hosted by a view\n", qPrintable(positional.first()));

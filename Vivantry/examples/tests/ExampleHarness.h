@@ -4,10 +4,10 @@
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/render/DisplayList.h"
-#include "Vivantry/examples/common/ExampleAssets.h"
 #include "Vivantry/runtime/AnyViewWithModel.h"
 #include "Vivantry/runtime/ClickableHostingController.h"
 #include "Vivantry/runtime/ExampleRegistry.h"
+#include "Vivantry/runtime/ExampleResources.h"
 
 #include <QPainter>
 

@@ -125,7 +125,8 @@ TEST(ShapeExamples, RotatedShapesKeepTheirAnchorAtTheTop)
 
 TEST(ShapeExamples, ModifiedContentBadges)
 {
-    installExampleAssets(QStringLiteral("/nonexistent")); // the flame falls back to its symbol
+    installExampleResources();
+    EXPECT_FALSE(namedImage(QStringLiteral("flame.fill")).isNull()); // a system symbol
     ExampleHarness h("ModifiedContent1", Size(120, 200));
     // The two texts keep their ideal width even when the card is too narrow.
     ExampleHarness wide("ModifiedContent1", Size(800, 200));
