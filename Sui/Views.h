@@ -49,6 +49,10 @@ private:
 using ImageProvider = std::function<QImage(const QString &name)>;
 void setImageProvider(ImageProvider provider);
 QImage namedImage(const QString &name);
+// A template image (a symbol image of the asset catalogue) keeps only its shape: Image draws it in the
+// foreground style, as it draws system symbols. The provider marks such images.
+QImage templateImage(QImage image);
+bool isTemplateImage(const QImage &image);
 
 // ---- containers ---------------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "Sui/HostingView.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QApplication>
 #include <QScreen>
 
@@ -121,6 +122,29 @@ TEST(Render, HostedWidgetIsPlacedByTheLayout)
 
 // Blend modes, probed against the W3C compositing and blending formulas worked out for one backdrop
 // (51, 153, 230) and one source colour (204, 77, 128): opaque, and with the source at half opacity.
+TEST(Render, TemplateImagesTakeTheForegroundColour)
+{
+    // Two black squares with a transparent hole: the template one is drawn red, hole kept; the plain one as it is.
+    QImage square(QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::black);
+    {
+        QPainter p(&square);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(QRect(8, 8, 4, 4), Qt::transparent);
+    }
+    square.setDevicePixelRatio(2);
+    setImageProvider([&square](const QString &name) {
+        return name == QLatin1String("symbol") ? templateImage(square) : name == QLatin1String("picture") ? square : QImage();
+    });
+    const QImage image = renderView(HStack({.spacing = 0}, {Image("symbol"), Image("picture")}).foregroundColor(Color::red),
+                                    Size(20, 10), 0, nullptr, 2);
+    setImageProvider(nullptr);
+    EXPECT_TRUE(near(at(image, 2, 2), Color::red.resolve(ColorScheme::light)));
+    EXPECT_EQ(at(image, 10, 10).alpha(), 0);
+    EXPECT_TRUE(near(at(image, 22, 2), QColor(Qt::black)));
+    EXPECT_FALSE(isTemplateImage(square));
+}
+
 TEST(Render, BlendModesFollowThePublishedFormulas)
 {
     struct Case {

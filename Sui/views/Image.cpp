@@ -77,19 +77,40 @@ public:
     {
         const Rect rect(Point(0, 0), node.presentedFrame().size());
         if (m_system) {
-            const ColorScheme scheme = node.environment().get(env::colorScheme);
-            QColor color = Color::primary.resolve(scheme);
-            if (const auto &style = node.environment().get(env::foregroundStyle))
-                color = style->brush(rect, scheme, Color::primary).color();
-            context.drawImage(symbolImage(node, rect.size(), color), rect);
+            context.drawImage(symbolImage(node, rect.size(), foregroundColor(node, rect)), rect);
             return;
         }
         const QImage image = namedImage(m_name);
-        if (!image.isNull())
-            context.drawImage(image, rect);
+        if (image.isNull())
+            return;
+        context.drawImage(isTemplateImage(image) ? tinted(image, foregroundColor(node, rect)) : image, rect);
     }
 
 private:
+    static QColor foregroundColor(const Node &node, const Rect &rect)
+    {
+        const ColorScheme scheme = node.environment().get(env::colorScheme);
+        if (const auto &style = node.environment().get(env::foregroundStyle))
+            return style->brush(rect, scheme, Color::primary).color();
+        return Color::primary.resolve(scheme);
+    }
+    // The template's shape filled with `color`, made once per image and colour.
+    static QImage tinted(const QImage &image, const QColor &color)
+    {
+        static QHash<QPair<qint64, QRgb>, QImage> cache;
+        const QPair<qint64, QRgb> key(image.cacheKey(), color.rgba());
+        if (const auto it = cache.constFind(key); it != cache.constEnd())
+            return *it;
+        if (cache.size() > 64)
+            cache.clear();
+        QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&result);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(QRectF(QPointF(0, 0), result.deviceIndependentSize()), color);
+        p.end();
+        cache.insert(key, result);
+        return result;
+    }
     double symbolPixelSize(const Node &node) const
     {
         return node.environment().get(env::font).pointSize() * symbolScale(node.environment().get(env::imageScale));
@@ -151,6 +172,18 @@ QImage namedImage(const QString &name)
         it = slot.cache.insert(name, slot.provider(name));
     return *it;
 }
+
+namespace {
+const QString templateKey = QStringLiteral("sui-template");
+}
+
+QImage templateImage(QImage image)
+{
+    image.setText(templateKey, QStringLiteral("1"));
+    return image;
+}
+
+bool isTemplateImage(const QImage &image) { return image.text(templateKey) == QLatin1String("1"); }
 
 Image::Image(const QString &name) : View(std::make_shared<ImageImpl>(name, false, false)) {}
 

@@ -27,7 +27,9 @@ QImage exampleImage(const QString &name)
         const QSize natural = QSvgRenderer(path).defaultSize();
         return trestle::AssetCatalog::image(name, natural, trestle::Appearance::shared().isDark(), imageScale);
     }
-    return trestle::AssetCatalog::systemSymbol(name, QSize(symbolSize, symbolSize), Qt::black, imageScale);
+    // Symbol images take the foreground colour of the view that shows them.
+    return sui::templateImage(
+        trestle::AssetCatalog::systemSymbol(name, QSize(symbolSize, symbolSize), Qt::black, imageScale));
 }
 
 } // namespace
