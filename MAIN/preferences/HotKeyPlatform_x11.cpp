@@ -17,7 +17,9 @@
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -115,6 +117,7 @@ public:
             xkb && xkb->present)
             m_xkbFirstEvent = xkb->first_event;
         readModifierMasks();
+        m_announcedLayout = currentLayout();
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -146,9 +149,10 @@ public:
     {
         for (qsizetype i = 0; i < m_grabs.size(); ++i) {
             if (m_grabs[i].keyCode == keyCode && m_grabs[i].modifiers == modifiers) {
+                // A press under way stays known: the server still sends its release,
+                // and the key may be grabbed again before that.
                 ungrabVariants(keyCode, m_grabs[i].xModifiers);
                 m_grabs.removeAt(i);
-                m_pressed.remove(keyCode);
                 return;
             }
         }
@@ -223,6 +227,12 @@ private:
     {
         const quint32 keyCode = event->detail;
         if (pressed) {
+            // The press of a repeat whose release already counted as letting go.
+            if (m_lastRelease && m_lastRelease->keyCode == keyCode
+                && event->time - m_lastRelease->time <= repeatTimeSlack) {
+                m_lastRelease.reset();
+                return true;
+            }
             const uint16_t state = event->state & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | m_altMask | m_superMask);
             for (const Grab &grab : std::as_const(m_grabs)) {
                 if (grab.keyCode == keyCode && grab.xModifiers == state) {
@@ -241,11 +251,26 @@ private:
         const auto it = m_pressed.constFind(keyCode);
         if (it == m_pressed.constEnd())
             return false;
+        // A key held down repeats as a release and a press with the same time, both sent at
+        // once: the key is still down once the release is read, and the press that follows
+        // is ignored as a repeat. Only letting go counts. A repeat's release read after the
+        // key was let go finds it up and counts; its press is then told by its time, and
+        // the real release that follows is no longer the hot key's.
+        if (isKeyDown(keyCode))
+            return true;
+        m_lastRelease = LastRelease{keyCode, event->time};
         const quint32 modifiers = *it;
         m_pressed.erase(it);
         if (keyHandler)
             keyHandler(keyCode, modifiers, false);
         return true;
+    }
+
+    bool isKeyDown(quint32 keyCode) const
+    {
+        std::unique_ptr<xcb_query_keymap_reply_t, decltype(&free)> keys(
+            xcb_query_keymap_reply(m_connection, xcb_query_keymap(m_connection), nullptr), &free);
+        return keys && keyCode < 256 && (keys->keys[keyCode / 8] & (1u << (keyCode % 8)));
     }
 
     void xkbEvent(const xcb_generic_event_t *event)
@@ -261,7 +286,26 @@ private:
         }
     }
 
-    // Qt reads the same event to update its own keymap; the handler runs after that.
+    // What the hot keys depend on: where the keys sit and which modifier bits Alt, Super
+    // and Num Lock use.
+    struct Layout
+    {
+        KeyCodeMaps maps;
+        std::array<uint16_t, 3> modifierMasks{};
+
+        bool operator==(const Layout &other) const
+        {
+            return maps.bySpecialKey == other.maps.bySpecialKey && maps.byCharacters == other.maps.byCharacters
+                && maps.byModifier == other.maps.byModifier && modifierMasks == other.modifierMasks;
+        }
+    };
+
+    Layout currentLayout() const { return {keyCodeMaps(), {m_altMask, m_superMask, m_numLockMask}}; }
+
+    // Qt reads the same event to update its own keymap; the handler runs after that. The
+    // server also announces a new keyboard whenever another device starts typing (a second
+    // keyboard, remote or synthetic input), mostly with the same layout: then nothing is
+    // announced, as grabbing the keys anew could lose a hot key pressed at that moment.
     void announceLayoutChange()
     {
         if (m_layoutChangePending || !layoutChangeHandler)
@@ -269,6 +313,10 @@ private:
         m_layoutChangePending = true;
         QTimer::singleShot(0, QCoreApplication::instance(), [this] {
             m_layoutChangePending = false;
+            Layout layout = currentLayout();
+            if (layout == m_announcedLayout)
+                return;
+            m_announcedLayout = std::move(layout);
             if (layoutChangeHandler)
                 layoutChangeHandler();
         });
@@ -375,6 +423,17 @@ private:
     QList<Grab> m_grabs;
     QHash<quint32, quint32> m_pressed; // key code -> modifiers of its grab
     bool m_layoutChangePending = false;
+    Layout m_announcedLayout;
+
+    struct LastRelease
+    {
+        quint32 keyCode;
+        xcb_timestamp_t time;
+    };
+    // The release of a grabbed key that counted last.
+    std::optional<LastRelease> m_lastRelease;
+    // The server may take the time of a repeat's release and press one after the other.
+    static constexpr xcb_timestamp_t repeatTimeSlack = 1;
 };
 
 xcb_connection_t *x11Connection()

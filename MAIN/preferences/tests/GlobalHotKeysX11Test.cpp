@@ -1,8 +1,7 @@
 #include "testsupport/QtPrinters.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -13,6 +12,7 @@
 #include <xcb/xtest.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -26,32 +26,28 @@ public:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             return false;
-        for (int display = 70 + (QCoreApplication::applicationPid() % 40); display < 140; ++display) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
-                || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-                continue;
-            m_name = QStringLiteral(":%1").arg(display);
-            m_process.start(xvfb, {m_name, QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                                   QStringLiteral("0"), QStringLiteral("640x480x24")});
-            if (!m_process.waitForStarted(5000))
-                return false;
-            for (int attempt = 0; attempt < 100; ++attempt) {
-                if (xcb_connection_t *connection = xcb_connect(m_name.toLatin1().constData(), nullptr)) {
-                    const bool ok = !xcb_connection_has_error(connection);
-                    if (ok) {
-                        m_connection = connection;
-                        return true;
-                    }
-                    xcb_disconnect(connection);
-                }
-                if (m_process.state() != QProcess::Running)
-                    break;
-                QThread::msleep(50);
-            }
-            m_process.kill();
-            m_process.waitForFinished();
+        // The server picks a free display itself and writes its number once it takes
+        // connections, so no other program's server can be taken for ours.
+        m_process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                               QStringLiteral("640x480x24")});
+        if (!m_process.waitForStarted(startupMs))
+            return false;
+        const QDeadlineTimer deadline(startupMs);
+        while (!m_process.canReadLine() && m_process.state() == QProcess::Running && !deadline.hasExpired())
+            m_process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+        bool ok = false;
+        const int display = QString::fromLatin1(m_process.readLine()).trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+        m_name = QStringLiteral(":%1").arg(display);
+        xcb_connection_t *connection = xcb_connect(m_name.toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            return false;
         }
-        return false;
+        m_connection = connection;
+        return true;
     }
 
     ~XvfbServer()
@@ -69,6 +65,9 @@ public:
     xcb_connection_t *connection() const { return m_connection; }
 
 private:
+    // A machine busy with other builds and tests can take long to start a server.
+    static constexpr int startupMs = 60000;
+
     QProcess m_process;
     QString m_name;
     xcb_connection_t *m_connection = nullptr;
@@ -100,6 +99,26 @@ public:
         release(key);
         for (auto it = modifiers.crbegin(); it != modifiers.crend(); ++it)
             release(*it);
+    }
+
+    // A chord in two halves, for what happens while the keys are down.
+    void hold(const QList<xcb_keysym_t> &modifiers, xcb_keysym_t key)
+    {
+        for (xcb_keysym_t modifier : modifiers)
+            press(modifier);
+        press(key);
+    }
+    void letGo(const QList<xcb_keysym_t> &modifiers, xcb_keysym_t key)
+    {
+        release(key);
+        for (auto it = modifiers.crbegin(); it != modifiers.crend(); ++it)
+            release(*it);
+    }
+
+    // Returns once the server has handled every key sent so far.
+    void sync()
+    {
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
 
     void chordKeyCode(const QList<xcb_keysym_t> &modifiers, xcb_keycode_t key)
@@ -142,7 +161,7 @@ public:
         if (!storedShortcuts.isEmpty())
             arguments << QString::fromUtf8(storedShortcuts);
         m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillmark_hotkey_probe"), arguments);
-        return m_process.waitForStarted(5000);
+        return m_process.waitForStarted(answerMs);
     }
 
     ~Probe()
@@ -152,12 +171,15 @@ public:
             m_process.kill();
     }
 
-    // The next line the program writes, or the empty text when none comes in time.
-    QString nextLine(int waitMs = 5000)
+    // The next line the program writes, or the empty text when none comes in time. An
+    // answer that is due gets all the time a busy machine may need; a test that expects
+    // silence passes a short wait.
+    QString nextLine(int waitMs = answerMs)
     {
-        if (!m_process.canReadLine())
-            m_process.waitForReadyRead(waitMs);
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(waitMs)) {
+        const QDeadlineTimer deadline(waitMs);
+        while (!m_process.canReadLine() && !deadline.hasExpired()) {
+            if (!m_process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+                break;
         }
         return QString::fromUtf8(m_process.readLine()).trimmed();
     }
@@ -169,21 +191,47 @@ public:
         m_process.waitForBytesWritten();
     }
 
+    static constexpr int answerMs = 60000;
+
 private:
     QProcess m_process;
 };
 
-TEST(GlobalHotKeysX11, PopoverHotKeyIsGrabbedOnTheRootWindowAndFiresOnRelease)
+// Each test has a server of its own; the program under test is started on it once the
+// test has set the server up.
+class GlobalHotKeysX11 : public testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        if (!server.start())
+            GTEST_SKIP() << "no X server could be started here";
+    }
+
+    void startProbe(const QByteArray &storedShortcuts = {})
+    {
+        ASSERT_TRUE(probe.start(server.name(), storedShortcuts));
+        ASSERT_EQ(probe.nextLine(), QStringLiteral("ready"));
+    }
+
+    static QString setxkbmap() { return QStandardPaths::findExecutable(QStringLiteral("setxkbmap")); }
+
+    // Loads another keyboard layout into the server.
+    void loadLayout(const QStringList &layout)
+    {
+        ASSERT_EQ(QProcess::execute(setxkbmap(), QStringList{QStringLiteral("-display"), server.name()} + layout), 0);
+    }
+
     XvfbServer server;
-    if (!server.start())
-        GTEST_SKIP() << "no X server could be started here";
     Probe probe;
-    ASSERT_TRUE(probe.start(server.name()));
-    ASSERT_EQ(probe.nextLine(10000), QStringLiteral("ready"));
+    const QList<xcb_keysym_t> popoverModifiers{XKB_KEY_Control_L, XKB_KEY_Alt_L, XKB_KEY_Super_L};
+};
+
+TEST_F(GlobalHotKeysX11, PopoverHotKeyIsGrabbedOnTheRootWindowAndFiresOnRelease)
+{
+    ASSERT_NO_FATAL_FAILURE(startProbe());
 
     Keyboard keyboard(server.connection());
-    const QList<xcb_keysym_t> popoverModifiers{XKB_KEY_Control_L, XKB_KEY_Alt_L, XKB_KEY_Super_L};
     ASSERT_NE(keyboard.code(XKB_KEY_Super_L), 0);
 
     keyboard.chord(popoverModifiers, XKB_KEY_l);
@@ -225,27 +273,29 @@ TEST(GlobalHotKeysX11, PopoverHotKeyIsGrabbedOnTheRootWindowAndFiresOnRelease)
 
 // After another keyboard layout is chosen the hot key follows its character to the key
 // that types it now.
-TEST(GlobalHotKeysX11, TheHotKeyFollowsItsCharacterToANewLayout)
+TEST_F(GlobalHotKeysX11, TheHotKeyFollowsItsCharacterToANewLayout)
 {
-    const QString setxkbmap = QStandardPaths::findExecutable(QStringLiteral("setxkbmap"));
-    if (setxkbmap.isEmpty())
+    if (setxkbmap().isEmpty())
         GTEST_SKIP() << "setxkbmap is not installed";
-    XvfbServer server;
-    if (!server.start())
-        GTEST_SKIP() << "no X server could be started here";
-    Probe probe;
-    ASSERT_TRUE(probe.start(server.name()));
-    ASSERT_EQ(probe.nextLine(10000), QStringLiteral("ready"));
-    const QList<xcb_keysym_t> popoverModifiers{XKB_KEY_Control_L, XKB_KEY_Alt_L, XKB_KEY_Super_L};
+    ASSERT_NO_FATAL_FAILURE(startProbe());
     const xcb_keycode_t usKey = Keyboard(server.connection()).code(XKB_KEY_l);
 
     // Dvorak puts "l" where the US layout has "p".
-    ASSERT_EQ(QProcess::execute(setxkbmap, {QStringLiteral("-display"), server.name(), QStringLiteral("-layout"),
-                                            QStringLiteral("us"), QStringLiteral("-variant"), QStringLiteral("dvorak")}),
-              0);
-    QThread::msleep(500);
+    ASSERT_NO_FATAL_FAILURE(loadLayout({QStringLiteral("-layout"), QStringLiteral("us"), QStringLiteral("-variant"),
+                                        QStringLiteral("dvorak")}));
     Keyboard dvorak(server.connection());
-    ASSERT_NE(dvorak.code(XKB_KEY_l), usKey);
+    const xcb_keycode_t dvorakKey = dvorak.code(XKB_KEY_l);
+    ASSERT_NE(dvorakKey, usKey);
+    // The program hears of the new layout in its own time; then it grabs the new key.
+    const QString moved = QStringLiteral("keycode %1").arg(dvorakKey);
+    QString grabbed;
+    for (const QDeadlineTimer deadline(Probe::answerMs); grabbed != moved && !deadline.hasExpired();) {
+        probe.send("keycode");
+        grabbed = probe.nextLine();
+        if (grabbed != moved)
+            QThread::msleep(50);
+    }
+    ASSERT_EQ(grabbed, moved);
     dvorak.chord(popoverModifiers, XKB_KEY_l);
     EXPECT_EQ(probe.nextLine(), QStringLiteral("released"));
     // The key that typed "l" before now types another letter and no longer opens the popover.
@@ -253,16 +303,36 @@ TEST(GlobalHotKeysX11, TheHotKeyFollowsItsCharacterToANewLayout)
     EXPECT_EQ(probe.nextLine(500), QString());
 }
 
+// A hot key held down fires once, when it is let go: neither the repeats of the held key
+// nor the keyboard announced anew meanwhile (when another device starts typing or a layout
+// is loaded again) count as letting go.
+TEST_F(GlobalHotKeysX11, AHeldHotKeyFiresOnceWhenLetGo)
+{
+    if (setxkbmap().isEmpty())
+        GTEST_SKIP() << "setxkbmap is not installed";
+    ASSERT_NO_FATAL_FAILURE(startProbe());
+    Keyboard keyboard(server.connection());
+
+    keyboard.hold(popoverModifiers, XKB_KEY_l);
+    keyboard.sync();
+    // Held well past the server's repeat delay (660 ms).
+    QThread::msleep(1500);
+    EXPECT_EQ(probe.nextLine(500), QString());
+
+    probe.send("watch keyboard");
+    ASSERT_EQ(probe.nextLine(), QStringLiteral("watching"));
+    ASSERT_NO_FATAL_FAILURE(loadLayout({QStringLiteral("-layout"), QStringLiteral("us")}));
+    ASSERT_EQ(probe.nextLine(), QStringLiteral("keyboard changed"));
+    keyboard.letGo(popoverModifiers, XKB_KEY_l);
+    EXPECT_EQ(probe.nextLine(), QStringLiteral("released"));
+    EXPECT_EQ(probe.nextLine(500), QString());
+}
+
 // A capital letter is typed with Shift on the key of the small letter; the hot key is
 // that key with Shift.
-TEST(GlobalHotKeysX11, ACapitalLetterHotKeyIsTheLetterKeyWithShift)
+TEST_F(GlobalHotKeysX11, ACapitalLetterHotKeyIsTheLetterKeyWithShift)
 {
-    XvfbServer server;
-    if (!server.start())
-        GTEST_SKIP() << "no X server could be started here";
-    Probe probe;
-    ASSERT_TRUE(probe.start(server.name(), R"({"100001": {"key": "L", "mask": 1048576}})"));
-    ASSERT_EQ(probe.nextLine(10000), QStringLiteral("ready"));
+    ASSERT_NO_FATAL_FAILURE(startProbe(R"({"100001": {"key": "L", "mask": 1048576}})"));
     Keyboard keyboard(server.connection());
     keyboard.chord({XKB_KEY_Control_L}, XKB_KEY_l);
     keyboard.chord({XKB_KEY_Control_L, XKB_KEY_Shift_L}, XKB_KEY_l);
@@ -270,11 +340,8 @@ TEST(GlobalHotKeysX11, ACapitalLetterHotKeyIsTheLetterKeyWithShift)
     EXPECT_EQ(probe.nextLine(500), QString());
 }
 
-TEST(GlobalHotKeysX11, AKeyAnotherProgramHoldsIsReportedNotFatal)
+TEST_F(GlobalHotKeysX11, AKeyAnotherProgramHoldsIsReportedNotFatal)
 {
-    XvfbServer server;
-    if (!server.start())
-        GTEST_SKIP() << "no X server could be started here";
     Keyboard keyboard(server.connection());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(server.connection())).data->root;
     // Ctrl+Alt+Super+L, with and without the lock keys, taken first by "another program".
@@ -283,9 +350,8 @@ TEST(GlobalHotKeysX11, AKeyAnotherProgramHoldsIsReportedNotFatal)
                      keyboard.code(XKB_KEY_l), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     xcb_flush(server.connection());
 
-    Probe probe;
     ASSERT_TRUE(probe.start(server.name()));
-    const QString line = probe.nextLine(10000);
+    const QString line = probe.nextLine();
     EXPECT_TRUE(line.startsWith(QStringLiteral("problem: "))) << line.toStdString();
     EXPECT_GT(line.size(), 20);
 }
