@@ -31,6 +31,11 @@ NotificationToken::~NotificationToken()
     release();
 }
 
+NotificationCenter *NotificationToken::notificationCenter() const
+{
+    return m_center.data();
+}
+
 bool NotificationToken::isActive() const
 {
     return m_id != 0 && m_center && m_center->isObserving(m_id);

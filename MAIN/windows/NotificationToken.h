@@ -18,7 +18,9 @@ public:
 
     bool isActive() const;
     void release();
-    NotificationCenter *notificationCenter() const { return m_center.data(); }
+    // Defined out of line: handing out the pointer needs the whole NotificationCenter,
+    // which this header only names.
+    NotificationCenter *notificationCenter() const;
 
 private:
     friend class NotificationCenter;
