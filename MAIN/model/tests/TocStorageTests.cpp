@@ -164,6 +164,37 @@ TEST(TocStorage, InsertedAndPrunedTopicsAreLinkedAndInheritLocations)
     EXPECT_EQ(scheme->parent()->type(), TopicType::view);
 }
 
+// The flag column is kept for a whole level; the top level of a list is the file's root,
+// which the store keeps alive for that.
+TEST(TocStorage, FlaggedSiblingsAreLookedForOnTheTopicsOwnLevel)
+{
+    const TocStorage &store = fixtureStore();
+    FlagConfiguration configuration;
+    configuration.op_macOS = FlagConfiguration::Operator::greater_or_equal;
+    configuration.version_macOS = QStringLiteral("11.0");
+
+    struct Case
+    {
+        const char *fullcode;
+        bool flagged;
+        bool flaggedSibling;
+    };
+    const Case cases[] = {
+        {"alpha", true, true},
+        {"Old", false, true},            // top level, beside alpha
+        {"View", false, false},          // top level of another file
+        {"Picker/style", false, false},
+        {"Picker/menu", true, true},
+    };
+    const TopicList all = store.allTopics();
+    for (const Case &c : cases) {
+        const TopicPtr topic = findTopicByFullcode(QString::fromLatin1(c.fullcode), all);
+        ASSERT_TRUE(topic) << c.fullcode;
+        EXPECT_EQ(topic->isFlagged(configuration), c.flagged) << c.fullcode;
+        EXPECT_EQ(topic->hasFlaggedSibling(configuration), c.flaggedSibling) << c.fullcode;
+    }
+}
+
 TEST(TocStorage, JoinedListsAndKnownVersions)
 {
     const TocStorage &store = fixtureStore();
