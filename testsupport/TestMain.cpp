@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     for (const char *sub : {"/config", "/data", "/cache", "/state", "/runtime", "/tmp"})
         QDir().mkpath(home.path() + QString::fromLatin1(sub));
+    // Qt warns about a runtime folder others may read.
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QString());
