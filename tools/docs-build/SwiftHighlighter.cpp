@@ -60,23 +60,56 @@ private:
         m_plainStart = upTo;
     }
 
-    int skipString(int pos)
+    // A string is coloured as a string except for its interpolations, whose expressions are
+    // scanned as code: a quoted argument inside "\(...)" must not end the string around it.
+    void scanString(int start)
     {
-        const bool multiline = m_code.mid(pos, 3) == u"\"\"\"";
+        const bool multiline = m_code.mid(start, 3) == u"\"\"\"";
         const QString close = multiline ? QStringLiteral("\"\"\"") : QStringLiteral("\"");
-        int i = pos + close.size();
+        int segment = start;
+        int i = start + close.size();
         while (i < m_code.size()) {
+            if (m_code.at(i) == u'\\' && at(i + 1) == u'(') {
+                push(segment, i + 2, QStringLiteral("string"));
+                if (!scanInterpolation(multiline))
+                    return;
+                segment = m_pos;
+                i = m_pos + 1;
+                continue;
+            }
             if (m_code.at(i) == u'\\') {
                 i += 2;
                 continue;
             }
             if (!multiline && m_code.at(i) == u'\n')
-                return i;
-            if (m_code.mid(i, close.size()) == close)
-                return i + close.size();
+                break;
+            if (m_code.mid(i, close.size()) == close) {
+                i += close.size();
+                break;
+            }
             ++i;
         }
-        return i;
+        push(segment, qMin(i, int(m_code.size())), QStringLiteral("string"));
+    }
+
+    // Scans up to the parenthesis that closes an interpolation and leaves m_pos on it; false when
+    // the code or, for a single-line string, the line ends first.
+    bool scanInterpolation(bool multiline)
+    {
+        int depth = 0;
+        while (m_pos < m_code.size()) {
+            const QChar c = m_code.at(m_pos);
+            if (c == u')' && depth == 0)
+                return true;
+            if (!multiline && c == u'\n')
+                return false;
+            if (c == u'(')
+                ++depth;
+            else if (c == u')')
+                --depth;
+            step();
+        }
+        return false;
     }
 
     void step()
@@ -99,7 +132,7 @@ private:
             return;
         }
         if (c == u'"') {
-            push(start, skipString(start), QStringLiteral("string"));
+            scanString(start);
             return;
         }
         if (m_placeholders && c == u'[') {

@@ -52,6 +52,15 @@ TEST(SwiftHighlighter, UnterminatedStringEndsAtTheLine)
               (QStringList{"let=keyword", "\"open=string", "let=keyword"}));
 }
 
+TEST(SwiftHighlighter, InterpolationsAreCodeInsideTheirString)
+{
+    EXPECT_EQ(coloured(QStringLiteral("Text(\"Tap \\(Image(systemName: \"plus\")) now\").bold()")),
+              (QStringList{"Text=type", "\"Tap \\(=string", "Image=type", "\"plus\"=string", ") now\"=string",
+                           "bold=function"}));
+    EXPECT_EQ(coloured(QStringLiteral("let a = \"\\(f(\nlet b")),
+              (QStringList{"let=keyword", "\"\\(=string", "f=function", "let=keyword"}));
+}
+
 TEST(SwiftHighlighter, PlaceholdersOnlyWhereAsked)
 {
     const QString code = QStringLiteral(".padding([EDGES], [PADDING]) as [URL]?");
