@@ -1,0 +1,3 @@
+Text("Sample Text")
+    .font(.largeTitle)
+    .tracking([TRACKING])

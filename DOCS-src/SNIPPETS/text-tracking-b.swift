@@ -1,0 +1,4 @@
+Text("Sample Text")
+    .font(.largeTitle)
+    .tracking([TRACKING])
+    .overlay(Rectangle().strokeBorder(Color.green, lineWidth: 1))

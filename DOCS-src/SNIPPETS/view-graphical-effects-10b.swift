@@ -1,0 +1,3 @@
+Image("balloon-300")
+    .padding(25)
+    .background(Color(.sRGB, red: [RED], green: [GREEN], blue: [BLUE], opacity: 1))

@@ -1,0 +1,6 @@
+ZStack {
+    Image("clouds-300")
+    Image("balloon-300")
+        .blendMode(.[MODE])
+}
+.padding(25)

@@ -1,0 +1,2 @@
+// Without colorInvert() the picture keeps its colours.
+Image("balloon-300")

@@ -1,0 +1,2 @@
+Image("[IMAGE]")
+    .contrast([CONTRAST])

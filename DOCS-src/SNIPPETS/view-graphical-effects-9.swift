@@ -1,0 +1,2 @@
+Image("balloon-300")
+    .hueRotation(.degrees([ANGLE]))

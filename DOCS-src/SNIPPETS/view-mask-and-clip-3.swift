@@ -1,0 +1,3 @@
+Image("balloon-300")
+    .frame(width: [WIDTH], height: [HEIGHT], alignment: .[ALIGN])
+    .clipShape(RoundedRectangle(cornerRadius: [RADIUS], style: .circular))
