@@ -1,0 +1,19 @@
+let rows = [
+    GridItem(.fixed([FIXED1]), spacing: 10),
+    GridItem(.fixed([FIXED2]), spacing: 10),
+    GridItem(.fixed([FIXED3]), spacing: 10),
+]
+
+// With these rows the grid lays out [ROWCOUNT] rows.
+ScrollView(.horizontal, showsIndicators: true) {
+    LazyHGrid(rows: rows) {
+        ForEach(0..<300) { _ in
+            RoundedRectangle(cornerRadius: 5)
+                .fill(Color.green)
+                .frame(width: 30)
+        }
+    }
+    .frame(height: [GRIDHEIGHT])
+}
+.frame(width: 250)
+.border(Color.primary, width: 1)

@@ -1,0 +1,7 @@
+let colors: [Color] = [.red, .orange, .yellow, .green, .blue, .purple, .pink]
+
+AngularGradient(colors: colors,
+                center: UnitPoint(x: [CENTERX], y: [CENTERY]),
+                startAngle: .degrees([START]),
+                endAngle: .degrees([END]))
+    .frame(width: 100, height: 100)

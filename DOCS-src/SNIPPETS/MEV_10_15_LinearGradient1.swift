@@ -1,0 +1,7 @@
+let colors: [Color] = [.red, .orange, .yellow, .green, .blue, .purple, .pink]
+
+RoundedRectangle(cornerRadius: 20)
+    .fill(LinearGradient(gradient: Gradient(colors: colors),
+                         startPoint: UnitPoint(x: [STARTX], y: [STARTY]),
+                         endPoint: UnitPoint(x: [ENDX], y: [ENDY])))
+    .frame(width: 200, height: 100)
