@@ -1,0 +1,12 @@
+@State private var animate = false
+
+Button("Animate") {
+    withAnimation(.easeOut(duration: [DUR])) {
+        animate.toggle()
+    }
+}
+
+RoundedRectangle(cornerRadius: 10)
+    .fill(Color.red)
+    .frame(width: 60, height: 50)
+    .rotationEffect(.radians(animate ? 2 * .pi : 0))
