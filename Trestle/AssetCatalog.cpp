@@ -69,17 +69,6 @@ char16_t symbolGlyph(const QString &symbolName)
     return glyphs.value(symbolName, 0);
 }
 
-QString symbolFontFamily()
-{
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(
-            "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QStringLiteral("Material Icons") : families.first();
-    }();
-    return family;
-}
-
 } // namespace
 
 std::optional<DynamicColor> AssetCatalog::color(const QString &name)
@@ -135,7 +124,7 @@ QImage AssetCatalog::systemSymbol(const QString &symbolName, const QSize &size, 
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    QFont font(symbolFontFamily());
+    QFont font(AssetCatalog::symbolFontFamily());
     font.setPixelSize(qMin(size.width(), size.height()));
     QPainter painter(&image);
     painter.setFont(font);
@@ -166,6 +155,17 @@ QStringList AssetCatalog::imageNames()
 void AssetCatalog::reload()
 {
     catalogue() = Catalogue();
+}
+
+QString AssetCatalog::symbolFontFamily()
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(
+            "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QStringLiteral("Material Icons") : families.first();
+    }();
+    return family;
 }
 
 } // namespace trestle

@@ -18,7 +18,7 @@ QIcon glyphIcon(char16_t glyph, bool dark)
     pixmap.setDevicePixelRatio(2.0);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    QFont font(QStringLiteral("Material Icons"));
+    QFont font(trestle::AssetCatalog::symbolFontFamily());
     font.setPixelSize(18);
     painter.setFont(font);
     painter.setPen(dark ? QColor(0xE8, 0xE8, 0xEA) : QColor(0x3A, 0x3A, 0x3C));
