@@ -158,7 +158,16 @@ public:
         }
     }
 
-    KeyCodeMaps keyCodeMaps() const
+    // Reading the keymap from the server takes milliseconds and every shortcut asks for it,
+    // so it is read again only after the server announced a change of the keyboard.
+    const KeyCodeMaps &keyCodeMaps() const
+    {
+        if (!m_keyCodeMaps)
+            m_keyCodeMaps = readKeyCodeMaps();
+        return *m_keyCodeMaps;
+    }
+
+    KeyCodeMaps readKeyCodeMaps() const
     {
         KeyCodeMaps maps;
         const int32_t device = xkb_x11_get_core_keyboard_device_id(m_connection);
@@ -211,6 +220,7 @@ protected:
         if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE)
             return keyEvent(reinterpret_cast<const xcb_key_press_event_t *>(event), type == XCB_KEY_PRESS);
         if (type == XCB_MAPPING_NOTIFY) {
+            m_keyCodeMaps.reset();
             readModifierMasks();
             announceLayoutChange();
         } else if (m_xkbFirstEvent && type == m_xkbFirstEvent) {
@@ -278,11 +288,14 @@ private:
         // Every XKB event starts like the generic event, with its own kind in pad0.
         const uint8_t xkbType = event->pad0;
         if (xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY || xkbType == XCB_XKB_MAP_NOTIFY) {
+            m_keyCodeMaps.reset();
             announceLayoutChange();
         } else if (xkbType == XCB_XKB_STATE_NOTIFY) {
             const auto *state = reinterpret_cast<const xcb_xkb_state_notify_event_t *>(event);
-            if (state->changed & XCB_XKB_STATE_PART_GROUP_STATE)
+            if (state->changed & XCB_XKB_STATE_PART_GROUP_STATE) {
+                m_keyCodeMaps.reset();
                 announceLayoutChange();
+            }
         }
     }
 
@@ -357,7 +370,7 @@ private:
         m_altMask = XCB_MOD_MASK_1;
         m_superMask = XCB_MOD_MASK_4;
         m_numLockMask = XCB_MOD_MASK_2;
-        const KeyCodeMaps maps = keyCodeMaps();
+        const KeyCodeMaps &maps = keyCodeMaps();
         std::unique_ptr<xcb_get_modifier_mapping_reply_t, decltype(&free)> reply(
             xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr), &free);
         if (!reply)
@@ -434,6 +447,7 @@ private:
     std::optional<LastRelease> m_lastRelease;
     // The server may take the time of a repeat's release and press one after the other.
     static constexpr xcb_timestamp_t repeatTimeSlack = 1;
+    mutable std::optional<KeyCodeMaps> m_keyCodeMaps;
 };
 
 xcb_connection_t *x11Connection()
