@@ -69,6 +69,36 @@ char16_t symbolGlyph(const QString &symbolName)
     return glyphs.value(symbolName, 0);
 }
 
+// The file of the named image for the appearance: its dark variant when it has one.
+QString imagePath(const QString &name, bool darkAppearance)
+{
+    if (!isPlainName(name))
+        return {};
+    QString path;
+    if (darkAppearance)
+        path = resourcePath(QStringLiteral("Assets/images/") + name + QStringLiteral("-dark.svg"));
+    if (path.isEmpty())
+        path = resourcePath(QStringLiteral("Assets/images/") + name + QStringLiteral(".svg"));
+    return path;
+}
+
+QImage renderImage(QSvgRenderer &renderer, const QSize &size, qreal devicePixelRatio)
+{
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+// Icons are pixmaps, which live on the GUI thread only, so one cache without a lock does.
+QHash<QString, QIcon> &iconCache()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
 } // namespace
 
 std::optional<DynamicColor> AssetCatalog::color(const QString &name)
@@ -82,36 +112,35 @@ std::optional<DynamicColor> AssetCatalog::color(const QString &name)
 
 QImage AssetCatalog::image(const QString &name, const QSize &size, bool darkAppearance, qreal devicePixelRatio)
 {
-    if (!isPlainName(name) || size.isEmpty())
+    if (size.isEmpty())
         return {};
-    QString path;
-    if (darkAppearance)
-        path = resourcePath(QStringLiteral("Assets/images/") + name + QStringLiteral("-dark.svg"));
-    if (path.isEmpty())
-        path = resourcePath(QStringLiteral("Assets/images/") + name + QStringLiteral(".svg"));
+    const QString path = imagePath(name, darkAppearance);
     if (path.isEmpty())
         return {};
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+    return renderImage(renderer, size, devicePixelRatio);
 }
 
 QIcon AssetCatalog::icon(const QString &name)
 {
+    const QString path = imagePath(name, Appearance::shared().isDark());
+    if (path.isEmpty())
+        return {};
+    // Toolbar and code-block buttons ask for the same few icons again and again; each
+    // costs a parse of its file and five renderings. Keyed by the file, so a new resource
+    // root finds its own.
+    QHash<QString, QIcon> &icons = iconCache();
+    if (const auto found = icons.constFind(path); found != icons.constEnd())
+        return *found;
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
     QIcon icon;
-    const bool dark = Appearance::shared().isDark();
-    for (const int side : {16, 24, 32, 48, 64}) {
-        const QImage picture = image(name, QSize(side, side), dark);
-        if (picture.isNull())
-            return {};
-        icon.addPixmap(QPixmap::fromImage(picture));
-    }
+    for (const int side : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(renderImage(renderer, QSize(side, side), 1.0)));
+    icons.insert(path, icon);
     return icon;
 }
 
@@ -155,6 +184,7 @@ QStringList AssetCatalog::imageNames()
 void AssetCatalog::reload()
 {
     catalogue() = Catalogue();
+    iconCache().clear();
 }
 
 QString AssetCatalog::symbolFontFamily()
