@@ -1,0 +1,5 @@
+Image("lime-300x167")
+    .resizable()
+    .aspectRatio([RATIO]contentMode: [MODE])
+    .frame(width: 250, height: 250)
+    .overlay(Rectangle().strokeBorder(Color.red, lineWidth: 3))

@@ -1,0 +1,5 @@
+Ellipse()
+    .fill(Color.green)
+    .aspectRatio([RATIO]contentMode: [MODE])
+    .frame(width: 250, height: 250)
+    .overlay(Rectangle().strokeBorder(Color.red, lineWidth: 3))

@@ -1,0 +1,6 @@
+Text("hello there, this is a long line that won't fit parent's size.")
+    .fixedSize(horizontal: [FIXH], vertical: [FIXV])
+    .border(Color.blue)
+    .frame(width: 200, height: 100)
+    .border(Color.green)
+    .font(.title)
