@@ -368,10 +368,12 @@ std::unique_ptr<QTextDocument> CardComposer::composeSnippet(const QString &code,
 {
     auto document = std::make_unique<QTextDocument>();
     Writer writer(*this, document.get(), problems);
-    QString trimmed = code;
-    while (trimmed.endsWith(u'\n'))
-        trimmed.chop(1);
-    writer.snippet(trimmed);
+    // Only the file's own final line feed goes: a snippet that programs join with other snippets
+    // may need to end in a line break, written as an empty last line.
+    QString text = code;
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    writer.snippet(text);
     return document;
 }
 

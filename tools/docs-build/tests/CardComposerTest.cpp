@@ -148,3 +148,14 @@ TEST(CardComposer, MissingThemeColourIsReportedOnce)
     composer.composeSnippet(QStringLiteral("let a = 1\nlet b = 2\n"), &problems);
     EXPECT_EQ(problems, QStringList{"the source-code theme has no colour \"keyword\""});
 }
+
+TEST(CardComposer, SnippetKeepsAllButTheFilesFinalLineFeed)
+{
+    const ApiIndex index = sampleIndex();
+    CardComposer composer(index, sampleTheme());
+    QStringList problems;
+    EXPECT_EQ(blocksOf(*composer.composeSnippet(QStringLiteral("let a = 1\n"), &problems)),
+              QStringList{"let a = 1"});
+    EXPECT_EQ(blocksOf(*composer.composeSnippet(QStringLiteral("VStack {\n\n"), &problems)),
+              (QStringList{"VStack {", ""}));
+}

@@ -1,0 +1,1 @@
+    MyView().alignmentGuide([ATYPE]) { _ in [VALUE] }

@@ -1,0 +1,1 @@
+    MyView().alignmentGuide([ATYPE]) { d in d[[VALUE]] }
