@@ -72,15 +72,22 @@ std::pair<TopicPtr, int> BookmarkOutlineModel::proposal(int row, const QModelInd
     return {topic(parent), row};
 }
 
+std::optional<BookmarkDragAndDrop::DropValidation> BookmarkOutlineModel::landing(int row, const QModelIndex &parent) const
+{
+    const auto [item, index] = proposal(row, parent);
+    const BookmarkDragAndDrop::DropValidation drop = BookmarkDragAndDrop::validateDrop(
+        BookmarkManager::shared(), BookmarkDragAndDrop::draggedBookmarkTopic(), item, index);
+    if (!drop.move)
+        return std::nullopt;
+    return drop;
+}
+
 bool BookmarkOutlineModel::canDropMimeData(const QMimeData *data, Qt::DropAction, int row, int,
                                            const QModelIndex &parent) const
 {
     if (!data || !data->hasFormat(BookmarkDragAndDrop::bookmarkDragType()))
         return false;
-    const auto [item, index] = proposal(row, parent);
-    return BookmarkDragAndDrop::validateDrop(BookmarkManager::shared(), BookmarkDragAndDrop::draggedBookmarkTopic(),
-                                             item, index)
-        .move;
+    return landing(row, parent).has_value();
 }
 
 bool BookmarkOutlineModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
@@ -88,15 +95,13 @@ bool BookmarkOutlineModel::dropMimeData(const QMimeData *data, Qt::DropAction ac
 {
     if (!canDropMimeData(data, action, row, column, parent))
         return false;
-    BookmarkManager &store = BookmarkManager::shared();
     const TopicPtr dragged = BookmarkDragAndDrop::draggedBookmarkTopic();
-    const auto [item, index] = proposal(row, parent);
-    const BookmarkDragAndDrop::DropValidation drop = BookmarkDragAndDrop::validateDrop(store, dragged, item, index);
+    const std::optional<BookmarkDragAndDrop::DropValidation> drop = landing(row, parent);
     // The store's change rebuilds this model: it runs once the view has finished the drop.
     QPointer<QWidget> window = m_window;
     QMetaObject::invokeMethod(
         this,
-        [dragged, drop, window] {
+        [dragged, drop = *drop, window] {
             BookmarkDragAndDrop::acceptDrop(BookmarkManager::shared(), dragged, drop.item, drop.childIndex, window);
         },
         Qt::QueuedConnection);

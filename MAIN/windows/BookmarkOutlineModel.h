@@ -1,6 +1,9 @@
 #pragma once
 
+#include "MAIN/windows/BookmarkDragAndDrop.h"
 #include "MAIN/windows/TopicOutlineModel.h"
+
+#include <optional>
 
 class QWidget;
 
@@ -29,6 +32,9 @@ public:
     // level) and the child index (-1 onto the row itself). A drop on the empty space below
     // the rows goes after the last top-level row.
     std::pair<TopicPtr, int> proposal(int row, const QModelIndex &parent) const;
+    // Where the dragged topic lands when dropped at (row, parent): the folder (none: the
+    // top level) and the child index the store is given; none when the drop is refused.
+    std::optional<BookmarkDragAndDrop::DropValidation> landing(int row, const QModelIndex &parent) const;
 
 private:
     QWidget *m_window;

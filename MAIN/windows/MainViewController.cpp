@@ -174,9 +174,11 @@ void MainViewController::awakeFromNib()
                 self->bookmarksDidChange(notification);
         });
     if (hooks().bookmarkTree) {
-        TopicList tree = hooks().bookmarkTree();
+        const SidebarOutlineView::RowState rows = m_bookmarkTreeView->rowState();
+        // Copies: linking the parents of the table's own topics would hang them under folders.
+        TopicList tree = deepCopyTopics(hooks().bookmarkTree());
         m_bookmarkTreeTopics = linkParents(tree);
-        reloadOutline(m_bookmarkTreeView);
+        reloadOutline(m_bookmarkTreeView, rows);
     }
 }
 
@@ -438,8 +440,16 @@ QStringList MainViewController::expandedTocFullcodes() const
 
 void MainViewController::reloadOutline(SidebarOutlineView *outline)
 {
+    reloadOutline(outline, outline->rowState());
+}
+
+void MainViewController::reloadOutline(SidebarOutlineView *outline, const SidebarOutlineView::RowState &rows)
+{
     m_selectingProgrammatically = true;
     outlineModel(outline)->reload();
+    // Open rows stay open and the selection stays; a bookmark folder not shown before
+    // opens as its topic says, so new folders show their contents.
+    outline->restoreRowState(rows, outline == m_bookmarkTreeView);
     m_selectingProgrammatically = false;
 }
 
@@ -513,6 +523,8 @@ void MainViewController::restoreTocExpansion(const TopicList &topics)
 
 void MainViewController::rebuildSidebarTopics()
 {
+    const SidebarOutlineView::RowState tocRows = m_tocTreeView->rowState();
+    const SidebarOutlineView::RowState bookmarkRows = m_bookmarkTreeView->rowState();
     TopicList all = TocStorage::shared().allTopics();
     linkParents(all);
     m_tocTreeTopics = filteredCopy(all);
@@ -521,8 +533,8 @@ void MainViewController::rebuildSidebarTopics()
         linkParents(tree);
         m_bookmarkTreeTopics = filteredCopy(tree);
     }
-    reloadOutline(m_tocTreeView);
-    reloadOutline(m_bookmarkTreeView);
+    reloadOutline(m_tocTreeView, tocRows);
+    reloadOutline(m_bookmarkTreeView, bookmarkRows);
 }
 
 void MainViewController::applyTabFilter(bool reloadPage)
@@ -553,19 +565,24 @@ void MainViewController::flagVisibilityDidChange()
         reloadOutline(m_bookmarkTreeView);
         return;
     }
-    m_tocTreeView->viewport()->update();
-    m_bookmarkTreeView->viewport()->update();
+    for (SidebarOutlineView *outline : {m_tocTreeView, m_bookmarkTreeView}) {
+        if (hooks().updateFlags)
+            hooks().updateFlags(outline, true);
+        else
+            outline->viewport()->update();
+    }
 }
 
 void MainViewController::bookmarksDidChange(const Notification &notification)
 {
     if (hooks().bookmarkTree) {
+        const SidebarOutlineView::RowState rows = m_bookmarkTreeView->rowState();
         TopicList tree = deepCopyTopics(hooks().bookmarkTree());
         linkParents(tree);
         tree = filteredCopy(tree);
         mergeTopicTree(tree, m_bookmarkTreeTopics);
         linkParents(m_bookmarkTreeTopics);
-        reloadOutline(m_bookmarkTreeView);
+        reloadOutline(m_bookmarkTreeView, rows);
     }
     const QStringList affected = hooks().affectedFolderIds ? hooks().affectedFolderIds(notification) : QStringList();
     if (TabService *service = AppServices::tabService()) {

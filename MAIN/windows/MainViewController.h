@@ -5,6 +5,7 @@
 #include "MAIN/model/Topic.h"
 #include "MAIN/windows/History.h"
 #include "MAIN/windows/NotificationCenter.h"
+#include "MAIN/windows/SidebarOutlineView.h"
 #include "MAIN/windows/TabOwner.h"
 
 #include <QModelIndex>
@@ -24,7 +25,6 @@ class MainWindowController;
 class QLabel;
 class QStackedWidget;
 
-class SidebarOutlineView;
 class TopicOutlineModel;
 class TreeSegmentedControl;
 struct Notification;
@@ -57,6 +57,8 @@ public:
             makeBookmarkModel;
         // The cells, menus and drag and drop of a new window's sidebar.
         std::function<void(MainViewController *)> setUpSidebar;
+        // Brings the flags of an outline's rows up to the flag settings, gradually or at once.
+        std::function<void(SidebarOutlineView *, bool animated)> updateFlags;
     };
     static void setBookmarkHooks(BookmarkHooks hooks);
     static const BookmarkHooks &bookmarkHooks();
@@ -171,7 +173,10 @@ private:
     void outlineSelectionChanged(SidebarOutlineView *outline);
     void selectInOutline(SidebarOutlineView *outline, const TopicPtr &topic);
     void clearSelection(SidebarOutlineView *outline);
+    // Reads the outline's tree again; rows takes the open rows and the selection from before
+    // the tree changed.
     void reloadOutline(SidebarOutlineView *outline);
+    void reloadOutline(SidebarOutlineView *outline, const SidebarOutlineView::RowState &rows);
     void recordExpandedTopics();
     void restoreTocExpansion(const TopicList &topics);
     TopicList filteredCopy(const TopicList &topics) const;

@@ -148,6 +148,10 @@ void install()
         return new BookmarkOutlineModel(std::move(children), controller, controller);
     };
     hooks.setUpSidebar = &setUpSidebar;
+    hooks.updateFlags = [](SidebarOutlineView *outline, bool animated) {
+        if (auto *cells = qobject_cast<ToCCellView *>(outline->itemDelegate()))
+            cells->updateFlags(animated);
+    };
     MainViewController::setBookmarkHooks(std::move(hooks));
 
     MainWindowController::setSuggestionListFactory([](MainWindowController *window) {
@@ -168,6 +172,19 @@ void setUpSidebar(MainViewController *controller)
     bookmarks->setDragDropMode(QAbstractItemView::DragDrop);
     bookmarks->setDefaultDropAction(Qt::MoveAction);
     bookmarks->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    // The indicator shows where a drop really lands: a folder dropped among bookmarks goes
+    // after the last subfolder, a bookmark dropped among subfolders before the first bookmark.
+    const QPointer<BookmarkOutlineModel> model = qobject_cast<BookmarkOutlineModel *>(controller->outlineModel(bookmarks));
+    bookmarks->setDropPlaceResolver(
+        [model](int row, const QModelIndex &parent) -> std::optional<SidebarOutlineView::DropPlace> {
+            const auto drop = model ? model->landing(row, parent) : std::nullopt;
+            if (!drop)
+                return std::nullopt;
+            const QModelIndex folder = model->indexForTopic(drop->item.get());
+            if (drop->item && !folder.isValid())
+                return std::nullopt;
+            return SidebarOutlineView::DropPlace{folder, drop->childIndex};
+        });
 }
 
 void fillTocContextMenu(MainViewController *controller, QMenu *menu, const QModelIndex &clicked)

@@ -12,10 +12,12 @@
 #include "Trestle/AssetNames.h"
 #include "Trestle/ImageUtilities.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -42,7 +44,23 @@ QColor folderColor(const QString &code, bool dark)
 ToCCellView::ToCCellView(TopicOutlineModel *model, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_model(model)
+    , m_flagAnimation(new QVariantAnimation(this))
 {
+    m_flagAnimation->setStartValue(0.0);
+    m_flagAnimation->setEndValue(1.0);
+    m_flagAnimation->setDuration(flagAnimationMs);
+    m_flagAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_flagAnimation, &QVariantAnimation::valueChanged, this, &ToCCellView::repaintRows);
+    connect(m_flagAnimation, &QVariantAnimation::finished, this, [this] {
+        m_moves.clear();
+        repaintRows();
+    });
+    // A reloaded outline draws its rows afresh.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        m_flagAnimation->stop();
+        m_moves.clear();
+        m_shown.clear();
+    });
 }
 
 ToCCellView::Flag ToCCellView::flagFor(const Topic &topic)
@@ -51,6 +69,53 @@ ToCCellView::Flag ToCCellView::flagFor(const Topic &topic)
     if (!configuration.show || isFolder(topic))
         return {};
     return {topic.isFlagged(configuration) ? 1.0 : 0.0, topic.hasFlaggedSibling(configuration) ? flagColumnWidth : 0};
+}
+
+ToCCellView::Flag ToCCellView::shownFlag(const Topic &topic) const
+{
+    if (isAnimatingFlags()) {
+        const auto move = m_moves.constFind(&topic);
+        if (move != m_moves.constEnd()) {
+            const double progress = m_flagAnimation->currentValue().toDouble();
+            return {move->from.alpha + (move->to.alpha - move->from.alpha) * progress,
+                    move->from.width + (move->to.width - move->from.width) * progress};
+        }
+    }
+    return flagFor(topic);
+}
+
+bool ToCCellView::isAnimatingFlags() const
+{
+    return m_flagAnimation->state() == QAbstractAnimation::Running;
+}
+
+void ToCCellView::updateFlags(bool animated)
+{
+    m_flagAnimation->stop();
+    m_moves.clear();
+    if (animated) {
+        // From what each row shows now, which may be part of the way through an earlier move.
+        for (auto row = m_shown.begin(); row != m_shown.end();) {
+            const std::shared_ptr<const Topic> topic = row->topic.lock();
+            if (!topic) {
+                row = m_shown.erase(row);
+                continue;
+            }
+            const Flag target = flagFor(*topic);
+            if (target != row->flag)
+                m_moves.insert(row.key(), FlagMove{row->flag, target});
+            ++row;
+        }
+        if (!m_moves.isEmpty())
+            m_flagAnimation->start();
+    }
+    repaintRows();
+}
+
+void ToCCellView::repaintRows()
+{
+    if (auto *view = qobject_cast<QAbstractItemView *>(parent()))
+        view->viewport()->update();
 }
 
 bool ToCCellView::commitFolderName(BookmarkManager &store, const TopicPtr &topic, const QString &name, QWidget *window)
@@ -73,10 +138,10 @@ QSize ToCCellView::sizeHint(const QStyleOptionViewItem &option, const QModelInde
     return size;
 }
 
-QRectF ToCCellView::textRect(const QRectF &cell, const Topic &topic) const
+QRectF ToCCellView::textRect(const QRectF &cell, const Flag &flag) const
 {
     const double left = cell.left() + 2 + iconSize + gap;
-    const double right = cell.right() - 4 - flagFor(topic).width;
+    const double right = cell.right() - 4 - flag.width;
     return QRectF(left, cell.top(), std::max(0.0, right - left), cell.height());
 }
 
@@ -112,18 +177,21 @@ void ToCCellView::paint(QPainter *painter, const QStyleOptionViewItem &option, c
                                    Qt::white);
     }
 
+    const Flag flag = shownFlag(*topic);
+    m_shown.insert(topic.get(), ShownRow{topic, flag});
     const bool selected = option.state & QStyle::State_Selected;
     QFont font = option.font;
     font.setBold(topic->section());
     painter->setFont(font);
     painter->setPen(option.palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
-    const QRectF text = textRect(cell, *topic);
+    const QRectF text = textRect(cell, flag);
     painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                       QFontMetrics(font).elidedText(topic->name(), Qt::ElideRight, int(text.width())));
 
-    const Flag flag = flagFor(*topic);
     if (flag.width > 0 && flag.alpha > 0) {
-        const QRectF flagRect(cell.right() - 2 - flag.width, cell.center().y() - flag.width / 2.0, flag.width, flag.width);
+        // The image shrinks with its column.
+        const QRectF flagRect(cell.right() - 2 - flag.width, cell.center().y() - flag.width / 2.0, flag.width,
+                              flag.width);
         painter->setOpacity(flag.alpha);
         trestle::newFlagIcon().paint(painter, flagRect.toAlignedRect());
     }
@@ -168,7 +236,7 @@ void ToCCellView::updateEditorGeometry(QWidget *editor, const QStyleOptionViewIt
 {
     const TopicPtr topic = m_model->topic(index);
     if (topic)
-        editor->setGeometry(textRect(option.rect, *topic).toAlignedRect());
+        editor->setGeometry(textRect(option.rect, shownFlag(*topic)).toAlignedRect());
     else
         QStyledItemDelegate::updateEditorGeometry(editor, option, index);
 }

@@ -2,16 +2,21 @@
 
 #include "MAIN/model/Topic.h"
 
+#include <QHash>
 #include <QStyledItemDelegate>
 
+#include <memory>
+
 class BookmarkManager;
+class QVariantAnimation;
 class TopicOutlineModel;
 
 // Draws every row of the sidebar's two outlines: the badge of the topic's kind, or for a
 // bookmark folder its icon (a top-level folder's in the folder's colour), the name, and the
 // flag of topics that satisfy the flag settings. A whole level keeps a 10-point flag column
 // as soon as one of its topics is flagged; folder rows never show the flag. A folder's
-// name is edited in place; the new name goes to the bookmark store.
+// name is edited in place; the new name goes to the bookmark store. When the flag settings
+// change, the rows already drawn move their flag and its column to the new state over 0.2 s.
 class ToCCellView : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -20,14 +25,23 @@ public:
     explicit ToCCellView(TopicOutlineModel *model, QObject *parent = nullptr);
 
     static constexpr int flagColumnWidth = 10;
+    static constexpr int flagAnimationMs = 200;
 
     struct Flag
     {
         double alpha = 0;
-        int width = 0;
+        double width = 0;
+        bool operator==(const Flag &) const = default;
     };
     // The flag of a row under the current flag settings.
     static Flag flagFor(const Topic &topic);
+
+    // The flag as the row shows it now: part of the way to flagFor while the flags move.
+    Flag shownFlag(const Topic &topic) const;
+    // Brings the flag of every row drawn so far up to the current settings: gradually over
+    // flagAnimationMs when animated, else at once.
+    void updateFlags(bool animated);
+    bool isAnimatingFlags() const;
 
     // Gives a folder the name the user typed; false, leaving it as it was, for an empty
     // name, a name a sibling has (told to the user as a sheet on window) or any other
@@ -42,7 +56,23 @@ public:
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    QRectF textRect(const QRectF &cell, const Topic &topic) const;
+    QRectF textRect(const QRectF &cell, const Flag &flag) const;
+    void repaintRows();
+
+    struct ShownRow
+    {
+        std::weak_ptr<const Topic> topic;
+        Flag flag;
+    };
+    struct FlagMove
+    {
+        Flag from;
+        Flag to;
+    };
 
     TopicOutlineModel *m_model;
+    // The rows drawn since the outline was last reloaded, with the flag each showed.
+    mutable QHash<const Topic *, ShownRow> m_shown;
+    QHash<const Topic *, FlagMove> m_moves;
+    QVariantAnimation *m_flagAnimation;
 };

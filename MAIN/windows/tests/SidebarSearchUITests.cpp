@@ -22,9 +22,11 @@
 #include "MAIN/windows/TabService.h"
 #include "MAIN/windows/AppServices.h"
 #include "MAIN/windows/ToCCellView.h"
+#include "MAIN/windows/TopicOutlineModel.h"
 #include "MAIN/windows/TopicTreeViewController.h"
 
 #include <QApplication>
+#include <QDragMoveEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -358,4 +360,176 @@ TEST_F(SidebarSearchTest, PopoverListFilterAndOpening)
     ASSERT_NE(load, nullptr);
     EXPECT_EQ(load->source(), LoadSource::menuBar);
     EXPECT_EQ(load->requestedTopic()->code(), "Image");
+}
+
+namespace {
+
+// A drag of the bookmark marker over a point of the outline, as the desktop delivers it.
+void dragOver(SidebarOutlineView *outline, const QPoint &position)
+{
+    QMimeData data;
+    data.setData(BookmarkDragAndDrop::bookmarkDragType(), QByteArray());
+    QDragEnterEvent enter(position, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(outline->viewport(), &enter);
+    QDragMoveEvent move(position, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(outline->viewport(), &move);
+}
+
+QModelIndex rowNamed(const QAbstractItemModel *model, const QStringList &path)
+{
+    QModelIndex index;
+    for (const QString &name : path) {
+        QModelIndex found;
+        for (int row = 0; row < model->rowCount(index) && !found.isValid(); ++row) {
+            if (model->index(row, 0, index).data().toString() == name)
+                found = model->index(row, 0, index);
+        }
+        if (!found.isValid())
+            return {};
+        index = found;
+    }
+    return index;
+}
+
+} // namespace
+
+TEST_F(SidebarSearchTest, DropIndicatorShowsWhereTheDropLands)
+{
+    // Views gets a subfolder, so its rows are: Stacks (Image), Text, font(_:).
+    BookmarkManager::shared().folderWithId(1)->subfolders = {
+        std::make_shared<BookmarkFolder>(3, "Stacks", BookmarkFolder::Color::red, QStringList{"Image"})};
+    MainWindowController *window = openWindow();
+    MainViewController *content = window->contentViewController();
+    content->sidebarFavorites();
+    SidebarOutlineView *outline = content->bookmarkTreeView();
+    const auto *model = qobject_cast<BookmarkOutlineModel *>(outline->model());
+    QApplication::processEvents();
+
+    enum class At { above, onto, below, belowEverything };
+    enum class Mark { lineAbove, box, lineBelow, none };
+    struct Case
+    {
+        const char *what;
+        QStringList dragged;
+        QStringList over;
+        At at;
+        Mark mark;
+        QStringList marked; // the row the indicator is drawn against
+    };
+    const QList<Case> cases = {
+        {"folder among a folder's bookmarks: after its subfolders", {"Shapes"}, {"Views", "font(_:)"}, At::above,
+         Mark::lineAbove, {"Views", "Text"}},
+        {"bookmark among the subfolders: before the first bookmark", {"Views", "font(_:)"}, {"Views", "Stacks"},
+         At::above, Mark::lineAbove, {"Views", "Text"}},
+        {"folder below the last bookmark of a folder without subfolders", {"Shapes"},
+         {"Views", "Stacks", "Image"}, At::below, Mark::lineAbove, {"Views", "Stacks", "Image"}},
+        {"bookmark among bookmarks: where proposed", {"Views", "Stacks", "Image"}, {"Views", "font(_:)"}, At::above,
+         Mark::lineAbove, {"Views", "font(_:)"}},
+        {"bookmark onto a folder", {"Views", "font(_:)"}, {"Shapes"}, At::onto, Mark::box, {"Shapes"}},
+        {"folder onto its own subfolder", {"Views"}, {"Views", "Stacks"}, At::onto, Mark::none, {}},
+        {"nothing onto a bookmark", {"Shapes"}, {"Views", "font(_:)"}, At::onto, Mark::none, {}},
+        {"folder below every row: last at the top level", {"Views", "Stacks"}, {"Shapes"}, At::belowEverything,
+         Mark::lineBelow, {"Shapes"}},
+    };
+    for (const Case &c : cases) {
+        const QModelIndex dragged = rowNamed(model, c.dragged);
+        const QModelIndex over = rowNamed(model, c.over);
+        ASSERT_TRUE(dragged.isValid() && over.isValid()) << c.what;
+        BookmarkDragAndDrop::setDraggedBookmarkTopic(model->topic(dragged));
+        const QRect rect = outline->visualRect(over);
+        const QPoint position = c.at == At::above               ? QPoint(rect.center().x(), rect.top() + 1)
+                                : c.at == At::below             ? QPoint(rect.center().x(), rect.bottom() - 1)
+                                : c.at == At::belowEverything   ? QPoint(rect.center().x(), rect.bottom() + 30)
+                                                                : rect.center();
+        dragOver(outline, position);
+        const QRect marked = c.marked.isEmpty() ? QRect() : outline->visualRect(rowNamed(model, c.marked));
+        switch (c.mark) {
+        case Mark::lineAbove:
+            EXPECT_EQ(outline->dropIndicator(), QRect(marked.left(), marked.top(), marked.width(), 0)) << c.what;
+            break;
+        case Mark::lineBelow:
+            EXPECT_EQ(outline->dropIndicator(), QRect(marked.left(), marked.bottom(), marked.width(), 0)) << c.what;
+            break;
+        case Mark::box:
+            EXPECT_EQ(outline->dropIndicator(), marked) << c.what;
+            break;
+        case Mark::none:
+            EXPECT_FALSE(outline->dropIndicator()) << c.what;
+            break;
+        }
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(outline->viewport(), &leave);
+        EXPECT_FALSE(outline->dropIndicator()) << c.what << ": gone when the drag leaves";
+    }
+    BookmarkDragAndDrop::setDraggedBookmarkTopic(nullptr);
+}
+
+TEST_F(SidebarSearchTest, FlagChangesMoveTheFlagsOfTheRowsShown)
+{
+    FlagConfiguration flags;
+    flags.op_macOS = FlagConfiguration::Operator::greater_or_equal;
+    flags.version_macOS = "10.15";
+    Preferences::setFlagConfiguration(flags); // flags off
+
+    MainWindowController *window = openWindow();
+    SidebarOutlineView *toc = window->contentViewController()->tocTreeView();
+    auto *model = qobject_cast<TopicOutlineModel *>(toc->model());
+    const TopicPtr text = ShellFixture::topic("Text");
+    const TopicPtr entry = text->subtopics().first(); // macOS 10.15
+    toc->expand(model->indexForTopic(text.get()));
+    auto *cells = qobject_cast<ToCCellView *>(toc->itemDelegate());
+    ASSERT_NE(cells, nullptr);
+    toc->viewport()->grab(); // the rows are drawn once
+
+    flags.show = true;
+    Preferences::setFlagConfiguration(flags);
+    EXPECT_TRUE(cells->isAnimatingFlags());
+    EXPECT_EQ(cells->shownFlag(*entry), ToCCellView::Flag{}) << "the move starts where the row was";
+    QTest::qWait(ToCCellView::flagAnimationMs + 150);
+    EXPECT_FALSE(cells->isAnimatingFlags());
+    EXPECT_EQ(cells->shownFlag(*entry), (ToCCellView::Flag{1, ToCCellView::flagColumnWidth}));
+
+    // Switched off again halfway, the flag goes back from where it had got to.
+    toc->viewport()->grab();
+    flags.show = false;
+    Preferences::setFlagConfiguration(flags);
+    QTest::qWait(ToCCellView::flagAnimationMs / 2);
+    toc->viewport()->grab();
+    const ToCCellView::Flag halfway = cells->shownFlag(*entry);
+    flags.show = true;
+    Preferences::setFlagConfiguration(flags);
+    EXPECT_EQ(cells->shownFlag(*entry), halfway);
+    QTest::qWait(ToCCellView::flagAnimationMs + 150);
+    EXPECT_EQ(cells->shownFlag(*entry), (ToCCellView::Flag{1, ToCCellView::flagColumnWidth}));
+}
+
+TEST_F(SidebarSearchTest, BookmarkFoldersOpenAndKeepTheirRowsAcrossChanges)
+{
+    MainWindowController *window = openWindow();
+    MainViewController *content = window->contentViewController();
+    SidebarOutlineView *outline = content->bookmarkTreeView();
+    const QAbstractItemModel *model = outline->model();
+    EXPECT_TRUE(outline->isExpanded(rowNamed(model, {"Views"}))) << "folders open as their topics say";
+    const TopicPtr text = ShellFixture::topic("Text");
+    EXPECT_FALSE(text->parent() && text->parent()->type() == TopicType::bookmark)
+        << "the table's own topics are not hung under bookmark folders";
+
+    outline->collapse(rowNamed(model, {"Views"}));
+    outline->selectionModel()->select(rowNamed(model, {"Shapes"}),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_FALSE(BookmarkManager::shared().toggleBookmark("Image", 2));
+    EXPECT_FALSE(outline->isExpanded(rowNamed(model, {"Views"}))) << "a folder closed by the user stays closed";
+    EXPECT_TRUE(outline->isExpanded(rowNamed(model, {"Shapes"}))) << "a folder given its first bookmark opens";
+    const QModelIndexList selected = outline->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first(), rowNamed(model, {"Shapes"}));
+
+    // Both trees rebuilt from new topics (as a filter change does) open the same rows.
+    SidebarOutlineView *toc = content->tocTreeView();
+    toc->expand(rowNamed(toc->model(), {"Text"}));
+    content->rebuildSidebarTopics();
+    EXPECT_TRUE(toc->isExpanded(rowNamed(toc->model(), {"Text"})));
+    EXPECT_FALSE(outline->isExpanded(rowNamed(model, {"Views"})));
 }
