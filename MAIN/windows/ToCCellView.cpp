@@ -68,7 +68,8 @@ ToCCellView::Flag ToCCellView::flagFor(const Topic &topic)
     const FlagConfiguration configuration = Preferences::flagConfiguration();
     if (!configuration.show || isFolder(topic))
         return {};
-    return {topic.isFlagged(configuration) ? 1.0 : 0.0, topic.hasFlaggedSibling(configuration) ? flagColumnWidth : 0};
+    return {topic.isFlagged(configuration) ? 1.0 : 0.0,
+            topic.hasFlaggedSibling(configuration) ? double(flagColumnWidth) : 0.0};
 }
 
 ToCCellView::Flag ToCCellView::shownFlag(const Topic &topic) const
