@@ -231,3 +231,11 @@ inline void waitFor(int milliseconds)
 {
     QTest::qWait(milliseconds);
 }
+
+// Runs the event loop until the condition holds, for as long as a busy machine may need to
+// play an animation to its end; whether it then holds is for the caller to check.
+template<typename Condition>
+void waitUntil(Condition condition)
+{
+    static_cast<void>(QTest::qWaitFor(condition, 10000));
+}

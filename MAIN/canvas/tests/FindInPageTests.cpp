@@ -170,7 +170,10 @@ TEST_F(FindInPageTest, TheEmphasizedIndicatorComesBackFourTimes)
         delete FindIndicatorView::of(tab->canvas.canvasView());
         finder()->performFindPanelAction(int(Action::nextMatch));
         EXPECT_EQ(FindIndicatorView::of(tab->canvas.canvasView())->timesShown(), 1);
-        waitFor(600);
+        if (emphasize)
+            waitUntil([&] { return FindIndicatorView::of(tab->canvas.canvasView())->timesShown() == 5; });
+        else
+            waitFor(600);
         EXPECT_EQ(FindIndicatorView::of(tab->canvas.canvasView())->timesShown(), emphasize ? 5 : 1);
     }
     Preferences::setEmphasizeFindIndicator(false);

@@ -7,8 +7,11 @@
 #include "MAIN/windows/OperationQueue.h"
 #include "MAIN/windows/TabContents.h"
 
+#include <QAbstractAnimation>
 #include <QKeyEvent>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +34,14 @@ protected:
 
     QScrollBar *bar() { return tab->canvas.scrollView()->verticalScrollBar(); }
     QList<CardVC *> cards() { return tab->canvas.canvasView()->cardVCs(); }
+    // Whether the page still moves: its scroll runs as an animation of the canvas.
+    bool scrolling()
+    {
+        const QList<QAbstractAnimation *> animations = tab->canvas.findChildren<QAbstractAnimation *>();
+        return std::any_of(animations.begin(), animations.end(), [](const QAbstractAnimation *animation) {
+            return animation->state() == QAbstractAnimation::Running;
+        });
+    }
 
     std::unique_ptr<CanvasUnderTest> tab;
 };
@@ -126,7 +137,7 @@ TEST_F(ScrollingTest, PageKeysScrollAndOtherKeysGoToTheWindow)
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
         QCoreApplication::sendEvent(area, &press);
         EXPECT_EQ(press.isAccepted(), c.to.has_value()) << c.key;
-        waitFor(300);
+        waitUntil([&] { return !scrolling(); });
         EXPECT_EQ(bar()->value(), c.to.value_or(c.from)) << c.key;
     }
 
@@ -136,7 +147,7 @@ TEST_F(ScrollingTest, PageKeysScrollAndOtherKeysGoToTheWindow)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QCoreApplication::sendEvent(area, &press);
     }
-    waitFor(300);
+    waitUntil([&] { return !scrolling(); });
     EXPECT_EQ(bar()->value(), 150);
 }
 

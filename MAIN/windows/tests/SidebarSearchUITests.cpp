@@ -89,6 +89,8 @@ protected:
     ShellFixture shell;
 };
 
+constexpr int searchWaitMs = 10000;
+
 } // namespace
 
 TEST_F(SidebarSearchTest, TypingShowsSuggestionsThatKeysWalkAndReturnOpens)
@@ -97,11 +99,15 @@ TEST_F(SidebarSearchTest, TypingShowsSuggestionsThatKeysWalkAndReturnOpens)
     SearchFieldWithBackground *field = window->searchField();
     field->setFocus();
     QTest::keyClicks(field, "t");
-    QTest::qWait(MainWindowController::searchDebounceMs + 150);
-    auto *list = dynamic_cast<SuggestionsWC *>(window->suggestionController());
+    // The search runs once typing pauses; a busy machine may take long to get there.
+    const auto suggestions = [window] { return dynamic_cast<SuggestionsWC *>(window->suggestionController()); };
+    const QStringList found{"Button", "Text", "  Text(_:)", "  font(_:)"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return suggestions() && rowNames(suggestions()->listView()) == found; },
+                                searchWaitMs));
+    auto *list = suggestions();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isVisible());
-    EXPECT_EQ(rowNames(list->listView()), QStringList({"Button", "Text", "  Text(_:)", "  font(_:)"}));
+    EXPECT_EQ(rowNames(list->listView()), found);
     EXPECT_EQ(list->listView()->highlightedRow(), 0);
     EXPECT_EQ(list->window()->width(), field->width());
     EXPECT_EQ(list->window()->geometry().top(), field->mapToGlobal(QPoint(0, field->height())).y() + 2);
@@ -120,11 +126,13 @@ TEST_F(SidebarSearchTest, TypingShowsSuggestionsThatKeysWalkAndReturnOpens)
     // A text that matches nothing closes the list again.
     field->setFocus();
     QTest::keyClicks(field, "fo");
-    QTest::qWait(MainWindowController::searchDebounceMs + 150);
+    const QStringList foundAgain{"Text", "  font(_:)"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && rowNames(list->listView()) == foundAgain; },
+                                searchWaitMs));
     EXPECT_TRUE(list->isVisible());
-    EXPECT_EQ(rowNames(list->listView()), QStringList({"Text", "  font(_:)"}));
+    EXPECT_EQ(rowNames(list->listView()), foundAgain);
     QTest::keyClicks(field, "zz");
-    QTest::qWait(MainWindowController::searchDebounceMs + 150);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, searchWaitMs));
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(field->text(), "fozz");
 }
