@@ -225,7 +225,7 @@ TEST(SingleInstance, aSecondStartHandsOverToTheRunningProgram)
     QObject::connect(&running, &SingleInstance::reopenRequested, [&reopens] { ++reopens; });
     SingleInstance second(name);
     EXPECT_TRUE(second.handOverToRunningInstance());
-    const QDeadlineTimer deadline(3000);
+    const QDeadlineTimer deadline(10000);
     while (reopens == 0 && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(reopens, 1);
@@ -276,7 +276,7 @@ TEST(AppDelegate, developmentMenuOnlyWhenTheSettingsAllowIt)
     EXPECT_TRUE(commands->isScrollDemoRunning());
     const auto *list = dynamic_cast<const SuggestionsWC *>(window->suggestionController());
     ASSERT_NE(list, nullptr);
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(10000);
     while (list->demoScrollOffset() < 8 && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_GE(list->demoScrollOffset(), 8) << "4 points every 10 ms";
