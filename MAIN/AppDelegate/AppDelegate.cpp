@@ -8,7 +8,6 @@
 #include "MAIN/canvas/PreservedScrollOperation.h"
 #include "MAIN/diagnostics/DevelopmentCommands.h"
 #include "MAIN/model/FilterManager.h"
-#include "MAIN/model/TocStorage.h"
 #include "MAIN/preferences/KeyboardSetup.h"
 #include "MAIN/preferences/MenuItemLookup.h"
 #include "MAIN/preferences/PreferencePaneActions.h"
@@ -215,7 +214,6 @@ void AppDelegate::applicationWillFinishLaunching()
 void AppDelegate::applicationDidFinishLaunching()
 {
     applyAppearance();
-    TocStorage::shared();
     trestle::ColorManager::shared();
     launchFlags().preload = Preferences::defaults().boolForKey(QString::fromLatin1(SettingsKey::preloadBox));
     launchFlags().debug = Preferences::defaults().boolForKey(QString::fromLatin1(SettingsKey::debugMode));

@@ -1,12 +1,15 @@
 #include "MAIN/AppDelegate/AppDelegate.h"
 #include "MAIN/AppDelegate/SingleInstance.h"
 #include "MAIN/AppDelegate/TerminationSignals.h"
+#include "MAIN/model/TocStorage.h"
 #include "MAIN/windows/MenuBarPopover.h"
 #include "MAIN/windows/SidebarExtensions.h"
 #include "MAIN/windows/TabSession.h"
 #include "Trestle/Bundle.h"
 
 #include <QApplication>
+
+#include <thread>
 
 int main(int argc, char **argv)
 {
@@ -29,6 +32,12 @@ int main(int argc, char **argv)
     if (instance.handOverToRunningInstance())
         return 0;
     instance.listen();
+
+    // Reading the table of contents is a good share of the start; it runs on another core
+    // while the window is built, and whoever needs the topics first waits for it. The
+    // resource root is asked for here first, as Qt caches the program's folder on first use.
+    trestle::resourceRoot();
+    std::jthread tableOfContentsReader([] { TocStorage::shared(); });
 
     SidebarExtensions::install();
     AppDelegate::Extensions extensions = AppDelegate::currentExtensions();
