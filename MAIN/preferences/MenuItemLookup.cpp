@@ -1,21 +1,35 @@
 #include "MAIN/preferences/MenuItemLookup.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QWidget>
 
 namespace {
 constexpr char tagProperty[] = "quillmarkTag";
+
+// Reading a dynamic property by its name first searches every declared property of the
+// action's classes, and the menus are searched for tags hundreds of times at start-up, so
+// the tags are kept by action as well. Never destroyed: actions owned by other statics
+// may go after it at exit.
+QHash<const QAction *, int> &tags()
+{
+    static auto *table = new QHash<const QAction *, int>;
+    return *table;
 }
+} // namespace
 
 void setMenuItemTag(QAction *item, int tag)
 {
     item->setProperty(tagProperty, tag);
+    if (!tags().contains(item))
+        QObject::connect(item, &QObject::destroyed, [item] { tags().remove(item); });
+    tags().insert(item, tag);
 }
 
 int menuItemTag(const QAction *item)
 {
-    return item->property(tagProperty).toInt();
+    return tags().value(item, 0);
 }
 
 QAction *menuItemWithTag(const QWidget *menu, int tag, bool recursive)
