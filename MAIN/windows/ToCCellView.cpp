@@ -184,7 +184,9 @@ void ToCCellView::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     QFont font = option.font;
     font.setBold(topic->section());
     painter->setFont(font);
-    painter->setPen(option.palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+    // The selection of an inactive window is drawn in a pale colour that white text cannot stand on.
+    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     const QRectF text = textRect(cell, flag);
     painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                       QFontMetrics(font).elidedText(topic->name(), Qt::ElideRight, int(text.width())));

@@ -21,6 +21,7 @@
 #include "MAIN/windows/TabGroupWindow.h"
 #include "MAIN/windows/TabService.h"
 #include "MAIN/windows/AppServices.h"
+#include "MAIN/windows/Appearance.h"
 #include "MAIN/windows/ToCCellView.h"
 #include "MAIN/windows/TopicOutlineModel.h"
 #include "MAIN/windows/TopicTreeViewController.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTest>
 #include <QWindow>
 #include <QToolButton>
@@ -540,4 +542,41 @@ TEST_F(SidebarSearchTest, BookmarkFoldersOpenAndKeepTheirRowsAcrossChanges)
     content->rebuildSidebarTopics();
     EXPECT_TRUE(toc->isExpanded(rowNamed(toc->model(), {"Text"})));
     EXPECT_FALSE(outline->isExpanded(rowNamed(model, {"Views"})));
+}
+
+TEST_F(SidebarSearchTest, SelectedRowNamesStayReadableWhenTheWindowIsInactive)
+{
+    MainWindowController *window = openWindow();
+    SidebarOutlineView *outline = window->contentViewController()->tocTreeView();
+    const QModelIndex first = outline->model()->index(0, 0);
+    ASSERT_TRUE(first.isValid());
+
+    // The cell drawn on the selection colour its view would show, and the darkest and
+    // lightest lightness right of the badge, where the name is.
+    const auto nameLightness = [&](QPalette::ColorGroup group) {
+        QStyleOptionViewItem option;
+        option.initFrom(outline);
+        option.widget = outline;
+        option.palette = Appearance::lightPalette();
+        option.rect = QRect(0, 0, 240, 24);
+        option.state = QStyle::State_Enabled | QStyle::State_Selected;
+        if (group == QPalette::Active)
+            option.state |= QStyle::State_Active;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(option.palette.color(group, QPalette::Highlight));
+        QPainter painter(&image);
+        outline->itemDelegate()->paint(&painter, option, first);
+        painter.end();
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 30; x < image.width(); ++x) {
+                darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
+                lightest = std::max(lightest, QColor(image.pixel(x, y)).lightness());
+            }
+        }
+        return std::pair(darkest, lightest);
+    };
+    EXPECT_LT(nameLightness(QPalette::Inactive).first, 100) << "dark text on the pale selection";
+    EXPECT_EQ(nameLightness(QPalette::Active).second, 255) << "white text on the accent colour";
 }
