@@ -26,6 +26,21 @@ std::optional<QVariantMap> &infoOverride()
     return info;
 }
 
+// The resource root with its links resolved. Resolving walks the whole path with a
+// readlink for each part, and every document, image and list asks for it, so each thread
+// keeps the answer for the root it last saw; a root not there yet is asked for again.
+QString canonicalRoot()
+{
+    thread_local QString seenRoot;
+    thread_local QString canonical;
+    const QString root = resourceRoot();
+    if (root != seenRoot || canonical.isEmpty()) {
+        canonical = QFileInfo(root).canonicalFilePath();
+        seenRoot = root;
+    }
+    return canonical;
+}
+
 QString infoText(const QString &key)
 {
     const QVariant value = bundleInfo().value(key);
@@ -54,7 +69,7 @@ QString resourcePath(const QString &relativePath)
     const QString cleaned = QDir::cleanPath(relativePath);
     if (cleaned == QLatin1String("..") || cleaned.startsWith(QLatin1String("../")))
         return {};
-    const QString root = QFileInfo(resourceRoot()).canonicalFilePath();
+    const QString root = canonicalRoot();
     if (root.isEmpty())
         return {};
     const QString resolved = QFileInfo(root + QLatin1Char('/') + cleaned).canonicalFilePath();
@@ -74,7 +89,7 @@ QStringList resourceFiles(const QString &relativeFolder)
     const QString folder = resourcePath(relativeFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return files;
-    const QString root = QFileInfo(resourceRoot()).canonicalFilePath() + QLatin1Char('/');
+    const QString root = canonicalRoot() + QLatin1Char('/');
     const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo &entry : entries) {
         const QString resolved = entry.canonicalFilePath();
