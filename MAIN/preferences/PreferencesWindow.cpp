@@ -4,10 +4,10 @@
 #include "MAIN/preferences/PrefGeneralController.h"
 #include "MAIN/preferences/PrefMenuBarController.h"
 #include "MAIN/preferences/PrefShortcutsController.h"
+#include "Trestle/AssetCatalog.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -18,14 +18,7 @@ namespace {
 // A pane button's picture: a glyph of the Material Icons font, in the text colour.
 QIcon paneIcon(char16_t glyph, const QPalette &palette)
 {
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(
-            "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.first();
-    }();
-    if (family.isEmpty())
-        return {};
+    const QString family = trestle::AssetCatalog::symbolFontFamily();
     QIcon icon;
     for (int size : {24, 48}) {
         QPixmap pixmap(size, size);
