@@ -4,11 +4,14 @@
 #include "Trestle/Appearance.h"
 #include "Trestle/ImageUtilities.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextOption>
+
+#include <cmath>
 
 IconView::IconView(QWidget *parent)
     : QWidget(parent)
@@ -58,8 +61,86 @@ void IconView::paintEvent(QPaintEvent *)
         paintLetterBadge(painter, rect(), m_letter, m_color, m_textColor);
 }
 
+namespace {
+
+// What a badge's pixels depend on. The offset is the badge's position past the device pixel
+// it starts in: the same shape drawn half a pixel further along covers other pixels.
+struct BadgeKey
+{
+    QString letter;
+    QRgba64 color;
+    QRgba64 textColor;
+    QSizeF deviceSize;
+    QPointF offset;
+    qreal devicePixelRatio;
+    QPainter::RenderHints hints;
+    QFont font;
+
+    bool operator==(const BadgeKey &other) const
+    {
+        return letter == other.letter && color == other.color && textColor == other.textColor
+            && deviceSize == other.deviceSize && offset == other.offset
+            && devicePixelRatio == other.devicePixelRatio && hints == other.hints && font == other.font;
+    }
+};
+
+size_t qHash(const BadgeKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.letter, quint64(key.color), quint64(key.textColor), key.deviceSize.width(),
+                      key.deviceSize.height(), key.offset.x(), key.offset.y(), key.devicePixelRatio,
+                      key.hints.toInt());
+}
+
+// Costs in kilobytes: a sidebar badge at twice the pixel ratio takes about five.
+QCache<BadgeKey, QImage> &badgeCache()
+{
+    static QCache<BadgeKey, QImage> cache(4096);
+    return cache;
+}
+
+} // namespace
+
 void IconView::paintLetterBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
                                 const QColor &textColor)
+{
+    // A blit equals the drawing only where the painter moves the badge by whole pixels and
+    // lays it over what is there.
+    const QTransform &transform = painter.transform();
+    if (transform.type() > QTransform::TxTranslate || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || !painter.device()) {
+        drawLetterBadge(painter, bounds, letter, color, textColor);
+        return;
+    }
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QPointF deviceTopLeft = transform.map(bounds.topLeft()) * ratio;
+    const QPoint origin(int(std::floor(deviceTopLeft.x())), int(std::floor(deviceTopLeft.y())));
+    const QPointF offset = deviceTopLeft - QPointF(origin);
+    const QSizeF deviceSize = bounds.size() * ratio;
+
+    BadgeKey key{letter,         color.rgba64(),   textColor.rgba64(), deviceSize, offset,
+                 ratio,          painter.renderHints(), QGuiApplication::font()};
+    QImage badge;
+    if (const QImage *cached = badgeCache().object(key)) {
+        badge = *cached;
+    } else {
+        // One pixel more on each side than the badge covers, for the edge's antialiasing.
+        QImage image(int(std::ceil(offset.x() + deviceSize.width())) + 1,
+                     int(std::ceil(offset.y() + deviceSize.height())) + 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter imagePainter(&image);
+            imagePainter.setRenderHints(painter.renderHints());
+            drawLetterBadge(imagePainter, QRectF(offset / ratio, bounds.size()), letter, color, textColor);
+        }
+        badge = image;
+        badgeCache().insert(key, new QImage(std::move(image)), std::max<qsizetype>(1, badge.sizeInBytes() / 1024));
+    }
+    painter.drawImage(transform.inverted().map(QPointF(origin) / ratio), badge);
+}
+
+void IconView::drawLetterBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
+                               const QColor &textColor)
 {
     const QRectF inner = bounds.adjusted(1, 1, -1, -1);
     const double radius = std::min(inner.width(), inner.height()) / 5;

@@ -32,9 +32,14 @@ public:
     QColor imageTint() const { return m_imageTint; }
     void setImageTint(const QColor &color);
 
-    // The drawing, for views that paint badges without a widget per row.
+    // The drawing, for views that paint badges without a widget per row. A badge is drawn
+    // once per letters, colours, size and pixel ratio and blitted from then on: the rows of
+    // a long list repaint the same few badges on every scroll.
     static void paintLetterBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
                                  const QColor &textColor);
+    // The same, drawn from scratch every time.
+    static void drawLetterBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
+                                const QColor &textColor);
     static void paintImage(QPainter &painter, const QRectF &bounds, const QImage &image, const QColor &tint);
     // Where an image of that size goes in bounds: fitted, keeping its proportions, centred.
     static QRectF fittedRect(const QSizeF &imageSize, const QRectF &bounds);

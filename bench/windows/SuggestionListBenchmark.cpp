@@ -1,14 +1,16 @@
 // A suggestion list over the program's whole table of contents: from the text of the
 // search field to the list's model holding its rows (what a keystroke costs once the
-// debounce has passed), for a one-letter and a five-letter text.
+// debounce has passed), for a one-letter and a five-letter text; and the list's painting.
 
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
+#include "MAIN/windows/IconView.h"
 #include "MAIN/windows/SuggestionListModel.h"
 #include "MAIN/windows/SuggestionListView.h"
 #include "Trestle/Bundle.h"
 
 #include <QApplication>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +92,40 @@ void BM_SuggestionView(benchmark::State &state, const char *query)
 }
 BENCHMARK_CAPTURE(BM_SuggestionView, oneLetter, "t")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SuggestionView, fiveLetters, "state")->Unit(benchmark::kMicrosecond);
+
+// A repaint of the list once its rows are shown, as on every scroll: mostly the rows' badges
+// and names.
+void BM_SuggestionViewPaint(benchmark::State &state)
+{
+    SuggestionListView view;
+    view.resize(400, 800);
+    view.suggestionModel()->search(QStringLiteral("t"), tableOfContents());
+    view.doItemsLayout();
+    QImage canvas(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        view.viewport()->render(&canvas);
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+BENCHMARK(BM_SuggestionViewPaint)->Unit(benchmark::kMicrosecond);
+
+// One sidebar badge, drawn from scratch and blitted from the cache.
+void BM_LetterBadge(benchmark::State &state, bool cached)
+{
+    QImage canvas(QSize(32, 32), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(4, 4, 16, 16);
+    for (auto _ : state) {
+        if (cached)
+            IconView::paintLetterBadge(painter, bounds, QStringLiteral("S"), QColor(52, 199, 89), Qt::white);
+        else
+            IconView::drawLetterBadge(painter, bounds, QStringLiteral("S"), QColor(52, 199, 89), Qt::white);
+    }
+}
+BENCHMARK_CAPTURE(BM_LetterBadge, drawn, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LetterBadge, cached, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
