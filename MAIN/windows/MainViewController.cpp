@@ -495,32 +495,6 @@ TopicList MainViewController::filteredCopy(const TopicList &topics) const
     return filtered;
 }
 
-void MainViewController::recordExpandedTopics()
-{
-    // The master tree remembers which rows were open, so the rebuilt tree opens them again.
-    const QSet<QString> open = [this] {
-        QSet<QString> codes;
-        for (const TopicPtr &topic : expandedTopics(m_tocTreeView))
-            codes.insert(topic->fullcode());
-        return codes;
-    }();
-    for (const TopicPtr &topic : flattenTopics(TocStorage::shared().allTopics()))
-        topic->setExpanded(open.contains(topic->fullcode()));
-}
-
-void MainViewController::restoreTocExpansion(const TopicList &topics)
-{
-    for (const TopicPtr &topic : topics) {
-        if (topic->subtopics().isEmpty())
-            continue;
-        const QModelIndex index = m_tocModel->indexForTopic(topic.get());
-        if (index.isValid())
-            m_tocTreeView->setExpanded(index, topic->expanded());
-        if (topic->expanded())
-            restoreTocExpansion(topic->subtopics());
-    }
-}
-
 void MainViewController::rebuildSidebarTopics()
 {
     const SidebarOutlineView::RowState tocRows = m_tocTreeView->rowState();
@@ -541,9 +515,7 @@ void MainViewController::applyTabFilter(bool reloadPage)
 {
     const TabContentsPtr entry = m_history.current();
     const TopicPtr requested = entry->requestedTopic() ? entry->requestedTopic()->copy() : nullptr;
-    recordExpandedTopics();
     rebuildSidebarTopics();
-    restoreTocExpansion(m_tocTreeTopics);
     if (!reloadPage)
         return;
     if (requested) {

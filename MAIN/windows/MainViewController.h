@@ -177,8 +177,6 @@ private:
     // the tree changed.
     void reloadOutline(SidebarOutlineView *outline);
     void reloadOutline(SidebarOutlineView *outline, const SidebarOutlineView::RowState &rows);
-    void recordExpandedTopics();
-    void restoreTocExpansion(const TopicList &topics);
     TopicList filteredCopy(const TopicList &topics) const;
 
     History m_history;
