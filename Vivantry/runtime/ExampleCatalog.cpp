@@ -71,3 +71,12 @@ ExampleCatalog::Builder ExampleCatalog::builder(std::string_view typeName)
     const auto place = builders().find(typeName);
     return place == builders().end() ? Builder() : place->second;
 }
+
+std::vector<std::string> ExampleCatalog::typeNames()
+{
+    std::vector<std::string> names;
+    names.reserve(builders().size());
+    for (const auto &[name, builder] : builders())
+        names.push_back(name);
+    return names;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class AnyViewWithModel;
 class SnippetTextView;
@@ -37,4 +39,6 @@ public:
     // Empty when no type of that name is registered.
     static Builder builder(std::string_view typeName);
     static bool contains(std::string_view typeName) { return bool(builder(typeName)); }
+    // Every registered type name, in character code order.
+    static std::vector<std::string> typeNames();
 };

@@ -1,23 +1,53 @@
-// render-example IDENTIFIER --size WIDTHxHEIGHT [--at SECONDS] --out FILE.png
-// render-example --list | --missing
-// Hosts the example that the registries build for IDENTIFIER in a widget of that size, advances the
-// animation clock to SECONDS, writes the picture and prints the layout dump. --list prints the identifiers
-// whose examples are built, --missing those still to be written, by group.
-#include "Sui/HostingView.h"
-#include "Vivantry/runtime/AnyViewWithModel.h"
-#include "Vivantry/runtime/ClickableHostingController.h"
+// render-example IDENTIFIER --size WIDTHxHEIGHT [--script ACTIONS] [--at SECONDS] (--out FILE.png | --dump-only)
+// render-example IDENTIFIER --snippet [--script ACTIONS] [--out FILE.png]
+// render-example --list | --missing | --update-golden DIR
+// Hosts the example that the registries build for IDENTIFIER in a widget of that size on a manual clock,
+// runs the actions of the script on it with real Qt events, advances the clock to SECONDS, writes the
+// picture and prints the layout dump, or with --snippet the snippet's text as it shows then, placeholders filled.
+// --list prints the identifiers whose examples are built, --missing those still to be written, by group;
+// --update-golden rewrites every stored layout dump in DIR from its own first line.
 #include "Vivantry/runtime/ExampleCatalog.h"
+#include "Vivantry/runtime/ExampleDriver.h"
 #include "Vivantry/runtime/ExampleRegistry.h"
-#include "Vivantry/runtime/ExampleResources.h"
+#include "Vivantry/runtime/GoldenDump.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QImage>
 #include <QRegularExpression>
-#include <QPainter>
 #include <QSaveFile>
 
 #include <cstdio>
+
+namespace {
+
+int updateGolden(const QString &folder)
+{
+    const QStringList files = GoldenDump::filesIn(folder);
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "render-example: no *.txt layout dumps in %s\n", qPrintable(folder));
+        return 1;
+    }
+    int failures = 0, changed = 0;
+    for (const QString &path : files) {
+        QString error;
+        const std::optional<GoldenDump> golden = GoldenDump::read(path, &error);
+        const std::optional<QString> fresh = golden ? golden->render(&error) : std::nullopt;
+        if (!fresh || !golden->write(path, *fresh, &error)) {
+            std::fprintf(stderr, "render-example: %s\n", qPrintable(error));
+            ++failures;
+            continue;
+        }
+        if (*fresh != golden->dump) {
+            std::printf("updated %s\n", qPrintable(path));
+            ++changed;
+        }
+    }
+    std::printf("%d of %lld layout dumps changed\n", changed, static_cast<long long>(files.size()));
+    return failures ? 1 : 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -34,12 +64,25 @@ int main(int argc, char **argv)
                                       QStringLiteral("seconds"), QStringLiteral("0"));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PNG file to write."),
                                        QStringLiteral("file"));
+    const QCommandLineOption dumpOnlyOption(QStringLiteral("dump-only"),
+                                            QStringLiteral("Print the layout dump and write no picture."));
+    const QCommandLineOption scriptOption(
+        QStringLiteral("script"),
+        QStringLiteral("Actions run first, separated by ';': press X,Y; move X,Y; release X,Y; click X,Y; "
+                       "type TEXT; key NAME; scroll DX,DY; hover X,Y; wait SECONDS."),
+        QStringLiteral("actions"));
+    const QCommandLineOption snippetOption(QStringLiteral("snippet"),
+                                           QStringLiteral("Print the snippet text, placeholders filled, after the script."));
     const QCommandLineOption scaleOption(QStringLiteral("scale"), QStringLiteral("Pixels per point (default 2)."),
                                          QStringLiteral("factor"), QStringLiteral("2"));
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the known identifiers."));
     const QCommandLineOption missingOption(QStringLiteral("missing"),
                                            QStringLiteral("List the identifiers whose examples are not built yet."));
-    parser.addOptions({sizeOption, atOption, outOption, scaleOption, listOption, missingOption});
+    const QCommandLineOption updateGoldenOption(QStringLiteral("update-golden"),
+                                                QStringLiteral("Rewrite every stored layout dump in the folder."),
+                                                QStringLiteral("folder"));
+    parser.addOptions({sizeOption, atOption, outOption, dumpOnlyOption, scriptOption, snippetOption, scaleOption,
+                       listOption, missingOption, updateGoldenOption});
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -54,11 +97,19 @@ int main(int argc, char **argv)
             std::printf("%s\n", qPrintable(line));
         return 0;
     }
+    if (parser.isSet(updateGoldenOption))
+        return updateGolden(parser.value(updateGoldenOption));
+
     const QStringList positional = parser.positionalArguments();
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(parser.value(sizeOption));
-    if (positional.size() != 1 || !size.hasMatch() || !parser.isSet(outOption)) {
-        std::fprintf(stderr, "usage: render-example IDENTIFIER --size WIDTHxHEIGHT [--at SECONDS] --out FILE.png\n");
+    const bool snippet = parser.isSet(snippetOption);
+    // The snippet alone needs no particular size: a card's.
+    const QString sizeText = parser.isSet(sizeOption) || !snippet ? parser.value(sizeOption) : QStringLiteral("600x400");
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(sizeText);
+    const bool picture = parser.isSet(outOption);
+    const bool dumpOnly = parser.isSet(dumpOnlyOption);
+    if (positional.size() != 1 || !size.hasMatch() || (picture && dumpOnly) || (!picture && !dumpOnly && !snippet)) {
+        std::fprintf(stderr, "usage: render-example IDENTIFIER --size WIDTHxHEIGHT [--script ACTIONS] [--at SECONDS] "
+                             "(--out FILE.png | --dump-only | --snippet)\n");
         return 2;
     }
     bool ok = false;
@@ -68,37 +119,32 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "render-example: --at takes a time in seconds, --scale a positive factor\n");
         return 2;
     }
-    // Every registry answers (the emulated system is the newest), on a clock this tool drives.
-    sui::ManualClock clock;
-    ClickableHostingController::setDefaultClock(&clock);
-    const std::optional<AnyViewWithModel> example = findExample(positional.first());
-    if (!example) {
-        std::fprintf(stderr, "render-example: no example is registered as \"%s\"\n", qPrintable(positional.first()));
+    // Every registry answers (the emulated system is the newest).
+    const std::unique_ptr<ExampleDriver> driver =
+        ExampleDriver::open(positional.first(), QSize(size.captured(1).toInt(), size.captured(2).toInt()));
+    if (!driver) {
+        std::fprintf(stderr, "render-example: no example hosted by a view is registered as \"%s\"\n",
+                     qPrintable(positional.first()));
         return 1;
     }
-    installExampleResources();
-    auto *host = qobject_cast<sui::HostingView *>(example->hostingView());
-    if (!host) {
-        std::fprintf(stderr, "render-example: \"%s\" is not hosted by a view\n", qPrintable(positional.first()));
-        return 1;
+    QString error;
+    if (!driver->runScript(parser.value(scriptOption), &error)) {
+        std::fprintf(stderr, "render-example: %s\n", qPrintable(error));
+        return 2;
     }
-    const QSize hostSize(size.captured(1).toInt(), size.captured(2).toInt());
-    host->resize(hostSize);
-    host->show();
-    host->advance();
-    clock.set(seconds);
-    host->advance();
-    const QString dump = host->layoutDump();
-    // Examples sit on the window background of a light card; snippet views are drawn too.
-    QImage picture((QSizeF(hostSize) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(scale);
-    picture.fill(QColor(255, 255, 255));
-    host->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    QSaveFile out(parser.value(outOption));
-    if (!out.open(QIODevice::WriteOnly) || !picture.save(&out, "PNG") || !out.commit()) {
-        std::fprintf(stderr, "render-example: cannot write %s\n", qPrintable(parser.value(outOption)));
-        return 1;
+    driver->at(seconds);
+    const QString dump = driver->layoutDump();
+    if (picture) {
+        // Examples sit on the window background of a light card; snippet views are drawn too.
+        QSaveFile out(parser.value(outOption));
+        if (!out.open(QIODevice::WriteOnly) || !driver->picture(scale).save(&out, "PNG") || !out.commit()) {
+            std::fprintf(stderr, "render-example: cannot write %s\n", qPrintable(parser.value(outOption)));
+            return 1;
+        }
     }
-    std::fputs(qPrintable(dump), stdout);
+    if (snippet)
+        std::fputs(qPrintable(driver->snippet() + u'\n'), stdout);
+    else
+        std::fputs(qPrintable(dump), stdout);
     return 0;
 }

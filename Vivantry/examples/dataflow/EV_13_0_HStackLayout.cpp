@@ -1,10 +1,29 @@
-#include "Vivantry/examples/dataflow/EV_13_0_HStackLayout.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
 
 using namespace sui;
+
+// The built-in layouts switched through AnyLayout by a click.
+struct EV_13_0_HStackLayout {
+    sui::State<bool> vertical{true};
+    sui::View body() const;
+};
+
+struct EV_13_0_VStackLayout {
+    sui::State<bool> vertical{true};
+    sui::View body() const;
+};
+
+struct EV_13_0_ZStackLayout {
+    sui::State<bool> horizontal{true};
+    sui::View body() const;
+};
+
+struct EV_13_0_GridLayout {
+    sui::State<bool> vertical{true};
+    sui::View body() const;
+};
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "Vivantry/examples/dataflow/EV_13_0_Layout_placeSubviews.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
@@ -8,8 +6,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace sui;
+
+struct EV_13_0_Layout_placeSubviews {
+    struct WheelLayout : sui::CustomLayout<WheelLayout> {
+        double radius;
+        sui::Angle rotation;
+        WheelLayout(double radius, sui::Angle rotation) : radius(radius), rotation(rotation) {}
+        sui::Size sizeThatFits(const sui::ProposedViewSize &proposal, const sui::LayoutSubviews &subviews,
+                               sui::NoCache &cache) const;
+        void placeSubviews(const sui::Rect &bounds, const sui::ProposedViewSize &proposal,
+                           const sui::LayoutSubviews &subviews, sui::NoCache &cache) const;
+    };
+    sui::State<bool> rotated{false};
+    std::vector<sui::Color> colors = {sui::Color::yellow, sui::Color::orange, sui::Color::red,
+                                            sui::Color::pink,   sui::Color::purple, sui::Color::blue,
+                                            sui::Color::cyan,   sui::Color::green};
+    sui::View body() const;
+};
 
 Size EV_13_0_Layout_placeSubviews::WheelLayout::sizeThatFits(const ProposedViewSize &proposal,
                                                              const LayoutSubviews &subviews, NoCache &) const

@@ -1,11 +1,14 @@
-#include "Vivantry/examples/protocols/SV_VStack.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
 #include "Vivantry/runtime/Common.h"
 
 using namespace sui;
+
+struct SV_VStack {
+    sui::State<sui::HorizontalAlignment> algn{sui::HorizontalAlignment::center};
+    sui::View body() const;
+};
 
 View SV_VStack::body() const
 {

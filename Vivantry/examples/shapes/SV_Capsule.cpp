@@ -1,10 +1,12 @@
-#include "Vivantry/examples/shapes/SV_Capsule.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
 
 using namespace sui;
+
+struct SV_Capsule {
+    sui::View body() const;
+};
 
 View SV_Capsule::body() const
 {

@@ -1,10 +1,12 @@
-#include "Vivantry/examples/shapes/SV_Circle.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
 
 using namespace sui;
+
+struct SV_Circle {
+    sui::View body() const;
+};
 
 View SV_Circle::body() const
 {

@@ -1,10 +1,13 @@
-#include "Vivantry/examples/shapes/SV_Ellipse.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
 
 using namespace sui;
+
+struct SV_Ellipse {
+    sui::State<double> width{200};
+    sui::View body() const;
+};
 
 View SV_Ellipse::body() const
 {

@@ -1,10 +1,32 @@
-#include "Vivantry/examples/shapes/SV_ModifiedContent.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
 
 using namespace sui;
+
+struct SV_ModifiedContent1 {
+    struct MyModifier {
+        sui::Color color = sui::Color::clear;
+        sui::View body(const sui::View &content) const;
+    };
+    sui::View body() const;
+};
+
+struct SV_ModifiedContent2 {
+    struct MyModifier {
+        sui::Color color = sui::Color::clear;
+        sui::View body(const sui::View &content) const;
+    };
+    sui::View body() const;
+};
+
+struct SV_ModifiedContent3 {
+    struct MyModifier {
+        sui::Color color = sui::Color::clear;
+        sui::View body(const sui::View &content) const;
+    };
+    sui::View body() const;
+};
 
 namespace {
 

@@ -1,10 +1,20 @@
-#include "Vivantry/examples/shapes/SV_OffsetShape.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
 
 using namespace sui;
+
+struct SV_OffsetShape1 {
+    sui::View body() const;
+};
+
+struct SV_OffsetShape2 {
+    sui::View body() const;
+};
+
+struct SV_OffsetShape3 {
+    sui::View body() const;
+};
 
 View SV_OffsetShape1::body() const
 {

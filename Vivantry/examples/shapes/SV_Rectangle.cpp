@@ -1,10 +1,12 @@
-#include "Vivantry/examples/shapes/SV_Rectangle.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
 
 using namespace sui;
+
+struct SV_Rectangle {
+    sui::View body() const;
+};
 
 View SV_Rectangle::body() const
 {

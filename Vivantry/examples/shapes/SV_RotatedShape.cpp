@@ -1,5 +1,3 @@
-#include "Vivantry/examples/shapes/SV_RotatedShape.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
@@ -7,6 +5,14 @@
 #include <cmath>
 
 using namespace sui;
+
+struct SV_RotatedShape1 {
+    sui::View body() const;
+};
+
+struct SV_RotatedShape2 {
+    sui::View body() const;
+};
 
 View SV_RotatedShape1::body() const
 {

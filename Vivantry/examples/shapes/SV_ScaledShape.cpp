@@ -1,10 +1,12 @@
-#include "Vivantry/examples/shapes/SV_ScaledShape.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
 
 using namespace sui;
+
+struct SV_ScaledShape4 {
+    sui::View body() const;
+};
 
 View SV_ScaledShape4::body() const
 {

@@ -1,5 +1,3 @@
-#include "Vivantry/examples/shapes/SV_TransformedShape.h"
-
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
@@ -7,6 +5,18 @@
 #include <cmath>
 
 using namespace sui;
+
+struct SV_TransformedShape1 {
+    sui::View body() const;
+};
+
+struct SV_TransformedShape2 {
+    sui::View body() const;
+};
+
+struct SV_TransformedShape3 {
+    sui::View body() const;
+};
 
 View SV_TransformedShape1::body() const
 {

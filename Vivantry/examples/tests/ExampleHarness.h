@@ -1,48 +1,66 @@
 #pragma once
 
+#include "Sui/HostingView.h"
 #include "Sui/Sui.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/render/DisplayList.h"
-#include "Vivantry/runtime/AnyViewWithModel.h"
-#include "Vivantry/runtime/ClickableHostingController.h"
-#include "Vivantry/runtime/ExampleRegistry.h"
+#include "Vivantry/runtime/ExampleDriver.h"
 #include "Vivantry/runtime/ExampleResources.h"
 
 #include <QPainter>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
-// An example as the registries build it, hosted on a manual clock, with its layout and picture at hand.
+// An example as the registries build it, hosted on a manual clock, driven the way a person would (press,
+// drag, type, keys on the hosting widget), with its layout, picture, snippet and clock at hand.
 struct ExampleHarness {
-    sui::ManualClock clock;
-    AnyViewWithModel record;
+    std::unique_ptr<ExampleDriver> driver;
     sui::ViewGraph &graph;
 
     ExampleHarness(const QString &identifier, sui::Size size)
-        : record(hosted(identifier, clock)), graph(qobject_cast<sui::HostingView *>(record.hostingView())->graph())
+        : driver(opened(identifier, size)), graph(driver->host().graph())
     {
-        record.hostingView()->resize(size.toSize());
-        graph.layout(size);
     }
-    static AnyViewWithModel hosted(const QString &identifier, sui::Clock &clock)
+    static std::unique_ptr<ExampleDriver> opened(const QString &identifier, sui::Size size)
     {
-        ClickableHostingController::setDefaultClock(&clock);
-        std::optional<AnyViewWithModel> example = findExample(identifier);
-        ClickableHostingController::setDefaultClock(nullptr);
-        return *example;
+        std::unique_ptr<ExampleDriver> driver = ExampleDriver::open(identifier, size.toSize());
+        if (!driver)
+            throw std::runtime_error("no example is registered as " + identifier.toStdString());
+        return driver;
     }
     template <typename T>
     T &example() const
     {
         return *static_cast<T *>(graph.root()->instance());
     }
-    void at(double seconds)
-    {
-        clock.set(seconds);
-        graph.tick();
-    }
+
+    // The clock.
+    void at(double seconds) { driver->at(seconds); }
+    void wait(double seconds) { driver->wait(seconds); }
+    double now() const { return driver->now(); }
     void update() { graph.flush(); }
+
+    // Input, in the host's points.
+    void press(sui::Point p) { driver->press(p); }
+    void move(sui::Point p) { driver->move(p); }
+    void release(sui::Point p) { driver->release(p); }
+    void click(sui::Point p) { driver->click(p); }
+    void drag(sui::Point from, sui::Point to) { driver->drag(from, to); }
+    void type(const QString &text) { driver->type(text); }
+    bool key(const QString &name) { return driver->key(name); }
+    // Clicks the button whose tap area is the n-th one drawn.
+    void tap(std::size_t index)
+    {
+        graph.render();
+        click(graph.tapTargets().at(index).area.boundingRect().center());
+    }
+
+    // What the snippet view shows now, placeholders filled.
+    QString snippet() const { return driver->snippet(); }
+
     std::vector<sui::Node *> all(const char *name) const
     {
         std::vector<sui::Node *> found;
@@ -70,14 +88,5 @@ struct ExampleHarness {
         QPainter painter(&image);
         const_cast<sui::ViewGraph &>(graph).render().paint(painter);
         return image;
-    }
-    // Clicks the button whose tap area is the n-th one drawn.
-    void tap(std::size_t index)
-    {
-        graph.render();
-        const auto targets = graph.tapTargets();
-        const sui::Point p = targets.at(index).area.boundingRect().center();
-        graph.press(p);
-        graph.release(p);
     }
 };

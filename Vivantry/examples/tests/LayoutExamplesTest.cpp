@@ -1,9 +1,6 @@
 // The stack and layout examples: alignments, the die's faces, custom layouts and the wheel.
 #include "ExampleHarness.h"
 
-#include "Vivantry/examples/dataflow/EV_13_0_HStackLayout.h"
-#include "Vivantry/examples/dataflow/EV_13_0_Layout_placeSubviews.h"
-#include "Vivantry/examples/protocols/SV_VStack.h"
 #include "Vivantry/examples/protocols/SV_ZStack.h"
 
 #include <gtest/gtest.h>

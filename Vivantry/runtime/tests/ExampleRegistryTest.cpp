@@ -237,14 +237,19 @@ TEST_F(RegistryLookup, AskingBuildsNothingAndEveryLookupBuildsAnew)
 
 TEST_F(RegistryLookup, UnbuiltExamplesAreReportedByGroup)
 {
-    const QList<const ExampleEntry *> unbuilt = unbuiltExamples();
-    // Nine stand-in types (two more help identifiers) and the four example types of the hosting tests.
-    EXPECT_EQ(unbuilt.size(), 767 - 11 - 4);
-    for (const ExampleEntry *entry : unbuilt)
-        EXPECT_FALSE(ExampleCatalog::contains(entry->typeName));
+    // Exactly the entries whose type is not registered, in chain order.
+    QList<const ExampleEntry *> expected;
+    qsizetype total = 0;
+    for (const ExampleRegistry *registry : exampleRegistryChain())
+        for (const ExampleEntry &entry : registry->entries()) {
+            ++total;
+            if (!ExampleCatalog::contains(entry.typeName))
+                expected.append(&entry);
+        }
+    EXPECT_EQ(unbuiltExamples(), expected);
 
     const QStringList report = unbuiltExamplesReport();
-    EXPECT_TRUE(report.first().startsWith(QStringLiteral("752 of 767"))) << report.first().toStdString();
+    EXPECT_EQ(report.first(), QStringLiteral("%1 of %2 example identifiers are not built yet:").arg(expected.size()).arg(total));
     EXPECT_TRUE(report.contains(QStringLiteral("  rectangle (SV_Rectangle)")));
     EXPECT_FALSE(report.contains(QStringLiteral("  capsule (SV_Capsule)")));
     EXPECT_TRUE(report.contains(QStringLiteral("  EV_10_15_AngularGradient1")));

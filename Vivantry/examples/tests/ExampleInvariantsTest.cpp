@@ -1,0 +1,166 @@
+// What holds for every example, however many there are: the registries and the example files agree,
+// every built identifier runs at the sizes its pages give it, and the stored layout dumps still hold.
+#include "Vivantry/runtime/CustomMarker.h"
+#include "Vivantry/runtime/ExampleCatalog.h"
+#include "Vivantry/runtime/ExampleDriver.h"
+#include "Vivantry/runtime/ExampleRegistry.h"
+#include "Vivantry/runtime/GoldenDump.h"
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+const QString sourceDir = QStringLiteral(QUILLMARK_SOURCE_DIR);
+
+QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QSet<QString> tableTypeNames()
+{
+    QSet<QString> names;
+    for (const ExampleRegistry *registry : exampleRegistryChain())
+        for (const ExampleEntry &entry : registry->entries())
+            names.insert(text(entry.typeName));
+    return names;
+}
+
+// Files under dir with the suffix, tests folders left out.
+QStringList sourcesUnder(const QString &dir, const QString &suffix)
+{
+    QStringList files;
+    QDirIterator it(dir, {QStringLiteral("*") + suffix}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.contains(QStringLiteral("/tests/")))
+            files.append(path);
+    }
+    files.sort();
+    return files;
+}
+
+// Warnings and errors Qt or the code reports while the object lives.
+class WarningCatcher
+{
+public:
+    WarningCatcher() : m_previous(qInstallMessageHandler(&WarningCatcher::handle)) { caught().clear(); }
+    ~WarningCatcher() { qInstallMessageHandler(m_previous); }
+    static QStringList &caught()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            caught().append(message);
+    }
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+TEST(ExampleInvariants, RegisteredTypesAndExampleFilesAgreeWithTheTables)
+{
+    const QSet<QString> tableTypes = tableTypeNames();
+    for (const std::string &name : ExampleCatalog::typeNames())
+        EXPECT_TRUE(tableTypes.contains(QString::fromStdString(name))) << name << " is registered but no table lists it";
+
+    // Every file registers at least one type, every registered name is a table's, and every struct a
+    // file defines under a table's type name is registered by that file.
+    static const QRegularExpression registration(QStringLiteral("VIVANTRY_EXAMPLE(?:_WITH_ID)?\\(\\s*([\\w:]+)"));
+    static const QRegularExpression definition(QStringLiteral("^struct (\\w+)\\b"), QRegularExpression::MultilineOption);
+    const QStringList files = sourcesUnder(sourceDir + QStringLiteral("/Vivantry/examples"), QStringLiteral(".cpp"));
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &path : files) {
+        const QString source = readAll(path);
+        QSet<QString> registered;
+        for (const QRegularExpressionMatch &m : registration.globalMatch(source))
+            registered.insert(m.captured(1).section(u':', -1));
+        EXPECT_FALSE(registered.isEmpty()) << path.toStdString() << " registers no example";
+        for (const QString &name : registered) {
+            EXPECT_TRUE(tableTypes.contains(name)) << path.toStdString() << " registers " << name.toStdString()
+                                                   << ", which no table lists";
+            EXPECT_TRUE(ExampleCatalog::contains(name.toStdString())) << name.toStdString();
+        }
+        for (const QRegularExpressionMatch &m : definition.globalMatch(source)) {
+            if (tableTypes.contains(m.captured(1))) {
+                EXPECT_TRUE(registered.contains(m.captured(1)))
+                    << path.toStdString() << " defines " << m.captured(1).toStdString() << " without registering it";
+            }
+        }
+    }
+}
+
+TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
+{
+    // The sizes the pages give each identifier; a marker without a width is as wide as a card's text.
+    constexpr int cardTextWidth = 600;
+    QMap<QString, QSet<std::pair<int, int>>> sizes;
+    for (const QString &page : sourcesUnder(sourceDir + QStringLiteral("/DOCS-src"), QStringLiteral(".page")))
+        for (const CustomMarker &marker : parseCustomMarkers(readAll(page))) {
+            const QSizeF s = marker.size();
+            sizes[marker.name()].insert({std::isinf(s.width()) ? cardTextWidth : int(std::ceil(s.width())),
+                                         int(std::ceil(s.height()))});
+        }
+
+    int built = 0;
+    for (const ExampleRegistry *registry : exampleRegistryChain())
+        for (const ExampleEntry &entry : registry->entries()) {
+            if (!ExampleCatalog::contains(entry.typeName))
+                continue;
+            ++built;
+            const QString identifier = text(entry.identifier);
+            QSet<std::pair<int, int>> wanted = sizes.value(identifier);
+            if (wanted.isEmpty())
+                wanted.insert({cardTextWidth, int(CustomMarker::defaultHeight)});
+            for (const auto &[width, height] : wanted) {
+                const std::string where = identifier.toStdString() + " at " + std::to_string(width) + "x" +
+                                          std::to_string(height);
+                WarningCatcher warnings;
+                const std::unique_ptr<ExampleDriver> driver = ExampleDriver::open(identifier, QSize(width, height));
+                ASSERT_TRUE(driver) << where;
+                const QString dump = driver->layoutDump();
+                const QImage picture = driver->picture();
+                EXPECT_FALSE(picture.isNull()) << where;
+                EXPECT_FALSE(dump.isEmpty()) << where;
+                static const QRegularExpression notANumber(QStringLiteral("\\b-?(nan|inf)\\b"),
+                                                           QRegularExpression::CaseInsensitiveOption);
+                EXPECT_FALSE(dump.contains(notANumber))
+                    << where << "\n" << dump.toStdString();
+                EXPECT_TRUE(WarningCatcher::caught().isEmpty())
+                    << where << ": " << WarningCatcher::caught().join(u'\n').toStdString();
+            }
+        }
+    EXPECT_GT(built, 0);
+}
+
+// Refresh with `cmake --build build --target update-golden` (or render-example --update-golden DIR) and
+// review the difference before committing it.
+TEST(ExampleInvariants, StoredLayoutDumpsHold)
+{
+    const QStringList files = GoldenDump::filesIn(sourceDir + QStringLiteral("/Vivantry/examples/tests/golden"));
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &path : files) {
+        QString error;
+        const std::optional<GoldenDump> golden = GoldenDump::read(path, &error);
+        ASSERT_TRUE(golden) << error.toStdString();
+        const std::optional<QString> fresh = golden->render(&error);
+        ASSERT_TRUE(fresh) << error.toStdString();
+        EXPECT_EQ(fresh->toStdString(), golden->dump.toStdString()) << path.toStdString();
+    }
+}

@@ -1,0 +1,263 @@
+#include "Vivantry/runtime/ExampleDriver.h"
+
+#include "Vivantry/runtime/ClickableHostingController.h"
+#include "Vivantry/runtime/ExampleRegistry.h"
+#include "Vivantry/runtime/ExampleResources.h"
+
+#include "Sui/HostingView.h"
+#include "Sui/graph/ViewGraph.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+std::unique_ptr<ExampleDriver> ExampleDriver::open(const QString &identifier, QSize size)
+{
+    installExampleResources();
+    auto clock = std::make_unique<sui::ManualClock>();
+    ClickableHostingController::setDefaultClock(clock.get());
+    std::optional<AnyViewWithModel> example = findExample(identifier);
+    ClickableHostingController::setDefaultClock(nullptr);
+    if (!example || !qobject_cast<sui::HostingView *>(example->hostingView()))
+        return nullptr;
+    return std::unique_ptr<ExampleDriver>(new ExampleDriver(*example, std::move(clock), size));
+}
+
+ExampleDriver::ExampleDriver(AnyViewWithModel record, std::unique_ptr<sui::ManualClock> clock, QSize size)
+    : m_clockOwner(std::move(clock)), m_clock(*m_clockOwner), m_record(std::move(record)),
+      m_host(qobject_cast<sui::HostingView *>(m_record.hostingView()))
+{
+    m_host->resize(size);
+    m_host->show();
+    m_host->advance();
+}
+
+ExampleDriver::~ExampleDriver() = default;
+
+void ExampleDriver::at(double seconds)
+{
+    m_clock.set(std::max(seconds, m_clock.now()));
+    m_host->advance();
+}
+
+// The graph learns where its tap areas are while it draws; a person sees the view before clicking it.
+void ExampleDriver::prepareInput()
+{
+    m_host->advance();
+    m_host->graph().render();
+}
+
+QWidget *ExampleDriver::widgetAt(QPointF point) const
+{
+    QWidget *child = m_host->childAt(point.toPoint());
+    return child ? child : m_host;
+}
+
+void ExampleDriver::sendMouse(int type, QPointF point, Qt::MouseButton button)
+{
+    prepareInput();
+    QWidget *target = widgetAt(point);
+    const QPointF local = target->mapFrom(m_host, point);
+    const QPointF global = m_host->mapToGlobal(point);
+    if (type == QEvent::MouseButtonPress && (target->focusPolicy() & Qt::ClickFocus))
+        target->setFocus(Qt::MouseFocusReason);
+    QMouseEvent event(QEvent::Type(type), local, local, global, button, m_buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+    m_pointer = point;
+    m_host->advance();
+}
+
+void ExampleDriver::press(QPointF point)
+{
+    m_buttons |= Qt::LeftButton;
+    sendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
+}
+
+void ExampleDriver::move(QPointF point) { sendMouse(QEvent::MouseMove, point, Qt::NoButton); }
+
+void ExampleDriver::release(QPointF point)
+{
+    m_buttons &= ~Qt::LeftButton;
+    sendMouse(QEvent::MouseButtonRelease, point, Qt::LeftButton);
+}
+
+void ExampleDriver::click(QPointF point)
+{
+    press(point);
+    release(point);
+}
+
+void ExampleDriver::drag(QPointF from, QPointF to, int steps)
+{
+    press(from);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i)
+        move(from + (to - from) * (double(i) / steps));
+    release(to);
+}
+
+void ExampleDriver::hover(QPointF point)
+{
+    prepareInput();
+    QWidget *target = widgetAt(point);
+    const QPointF local = target->mapFrom(m_host, point);
+    if (target != m_hovered) {
+        if (m_hovered) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(m_hovered, &leave);
+        }
+        QEnterEvent enter(local, local, m_host->mapToGlobal(point));
+        QCoreApplication::sendEvent(target, &enter);
+        m_hovered = target;
+    }
+    QHoverEvent hoverEvent(QEvent::HoverMove, local, m_host->mapToGlobal(point), target->mapFrom(m_host, m_pointer));
+    QCoreApplication::sendEvent(target, &hoverEvent);
+    QMouseEvent moveEvent(QEvent::MouseMove, local, local, m_host->mapToGlobal(point), Qt::NoButton, m_buttons,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &moveEvent);
+    m_pointer = point;
+    m_host->advance();
+}
+
+void ExampleDriver::scroll(QPointF delta)
+{
+    prepareInput();
+    QWidget *target = widgetAt(m_pointer);
+    const QPointF local = target->mapFrom(m_host, m_pointer);
+    // Eight angle units per point, as a mouse wheel's 120 per notch scrolls about 15 points.
+    QWheelEvent event(local, m_host->mapToGlobal(m_pointer), delta.toPoint(), (delta * 8).toPoint(), m_buttons,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+    m_host->advance();
+}
+
+void ExampleDriver::sendKey(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    prepareInput();
+    QWidget *target = m_host->focusWidget();
+    if (!target || (target != m_host && !m_host->isAncestorOf(target)))
+        target = m_host;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+    m_host->advance();
+}
+
+void ExampleDriver::type(const QString &text)
+{
+    for (const QChar c : text)
+        sendKey(c.isLetterOrNumber() ? QKeySequence(QString(c).toUpper())[0].key() : Qt::Key_unknown, Qt::NoModifier,
+                QString(c));
+}
+
+bool ExampleDriver::key(const QString &name)
+{
+    const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        return false;
+    const QKeyCombination combination = sequence[0];
+    QString text;
+    if (combination.key() == Qt::Key_Return || combination.key() == Qt::Key_Enter)
+        text = QStringLiteral("\r");
+    else if (combination.key() == Qt::Key_Tab)
+        text = QStringLiteral("\t");
+    else if (combination.key() == Qt::Key_Space)
+        text = QStringLiteral(" ");
+    sendKey(combination.key(), combination.keyboardModifiers(), text);
+    return true;
+}
+
+namespace {
+
+std::optional<QPointF> pair(const QString &argument)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*(-?[0-9.]+)\\s*,\\s*(-?[0-9.]+)\\s*$"));
+    const QRegularExpressionMatch match = form.match(argument);
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool okX = false, okY = false;
+    const double x = match.captured(1).toDouble(&okX), y = match.captured(2).toDouble(&okY);
+    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y))
+        return std::nullopt;
+    return QPointF(x, y);
+}
+
+} // namespace
+
+bool ExampleDriver::runScript(const QString &script, QString *error)
+{
+    const auto fail = [error](const QString &statement, const char *why) {
+        if (error)
+            *error = QStringLiteral("\"%1\": %2").arg(statement, QLatin1String(why));
+        return false;
+    };
+    for (const QString &raw : script.split(u';')) {
+        const QString statement = raw.trimmed();
+        if (statement.isEmpty())
+            continue;
+        const qsizetype space = statement.indexOf(u' ');
+        const QString verb = statement.left(space < 0 ? statement.size() : space);
+        const QString argument = space < 0 ? QString() : statement.mid(space + 1);
+        if (verb == u"type") {
+            type(argument);
+        } else if (verb == u"key") {
+            if (!key(argument.trimmed()))
+                return fail(statement, "no such key");
+        } else if (verb == u"wait") {
+            bool ok = false;
+            const double seconds = argument.toDouble(&ok);
+            if (!ok || !(seconds >= 0) || !std::isfinite(seconds))
+                return fail(statement, "wait takes a number of seconds, 0 or more");
+            wait(seconds);
+        } else {
+            static const QStringList pointVerbs = {QStringLiteral("press"), QStringLiteral("move"), QStringLiteral("release"),
+                                                   QStringLiteral("click"), QStringLiteral("hover"), QStringLiteral("scroll")};
+            if (!pointVerbs.contains(verb))
+                return fail(statement, "unknown action (press, move, release, click, type, key, scroll, hover, wait)");
+            const std::optional<QPointF> p = pair(argument);
+            if (!p)
+                return fail(statement, "takes two numbers, X,Y");
+            if (verb == u"press")
+                press(*p);
+            else if (verb == u"move")
+                move(*p);
+            else if (verb == u"release")
+                release(*p);
+            else if (verb == u"click")
+                click(*p);
+            else if (verb == u"hover")
+                hover(*p);
+            else
+                scroll(*p);
+        }
+    }
+    return true;
+}
+
+QString ExampleDriver::layoutDump() { return m_host->layoutDump(); }
+
+QImage ExampleDriver::picture(double scale)
+{
+    m_host->advance();
+    QImage image((QSizeF(m_host->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(QColor(255, 255, 255));
+    m_host->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QString ExampleDriver::snippet() const
+{
+    const QTextEdit *text = m_record.textView();
+    return text ? text->toPlainText() : QString();
+}

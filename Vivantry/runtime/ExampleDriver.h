@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Vivantry/runtime/AnyViewWithModel.h"
+
+#include "Sui/Clock.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace sui {
+class HostingView;
+}
+
+// One example as the registries build it, hosted at a size on a manual clock and driven from outside
+// with real Qt events: what render-example's --script runs and what example tests use. Mouse events go
+// to the widget under the point (the host, or a text field it hosts), keys to the focused one.
+class ExampleDriver
+{
+public:
+    // Nothing when no registry builds identifier or the example is not hosted by a Sui view.
+    static std::unique_ptr<ExampleDriver> open(const QString &identifier, QSize size);
+    ~ExampleDriver();
+    ExampleDriver(const ExampleDriver &) = delete;
+    ExampleDriver &operator=(const ExampleDriver &) = delete;
+
+    sui::HostingView &host() const { return *m_host; }
+    const AnyViewWithModel &record() const { return m_record; }
+    double now() const { return m_clock.now(); }
+
+    // Moves the clock to seconds (never back) and brings layout and animations up to it.
+    void at(double seconds);
+    void wait(double seconds) { at(now() + seconds); }
+
+    void press(QPointF point);
+    void move(QPointF point);
+    void release(QPointF point);
+    void click(QPointF point);
+    // Press at from, move there in steps, release at to.
+    void drag(QPointF from, QPointF to, int steps = 4);
+    void hover(QPointF point);
+    void scroll(QPointF delta);
+    // Each character as a key press and release with its text.
+    void type(const QString &text);
+    // A key by its name as QKeySequence reads it: "Return", "Tab", "Ctrl+Z", "Left".
+    bool key(const QString &name);
+
+    // Runs "press X,Y; move X,Y; release X,Y; click X,Y; type TEXT; key NAME; scroll DX,DY; hover X,Y;
+    // wait SECONDS" in order. On a malformed statement runs nothing more and tells which.
+    bool runScript(const QString &script, QString *error = nullptr);
+
+    QString layoutDump();
+    // The host drawn with its hosted widgets, on white, at scale pixels per point.
+    QImage picture(double scale = 1);
+    // The code the example's snippet view shows, placeholders filled; empty without one.
+    QString snippet() const;
+
+private:
+    ExampleDriver(AnyViewWithModel record, std::unique_ptr<sui::ManualClock> clock, QSize size);
+    // The hosted widget under point, else the host.
+    QWidget *widgetAt(QPointF point) const;
+    void sendMouse(int type, QPointF point, Qt::MouseButton button);
+    void sendKey(int key, Qt::KeyboardModifiers modifiers, const QString &text);
+    void prepareInput();
+
+    // Declared before the record: the host reads the clock until it is gone.
+    std::unique_ptr<sui::ManualClock> m_clockOwner;
+    sui::ManualClock &m_clock;
+    AnyViewWithModel m_record;
+    sui::HostingView *m_host;
+    Qt::MouseButtons m_buttons;
+    QPointF m_pointer;
+    QPointer<QWidget> m_hovered;
+};
