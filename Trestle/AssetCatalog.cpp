@@ -3,6 +3,8 @@
 #include "Trestle/Appearance.h"
 #include "Trestle/Bundle.h"
 
+#include "Sui/symbols/SymbolGlyphs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,17 +58,6 @@ Catalogue &catalogue()
 bool isPlainName(const QString &name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('.'));
-}
-
-// System symbols the program uses, as glyphs of the Material Icons font.
-char16_t symbolGlyph(const QString &symbolName)
-{
-    static const QHash<QString, char16_t> glyphs{
-        {QStringLiteral("chevron.compact.up"), 0xE5CE},   // expand_less
-        {QStringLiteral("chevron.compact.down"), 0xE5CF}, // expand_more
-        {QStringLiteral("flame.fill"), 0xEF55},           // local_fire_department
-    };
-    return glyphs.value(symbolName, 0);
 }
 
 // The file of the named image for the appearance: its dark variant when it has one.
@@ -147,18 +138,18 @@ QIcon AssetCatalog::icon(const QString &name)
 QImage AssetCatalog::systemSymbol(const QString &symbolName, const QSize &size, const QColor &color,
                                   qreal devicePixelRatio)
 {
-    const char16_t glyph = symbolGlyph(symbolName);
+    const std::optional<sui::SymbolGlyph> glyph = sui::symbolGlyph(symbolName);
     if (!glyph || size.isEmpty())
         return {};
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    QFont font(AssetCatalog::symbolFontFamily());
+    QFont font(glyph->font == sui::SymbolFont::icons ? AssetCatalog::symbolFontFamily() : sui::symbolTextFontFamily());
     font.setPixelSize(qMin(size.width(), size.height()));
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(QRectF(QPointF(0, 0), QSizeF(size)), Qt::AlignCenter, QString(QChar(glyph)));
+    painter.drawText(QRectF(QPointF(0, 0), QSizeF(size)), Qt::AlignCenter, QString(QChar(glyph->codePoint)));
     return image;
 }
 

@@ -3,6 +3,7 @@
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
+#include "Sui/symbols/SymbolGlyphs.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -24,23 +25,16 @@ ProviderSlot &providerSlot()
     return slot;
 }
 
-// System symbols are drawn from the Material Icons font; SF Symbols names map to the nearest icon.
-QChar symbolGlyph(const QString &name)
+// A symbol with no glyph: a crossed box, so the gap shows instead of passing for a real symbol.
+void drawMissingSymbol(QPainter &p, const QRectF &bounds, const QColor &color)
 {
-    static const QHash<QString, ushort> glyphs = {
-        {QStringLiteral("globe"), 0xe80b},        {QStringLiteral("flame.fill"), 0xe80e},
-        {QStringLiteral("flame"), 0xe80e},        {QStringLiteral("star.fill"), 0xe838},
-        {QStringLiteral("star"), 0xe83a},         {QStringLiteral("heart.fill"), 0xe87d},
-        {QStringLiteral("heart"), 0xe87e},        {QStringLiteral("person.fill"), 0xe7fd},
-        {QStringLiteral("gear"), 0xe8b8},         {QStringLiteral("trash"), 0xe872},
-        {QStringLiteral("plus"), 0xe145},         {QStringLiteral("minus"), 0xe15b},
-        {QStringLiteral("checkmark"), 0xe5ca},    {QStringLiteral("xmark"), 0xe5cd},
-        {QStringLiteral("folder"), 0xe2c7},       {QStringLiteral("doc"), 0xe24d},
-        {QStringLiteral("sun.max.fill"), 0xe430}, {QStringLiteral("moon.fill"), 0xef44},
-        {QStringLiteral("cloud.fill"), 0xe2bd},   {QStringLiteral("bolt.fill"), 0xea0b},
-        {QStringLiteral("arrow.right.circle.fill"), 0xe5c8},
-    };
-    return QChar(glyphs.value(name, 0xe887)); // help icon for unknown names
+    const double side = std::min(bounds.width(), bounds.height()) * 0.8;
+    const QRectF box(bounds.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, std::max(1.0, side / 12)));
+    p.drawRect(box);
+    p.drawLine(box.topLeft(), box.bottomRight());
+    p.drawLine(box.topRight(), box.bottomLeft());
 }
 
 double symbolScale(ImageScale scale)
@@ -140,11 +134,15 @@ private:
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter p(&image);
-        QFont font(QStringLiteral("Material Icons"));
-        font.setPixelSize(std::max(1, int(std::lround(symbolPixelSize(node) * 1.15))));
-        p.setFont(font);
-        p.setPen(color);
-        p.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, QString(symbolGlyph(m_name)));
+        if (const std::optional<SymbolGlyph> glyph = symbolGlyph(m_name)) {
+            QFont font(glyph->font == SymbolFont::icons ? symbolIconFontFamily() : symbolTextFontFamily());
+            font.setPixelSize(std::max(1, int(std::lround(symbolPixelSize(node) * 1.15))));
+            p.setFont(font);
+            p.setPen(color);
+            p.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, QString(QChar(glyph->codePoint)));
+        } else {
+            drawMissingSymbol(p, QRectF(QPointF(0, 0), size), color);
+        }
         p.end();
         cache.insert(key, image);
         return image;

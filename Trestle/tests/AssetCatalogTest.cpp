@@ -1,10 +1,15 @@
 #include "TestResources.h"
 
 #include "Trestle/AssetCatalog.h"
+
 #include "Trestle/Buttons.h"
 #include "Trestle/ImageUtilities.h"
 #include "Trestle/NamedImages.h"
 
+#include "Sui/symbols/SymbolGlyphs.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -67,13 +72,23 @@ TEST(AssetCatalog, DrawsEveryNamedImage)
     EXPECT_EQ(retina.size(), QSize(48, 48));
 }
 
-TEST(AssetCatalog, DrawsSystemSymbolsFromTheIconFont)
+TEST(AssetCatalog, DrawsSystemSymbolsFromTheSharedTable)
 {
     const QImage up = AssetCatalog::systemSymbol(QStringLiteral("chevron.compact.up"), QSize(32, 32), Qt::black);
     const QImage down = AssetCatalog::systemSymbol(QStringLiteral("chevron.compact.down"), QSize(32, 32), Qt::black);
     EXPECT_GT(opaquePixels(up), 20);
     EXPECT_NE(up, down);
-    EXPECT_TRUE(AssetCatalog::systemSymbol(QStringLiteral("star"), QSize(32, 32), Qt::black).isNull());
+    // Every name of the table is a glyph its font has, so none draws as an empty box or a fallback.
+    for (const QString &name : sui::knownSymbolNames()) {
+        const sui::SymbolGlyph glyph = *sui::symbolGlyph(name);
+        const QFont font(glyph.font == sui::SymbolFont::icons ? AssetCatalog::symbolFontFamily()
+                                                              : sui::symbolTextFontFamily());
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << name.toStdString();
+        EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(glyph.codePoint)) << name.toStdString();
+        EXPECT_GT(opaquePixels(AssetCatalog::systemSymbol(name, QSize(32, 32), Qt::black)), 20) << name.toStdString();
+    }
+    EXPECT_TRUE(AssetCatalog::systemSymbol(QStringLiteral("no.such.symbol"), QSize(32, 32), Qt::black).isNull());
+    EXPECT_TRUE(sui::missingSymbolNames().contains(QStringLiteral("no.such.symbol")));
 }
 
 TEST(Buttons, CopyAndPlaygroundButtons)

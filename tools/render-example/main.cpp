@@ -1,15 +1,18 @@
 // render-example IDENTIFIER --size WIDTHxHEIGHT [--script ACTIONS] [--at SECONDS] (--out FILE.png | --dump-only)
 // render-example IDENTIFIER --snippet [--script ACTIONS] [--out FILE.png]
-// render-example --list | --missing | --update-golden DIR
+// render-example --list | --missing | --missing-symbols | --update-golden DIR
 // Hosts the example that the registries build for IDENTIFIER in a widget of that size on a manual clock,
 // runs the actions of the script on it with real Qt events, advances the clock to SECONDS, writes the
 // picture and prints the layout dump, or with --snippet the snippet's text as it shows then, placeholders filled.
 // --list prints the identifiers whose examples are built, --missing those still to be written, by group;
-// --update-golden rewrites every stored layout dump in DIR from its own first line.
+// --missing-symbols the system-symbol names the built examples draw that have no glyph; --update-golden
+// rewrites every stored layout dump in DIR from its own first line.
 #include "Vivantry/runtime/ExampleCatalog.h"
 #include "Vivantry/runtime/ExampleDriver.h"
 #include "Vivantry/runtime/ExampleRegistry.h"
 #include "Vivantry/runtime/GoldenDump.h"
+
+#include "Sui/symbols/SymbolGlyphs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,6 +23,8 @@
 #include <cstdio>
 
 namespace {
+
+QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
 
 int updateGolden(const QString &folder)
 {
@@ -78,11 +83,14 @@ int main(int argc, char **argv)
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the known identifiers."));
     const QCommandLineOption missingOption(QStringLiteral("missing"),
                                            QStringLiteral("List the identifiers whose examples are not built yet."));
+    const QCommandLineOption missingSymbolsOption(
+        QStringLiteral("missing-symbols"),
+        QStringLiteral("Build every example and list the system-symbol names they draw that have no glyph."));
     const QCommandLineOption updateGoldenOption(QStringLiteral("update-golden"),
                                                 QStringLiteral("Rewrite every stored layout dump in the folder."),
                                                 QStringLiteral("folder"));
     parser.addOptions({sizeOption, atOption, outOption, dumpOnlyOption, scriptOption, snippetOption, scaleOption,
-                       listOption, missingOption, updateGoldenOption});
+                       listOption, missingOption, missingSymbolsOption, updateGoldenOption});
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -95,6 +103,16 @@ int main(int argc, char **argv)
     if (parser.isSet(missingOption)) {
         for (const QString &line : unbuiltExamplesReport())
             std::printf("%s\n", qPrintable(line));
+        return 0;
+    }
+    if (parser.isSet(missingSymbolsOption)) {
+        for (const ExampleRegistry *registry : exampleRegistryChain())
+            for (const ExampleEntry &entry : registry->entries())
+                if (ExampleCatalog::contains(entry.typeName))
+                    if (const auto driver = ExampleDriver::open(text(entry.identifier), QSize(600, 400)))
+                        driver->picture();
+        for (const QString &name : sui::missingSymbolNames())
+            std::printf("%s\n", qPrintable(name));
         return 0;
     }
     if (parser.isSet(updateGoldenOption))

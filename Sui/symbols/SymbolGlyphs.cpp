@@ -1,0 +1,123 @@
+#include "Sui/symbols/SymbolGlyphs.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace sui {
+
+namespace {
+
+// Sorted by name. Each icon's Material name follows it; the suits are the Unicode card suits.
+constexpr std::pair<std::u16string_view, SymbolGlyph> glyphs[] = {
+    {u"a.circle.fill", {0xE86C, SymbolFont::icons}}, // check_circle
+    {u"arrow.right.circle.fill", {0xEAAA, SymbolFont::icons}}, // arrow_circle_right
+    {u"battery.100.bolt", {0xE1A3, SymbolFont::icons}}, // battery_charging_full
+    {u"bed.double.fill", {0xEA45, SymbolFont::icons}}, // king_bed
+    {u"bolt.fill", {0xEA0B, SymbolFont::icons}}, // bolt
+    {u"bookmark", {0xE867, SymbolFont::icons}}, // bookmark_border
+    {u"bookmark.fill", {0xE866, SymbolFont::icons}}, // bookmark
+    {u"calendar", {0xE935, SymbolFont::icons}}, // calendar_today
+    {u"checkmark", {0xE5CA, SymbolFont::icons}}, // check
+    {u"chevron.compact.down", {0xE5CF, SymbolFont::icons}}, // expand_more
+    {u"chevron.compact.up", {0xE5CE, SymbolFont::icons}}, // expand_less
+    {u"cloud.fill", {0xE2BD, SymbolFont::icons}}, // cloud
+    {u"doc", {0xE873, SymbolFont::icons}}, // description
+    {u"ellipsis", {0xE5D3, SymbolFont::icons}}, // more_horiz
+    {u"ellipsis.circle.fill", {0xEF64, SymbolFont::icons}}, // pending
+    {u"envelope", {0xE0E1, SymbolFont::icons}}, // mail_outline
+    {u"envelope.fill", {0xE158, SymbolFont::icons}}, // mail
+    {u"eye.circle.fill", {0xE8F4, SymbolFont::icons}}, // visibility
+    {u"flag", {0xE16E, SymbolFont::icons}}, // outlined_flag
+    {u"flag.fill", {0xE153, SymbolFont::icons}}, // flag
+    {u"flame", {0xEF55, SymbolFont::icons}}, // local_fire_department
+    {u"flame.fill", {0xEF55, SymbolFont::icons}}, // local_fire_department
+    {u"folder", {0xE2C8, SymbolFont::icons}}, // folder_open
+    {u"folder.fill", {0xE2C7, SymbolFont::icons}}, // folder
+    {u"gear", {0xE8B8, SymbolFont::icons}}, // settings
+    {u"globe", {0xE80B, SymbolFont::icons}}, // public
+    {u"heart", {0xE87E, SymbolFont::icons}}, // favorite_border
+    {u"heart.fill", {0xE87D, SymbolFont::icons}}, // favorite
+    {u"heart.slash", {0xEAC2, SymbolFont::icons}}, // heart_broken
+    {u"info.circle.fill", {0xE88E, SymbolFont::icons}}, // info
+    {u"minus", {0xE15B, SymbolFont::icons}}, // remove
+    {u"moon.fill", {0xE51C, SymbolFont::icons}}, // dark_mode
+    {u"paintpalette", {0xE40A, SymbolFont::icons}}, // palette
+    {u"paintpalette.fill", {0xE40A, SymbolFont::icons}}, // palette
+    {u"paperplane.fill", {0xE163, SymbolFont::icons}}, // send
+    {u"pencil", {0xE3C9, SymbolFont::icons}}, // edit
+    {u"person", {0xE7FF, SymbolFont::icons}}, // person_outline
+    {u"person.2.fill", {0xE7FB, SymbolFont::icons}}, // people
+    {u"person.3.fill", {0xF233, SymbolFont::icons}}, // groups
+    {u"person.fill", {0xE7FD, SymbolFont::icons}}, // person
+    {u"plus", {0xE145, SymbolFont::icons}}, // add
+    {u"power", {0xE8AC, SymbolFont::icons}}, // power_settings_new
+    {u"q.circle.fill", {0xE887, SymbolFont::icons}}, // help
+    {u"scissors.circle", {0xE14E, SymbolFont::icons}}, // content_cut
+    {u"scissors.circle.fill", {0xE14E, SymbolFont::icons}}, // content_cut
+    {u"square", {0xE3C6, SymbolFont::icons}}, // crop_square
+    {u"square.and.pencil.circle.fill", {0xE745, SymbolFont::icons}}, // edit_note
+    {u"star", {0xE83A, SymbolFont::icons}}, // star_border
+    {u"star.circle.fill", {0xE8D0, SymbolFont::icons}}, // stars
+    {u"star.fill", {0xE838, SymbolFont::icons}}, // star
+    {u"suit.club", {0x2667, SymbolFont::text}},
+    {u"suit.club.fill", {0x2663, SymbolFont::text}},
+    {u"suit.diamond", {0x2662, SymbolFont::text}},
+    {u"suit.diamond.fill", {0x2666, SymbolFont::text}},
+    {u"suit.heart", {0x2661, SymbolFont::text}},
+    {u"suit.heart.fill", {0x2665, SymbolFont::text}},
+    {u"suit.spade", {0x2664, SymbolFont::text}},
+    {u"suit.spade.fill", {0x2660, SymbolFont::text}},
+    {u"sun.max.fill", {0xE430, SymbolFont::icons}}, // wb_sunny
+    {u"thermometer", {0xF076, SymbolFont::icons}}, // thermostat
+    {u"touchid", {0xE90D, SymbolFont::icons}}, // fingerprint
+    {u"trash", {0xE92E, SymbolFont::icons}}, // delete_outline
+    {u"trash.fill", {0xE872, SymbolFont::icons}}, // delete
+    {u"tray.fill", {0xE156, SymbolFont::icons}}, // inbox
+    {u"xmark", {0xE5CD, SymbolFont::icons}}, // close
+    {u"xmark.bin.fill", {0xE92B, SymbolFont::icons}}, // delete_forever
+};
+
+static_assert(std::is_sorted(std::begin(glyphs), std::end(glyphs),
+                             [](const auto &a, const auto &b) { return a.first < b.first; }));
+
+QSet<QString> &missing()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+} // namespace
+
+std::optional<SymbolGlyph> symbolGlyph(QStringView name)
+{
+    const std::u16string_view key(name.utf16(), std::size_t(name.size()));
+    const auto found = std::lower_bound(std::begin(glyphs), std::end(glyphs), key,
+                                        [](const auto &entry, std::u16string_view k) { return entry.first < k; });
+    if (found != std::end(glyphs) && found->first == key)
+        return found->second;
+    missing().insert(name.toString());
+    return std::nullopt;
+}
+
+QStringList knownSymbolNames()
+{
+    QStringList names;
+    for (const auto &[name, glyph] : glyphs)
+        names.append(QString::fromUtf16(name.data(), qsizetype(name.size())));
+    return names;
+}
+
+QStringList missingSymbolNames()
+{
+    QStringList names(missing().begin(), missing().end());
+    names.sort();
+    return names;
+}
+
+QString symbolIconFontFamily() { return QStringLiteral("Material Icons"); }
+QString symbolTextFontFamily() { return QStringLiteral("DejaVu Sans"); }
+
+} // namespace sui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+namespace sui {
+
+// Which font draws a symbol: the icon font (Material Icons), or a text font for the few symbols that are
+// ordinary characters (the card suits).
+enum class SymbolFont { icons, text };
+
+struct SymbolGlyph {
+    char16_t codePoint = 0;
+    SymbolFont font = SymbolFont::icons;
+};
+
+// The one table from system-symbol names ("flame.fill") to the glyphs that draw them, for every part of
+// the program that draws such a symbol. A name the table lacks answers nothing and is remembered, so a
+// tool can list what was asked for in vain. GUI thread only.
+std::optional<SymbolGlyph> symbolGlyph(QStringView name);
+// Every name the table knows, in character code order.
+QStringList knownSymbolNames();
+// The names asked for so far that have no glyph, in character code order.
+QStringList missingSymbolNames();
+
+// The families of the two fonts, as fontconfig names them.
+QString symbolIconFontFamily();
+QString symbolTextFontFamily();
+
+} // namespace sui
