@@ -3,6 +3,7 @@
 #include "Sui/Color.h"
 #include "Sui/Font.h"
 #include "Sui/Views.h"
+#include "Sui/platform/BaseMap.h"
 #include "Trestle/Appearance.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/Bundle.h"
@@ -45,6 +46,7 @@ void installExampleResources()
             return sui::ColorValue(color->light, color->dark);
         });
         sui::setImageProvider(&exampleImage);
+        sui::platform::BaseMap::setSharedPath(trestle::resourcePath(QStringLiteral("Assets/maps/basemap.bin")));
         sui::setFontFamilyResolver([](const QString &family) {
             if (family.isEmpty())
                 return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();

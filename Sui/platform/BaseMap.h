@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Sui/platform/MapGeometry.h"
+
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace sui::platform {
+
+// The offline base layer under a map: land and lake outlines and borders, read once from a packed
+// outline file and kept in map points.
+class BaseMap {
+public:
+    enum class Kind { land, lake, border, stateBorder };
+    struct Line {
+        Kind kind = Kind::land;
+        std::vector<MapPoint> points;
+        QRectF bounds; // in map points
+    };
+
+    // Reads the packed outline file; an unreadable or malformed file gives an empty map and an error text.
+    static BaseMap load(const QString &path);
+    // The base map every map view draws: loaded from the path given to setSharedPath on first use.
+    static const BaseMap &shared();
+    static void setSharedPath(const QString &path);
+
+    const std::vector<Line> &lines() const { return m_lines; }
+    const QString &error() const { return m_error; }
+
+    // The outlines of one kind that meet `visible`, in the coordinates of a view of `viewSize` points that
+    // shows `visible`; points closer than half a point to the previous one are skipped.
+    QPainterPath path(Kind kind, const MapRect &visible, const QSizeF &viewSize) const;
+
+private:
+    std::vector<Line> m_lines;
+    QString m_error;
+};
+
+} // namespace sui::platform

@@ -1,0 +1,194 @@
+#include "Sui/platform/Map.h"
+
+#include "Sui/Shape.h"
+#include "Sui/Views.h"
+#include "Sui/graph/Node.h"
+#include "Sui/graph/RenderContext.h"
+#include "Sui/graph/ViewGraph.h"
+#include "Sui/platform/BaseMap.h"
+#include "Sui/platform/MapInputSurface.h"
+
+#include <QPointer>
+
+#include <cmath>
+#include <functional>
+
+namespace sui::platform {
+
+namespace {
+
+// The map's own colours (light and dark appearance).
+const ColorValue waterColor(QColor(168, 204, 235), QColor(31, 48, 66));
+const ColorValue landColor(QColor(245, 242, 233), QColor(48, 50, 52));
+const ColorValue borderColor(QColor(150, 140, 160), QColor(120, 115, 130));
+
+// What a map keeps between evaluations: the rectangle it shows now, how to write a new one back, and
+// the widget that listens to the mouse.
+struct MapState {
+    MapRect visible;
+    double viewWidth = 0, viewHeight = 0;
+    std::function<void(const MapRect &)> write;
+    bool interactive = true;
+    bool canPan = true, canZoom = true;
+};
+
+struct MapData {
+    std::shared_ptr<MapState> state = std::make_shared<MapState>();
+    QPointer<MapInputSurface> input;
+};
+
+// The initial world view when the binding holds nothing that can be shown.
+const MapRect wholeWorld{{0, 0}, {mapWorldSize, mapWorldSize}};
+
+class MapImpl final : public ViewImpl {
+public:
+    MapImpl(MapRect bound, std::function<void(const MapRect &)> write, MapInteractionModes modes,
+            MapAnnotationList annotations)
+        : m_bound(sanitizedMapRect(bound, wholeWorld)), m_write(std::move(write)), m_modes(modes),
+          m_annotations(std::move(annotations))
+    {
+    }
+    const char *name() const override { return "Map"; }
+
+    void updateChildren(Node &node) const override
+    {
+        std::vector<FlatChild> list;
+        for (const auto &[id, annotation] : m_annotations)
+            list.push_back({annotation.content, id});
+        node.updateChildList(list, node.environment());
+
+        MapData &data = node.storage<MapData>();
+        MapState &state = *data.state;
+        state.write = m_write;
+        state.canPan = int(m_modes) & int(MapInteractionModes::pan);
+        state.canZoom = int(m_modes) & int(MapInteractionModes::zoom);
+        if (!data.input && node.graph().hostWidget) {
+            data.input = new MapInputSurface(node.graph().hostWidget);
+            std::weak_ptr<MapState> weak = data.state;
+            data.input->onPan = [weak](QPointF delta) {
+                if (auto s = weak.lock(); s && s->canPan)
+                    commit(*s, pannedMapRect(s->visible, delta.x(), delta.y(), s->viewWidth, s->viewHeight));
+            };
+            data.input->onZoom = [weak](QPointF at, double factor) {
+                if (auto s = weak.lock(); s && s->canZoom)
+                    commit(*s, zoomedMapRect(s->visible, at.x(), at.y(), factor, s->viewWidth, s->viewHeight));
+            };
+            data.input->show();
+        }
+    }
+    void willUnmount(Node &node) const override
+    {
+        if (node.hasStorage())
+            if (MapInputSurface *w = node.storage<MapData>().input)
+                w->deleteLater();
+    }
+    void animatableData(std::vector<double> &out, const EnvironmentValues &) const override
+    {
+        out.insert(out.end(), {m_bound.origin.x, m_bound.origin.y, m_bound.size.width, m_bound.size.height});
+    }
+
+    Size sizeThatFits(Node &, const ProposedSize &proposal) const override { return proposal.replacingUnspecified(); }
+
+    void placeChildren(Node &node, const Size &size, const ProposedSize &) const override
+    {
+        MapState &state = *node.storage<MapData>().state;
+        state.viewWidth = size.width();
+        state.viewHeight = size.height();
+        state.visible = fittingAspect(m_bound, size.height() > 0 ? size.width() / size.height() : 1);
+        for (std::size_t i = 0; i < m_annotations.size() && i < node.children().size(); ++i) {
+            Node &child = *node.children()[i];
+            const MapAnnotationContent &annotation = m_annotations[i].second;
+            const Size s = child.sizeThatFits(ProposedSize::unspecified());
+            const Point at = viewPoint(state.visible, size, mapPointForCoordinate(annotation.coordinate));
+            child.place(Point(at.x() - annotation.anchorPoint.x() * s.width(), at.y() - annotation.anchorPoint.y() * s.height()),
+                        s, ProposedSize::unspecified());
+        }
+    }
+
+    void render(Node &node, RenderContext &context) const override
+    {
+        const Size size = node.presentedFrame().size();
+        const MapRect presented{{node.animatableValue(0), node.animatableValue(1)},
+                                {node.animatableValue(2), node.animatableValue(3)}};
+        const MapRect visible =
+            fittingAspect(sanitizedMapRect(presented, m_bound), size.height() > 0 ? size.width() / size.height() : 1);
+        const ColorScheme scheme = node.environment().get(env::colorScheme);
+        const QSizeF viewSize(size.width(), size.height());
+        QPainterPath bounds;
+        bounds.addRect(Rect(Point(0, 0), size));
+
+        context.save();
+        context.clip(bounds);
+        context.fillPath(bounds, QBrush(waterColor.resolve(scheme)), false);
+        const BaseMap &base = BaseMap::shared();
+        context.fillPath(base.path(BaseMap::Kind::land, visible, viewSize), QBrush(landColor.resolve(scheme)));
+        context.fillPath(base.path(BaseMap::Kind::lake, visible, viewSize), QBrush(waterColor.resolve(scheme)));
+        QPen border(borderColor.resolve(scheme), 1);
+        context.strokePath(base.path(BaseMap::Kind::border, visible, viewSize), border);
+        border.setStyle(Qt::DashLine);
+        context.strokePath(base.path(BaseMap::Kind::stateBorder, visible, viewSize), border);
+        context.renderChildren(node);
+        context.restore();
+
+        if (MapInputSurface *input = node.storage<MapData>().input)
+            node.graph().addHostedWidget(input, context.transform().mapRect(Rect(Point(0, 0), size)));
+    }
+
+private:
+    static Point viewPoint(const MapRect &visible, const Size &size, MapPoint point)
+    {
+        return Point((point.x - visible.origin.x) * size.width() / visible.size.width,
+                     (point.y - visible.origin.y) * size.height() / visible.size.height);
+    }
+    // Shows the new rectangle at once and writes it into the binding; the graph catches up on its next update.
+    static void commit(MapState &state, const MapRect &visible)
+    {
+        if (visible == state.visible)
+            return;
+        state.visible = visible;
+        if (state.write)
+            state.write(visible);
+    }
+
+    MapRect m_bound;
+    std::function<void(const MapRect &)> m_write;
+    MapInteractionModes m_modes;
+    MapAnnotationList m_annotations;
+};
+
+// The classic pin: a round head in the tint on a short grey needle whose tip is the coordinate.
+View pinView(const ColorValue &tint)
+{
+    return VStack({.spacing = 0}, {
+        Circle().fill(Color(tint)).frame({.width = 14, .height = 14}).overlay(Circle().stroke(Color::black.opacity(0.3), 1)),
+        Rectangle().fill(Color::gray).frame({.width = 2, .height = 14}),
+    });
+}
+
+} // namespace
+
+MapAnnotationContent MapPin(Coordinate coordinate, const ColorValue &tint)
+{
+    return {coordinate, Point(0.5, 1.0), pinView(tint)};
+}
+
+MapAnnotationContent MapAnnotation(Coordinate coordinate, Point anchorPoint, const View &content)
+{
+    return {coordinate, anchorPoint, content};
+}
+
+View Map(const Binding<CoordinateRegion> &coordinateRegion, MapInteractionModes interactionModes,
+         MapAnnotationList annotations)
+{
+    auto write = [coordinateRegion](const MapRect &visible) { coordinateRegion.set(regionForMapRect(visible)); };
+    return View(std::make_shared<MapImpl>(mapRectForRegion(coordinateRegion.get()), write, interactionModes,
+                                          std::move(annotations)));
+}
+
+View Map(const Binding<MapRect> &mapRect, MapInteractionModes interactionModes, MapAnnotationList annotations)
+{
+    auto write = [mapRect](const MapRect &visible) { mapRect.set(visible); };
+    return View(std::make_shared<MapImpl>(mapRect.get(), write, interactionModes, std::move(annotations)));
+}
+
+} // namespace sui::platform

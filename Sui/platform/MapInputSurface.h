@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+
+#include <functional>
+
+namespace sui::platform {
+
+// A transparent widget laid over a map that turns mouse drags and wheel turns into pans and zooms. The
+// map draws itself through the view graph; this widget only listens.
+class MapInputSurface final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapInputSurface(QWidget *parent = nullptr);
+
+    // `delta` in points, the way the content should move; `factor` > 1 zooms in about `at`.
+    std::function<void(QPointF delta)> onPan;
+    std::function<void(QPointF at, double factor)> onZoom;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    QPointF m_last;
+    bool m_dragging = false;
+};
+
+} // namespace sui::platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Sui/platform/SpriteNode.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+class b2World;
+class b2Body;
+
+namespace sui::platform {
+
+// A scene of sprites with a physics world, simulated in fixed steps of 1/60 s up to the time it is asked
+// for, so the same clock times give the same picture. Scene coordinates have their origin at the bottom
+// left and y growing upwards. Subclasses set up sprites and react to clicks.
+class SpriteScene {
+public:
+    explicit SpriteScene(QSizeF size = QSizeF(1, 1));
+    virtual ~SpriteScene();
+    SpriteScene(const SpriteScene &) = delete;
+    SpriteScene &operator=(const SpriteScene &) = delete;
+
+    QSizeF size() const { return m_size; }
+    void setSize(QSizeF size);
+    QRectF frame() const { return QRectF(QPointF(0, 0), m_size); }
+    // The scene is stretched to the view (SpriteKit's fill scale mode).
+    QColor backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(const QColor &color) { m_backgroundColor = color; }
+
+    // Sprites in drawing order. The scene owns them; a sprite's body joins the world when it is added.
+    SpriteNode &addChild(SpriteNode node);
+    const std::vector<std::unique_ptr<SpriteNode>> &children() const { return m_children; }
+
+    // Gravity in meters per second squared (SpriteKit's scale of 150 points to the meter).
+    QPointF gravity() const { return m_gravity; }
+    void setGravity(QPointF metersPerSecondSquared);
+    // The scene's own body: an edge loop round `rect`, replacing any earlier one.
+    void setEdgeLoop(const QRectF &rect);
+
+    // Whole numbers drawn uniformly from lowest to highest inclusive, from the scene's own generator.
+    int randomInt(int lowest, int highest);
+    void seedRandom(std::uint32_t seed) { m_random.seed(seed); }
+    // Scenes made from now on start their generator from this seed (tests); none: a random seed.
+    static void setInitialSeed(std::optional<std::uint32_t> seed);
+
+    // Runs fixed 1/60 s steps until the simulated time reaches `seconds` (a jump of more than ten
+    // seconds simulates only the last ten). The first call starts the simulation at that time.
+    void advance(double seconds);
+    double simulatedTime() const { return m_time; }
+    static constexpr double stepDuration = 1.0 / 60.0;
+
+    // Called when a view starts showing the scene, and for a click (scene coordinates).
+    virtual void didMove() {}
+    virtual void mouseDown(QPointF) {}
+
+private:
+    void syncNodes();
+
+    QSizeF m_size;
+    QColor m_backgroundColor{38, 38, 38}; // SpriteKit's default, a white level of 0.15
+    std::vector<std::unique_ptr<SpriteNode>> m_children;
+    QPointF m_gravity{0, -9.8};
+    std::unique_ptr<b2World> m_world;
+    b2Body *m_edge = nullptr;
+    std::mt19937 m_random;
+    double m_time = 0;
+    bool m_started = false;
+};
+
+} // namespace sui::platform

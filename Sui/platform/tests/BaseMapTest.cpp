@@ -1,0 +1,85 @@
+// Reading the packed outline file, and what an unreadable one gives.
+#include "Sui/platform/BaseMap.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace sui::platform;
+
+namespace {
+
+QByteArray line(quint8 kind, std::initializer_list<std::pair<qint16, qint16>> points)
+{
+    QByteArray out(1, char(kind));
+    quint32 count = qToLittleEndian<quint32>(quint32(points.size()));
+    out.append(reinterpret_cast<const char *>(&count), 4);
+    for (auto [lat, lon] : points) {
+        const qint16 v[2] = {qToLittleEndian(lat), qToLittleEndian(lon)};
+        out.append(reinterpret_cast<const char *>(v), 4);
+    }
+    return out;
+}
+
+QByteArray file(quint32 count, const QByteArray &lines)
+{
+    QByteArray out("QMBM");
+    count = qToLittleEndian(count);
+    out.append(reinterpret_cast<const char *>(&count), 4);
+    return out + lines;
+}
+
+QString write(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    static int n = 0;
+    const QString path = dir.filePath(QString::number(++n));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(BaseMap, ReadsOutlinesIntoMapPoints)
+{
+    QTemporaryDir dir;
+    // A square island around (0, 0) one degree wide, and a border crossing it.
+    const QByteArray island = line(0, {{60, -60}, {60, 60}, {-60, 60}, {-60, -60}, {60, -60}});
+    const QByteArray border = line(2, {{0, -120}, {0, 120}});
+    const BaseMap map = BaseMap::load(write(dir, file(2, island + border)));
+    ASSERT_TRUE(map.error().isEmpty()) << map.error().toStdString();
+    ASSERT_EQ(map.lines().size(), 2u);
+    EXPECT_EQ(map.lines()[0].kind, BaseMap::Kind::land);
+    EXPECT_NEAR(map.lines()[0].bounds.center().x(), mapWorldSize / 2, 1e-6);
+    EXPECT_NEAR(map.lines()[0].bounds.width(), mapWorldSize / 180, 1e-6);
+
+    // Shown in a 100-point view around the island, only the island's own path is drawn for land.
+    const MapRect visible{{mapWorldSize / 2 - mapWorldSize / 180, mapWorldSize / 2 - mapWorldSize / 180},
+                          {mapWorldSize / 90, mapWorldSize / 90}};
+    const QRectF drawn = map.path(BaseMap::Kind::land, visible, QSizeF(100, 100)).boundingRect();
+    EXPECT_NEAR(drawn.left(), 25, 0.01);
+    EXPECT_NEAR(drawn.width(), 50, 0.5);
+    EXPECT_TRUE(map.path(BaseMap::Kind::lake, visible, QSizeF(100, 100)).isEmpty());
+    EXPECT_TRUE(map.path(BaseMap::Kind::land, {{0, 0}, {1000, 1000}}, QSizeF(100, 100)).isEmpty());
+}
+
+TEST(BaseMap, UnreadableFilesGiveAnEmptyMapAndAReason)
+{
+    QTemporaryDir dir;
+    const QByteArray island = line(0, {{60, -60}, {60, 60}, {-60, 60}});
+    const QString cases[] = {
+        dir.filePath("missing"),
+        write(dir, "not an outline file"),
+        write(dir, file(2, island)),                          // fewer lines than announced
+        write(dir, file(1, island.left(island.size() - 3))),  // a line cut short
+        write(dir, file(1, line(9, {{0, 0}}))),               // an unknown kind
+    };
+    for (const QString &path : cases) {
+        const BaseMap map = BaseMap::load(path);
+        EXPECT_TRUE(map.lines().empty()) << path.toStdString();
+        EXPECT_FALSE(map.error().isEmpty()) << path.toStdString();
+    }
+}

@@ -1,0 +1,159 @@
+// The map and sprite examples: their figures, what a pan and Reset do, and the bouncing squares' states.
+#include "ExampleHarness.h"
+
+#include "Vivantry/examples/platform/MapExamples.h"
+#include "Vivantry/examples/platform/SpriteExamples.h"
+
+#include "Sui/platform/MapInputSurface.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+using namespace sui;
+using namespace sui::platform;
+
+namespace {
+
+MapInputSurface *mapSurface(ExampleHarness &h)
+{
+    h.graph.render();
+    for (const HostedWidget &w : h.graph.hostedWidgets())
+        if (auto *surface = qobject_cast<MapInputSurface *>(w.widget.data()))
+            return surface;
+    return nullptr;
+}
+
+void drag(QWidget *widget, QPointF from, QPointF to)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, from, widget->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, widget->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(widget, &release);
+}
+
+// Colour of the root picture at the centre of a view's frame, offset by dy.
+QColor colorAt(ExampleHarness &h, const Node *node, Size size, double dy = 0)
+{
+    const Rect r = node->frameInRoot();
+    return h.picture(size).pixelColor(QPoint(int(r.center().x()), int(r.top() + dy)));
+}
+
+} // namespace
+
+TEST(PlatformExamples, MapFiguresPanAndReset)
+{
+    EXPECT_EQ(mapRegionLabel(initialMapRegion()), QStringLiteral("Lat 37.333705, Lon -122.01059"));
+    EXPECT_EQ(mapFigure(initialMapRect().origin.x), QStringLiteral("43231089.880087"));
+    EXPECT_EQ(mapFigure(initialMapRect().origin.y), QStringLiteral("104161518.315120"));
+    EXPECT_EQ(mapFigure(initialMapRect().size.width), QStringLiteral("18000.000000"));
+
+    struct Case {
+        const char *identifier;
+        Size size;
+        std::function<MapRect(ExampleHarness &)> bound;
+    };
+    const Case cases[] = {
+        {"Map-Init1", Size(600, 640), [](ExampleHarness &h) { return mapRectForRegion(h.example<SV_Map1>().region()); }},
+        {"Map-Init2", Size(800, 520), [](ExampleHarness &h) { return mapRectForRegion(h.example<SV_Map2>().region()); }},
+        {"Map-Init3", Size(600, 660), [](ExampleHarness &h) { return h.example<SV_Map3>().mapRect(); }},
+        {"Map-Init4", Size(800, 520), [](ExampleHarness &h) { return h.example<SV_Map4>().regionRect(); }},
+    };
+    for (const Case &c : cases) {
+        ExampleHarness h(c.identifier, c.size);
+        const MapRect initial = c.bound(h);
+        ASSERT_EQ(h.all("Map").size(), 1u) << c.identifier;
+        EXPECT_EQ(h.all("Map").front()->frame().size(), Size(500, 500)) << c.identifier;
+        MapInputSurface *surface = mapSurface(h);
+        ASSERT_NE(surface, nullptr) << c.identifier;
+
+        // Dragging the map 100 points right shows what lay 100 / 500 of the visible width to the west.
+        drag(surface, QPointF(250, 250), QPointF(350, 250));
+        h.update();
+        const MapRect panned = c.bound(h);
+        EXPECT_LT(panned.midX(), initial.midX()) << c.identifier;
+        EXPECT_NEAR(panned.midY(), initial.midY(), 1) << c.identifier; // a region centre is not its rectangle's middle in Mercator
+
+        // Reset is the only button; the annotated examples animate back, the others jump.
+        h.tap(h.graph.tapTargets().size() - 1);
+        h.update();
+        const MapRect reset = c.bound(h);
+        EXPECT_NEAR(reset.origin.x, initial.origin.x, 1e-6) << c.identifier;
+        EXPECT_NEAR(reset.size.width, initial.size.width, 1e-6) << c.identifier;
+    }
+}
+
+TEST(PlatformExamples, MapAnnotationsShowTheFavourites)
+{
+    // Only Apple Park starts as a favourite: a yellow pin or circle, the others red.
+    for (const char *identifier : {"Map-Init2", "Map-Init4"}) {
+        ExampleHarness h(identifier, Size(800, 520));
+        const Node *map = h.all("Map").front();
+        ASSERT_EQ(map->children().size(), 3u) << identifier;
+        const QColor expected[] = {Color::yellow.resolve(ColorScheme::light), Color::red.resolve(ColorScheme::light),
+                                   Color::red.resolve(ColorScheme::light)};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Node *annotation = map->children()[i].get();
+            // The pin's head is 14 points across at the top; the custom annotation is a circle with a symbol.
+            const QColor c = colorAt(h, annotation, Size(800, 520), std::string(identifier) == "Map-Init2" ? 4 : 2);
+            EXPECT_NEAR(c.red(), expected[i].red(), 30) << identifier << " " << i;
+            EXPECT_NEAR(c.green(), expected[i].green(), 30) << identifier << " " << i;
+            EXPECT_NEAR(c.blue(), expected[i].blue(), 30) << identifier << " " << i;
+        }
+    }
+}
+
+TEST(PlatformExamples, BouncingSquaresMoveRestAndMoveAgain)
+{
+    SpriteScene::setInitialSeed(7);
+    for (const char *identifier : {"EV_11_0_SpriteView1", "EV_11_0_SpriteView3", "EV_12_0_SpriteView2"}) {
+        ExampleHarness h(identifier, Size(400, 400));
+        BouncingSquares &scene = std::string(identifier) == "EV_11_0_SpriteView1"
+                                     ? *h.example<EV_11_0_SpriteView1>().scene
+                                     : std::string(identifier) == "EV_11_0_SpriteView3" ? *h.example<EV_11_0_SpriteView3>().scene
+                                                                                     : *h.example<EV_12_0_SpriteView2>().scene;
+        ASSERT_EQ(scene.children().size(), 20u);
+        for (std::size_t i = 0; i < 20; ++i)
+            EXPECT_EQ(scene.children()[i]->color, scene.colors[i % 7]) << i;
+        EXPECT_EQ(scene.colors[0], Color::red.resolve(ColorScheme::light));
+        EXPECT_EQ(scene.colors[6], Color::pink.resolve(ColorScheme::light));
+        for (const auto &square : scene.children()) {
+            const QPointF v = square->physicsBody->velocity();
+            EXPECT_LE(std::abs(v.x()), 200.5);
+            EXPECT_LE(std::abs(v.y()), 200.5);
+        }
+
+        // Ten seconds of bouncing keep every square inside the 300-point edge loop.
+        h.at(10);
+        h.picture(Size(400, 400));
+        for (const auto &square : scene.children())
+            EXPECT_TRUE(QRectF(-1, -1, 302, 302).contains(square->position)) << identifier;
+
+        // First click: every square stops and falls to the floor under gravity.
+        h.tap(0);
+        EXPECT_FALSE(scene.moving);
+        EXPECT_EQ(scene.gravity(), QPointF(0, -9.8));
+        for (const auto &square : scene.children())
+            EXPECT_EQ(square->physicsBody->velocity(), QPointF(0, 0));
+        h.at(20);
+        h.picture(Size(400, 400));
+        for (const auto &square : scene.children())
+            EXPECT_LT(square->position.y(), 60) << identifier; // at most a couple of squares high
+
+        // Second click: new speeds within -200..200 and no gravity.
+        h.tap(0);
+        EXPECT_TRUE(scene.moving);
+        EXPECT_EQ(scene.gravity(), QPointF(0, 0));
+        int moving = 0;
+        for (const auto &square : scene.children()) {
+            const QPointF v = square->physicsBody->velocity();
+            EXPECT_LE(std::abs(v.x()), 200.5);
+            moving += v != QPointF(0, 0);
+        }
+        EXPECT_GE(moving, 19);
+    }
+    SpriteScene::setInitialSeed(std::nullopt);
+}
