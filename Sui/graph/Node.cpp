@@ -201,8 +201,19 @@ void Node::invalidateLayout()
         n->m_sizeCache.clear();
 }
 
-void Node::place(const Point &origin, const Size &size, const ProposedSize &proposal)
+ProposedSize Node::proposalFor(const Size &size) const
 {
+    if (m_placed && m_frame.size() == size)
+        return m_placementProposal;
+    for (auto c = m_sizeCache.rbegin(); c != m_sizeCache.rend(); ++c)
+        if (c->size == size)
+            return c->proposal;
+    return ProposedSize::of(size);
+}
+
+void Node::place(const Point &origin, const ProposedSize &proposal)
+{
+    const Size size = sizeThatFits(proposal);
     const Rect frame(origin, size);
     if (m_placed && frame != m_frame)
         recordFrameChange(frame);

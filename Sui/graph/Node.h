@@ -65,7 +65,10 @@ public:
 
     // ---- layout
     Size sizeThatFits(const ProposedSize &proposal);
-    void place(const Point &origin, const Size &size, const ProposedSize &proposal);
+    // Places this view at `origin` in its parent, at the size it answered for `proposal`.
+    void place(const Point &origin, const ProposedSize &proposal);
+    // The proposal under which this view last answered `size` (the size itself when none did).
+    ProposedSize proposalFor(const Size &size) const;
     ViewDimensions dimensions(const Size &size);
     std::optional<double> explicitAlignment(const AlignmentKey *key, const Size &size);
     Rect frame() const { return m_frame; }               // in the parent's coordinates, from the last layout

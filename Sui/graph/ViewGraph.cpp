@@ -146,7 +146,7 @@ void ViewGraph::placeRoot()
 {
     const ProposedSize proposal = ProposedSize::of(m_hostSize);
     const Size s = m_root->sizeThatFits(proposal);
-    m_root->place(Point((m_hostSize.width() - s.width()) / 2, (m_hostSize.height() - s.height()) / 2), s, proposal);
+    m_root->place(Point((m_hostSize.width() - s.width()) / 2, (m_hostSize.height() - s.height()) / 2), proposal);
     resolvePreferences();
 }
 

@@ -38,7 +38,7 @@ void ViewImpl::placeChildren(Node &node, const Size &size, const ProposedSize &p
 {
     for (const auto &c : node.children()) {
         const Size s = c->sizeThatFits(proposal);
-        c->place(Point((size.width() - s.width()) / 2, (size.height() - s.height()) / 2), s, proposal);
+        c->place(Point((size.width() - s.width()) / 2, (size.height() - s.height()) / 2), proposal);
     }
 }
 

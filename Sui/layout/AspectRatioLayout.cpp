@@ -24,10 +24,10 @@ public:
     {
         return node.child(0)->sizeThatFits(childProposal(node, proposal));
     }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
+    void placeChildren(Node &node, const Size &, const ProposedSize &proposal) const override
     {
         const ProposedSize p = childProposal(node, proposal);
-        node.child(0)->place(Point(0, 0), size, p);
+        node.child(0)->place(Point(0, 0), p);
     }
 
 private:

@@ -21,10 +21,10 @@ public:
     {
         return node.child(0)->sizeThatFits(childProposal(proposal));
     }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
+    void placeChildren(Node &node, const Size &, const ProposedSize &proposal) const override
     {
         const ProposedSize p = childProposal(proposal);
-        node.child(0)->place(Point(0, 0), size, p);
+        node.child(0)->place(Point(0, 0), p);
     }
 
 private:

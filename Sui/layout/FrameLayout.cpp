@@ -34,12 +34,12 @@ public:
         const ProposedSize p = childProposal(node, proposal);
         Node &child = *node.child(0);
         const Size s = child.sizeThatFits(p);
-        child.place(alignedOrigin(child, s, size, m_options.alignment), s, p);
+        child.place(alignedOrigin(child, s, size, m_options.alignment), p);
     }
     std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
     {
         Node &child = *node.child(0);
-        const ProposedSize p = childProposal(node, node.placementProposal());
+        const ProposedSize p = childProposal(node, node.proposalFor(size));
         const Size s = child.sizeThatFits(p);
         return shifted(child.explicitAlignment(key, s), key, alignedOrigin(child, s, size, m_options.alignment));
     }

@@ -33,7 +33,7 @@ public:
             evaluate(node, size);
         if (Node *child = node.child(0)) {
             const ProposedSize p = ProposedSize::of(size);
-            child->place(Point(0, 0), child->sizeThatFits(p), p);
+            child->place(Point(0, 0), p);
         }
     }
 

@@ -90,7 +90,7 @@ void GridLayout::placeSubviews(const Rect &bounds, const ProposedSize &, const L
             const Size cell(cellWidth, plan.rowHeights[r]);
             Node &node = *subviews[i].node();
             const Point origin = alignedOrigin(node, plan.sizes[i], cell, m_options.alignment);
-            node.place(Point(x, y) + origin, plan.sizes[i], ProposedSize::unspecified());
+            node.place(Point(x, y) + origin, ProposedSize::unspecified());
             x += cellWidth + plan.hSpacing;
         }
         y += plan.rowHeights[r] + plan.vSpacing;

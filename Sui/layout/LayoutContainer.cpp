@@ -74,7 +74,7 @@ public:
     }
     std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
     {
-        return m_layout->explicitAlignment(key, Rect(Point(0, 0), size), node.placementProposal(), node.subviews(),
+        return m_layout->explicitAlignment(key, Rect(Point(0, 0), size), node.proposalFor(size), node.subviews(),
                                            node.storage<ContainerData>().cache);
     }
 
@@ -117,8 +117,7 @@ ViewDimensions LayoutSubview::dimensions(const ProposedSize &proposal) const
 void LayoutSubview::place(const Point &position, UnitPoint anchor, const ProposedSize &proposal) const
 {
     const Size size = m_node->sizeThatFits(proposal);
-    m_node->place(Point(position.x() - anchor.x * size.width(), position.y() - anchor.y * size.height()), size,
-                  proposal);
+    m_node->place(Point(position.x() - anchor.x * size.width(), position.y() - anchor.y * size.height()), proposal);
 }
 
 double LayoutSubview::priority() const { return m_node->view().layoutPriority(*m_node); }

@@ -36,9 +36,9 @@ public:
     {
         return node.child(0)->sizeThatFits(proposal);
     }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
+    void placeChildren(Node &node, const Size &, const ProposedSize &proposal) const override
     {
-        node.child(0)->place(Point(0, 0), size, proposal);
+        node.child(0)->place(Point(0, 0), proposal);
     }
 };
 
@@ -48,7 +48,7 @@ inline void placeSecondary(Node &node, const Size &size, const Alignment &alignm
     Node &secondary = *node.child(1);
     const ProposedSize p = ProposedSize::of(size);
     const Size s = secondary.sizeThatFits(p);
-    secondary.place(alignedOrigin(secondary, s, size, alignment), s, p);
+    secondary.place(alignedOrigin(secondary, s, size, alignment), p);
 }
 inline void renderWithSecondary(Node &node, RenderContext &context, bool behind)
 {

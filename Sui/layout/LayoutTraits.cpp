@@ -18,9 +18,9 @@ public:
     {
         return node.child(0)->sizeThatFits(proposal);
     }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
+    void placeChildren(Node &node, const Size &, const ProposedSize &proposal) const override
     {
-        node.child(0)->place(Point(0, 0), size, proposal);
+        node.child(0)->place(Point(0, 0), proposal);
     }
 
 private:
@@ -50,9 +50,9 @@ public:
     {
         return node.child(0)->sizeThatFits(proposal);
     }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
+    void placeChildren(Node &node, const Size &, const ProposedSize &proposal) const override
     {
-        node.child(0)->place(Point(0, 0), size, proposal);
+        node.child(0)->place(Point(0, 0), proposal);
     }
 
 private:

@@ -21,9 +21,9 @@ public:
     {
         return node.child(0)->sizeThatFits(proposal);
     }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
+    void placeChildren(Node &node, const Size &, const ProposedSize &proposal) const override
     {
-        node.child(0)->place(Point(node.animatableValue(0), node.animatableValue(1)), size, proposal);
+        node.child(0)->place(Point(node.animatableValue(0), node.animatableValue(1)), proposal);
     }
     std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
     {
@@ -56,7 +56,7 @@ public:
         const ProposedSize p = ProposedSize::of(size);
         Node &child = *node.child(0);
         const Size s = child.sizeThatFits(p);
-        child.place(Point(node.animatableValue(0) - s.width() / 2, node.animatableValue(1) - s.height() / 2), s, p);
+        child.place(Point(node.animatableValue(0) - s.width() / 2, node.animatableValue(1) - s.height() / 2), p);
     }
     std::optional<double> explicitAlignment(Node &, const AlignmentKey *, const Size &) const override
     {

@@ -30,7 +30,7 @@ public:
     {
         const EdgeInsets e = insets(node);
         const ProposedSize p = inner(proposal, e);
-        node.child(0)->place(Point(e.leading, e.top), node.child(0)->sizeThatFits(p), p);
+        node.child(0)->place(Point(e.leading, e.top), p);
     }
     std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
     {

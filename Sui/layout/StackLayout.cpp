@@ -12,6 +12,7 @@ namespace {
 constexpr double defaultSpacing = 8;
 
 struct StackPlan {
+    std::vector<ProposedSize> proposals; // what each subview was measured under, and is placed with
     std::vector<Size> sizes;
     std::vector<Point> origins;
     Size size;
@@ -34,6 +35,7 @@ StackPlan planStack(Axis axis, const AlignmentKey *alignment, std::optional<doub
 {
     const std::size_t n = subviews.size();
     StackPlan plan;
+    plan.proposals.resize(n);
     plan.sizes.resize(n);
     plan.origins.resize(n);
     if (n == 0) {
@@ -46,8 +48,10 @@ StackPlan planStack(Axis axis, const AlignmentKey *alignment, std::optional<doub
     const std::optional<double> cross = proposal.along(axis == Axis::horizontal ? Axis::vertical : Axis::horizontal);
 
     if (!main) {
-        for (std::size_t i = 0; i < n; ++i)
-            plan.sizes[i] = subviews[i].sizeThatFits(proposalFor(axis, std::nullopt, cross));
+        for (std::size_t i = 0; i < n; ++i) {
+            plan.proposals[i] = proposalFor(axis, std::nullopt, cross);
+            plan.sizes[i] = subviews[i].sizeThatFits(plan.proposals[i]);
+        }
     } else {
         std::vector<double> minimum(n), flexibility(n), priority(n);
         for (std::size_t i = 0; i < n; ++i) {
@@ -76,7 +80,8 @@ StackPlan planStack(Axis axis, const AlignmentKey *alignment, std::optional<doub
             std::size_t left = group.size();
             for (std::size_t i : group) {
                 const double share = std::max(0.0, available / double(left));
-                plan.sizes[i] = subviews[i].sizeThatFits(proposalFor(axis, share, cross));
+                plan.proposals[i] = proposalFor(axis, share, cross);
+                plan.sizes[i] = subviews[i].sizeThatFits(plan.proposals[i]);
                 available -= mainOf(plan.sizes[i], axis);
                 remaining -= mainOf(plan.sizes[i], axis);
                 --left;
@@ -101,34 +106,34 @@ StackPlan planStack(Axis axis, const AlignmentKey *alignment, std::optional<doub
     return plan;
 }
 
+// The subviews are placed at the sizes they answered for the stack's own proposal: dividing the bounds
+// again would hand out different shares whenever the subviews do not fit. The bounds only say where.
 void placeStack(Axis axis, const AlignmentKey *alignment, std::optional<double> spacing, const Rect &bounds,
                 const ProposedSize &proposal, const LayoutSubviews &subviews)
 {
-    const StackPlan plan = planStack(axis, alignment, spacing, ProposedSize::of(bounds.size()), subviews);
-    (void)proposal;
+    const StackPlan plan = planStack(axis, alignment, spacing, proposal, subviews);
     // Across the stack the content is placed on the stack's own guide for the bounds it was given.
     const ViewDimensions container(bounds.size());
     const double crossShift =
         axis == Axis::horizontal ? container.value(alignment) - ViewDimensions(plan.size).value(alignment)
                                  : container.value(alignment) - ViewDimensions(plan.size).value(alignment);
     for (std::size_t i = 0; i < subviews.size(); ++i) {
-        const ProposedSize p = ProposedSize::of(plan.sizes[i]);
         Point origin = plan.origins[i] + bounds.topLeft();
         if (axis == Axis::horizontal)
             origin.ry() += crossShift;
         else
             origin.rx() += crossShift;
-        subviews[i].node()->place(origin, plan.sizes[i], p);
+        subviews[i].node()->place(origin, plan.proposals[i]);
     }
 }
 
 // A stack's own guide on its cross axis is the average of its subviews' explicit guides, when any has one.
 std::optional<double> stackGuide(Axis axis, const AlignmentKey *alignment, std::optional<double> spacing,
-                                 const AlignmentKey *key, const Rect &bounds, const LayoutSubviews &subviews)
+                                 const AlignmentKey *key, const ProposedSize &proposal, const LayoutSubviews &subviews)
 {
     if (key->axis == axis || subviews.empty())
         return std::nullopt;
-    const StackPlan plan = planStack(axis, alignment, spacing, ProposedSize::of(bounds.size()), subviews);
+    const StackPlan plan = planStack(axis, alignment, spacing, proposal, subviews);
     double sum = 0;
     int count = 0;
     for (std::size_t i = 0; i < subviews.size(); ++i) {
@@ -153,11 +158,11 @@ void HStackLayout::placeSubviews(const Rect &bounds, const ProposedSize &p, cons
     placeStack(Axis::horizontal, m_options.alignment.key(), m_options.spacing, bounds, p, subviews);
 }
 
-std::optional<double> HStackLayout::explicitAlignment(const AlignmentKey *key, const Rect &bounds,
-                                                      const ProposedSize &, const LayoutSubviews &subviews,
+std::optional<double> HStackLayout::explicitAlignment(const AlignmentKey *key, const Rect &,
+                                                      const ProposedSize &proposal, const LayoutSubviews &subviews,
                                                       LayoutCache &) const
 {
-    return stackGuide(Axis::horizontal, m_options.alignment.key(), m_options.spacing, key, bounds, subviews);
+    return stackGuide(Axis::horizontal, m_options.alignment.key(), m_options.spacing, key, proposal, subviews);
 }
 
 bool HStackLayout::equals(const Layout &other) const
@@ -177,11 +182,11 @@ void VStackLayout::placeSubviews(const Rect &bounds, const ProposedSize &p, cons
     placeStack(Axis::vertical, m_options.alignment.key(), m_options.spacing, bounds, p, subviews);
 }
 
-std::optional<double> VStackLayout::explicitAlignment(const AlignmentKey *key, const Rect &bounds,
-                                                      const ProposedSize &, const LayoutSubviews &subviews,
+std::optional<double> VStackLayout::explicitAlignment(const AlignmentKey *key, const Rect &,
+                                                      const ProposedSize &proposal, const LayoutSubviews &subviews,
                                                       LayoutCache &) const
 {
-    return stackGuide(Axis::vertical, m_options.alignment.key(), m_options.spacing, key, bounds, subviews);
+    return stackGuide(Axis::vertical, m_options.alignment.key(), m_options.spacing, key, proposal, subviews);
 }
 
 bool VStackLayout::equals(const Layout &other) const

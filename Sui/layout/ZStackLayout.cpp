@@ -38,10 +38,10 @@ Size ZStackLayout::sizeThatFits(const ProposedSize &p, const LayoutSubviews &sub
     return Size(plan.left + plan.right, plan.up + plan.down);
 }
 
-void ZStackLayout::placeSubviews(const Rect &bounds, const ProposedSize &, const LayoutSubviews &subviews,
+// Every subview is placed with the stack's own proposal, at the size it answered for it.
+void ZStackLayout::placeSubviews(const Rect &bounds, const ProposedSize &p, const LayoutSubviews &subviews,
                                  LayoutCache &) const
 {
-    const ProposedSize p = ProposedSize::of(bounds.size());
     const ZPlan plan = planZ(m_options.alignment, p, subviews);
     const ViewDimensions container(bounds.size());
     const double gx = container[m_options.alignment.horizontal];
@@ -49,15 +49,14 @@ void ZStackLayout::placeSubviews(const Rect &bounds, const ProposedSize &, const
     for (std::size_t i = 0; i < subviews.size(); ++i) {
         const Point origin(bounds.x() + gx - plan.dims[i][m_options.alignment.horizontal],
                            bounds.y() + gy - plan.dims[i][m_options.alignment.vertical]);
-        subviews[i].node()->place(origin, plan.sizes[i], p);
+        subviews[i].node()->place(origin, p);
     }
 }
 
 std::optional<double> ZStackLayout::explicitAlignment(const AlignmentKey *key, const Rect &bounds,
-                                                      const ProposedSize &, const LayoutSubviews &subviews,
+                                                      const ProposedSize &p, const LayoutSubviews &subviews,
                                                       LayoutCache &) const
 {
-    const ProposedSize p = ProposedSize::of(bounds.size());
     const ZPlan plan = planZ(m_options.alignment, p, subviews);
     const ViewDimensions container(bounds.size());
     double sum = 0;

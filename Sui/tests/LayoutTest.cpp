@@ -31,6 +31,27 @@ TEST(StackLayout, DividesSpaceLeastFlexibleFirst)
     EXPECT_EQ(h.frameInRoot("Color", 1).x() - h.frameInRoot("frame", 1).right(), 8);
 }
 
+// Children that do not fit: objc.io's measured case. The red rectangle (maxWidth 100) is less flexible and
+// gets half of 150; the green one keeps its minimum of 100. The stack is 175 wide, centred in its 150-point
+// frame, and places its children at the widths it measured them at.
+TEST(StackLayout, OverflowPlacesChildrenAsMeasured)
+{
+    Harness h(HStack({.spacing = 0}, {Color::red.frame({.maxWidth = 100}), Color::green.frame({.minWidth = 100})})
+                  .frame({.width = 150, .height = 100}));
+    Node *stack = h.find("HStack");
+    EXPECT_EQ(stack->frame(), Rect(-12.5, 0, 175, 100));
+    EXPECT_EQ(stack->child(0)->frame(), Rect(0, 0, 75, 100));
+    EXPECT_EQ(stack->child(1)->frame(), Rect(75, 0, 100, 100));
+    EXPECT_EQ(h.find("Color", 1)->frame().width(), 100);
+
+    // The same along the vertical axis, with the rigid view first.
+    Harness v(VStack({.spacing = 10}, {Color::red.frame({.width = 10, .height = 80}), Color::blue.frame({.minHeight = 40})})
+                  .frame({.width = 10, .height = 100}));
+    Node *column = v.find("VStack");
+    EXPECT_EQ(column->frame().height(), 130);
+    EXPECT_EQ(column->child(1)->frame(), Rect(0, 90, 10, 40));
+}
+
 TEST(StackLayout, EvenSharesAndPriorities)
 {
     struct Case {
@@ -40,6 +61,7 @@ TEST(StackLayout, EvenSharesAndPriorities)
     };
     const Case cases[] = {
         {"two flexible views share evenly", HStack({Color::red, Color::blue}), 71, 71},
+        {"a rigid view beside a flexible one", HStack({.spacing = 0}, {Color::red.frame({.maxWidth = 100}), Color::blue}), 75, 75},
         {"explicit spacing", HStack({.spacing = 0}, {Color::red, Color::blue}), 75, 75},
         {"higher priority served before the rest",
          HStack({Color::red.layoutPriority(1), Color::blue.frame({.minWidth = 20})}), 122, 20},

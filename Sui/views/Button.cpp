@@ -24,18 +24,15 @@ public:
     void updateChildren(Node &node) const override { node.updateChild(0, m_label, node.environment()); }
     Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
     {
-        ProposedSize p;
-        if (proposal.width)
-            p.width = std::max(0.0, *proposal.width - 2 * buttonInset);
-        const Size label = node.child(0)->sizeThatFits(p);
+        const Size label = node.child(0)->sizeThatFits(labelProposal(proposal));
         return Size(label.width() + 2 * buttonInset, std::max(buttonHeight, label.height() + 4));
     }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &) const override
+    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
     {
-        const ProposedSize p{std::max(0.0, size.width() - 2 * buttonInset), std::nullopt};
+        const ProposedSize p = labelProposal(proposal);
         Node &label = *node.child(0);
         const Size s = label.sizeThatFits(p);
-        label.place(Point((size.width() - s.width()) / 2, (size.height() - s.height()) / 2), s, p);
+        label.place(Point((size.width() - s.width()) / 2, (size.height() - s.height()) / 2), p);
     }
     std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &) const override
     {
@@ -59,6 +56,14 @@ public:
     }
 
 private:
+    // The label is offered the width inside the insets and its ideal height.
+    static ProposedSize labelProposal(const ProposedSize &proposal)
+    {
+        ProposedSize p;
+        if (proposal.width)
+            p.width = std::max(0.0, *proposal.width - 2 * buttonInset);
+        return p;
+    }
     View m_label;
     std::function<void()> m_action;
 };

@@ -165,3 +165,17 @@ TEST(LayoutExamples, WheelLayout)
     h.at(2);
     EXPECT_NEAR(wheel->child(0)->frame().center().x() - centre.x(), 130, 1e-9);
 }
+
+// The wheel (330) with 30 points of spacing and its button (20) is 380 high; an overflowing example is
+// centred in its host and loses its ends, so the page gives it the marker's default height of 400.
+TEST(LayoutExamples, WheelFitsItsMarkerHeight)
+{
+    ExampleHarness h("EV_13_0_Layout_placeSubviews", Size(600, 400));
+    const Rect host(0, 0, 600, 400);
+    const std::vector<Node *> tiles = h.all("overlay");
+    ASSERT_EQ(tiles.size(), 8u);
+    for (Node *tile : tiles)
+        EXPECT_TRUE(host.contains(tile->frameInRoot()));
+    EXPECT_TRUE(host.contains(h.all("Button").at(0)->frameInRoot()));
+    EXPECT_EQ(h.graph.root()->frame().height(), 380);
+}
