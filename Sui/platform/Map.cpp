@@ -101,7 +101,7 @@ public:
             const Size s = child.sizeThatFits(ProposedSize::unspecified());
             const Point at = viewPoint(state.visible, size, mapPointForCoordinate(annotation.coordinate));
             child.place(Point(at.x() - annotation.anchorPoint.x() * s.width(), at.y() - annotation.anchorPoint.y() * s.height()),
-                        s, ProposedSize::unspecified());
+                        ProposedSize::unspecified());
         }
     }
 
