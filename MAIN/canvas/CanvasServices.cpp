@@ -19,6 +19,15 @@ void CanvasServices::setClipboard(QMimeData *data)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+void CanvasServices::setPrimarySelection(QMimeData *data)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setMimeData(data, QClipboard::Selection);
+    else
+        delete data;
+}
+
 void CanvasServices::openUrl(const QUrl &url)
 {
     QDesktopServices::openUrl(url);

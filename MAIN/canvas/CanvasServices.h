@@ -16,6 +16,8 @@ public:
     virtual void clearClipboard();
     // Takes ownership of data.
     virtual void setClipboard(QMimeData *data);
+    // The primary selection, where the desktop has one; takes ownership of data.
+    virtual void setPrimarySelection(QMimeData *data);
     virtual void openUrl(const QUrl &url);
     virtual void revealFolder(const QString &path);
     virtual void beep();

@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -85,6 +86,29 @@ void styleLinks(QTextDocument &document)
         cursor.mergeCharFormat(link);
     }
     cursor.endEditBlock();
+}
+
+// Plain text under both names X clipboards know it by, besides Qt's own "text/plain".
+QMimeData *plainTextData(const QString &text)
+{
+    auto *data = new QMimeData;
+    data->setText(text);
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    return data;
+}
+
+// RTF beside the same text as plain text: desktop clipboards hand out only the forms they
+// are given, and most programs that paste read plain text alone.
+QMimeData *richAndPlainText(const QTextDocument &text)
+{
+    const QByteArray rtf = trestle::RtfWriter::write(text);
+    if (rtf.isEmpty())
+        return nullptr;
+    QString plain = text.toPlainText();
+    plain.remove(QChar::ObjectReplacementCharacter);
+    QMimeData *data = plainTextData(plain);
+    data->setData(richTextMimeType, rtf);
+    return data;
 }
 
 qsizetype textLength(const QTextDocument &document)
@@ -320,12 +344,7 @@ QMimeData *CanvasTextView::richTextOfSelection() const
     trestle::removeMatches(*copy, trestle::customMarkerPattern,
                            QRegularExpression::CaseInsensitiveOption);
 
-    const QByteArray rtf = trestle::RtfWriter::write(*copy);
-    if (rtf.isEmpty())
-        return nullptr;
-    auto *data = new QMimeData;
-    data->setData(richTextMimeType, rtf);
-    return data;
+    return richAndPlainText(*copy);
 }
 
 void CanvasTextView::copySelectionAsRichText()
@@ -373,8 +392,22 @@ void CanvasTextView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Return follows the link a click or the keyboard put the focus frame on.
+        if (const QString link = selectedLink(); !link.isEmpty()) {
+            if (event->modifiers().testFlag(Qt::ControlModifier) && isAnchorLink(link))
+                followLink(link, true);
+            else
+                clickedOnLink(link);
+            event->accept();
+            return;
+        }
+    }
     if (event == QKeySequence::SelectAll) {
         selectAll();
+        // Desktops that have a primary selection expect every selection in it.
+        if (QMimeData *data = richTextOfSelection())
+            CanvasServices::current().setPrimarySelection(data);
         event->accept();
         return;
     }
@@ -396,6 +429,7 @@ void CanvasTextView::wheelEvent(QWheelEvent *event)
 void CanvasTextView::mousePressEvent(QMouseEvent *event)
 {
     m_pressedAnchor = anchorAt(event->position().toPoint());
+    m_pressPosition = event->position().toPoint();
     QTextEdit::mousePressEvent(event);
     if (CanvasVC *canvas = CanvasVC::enclosing(this); canvas && canvas->host()) {
         if (const std::optional<qsizetype> index = characterIndexAt(event->position()))
@@ -412,15 +446,36 @@ void CanvasTextView::mouseMoveEvent(QMouseEvent *event)
 
 void CanvasTextView::mouseReleaseEvent(QMouseEvent *event)
 {
-    QTextEdit::mouseReleaseEvent(event);
+    // A click is a press and release on the same link without a drag between them. The
+    // text edit selects a clicked link as its focus frame, so the selection says nothing.
     const QString anchor = anchorAt(event->position().toPoint());
-    const bool clicked = !m_pressedAnchor.isEmpty() && anchor == m_pressedAnchor
-        && !textCursor().hasSelection() && event->button() == Qt::LeftButton;
+    const bool dragged = (event->position().toPoint() - m_pressPosition).manhattanLength()
+        >= QApplication::startDragDistance();
+    const bool clicked = !m_pressedAnchor.isEmpty() && anchor == m_pressedAnchor && !dragged;
     m_pressedAnchor.clear();
-    if (clicked)
+    QTextEdit::mouseReleaseEvent(event);
+    if (!clicked)
+        return;
+    const bool newTab = event->button() == Qt::MiddleButton
+        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ControlModifier));
+    if (event->button() == Qt::LeftButton && !newTab)
         clickedOnLink(anchor);
+    else if (newTab && isAnchorLink(anchor))
+        followLink(anchor, true);
 }
 
+QString CanvasTextView::selectedLink() const
+{
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return {};
+    QTextCursor first(document());
+    first.setPosition(cursor.selectionStart() + 1);
+    QTextCursor last(document());
+    last.setPosition(cursor.selectionEnd());
+    const QString href = first.charFormat().anchorHref();
+    return href == last.charFormat().anchorHref() ? href : QString();
+}
 void CanvasTextView::contextMenuEvent(QContextMenuEvent *event)
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
@@ -436,10 +491,15 @@ void CanvasTextView::contextMenuEvent(QContextMenuEvent *event)
 
 // --- links ------------------------------------------------------------------------------
 
-void CanvasTextView::clickedOnLink(const QString &href)
+bool CanvasTextView::isAnchorLink(const QString &href)
 {
     // The link stays text: parsing "anchor://" as a URL would lower-case the topic code.
-    if (href.section(QLatin1Char(':'), 0, 0) == QLatin1String("anchor")) {
+    return href.section(QLatin1Char(':'), 0, 0) == QLatin1String("anchor");
+}
+
+void CanvasTextView::clickedOnLink(const QString &href)
+{
+    if (isAnchorLink(href)) {
         followLink(href, false);
         return;
     }
@@ -606,19 +666,16 @@ void CanvasTextView::copyCode(QAbstractButton *sender)
     if (!code)
         return;
 
-    auto *data = new QMimeData;
+    QMimeData *data = nullptr;
     if (commandHeld == inverse) {
-        data->setText(code->toPlainText());
+        data = plainTextData(code->toPlainText());
     } else {
         QTextCursor end(code.get());
         end.movePosition(QTextCursor::End);
         end.insertText(QStringLiteral("\n"));
-        const QByteArray rtf = trestle::RtfWriter::write(*code);
-        if (rtf.isEmpty()) {
-            delete data;
+        data = richAndPlainText(*code);
+        if (!data)
             return;
-        }
-        data->setData(richTextMimeType, rtf);
     }
     services.setClipboard(data);
 }

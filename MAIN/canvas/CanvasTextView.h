@@ -86,6 +86,10 @@ public:
     // desktop's browser, anything else is refused.
     void clickedOnLink(const QString &href);
     void followLink(const QString &href, bool newTab);
+    // Whether a link goes to a topic of the documentation ("anchor://").
+    static bool isAnchorLink(const QString &href);
+    // The link the selection lies in, as after a click on it; empty otherwise.
+    QString selectedLink() const;
     // Where "[ANCHOR:name" stands in the text; case-sensitive.
     std::optional<QRectF> anchorRect(const std::optional<QString> &name) const;
 
@@ -124,4 +128,5 @@ private:
     QList<CodeBlockButtons> m_codeBlockButtons;
     double m_effectiveFontFactor = 1.0;
     QString m_pressedAnchor;
+    QPoint m_pressPosition;
 };

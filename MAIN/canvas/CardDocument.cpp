@@ -1,5 +1,7 @@
 #include "MAIN/canvas/CardDocument.h"
 
+#include "MAIN/canvas/CodeBlockLayout.h"
+
 #include "Trestle/Bundle.h"
 #include "Trestle/RtfdDocument.h"
 
@@ -148,6 +150,7 @@ void scaleFonts(QTextDocument &document, double oldFactor, double newFactor)
     }
     cursor.endEditBlock();
     fitHiddenTagLines(document);
+    layOutCodeBlocks(document);
 }
 
 namespace {

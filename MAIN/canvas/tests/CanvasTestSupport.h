@@ -58,6 +58,7 @@ public:
 
     void clearClipboard() override { clipboard.reset(); }
     void setClipboard(QMimeData *data) override { clipboard.reset(data); }
+    void setPrimarySelection(QMimeData *data) override { primarySelection.reset(data); }
     void openUrl(const QUrl &url) override { openedUrls.append(url); }
     void revealFolder(const QString &path) override { revealedFolders.append(path); }
     void beep() override { ++beeps; }
@@ -65,6 +66,7 @@ public:
     Qt::KeyboardModifiers keyboardModifiers() const override { return modifiers; }
 
     std::unique_ptr<QMimeData> clipboard;
+    std::unique_ptr<QMimeData> primarySelection;
     QList<QUrl> openedUrls;
     QStringList revealedFolders;
     int beeps = 0;

@@ -7,6 +7,7 @@
 #include "MAIN/canvas/CardVC.h"
 #include "MAIN/canvas/CardView.h"
 #include "MAIN/canvas/PageFinder.h"
+#include "MAIN/canvas/PageTextBuilder.h"
 #include "MAIN/canvas/SearchFieldBusyIndicator.h"
 #include "MAIN/canvas/SnippetClickWatcher.h"
 
@@ -18,6 +19,7 @@
 
 #include "Vivantry/runtime/LiveViewPlaceholder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,6 +27,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <cmath>
@@ -54,6 +57,16 @@ protected:
         canvas->buildCards(LoadSource::sidebarTOC, page, nullptr, std::nullopt);
         canvas->layoutCards(false);
     }
+
+    // Shows the page in a tab whose sidebar also lists textField; the main card's text.
+    CanvasTextView *showBesideTextField(CanvasUnderTest &tab, const TopicPtr &page)
+    {
+        tab.host.tocTreeTopics = {page, textField};
+        show(tab, page);
+        return card(tab, CardType::main)->textView();
+    }
+
+    const TopicPtr textField = makeTopic(QStringLiteral("TextField"), QStringLiteral("TextField"));
 
     CardView *card(CanvasUnderTest &tab, CardType type)
     {
@@ -241,14 +254,15 @@ TEST_F(CanvasWidgetTest, CopiesCodeAsPlainTextOrRichTextByCtrlAndSetting)
         Preferences::setInverseCopyBehavior(c.inverse);
         copy->click();
         ASSERT_NE(services.clipboard, nullptr);
-        EXPECT_EQ(services.clipboard->hasText(), c.plain);
         EXPECT_EQ(services.clipboard->hasFormat(QStringLiteral("text/rtf")), !c.plain);
-        if (c.plain) {
-            EXPECT_EQ(services.clipboard->text(), code);
-        } else {
+        // Plain text goes with every copy, under both names X programs ask for it by.
+        const QString plain = c.plain ? code : code + QLatin1Char('\n');
+        EXPECT_EQ(services.clipboard->text(), plain);
+        EXPECT_EQ(services.clipboard->data(QStringLiteral("text/plain;charset=utf-8")), plain.toUtf8());
+        if (!c.plain) {
             QTextDocument read;
             ASSERT_TRUE(trestle::RtfReader::read(services.clipboard->data(QStringLiteral("text/rtf")), read));
-            EXPECT_EQ(read.toPlainText(), code + QLatin1Char('\n'));
+            EXPECT_EQ(read.toPlainText(), plain);
         }
     }
 
@@ -287,7 +301,7 @@ TEST_F(CanvasWidgetTest, CopiesASelectionAsRichTextWithExamplesAsPictures)
     CanvasUnderTest tab;
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
-    text->selectAll();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
     const std::optional<trestle::TextRange> selection = text->copyableSelection();
     ASSERT_TRUE(selection.has_value());
     EXPECT_EQ(selection->length, text->document()->characterCount() - 2); // the closing blank stays out
@@ -296,7 +310,17 @@ TEST_F(CanvasWidgetTest, CopiesASelectionAsRichTextWithExamplesAsPictures)
 
     text->copySelectionAsRichText();
     ASSERT_NE(services.clipboard, nullptr);
-    EXPECT_EQ(services.clipboard->formats(), QStringList{QStringLiteral("text/rtf")});
+    EXPECT_TRUE(services.clipboard->hasFormat(QStringLiteral("text/rtf")));
+    // The same text as plain text: no tags, no marker, no stand-in for the picture.
+    const QString copiedText = services.clipboard->text();
+    EXPECT_EQ(services.clipboard->data(QStringLiteral("text/plain;charset=utf-8")), copiedText.toUtf8());
+    EXPECT_TRUE(copiedText.startsWith(QStringLiteral("Arranges views in a line.")));
+    EXPECT_TRUE(copiedText.contains(QStringLiteral("\n   let a = 1\n   let b = 2\n")));
+    for (const QString &absent : {QStringLiteral("[CUSTOM:"), QStringLiteral("[BEGIN CODE]"), QStringLiteral("\uFFFC")})
+        EXPECT_FALSE(copiedText.contains(absent)) << absent.toStdString();
+    // Selecting all by keyboard fills the primary selection as well.
+    ASSERT_NE(services.primarySelection, nullptr);
+    EXPECT_EQ(services.primarySelection->text(), copiedText);
     QTextDocument read;
     ASSERT_TRUE(trestle::RtfReader::read(services.clipboard->data(QStringLiteral("text/rtf")), read));
     const QString plain = read.toPlainText();
@@ -316,10 +340,7 @@ TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
 {
     CanvasUnderTest tab;
     const TopicPtr page = stackPage();
-    const TopicPtr field = makeTopic(QStringLiteral("TextField"), QStringLiteral("TextField"));
-    tab.host.tocTreeTopics = {page, field};
-    show(tab, page);
-    CanvasTextView *text = card(tab, CardType::main)->textView();
+    CanvasTextView *text = showBesideTextField(tab, page);
 
     text->clickedOnLink(QStringLiteral("https://developer.example.org/doc"));
     text->clickedOnLink(QStringLiteral("mailto:someone@example.org"));
@@ -331,7 +352,7 @@ TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
     text->clickedOnLink(QStringLiteral("anchor://TextField"));
     text->followLink(QStringLiteral("anchor://Stack/init-1"), true);
     ASSERT_EQ(tab.host.loads.size(), 2);
-    EXPECT_EQ(tab.host.loads[0].topic, field);
+    EXPECT_EQ(tab.host.loads[0].topic, textField);
     EXPECT_FALSE(tab.host.loads[0].newTab);
     EXPECT_EQ(tab.host.loads[0].source, LoadSource::anchorLink);
     EXPECT_EQ(tab.host.loads[1].topic, page->subtopics().first());
@@ -340,6 +361,100 @@ TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
     text->clickedOnLink(QStringLiteral("anchor://textfield"));
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(services.consoleLines.last(), QStringLiteral("anchor://textfield"));
+}
+
+TEST_F(CanvasWidgetTest, ClicksAndReturnFollowLinksCtrlAndMiddleClickInANewTab)
+{
+    CanvasUnderTest tab;
+    const TopicPtr page = stackPage();
+    CanvasTextView *text = showBesideTextField(tab, page);
+    auto document = std::make_unique<QTextDocument>();
+    document->setHtml(QStringLiteral("See <a href=\"anchor://TextField\">the text field</a> here."));
+    text->setCardDocument(std::move(document));
+    const trestle::TextRange linkText{4, 14};
+    const QRectF link = *text->glyphRect(linkText);
+
+    struct Case
+    {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        bool newTab;
+    };
+    for (const Case &c : {Case{Qt::LeftButton, Qt::NoModifier, false}, Case{Qt::LeftButton, Qt::ControlModifier, true},
+                          Case{Qt::MiddleButton, Qt::NoModifier, true}}) {
+        tab.host.loads.clear();
+        QTest::mouseClick(text->viewport(), c.button, c.modifiers, link.center().toPoint());
+        ASSERT_EQ(tab.host.loads.size(), 1) << int(c.button) << int(c.modifiers);
+        EXPECT_EQ(tab.host.loads[0].topic, textField);
+        EXPECT_EQ(tab.host.loads[0].newTab, c.newTab);
+    }
+
+    // A drag from one end of the link to the other selects its text and follows nothing.
+    tab.host.loads.clear();
+    const QPoint from(int(link.left()) + 2, int(link.center().y()));
+    const QPoint to(int(link.right()) - 2, from.y());
+    QTest::mousePress(text->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(text->viewport(), to);
+    QTest::mouseRelease(text->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_TRUE(tab.host.loads.isEmpty());
+
+    // Return follows the link the selection frames; Ctrl+Return opens it in a new tab.
+    const auto select = [text](qsizetype from, qsizetype to) {
+        QTextCursor cursor(text->document());
+        cursor.setPosition(int(from));
+        cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+    };
+    select(linkText.location, linkText.end());
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(tab.host.loads.size(), 2);
+    EXPECT_FALSE(tab.host.loads[0].newTab);
+    EXPECT_TRUE(tab.host.loads[1].newTab);
+    // A selection reaching past the link is no link.
+    select(0, linkText.end());
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(tab.host.loads.size(), 2);
+}
+
+TEST_F(CanvasWidgetTest, WrappedCodeKeepsItsIndentAndStaysClearOfTheButtons)
+{
+    CanvasUnderTest tab(QSize(420, 600));
+    show(tab, stackPage());
+    CanvasTextView *text = card(tab, CardType::main)->textView();
+    auto document = std::make_unique<QTextDocument>();
+    document->setPlainText(QStringLiteral("[BEGIN PLAYGROUND]\nfunc body() {\n    let total = values.map { value in value * 2 + offset }.reduce(0, +) + margin\n}\n"
+                                          "[END PLAYGROUND]\nAfter the code."));
+    buildPageContent(std::nullopt, nullptr, std::nullopt, *document);
+    scaleFonts(*document, 1.0, 1.2);
+    text->setCardDocument(std::move(document));
+    text->addCodeBlockButtons();
+    text->setFrame(QRectF(0, 0, 360, 1000));
+    text->positionCodeBlockButtons();
+
+    const QString plain = text->toPlainText();
+    const QTextBlock longLine = text->document()->findBlock(int(plain.indexOf(QStringLiteral("let total"))));
+    const QTextLayout *layout = longLine.layout();
+    ASSERT_GE(layout->lineCount(), 2);
+    // Continuation lines start right of where the statement starts.
+    const int statement = int(longLine.text().indexOf(QStringLiteral("let")));
+    const qreal statementX = layout->lineAt(0).cursorToX(statement);
+    for (int i = 1; i < layout->lineCount(); ++i)
+        EXPECT_GT(layout->lineAt(i).x(), statementX + 1) << i;
+
+    // No line of the block reaches under the buttons.
+    const QRect play = text->playgroundButtons().first()->geometry();
+    for (QTextBlock block = text->document()->findBlock(int(plain.indexOf(QStringLiteral("func")))); block != longLine.next();
+         block = block.next()) {
+        const QPointF origin = text->document()->documentLayout()->blockBoundingRect(block).topLeft();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            EXPECT_LT(origin.x() + line.x() + line.naturalTextWidth(), play.left()) << block.text().toStdString();
+        }
+    }
+    // Text after the block uses the whole width again.
+    const QTextBlock after = text->document()->findBlock(int(plain.indexOf(QStringLiteral("After"))));
+    EXPECT_EQ(after.blockFormat().rightMargin(), 0);
 }
 
 TEST_F(CanvasWidgetTest, LinksToFilteredTopicsWarnUntilTheWarningIsSwitchedOff)
