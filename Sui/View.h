@@ -7,6 +7,7 @@
 #include "Sui/Environment.h"
 #include "Sui/Font.h"
 #include "Sui/Geometry.h"
+#include "Sui/Lifetime.h"
 #include "Sui/State.h"
 
 #include <QString>
@@ -230,7 +231,11 @@ public:
         static const CustomViewTypeOf type;
         return type;
     }
-    void *create(const void *value) const override { return new T(*static_cast<const T *>(value)); }
+    void *create(const void *value) const override
+    {
+        const detail::AdoptingLifetimes adopting; // the stored copy's Lifetime members end with it
+        return new T(*static_cast<const T *>(value));
+    }
     void destroy(void *instance) const override { delete static_cast<T *>(instance); }
     void assign(void *instance, const void *value) const override
     {

@@ -1,8 +1,10 @@
 #include "Vivantry/runtime/PlaygroundFrame.h"
 
 #include "Sui/Sui.h"
+#include "Trestle/Bundle.h"
 #include "Trestle/Snippets.h"
 
+#include <QHash>
 #include <QTextDocument>
 
 #include <limits>
@@ -33,8 +35,15 @@ View PlaygroundFrame::body() const
 
 std::shared_ptr<const QTextDocument> PlaygroundFrame::loadStyledSnippet(const QString &name)
 {
+    // Read and styled once per name (and resource root); every example shows a copy of the shared one
+    // (SUITextView::presentedSnippet), so nothing writes into it.
+    static QHash<QString, std::shared_ptr<const QTextDocument>> cache;
+    const QString key = trestle::resourceRoot() + u'\n' + name;
+    if (const auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
     std::shared_ptr<QTextDocument> snippet = trestle::loadSnippet(name);
     trestle::styleSnippet(*snippet);
+    cache.insert(key, snippet);
     return snippet;
 }
 

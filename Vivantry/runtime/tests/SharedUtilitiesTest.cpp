@@ -166,6 +166,17 @@ protected:
     void TearDown() override { trestle::setResourceRoot(QString()); }
 };
 
+TEST_F(SharedExampleViews, SnippetsAreReadOncePerNameAndResourceRoot)
+{
+    trestle::setResourceRoot(QStringLiteral(QUILLMARK_SOURCE_DIR) + QStringLiteral("/Trestle/tests/fixtures/resources"));
+    const auto first = PlaygroundFrame::loadStyledSnippet(QStringLiteral("Sample"));
+    EXPECT_FALSE(first->isEmpty());
+    EXPECT_EQ(PlaygroundFrame::loadStyledSnippet(QStringLiteral("Sample")), first);
+    EXPECT_NE(PlaygroundFrame::loadStyledSnippet(QStringLiteral("Missing")), first);
+    trestle::setResourceRoot(QStringLiteral(QUILLMARK_SOURCE_DIR));
+    EXPECT_NE(PlaygroundFrame::loadStyledSnippet(QStringLiteral("Sample")), first); // another root, another file
+}
+
 TEST_F(SharedExampleViews, CommonSetsContentOnA300PointCard)
 {
     const sui::View card = sui::Text("Hello").modifier(Common{.padding = 20});

@@ -1,0 +1,83 @@
+// Driving a hosted example from outside, as render-example --script and the example tests do.
+#include "Vivantry/runtime/ExampleDriver.h"
+#include "Vivantry/runtime/ExampleRegistration.h"
+
+#include "Sui/HostingView.h"
+#include "Sui/Sui.h"
+#include "Sui/graph/Node.h"
+#include "Sui/graph/ViewGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+namespace {
+
+// A button above a text field that the host places as a Qt widget.
+struct DriverProbe {
+    sui::State<int> taps{0};
+    sui::View body() const
+    {
+        return sui::VStack({
+            sui::Button(QStringLiteral("Tap"), [this] { taps = taps() + 1; }),
+            sui::Text(QString::number(taps())),
+            sui::WidgetView({.make = [] { return static_cast<QWidget *>(new QLineEdit); }})
+                .frame({.width = 200, .height = 24}),
+        });
+    }
+};
+
+} // namespace
+
+using EV_10_15_DefaultTextFieldStyle = DriverProbe;
+VIVANTRY_EXAMPLE(EV_10_15_DefaultTextFieldStyle);
+
+TEST(ExampleDriver, ScriptsClickTypeAndPressKeysThroughTheHost)
+{
+    const std::unique_ptr<ExampleDriver> driver = ExampleDriver::open(QStringLiteral("EV_10_15_DefaultTextFieldStyle"), QSize(300, 200));
+    ASSERT_TRUE(driver);
+    auto *field = driver->host().findChild<QLineEdit *>();
+    ASSERT_TRUE(field);
+    driver->host().graph().render();
+    const QPointF button = driver->host().graph().tapTargets().at(0).area.boundingRect().center();
+    const QPointF inField = QRectF(field->geometry()).center();
+
+    QString error;
+    ASSERT_TRUE(driver->runScript(QStringLiteral("click %1,%2; click %1,%2; click %3,%4; type ab c; key Left; "
+                                                 "type X; key Return; wait 0.5")
+                                      .arg(button.x()).arg(button.y()).arg(inField.x()).arg(inField.y()),
+                                  &error))
+        << error.toStdString();
+    EXPECT_EQ(field->text(), QStringLiteral("ab Xc"));
+    EXPECT_TRUE(driver->layoutDump().contains(QStringLiteral("Text")));
+    EXPECT_EQ(driver->now(), 0.5);
+
+    // A malformed statement stops the script there and says which it was.
+    const struct {
+        const char *script;
+        const char *names;
+    } errors[] = {{"click 1", "click 1"}, {"wobble 1,2", "wobble"}, {"wait -1", "wait -1"},
+                  {"key NoSuchKey", "NoSuchKey"}, {"scroll a,b", "scroll a,b"}};
+    for (const auto &e : errors) {
+        EXPECT_FALSE(driver->runScript(QString::fromUtf8(e.script) + QStringLiteral("; type never"), &error)) << e.script;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(e.names))) << error.toStdString();
+    }
+    EXPECT_FALSE(field->text().contains(QStringLiteral("never")));
+    EXPECT_FALSE(ExampleDriver::open(QStringLiteral("no-such-example"), QSize(100, 100)));
+}
+
+TEST(ExampleDriver, ClicksReachTheExamplesButtons)
+{
+    const std::unique_ptr<ExampleDriver> driver = ExampleDriver::open(QStringLiteral("EV_10_15_DefaultTextFieldStyle"), QSize(300, 200));
+    driver->host().graph().render();
+    const QPointF button = driver->host().graph().tapTargets().at(0).area.boundingRect().center();
+    driver->click(button);
+    driver->click(button);
+    EXPECT_TRUE(driver->layoutDump().contains(QStringLiteral("Text")));
+    auto &probe = *static_cast<DriverProbe *>(driver->host().graph().root()->instance());
+    EXPECT_EQ(probe.taps(), 2);
+    driver->press(button);
+    driver->move(button + QPointF(200, 0)); // dragged off before release: no tap
+    driver->release(button + QPointF(200, 0));
+    EXPECT_EQ(probe.taps(), 2);
+}
