@@ -43,7 +43,7 @@ struct Trace {
 struct BusyExample {
     State<int> count{0};
     Environment<UndoManager *> undoManager{env::undoManager};
-    Lifetime lifetime;
+    Lifetime lifetime{};
     Trace *trace = nullptr;
     PendingReply *sharedReply = nullptr; // a reply the example does not own
 
@@ -112,7 +112,7 @@ TEST(ExampleLifetime, ClosingThePageEndsWhatTheExampleStarted)
 // Its Lifetime survives its parent running its body again (the rebuilt struct is assigned into the
 // stored one) and ends when the view leaves.
 struct LifetimeChild {
-    Lifetime lifetime;
+    Lifetime lifetime{};
     std::shared_ptr<std::vector<Lifetime>> seen;
     View body() const
     {
