@@ -329,6 +329,13 @@ void MainWindowController::updateSuggestions()
 
 bool MainWindowController::doCommandBySelector(int key)
 {
+    // Keys that act on the list see what the whole text finds, even when they come before
+    // the pause in typing that starts the search.
+    const bool listKey = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (listKey && m_searchTextObserver.isActive()) {
+        m_searchTextObserver.stop();
+        updateSuggestions();
+    }
     switch (key) {
     case Qt::Key_Up:
         if (m_suggestionController)

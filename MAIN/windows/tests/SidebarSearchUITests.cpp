@@ -137,6 +137,16 @@ TEST_F(SidebarSearchTest, TypingShowsSuggestionsThatKeysWalkAndReturnOpens)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, searchWaitMs));
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(field->text(), "fozz");
+
+    // Return typed before the pause that starts the search opens what the whole text finds,
+    // not the first row of the list shown for a part of it.
+    field->clear();
+    QTest::keyClicks(field, "t");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && rowNames(list->listView()) == found; }, searchWaitMs));
+    QTest::keyClicks(field, "ext(");
+    window->doCommandBySelector(Qt::Key_Return); // "Button" heads the list for "t"
+    ASSERT_NE(window->contentViewController()->lastLoadOperation(), nullptr);
+    EXPECT_EQ(window->contentViewController()->lastLoadOperation()->requestedTopic()->fullcode(), "Text");
 }
 
 TEST_F(SidebarSearchTest, ClickElsewhereWhileEditingClosesTheListAndIsNotDelivered)
