@@ -1,12 +1,12 @@
 #include "Sui/platform/Map.h"
 
 #include "Sui/Shape.h"
-#include "Sui/Views.h"
+#include "Sui/Sui.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/platform/BaseMap.h"
-#include "Sui/platform/MapInputSurface.h"
+#include "Sui/platform/PanZoomSurface.h"
 
 #include <QPointer>
 
@@ -34,7 +34,7 @@ struct MapState {
 
 struct MapData {
     std::shared_ptr<MapState> state = std::make_shared<MapState>();
-    QPointer<MapInputSurface> input;
+    QPointer<PanZoomSurface> input;
 };
 
 // The initial world view when the binding holds nothing that can be shown.
@@ -63,7 +63,7 @@ public:
         state.canPan = int(m_modes) & int(MapInteractionModes::pan);
         state.canZoom = int(m_modes) & int(MapInteractionModes::zoom);
         if (!data.input && node.graph().hostWidget) {
-            data.input = new MapInputSurface(node.graph().hostWidget);
+            data.input = new PanZoomSurface(node.graph().hostWidget);
             std::weak_ptr<MapState> weak = data.state;
             data.input->onPan = [weak](QPointF delta) {
                 if (auto s = weak.lock(); s && s->canPan)
@@ -79,7 +79,7 @@ public:
     void willUnmount(Node &node) const override
     {
         if (node.hasStorage())
-            if (MapInputSurface *w = node.storage<MapData>().input)
+            if (PanZoomSurface *w = node.storage<MapData>().input)
                 w->deleteLater();
     }
     void animatableData(std::vector<double> &out, const EnvironmentValues &) const override
@@ -130,7 +130,7 @@ public:
         context.renderChildren(node);
         context.restore();
 
-        if (MapInputSurface *input = node.storage<MapData>().input)
+        if (PanZoomSurface *input = node.storage<MapData>().input)
             node.graph().addHostedWidget(input, context.transform().mapRect(Rect(Point(0, 0), size)));
     }
 

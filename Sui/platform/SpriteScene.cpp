@@ -9,7 +9,6 @@ namespace sui::platform {
 
 namespace {
 
-constexpr double longestCatchUp = 10.0; // seconds
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
@@ -93,22 +92,10 @@ int SpriteScene::randomInt(int lowest, int highest)
 
 void SpriteScene::advance(double seconds)
 {
-    if (!std::isfinite(seconds))
-        return;
-    if (!m_started) {
-        m_started = true;
-        m_time = seconds;
-        return;
-    }
-    if (seconds - m_time > longestCatchUp)
-        m_time = seconds - longestCatchUp;
-    bool stepped = false;
-    while (m_time + stepDuration <= seconds + 1e-9) {
-        m_world->Step(float(stepDuration), velocityIterations, positionIterations);
-        m_time += stepDuration;
-        stepped = true;
-    }
-    if (stepped)
+    const int steps = m_steps.advance(seconds, [this](double from, double to) {
+        m_world->Step(float(to - from), velocityIterations, positionIterations);
+    });
+    if (steps > 0)
         syncNodes();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sui/platform/FixedSteps.h"
 #include "Sui/platform/SpriteNode.h"
 
 #include <QColor>
@@ -54,8 +55,7 @@ public:
     // Runs fixed 1/60 s steps until the simulated time reaches `seconds` (a jump of more than ten
     // seconds simulates only the last ten). The first call starts the simulation at that time.
     void advance(double seconds);
-    double simulatedTime() const { return m_time; }
-    static constexpr double stepDuration = 1.0 / 60.0;
+    double simulatedTime() const { return m_steps.elapsed(); } // since the first call
 
     // Called when a view starts showing the scene, and for a click (scene coordinates).
     virtual void didMove() {}
@@ -71,8 +71,7 @@ private:
     std::unique_ptr<b2World> m_world;
     b2Body *m_edge = nullptr;
     std::mt19937 m_random;
-    double m_time = 0;
-    bool m_started = false;
+    FixedSteps m_steps{1.0 / 60.0, 10.0};
 };
 
 } // namespace sui::platform

@@ -4,6 +4,7 @@
 #include "Sui/Font.h"
 #include "Sui/Views.h"
 #include "Sui/platform/BaseMap.h"
+#include "Sui/platform/PlatformImages.h"
 #include "Trestle/Appearance.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/Bundle.h"
@@ -23,6 +24,8 @@ constexpr int symbolSize = 32;
 
 QImage exampleImage(const QString &name)
 {
+    if (sui::platform::isPlatformImageName(name))
+        return sui::platform::platformImage(name);
     const QString path = trestle::resourcePath(QStringLiteral("Assets/images/") + name + QStringLiteral(".svg"));
     if (!path.isEmpty()) {
         const QSize natural = QSvgRenderer(path).defaultSize();

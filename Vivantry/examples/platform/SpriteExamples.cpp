@@ -84,11 +84,12 @@ View EV_11_0_SpriteView1::body() const
 }
 VIVANTRY_EXAMPLE(EV_11_0_SpriteView1);
 
-// LinearGradient is not a Sui view yet: the background shows the gradient's top colour.
+// A LinearGradient view is a rectangle filled with the gradient.
 View SpriteBackgroundView::body() const
 {
     const std::array<QColor, 2> &stops = scheme() == ColorScheme::dark ? dark : light;
-    return Color(stops[0]);
+    return Rectangle().fill(
+        ShapeStyle::linearGradient(Gradient{ColorValue(stops[0]), ColorValue(stops[1])}, UnitPoint::top, UnitPoint::bottom));
 }
 
 namespace {

@@ -1,13 +1,20 @@
-// The map and sprite examples: their figures, what a pan and Reset do, and the bouncing squares' states.
+// The map, sprite, scene, paste-button and preview examples: their figures, what a pan and Reset do, the
+// bouncing squares' states, the turning cube, copying and pasting through the clipboard, the preview window.
 #include "ExampleHarness.h"
 
 #include "Vivantry/examples/platform/MapExamples.h"
+#include "Vivantry/examples/platform/PasteButtonExamples.h"
+#include "Vivantry/examples/platform/QuickLookExamples.h"
+#include "Vivantry/examples/platform/SceneViewExamples.h"
 #include "Vivantry/examples/platform/SpriteExamples.h"
 
-#include "Sui/platform/MapInputSurface.h"
+#include "Sui/platform/PanZoomSurface.h"
+#include "Sui/platform/PreviewWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -16,11 +23,11 @@ using namespace sui::platform;
 
 namespace {
 
-MapInputSurface *mapSurface(ExampleHarness &h)
+PanZoomSurface *mapSurface(ExampleHarness &h)
 {
     h.graph.render();
     for (const HostedWidget &w : h.graph.hostedWidgets())
-        if (auto *surface = qobject_cast<MapInputSurface *>(w.widget.data()))
+        if (auto *surface = qobject_cast<PanZoomSurface *>(w.widget.data()))
             return surface;
     return nullptr;
 }
@@ -67,7 +74,7 @@ TEST(PlatformExamples, MapFiguresPanAndReset)
         const MapRect initial = c.bound(h);
         ASSERT_EQ(h.all("Map").size(), 1u) << c.identifier;
         EXPECT_EQ(h.all("Map").front()->frame().size(), Size(500, 500)) << c.identifier;
-        MapInputSurface *surface = mapSurface(h);
+        PanZoomSurface *surface = mapSurface(h);
         ASSERT_NE(surface, nullptr) << c.identifier;
 
         // Dragging the map 100 points right shows what lay 100 / 500 of the visible width to the west.
@@ -156,4 +163,129 @@ TEST(PlatformExamples, BouncingSquaresMoveRestAndMoveAgain)
         EXPECT_GE(moving, 19);
     }
     SpriteScene::setInitialSeed(std::nullopt);
+}
+
+TEST(PlatformExamples, PasteButtonsCopyAndPasteImages)
+{
+    installExampleResources();
+    struct Case {
+        const char *identifier;
+        Size area;
+    };
+    const Case cases[] = {{"PasteButton-init1", Size(300, 197)}, {"PasteButton-init2", Size(250, 250)},
+                          {"PasteButton-init3", Size(300, 197)}, {"PasteButton-init4", Size(250, 250)}};
+    for (const Case &c : cases) {
+        ExampleHarness h(c.identifier, Size(500, 320));
+        auto buttonId = [&] {
+            return std::string(c.identifier) == "PasteButton-init1"   ? h.example<SV_PasteButton1>().buttonId()
+                   : std::string(c.identifier) == "PasteButton-init2" ? h.example<SV_PasteButton2>().buttonId()
+                   : std::string(c.identifier) == "PasteButton-init3" ? h.example<SV_PasteButton3>().buttonId()
+                                                                      : h.example<SV_PasteButton4>().buttonId();
+        };
+        // The placeholder first, at the area's size.
+        EXPECT_TRUE(h.all("Image").empty()) << c.identifier;
+        bool sized = false;
+        for (Node *frame : h.all("frame"))
+            sized |= frame->frame().size() == c.area;
+        EXPECT_TRUE(sized) << c.identifier;
+
+        // Text on the clipboard is no image: pasting loads nothing and counts nothing.
+        QGuiApplication::clipboard()->setText(QStringLiteral("words"));
+        h.tap(2);
+        QCoreApplication::processEvents();
+        h.update();
+        EXPECT_EQ(buttonId(), 0) << c.identifier;
+
+        // Copy "boat", then paste it: one more for the copy and one for the paste.
+        h.tap(0);
+        h.update();
+        EXPECT_EQ(buttonId(), 1) << c.identifier;
+        EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+        h.tap(2);
+        QCoreApplication::processEvents();
+        h.update();
+        EXPECT_EQ(buttonId(), 2) << c.identifier;
+        ASSERT_EQ(h.all("Image").size(), 1u) << c.identifier;
+        // The boat is fitted into the area with its proportions kept.
+        const QImage boat = namedImage("boat");
+        const Size natural = Size(boat.width(), boat.height()) / boat.devicePixelRatio();
+        const Rect image = h.all("Image").front()->frame();
+        const double scale = std::min(c.area.width() / natural.width(), c.area.height() / natural.height());
+        EXPECT_NEAR(image.width(), natural.width() * scale, 0.01) << c.identifier;
+        EXPECT_NEAR(image.height(), natural.height() * scale, 0.01) << c.identifier;
+    }
+}
+
+TEST(PlatformExamples, SceneLabelsResetAndTheTurningCube)
+{
+    EXPECT_EQ(povLabel("PoV X ", -12.345f), QStringLiteral("PoV X -12.3"));
+    ExampleHarness h("SceneView-Init1", Size(400, 460));
+    SV_SceneView1 &example = h.example<SV_SceneView1>();
+    auto labels = [&] {
+        return QStringList{povLabel("PoV X ", example.povx()), povLabel("PoV Y ", example.povy()),
+                           povLabel("PoV Z ", example.povz())};
+    };
+    const QStringList initial{"PoV X 0.0", "PoV Y 0.0", "PoV Z 18.0"};
+    EXPECT_EQ(labels(), initial);
+    example.povx = 7.5f;
+    example.povz = 0;
+    h.update();
+    h.tap(0); // Reset
+    h.update();
+    EXPECT_EQ(labels(), initial);
+
+    // The cube is half its size after 2.5 s and whole again after 5 s, turning all the while.
+    const SceneNode &cube = example.scene->nodes.front();
+    struct Sample {
+        double seconds, scale;
+    };
+    for (const Sample &s : {Sample{2.5, 0.5}, Sample{5, 1.0}}) {
+        h.at(s.seconds);
+        const QImage picture = h.picture(Size(400, 460));
+        EXPECT_NEAR(cube.scale, s.scale, 1e-6) << s.seconds;
+        // Turned about the diagonal (1, 1, 1): the three turns run together.
+        float angle = 0;
+        QVector3D axis;
+        cube.orientation.getAxisAndAngle(&axis, &angle);
+        EXPECT_GT(angle, 10) << s.seconds;
+        EXPECT_GT(std::abs(QVector3D::dotProduct(axis, QVector3D(1, 1, 1).normalized())), 0.95) << s.seconds;
+        // The lit cube in the middle of the view, light grey round it.
+        const Rect view = h.all("SceneView").front()->frameInRoot();
+        EXPECT_NE(picture.pixelColor(view.center().toPoint()), QColor(170, 170, 170)) << s.seconds;
+        EXPECT_EQ(picture.pixelColor(view.topLeft().toPoint() + QPoint(4, 4)), QColor(170, 170, 170)) << s.seconds;
+    }
+}
+
+TEST(PlatformExamples, QuickLookOpensStepsAndCloses)
+{
+    ExampleHarness h("QuickLook2", Size(300, 200));
+    SV_QuickLook2 &example = h.example<SV_QuickLook2>();
+    ASSERT_EQ(example.urls.size(), 3u);
+    auto window = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *preview = qobject_cast<PreviewWindow *>(w); preview && preview->isVisible())
+                return preview;
+        return static_cast<PreviewWindow *>(nullptr);
+    };
+    EXPECT_EQ(window(), nullptr);
+
+    h.tap(2); // "Open Image #3"
+    h.update();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->shownItem(), example.urls[2]);
+    EXPECT_EQ(window()->windowTitle(), QStringLiteral("ql-img3.jpg"));
+
+    // Closing the window empties the binding; the same button opens it again.
+    window()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(example.url());
+    h.update();
+    h.tap(2);
+    h.update();
+    ASSERT_NE(window(), nullptr);
+
+    // Stepping back inside the window shows the second image and writes it into the binding.
+    window()->findChildren<QPushButton *>().front()->click(); // Previous
+    EXPECT_EQ(example.url(), example.urls[1]);
+    window()->close();
 }

@@ -7,12 +7,12 @@
 
 namespace sui::platform {
 
-// A transparent widget laid over a map that turns mouse drags and wheel turns into pans and zooms. The
-// map draws itself through the view graph; this widget only listens.
-class MapInputSurface final : public QWidget {
+// A transparent widget laid over a platform view (a map, a 3D scene) that turns mouse drags and wheel
+// turns into pans and zooms. The view draws itself through the view graph; this widget only listens.
+class PanZoomSurface final : public QWidget {
     Q_OBJECT
 public:
-    explicit MapInputSurface(QWidget *parent = nullptr);
+    explicit PanZoomSurface(QWidget *parent = nullptr);
 
     // `delta` in points, the way the content should move; `factor` > 1 zooms in about `at`.
     std::function<void(QPointF delta)> onPan;

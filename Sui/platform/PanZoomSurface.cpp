@@ -1,4 +1,4 @@
-#include "Sui/platform/MapInputSurface.h"
+#include "Sui/platform/PanZoomSurface.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -14,13 +14,13 @@ constexpr double zoomPerNotch = 1.25;
 
 } // namespace
 
-MapInputSurface::MapInputSurface(QWidget *parent) : QWidget(parent)
+PanZoomSurface::PanZoomSurface(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setCursor(Qt::OpenHandCursor);
 }
 
-void MapInputSurface::mousePressEvent(QMouseEvent *event)
+void PanZoomSurface::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -29,7 +29,7 @@ void MapInputSurface::mousePressEvent(QMouseEvent *event)
     setCursor(Qt::ClosedHandCursor);
 }
 
-void MapInputSurface::mouseMoveEvent(QMouseEvent *event)
+void PanZoomSurface::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_dragging)
         return;
@@ -39,7 +39,7 @@ void MapInputSurface::mouseMoveEvent(QMouseEvent *event)
         onPan(delta);
 }
 
-void MapInputSurface::mouseReleaseEvent(QMouseEvent *event)
+void PanZoomSurface::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -47,7 +47,7 @@ void MapInputSurface::mouseReleaseEvent(QMouseEvent *event)
     setCursor(Qt::OpenHandCursor);
 }
 
-void MapInputSurface::wheelEvent(QWheelEvent *event)
+void PanZoomSurface::wheelEvent(QWheelEvent *event)
 {
     const double notches = event->angleDelta().y() / 120.0;
     if (onZoom && notches != 0 && std::isfinite(notches))

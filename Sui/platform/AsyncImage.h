@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Sui/Animation.h"
+#include "Sui/View.h"
+#include "Sui/platform/AsyncImagePhase.h"
+
+#include <QUrl>
+
+#include <functional>
+
+namespace sui::platform {
+
+// Loads an image from a URL when it appears and shows it, `scale` pixels to the point. The plain form
+// shows a grey placeholder until the image is there (and after a failure); the other form builds its
+// content from the phase, applying each phase change in `transaction`. A load ends with its view.
+View AsyncImage(const QUrl &url, double scale = 1);
+View AsyncImage(const QUrl &url, double scale, const Transaction &transaction,
+                std::function<View(const AsyncImagePhase &)> content);
+
+// Requests go to resolver(url) instead of url when a resolver is set (tests serve from a loopback server).
+void setAsyncImageURLResolver(std::function<QUrl(const QUrl &)> resolver);
+
+} // namespace sui::platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Sui/State.h"
+#include "Sui/View.h"
+
+#include <QUrl>
+
+// The random-picture service and the proxy that answers after a delay, as the examples ask them.
+QUrl randomPictureURL(int width, int height);
+QUrl delayedURL(int milliseconds, const QUrl &url);
+
+struct EV_12_0_AsyncImage1 {
+    sui::View body() const;
+};
+
+struct EV_12_0_AsyncImage2 {
+    sui::State<bool> reset{false};
+    sui::View body() const;
+};
+
+struct EV_12_0_AsyncImage3 {
+    sui::State<bool> reset{false};
+    sui::View body() const;
+};

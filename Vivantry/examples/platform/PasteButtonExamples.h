@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Sui/State.h"
+#include "Sui/View.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the four examples keep: the pasted image (by the name Image(name) shows it under) and the identity
+// of the paste button.
+struct PasteExampleState {
+    sui::State<std::optional<QString>> image{std::nullopt};
+    sui::State<int> buttonId{0};
+};
+
+struct SV_PasteButton1 : PasteExampleState {
+    sui::View body() const;
+};
+
+struct SV_PasteButton2 : PasteExampleState {
+    sui::View body() const;
+};
+
+struct SV_PasteButton3 : PasteExampleState {
+    sui::View body() const;
+};
+
+struct SV_PasteButton4 : PasteExampleState {
+    sui::View body() const;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Sui/State.h"
+#include "Sui/View.h"
+
+#include <QUrl>
+
+#include <optional>
+#include <vector>
+
+// The three pictures the preview steps through, from the documentation resources.
+std::vector<QUrl> quickLookImageURLs();
+
+struct SV_QuickLook2 {
+    std::vector<QUrl> urls = quickLookImageURLs();
+    sui::State<std::optional<QUrl>> url{std::nullopt};
+    sui::View body() const;
+};

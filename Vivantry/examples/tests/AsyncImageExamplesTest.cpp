@@ -1,0 +1,124 @@
+// The asynchronous image examples against a loopback server: the loading content until the delayed
+// reply, the picture after it, the failure state with the server down, and Reload.
+#include "ExampleHarness.h"
+
+#include "Sui/platform/AsyncImage.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace sui;
+
+namespace {
+
+// Answers every request with a magenta PNG of the size the path asks for, `delayMs` after it came.
+class PictureServer {
+public:
+    explicit PictureServer(int delayMs) : m_delay(delayMs)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+        });
+        sui::platform::setAsyncImageURLResolver([port = m_server.serverPort()](const QUrl &url) {
+            QUrl local(url);
+            local.setScheme(QStringLiteral("http"));
+            local.setHost(QStringLiteral("127.0.0.1"));
+            local.setPort(port);
+            return local;
+        });
+    }
+    ~PictureServer() { sui::platform::setAsyncImageURLResolver({}); }
+    void stop() { m_server.close(); }
+    int requests = 0;
+
+private:
+    void answer(QTcpSocket *socket)
+    {
+        if (!socket->readAll().contains("\r\n\r\n"))
+            return;
+        ++requests;
+        QTimer::singleShot(m_delay, socket, [socket] {
+            QImage image(440, 330, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: " +
+                          QByteArray::number(png.size()) + "\r\n\r\n" + png);
+            socket->disconnectFromHost();
+        });
+    }
+    QTcpServer m_server;
+    int m_delay;
+};
+
+bool waitFor(ExampleHarness &h, const std::function<bool()> &condition)
+{
+    QDeadlineTimer deadline(10000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        h.update();
+        h.graph.layout(h.graph.hostSize());
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(AsyncImageExamples, LoadingPictureFailureAndReload)
+{
+    struct Case {
+        const char *identifier;
+        bool serverUp;
+        std::size_t textsWhileLoading; // Reload's label besides the loading content
+        std::size_t textsAtTheEnd;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"EV_12_0_AsyncImage3", true, 2, 1, true},
+        {"EV_12_0_AsyncImage3", false, 2, 3, false}, // "Image Not Loaded" and the reason
+        {"EV_12_0_AsyncImage2", true, 1, 1, true},
+        {"EV_12_0_AsyncImage2", false, 1, 1, false},
+    };
+    for (const Case &c : cases) {
+        PictureServer server(300);
+        if (!c.serverUp)
+            server.stop();
+        ExampleHarness h(c.identifier, Size(600, 500));
+        h.update();
+        EXPECT_EQ(h.all("Text").size(), c.textsWhileLoading) << c.identifier;
+        EXPECT_TRUE(h.all("Image").empty());
+        const bool ended = waitFor(h, [&] {
+            return h.all("Text").size() == c.textsAtTheEnd && h.all("Image").size() == (c.picture ? 1u : 0u);
+        });
+        EXPECT_TRUE(ended) << c.identifier << " " << c.serverUp;
+        if (c.picture) {
+            // The picture fills the 400 x 300 box.
+            const Rect box = h.all("Image").front()->frameInRoot();
+            EXPECT_GE(box.width(), 400);
+            EXPECT_GE(box.height(), 300);
+            h.at(2); // past the one-second fade of the third example
+            const QImage shot = h.picture(Size(600, 500));
+            EXPECT_EQ(shot.pixelColor(box.center().toPoint()), QColor(Qt::magenta)) << c.identifier;
+        }
+        if (!c.serverUp)
+            continue;
+        // Reload starts a new load and shows the loading content again.
+        h.tap(0);
+        h.update();
+        EXPECT_TRUE(h.all("Image").empty()) << c.identifier;
+        EXPECT_TRUE(waitFor(h, [&] { return h.all("Image").size() == 1; })) << c.identifier;
+        EXPECT_EQ(server.requests, 2);
+    }
+}

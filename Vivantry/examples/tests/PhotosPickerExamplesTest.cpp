@@ -1,0 +1,120 @@
+// The photos picker examples with a loader the test finishes by hand: the newest choice wins over slower
+// earlier loads, failures and data that is no image, and the thumbnails of several photos.
+#include "ExampleHarness.h"
+
+#include "Vivantry/examples/platform/PhotosPickerExamples.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace sui;
+using namespace sui::platform;
+
+namespace {
+
+struct PendingLoads {
+    std::map<QString, std::function<void(const PhotosPickerItem::Result &)>> done;
+    PendingLoads()
+    {
+        PhotosPickerItem::setLoader([this](const QString &path, std::function<void(const PhotosPickerItem::Result &)> d) {
+            done[path] = std::move(d);
+        });
+    }
+    ~PendingLoads() { PhotosPickerItem::setLoader({}); }
+    void finish(const QString &path, const PhotosPickerItem::Result &result) { done.at(path)(result); }
+};
+
+QByteArray png(QColor color)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+TEST(PhotosPickerExamples, TheNewestChoiceWinsAndFailuresShowThePlaceholder)
+{
+    for (const char *identifier : {"EV_13_0_PhotosPicker1", "EV_13_0_PhotosPicker9"}) {
+        PendingLoads loads;
+        ExampleHarness h(identifier, Size(300, 300));
+        PhotosPickerUser &user = std::string(identifier) == "EV_13_0_PhotosPicker1"
+                                     ? *h.example<EV_13_0_PhotosPicker1>().user.model()
+                                     : *h.example<EV_13_0_PhotosPicker9>().user.model();
+        EXPECT_FALSE(user.avatar());
+        EXPECT_FALSE(user.progress());
+
+        // Two choices in a row; the second finishes first, the first one's late result is dropped.
+        user.avatarSelection = PhotosPickerItem("first.png");
+        user.avatarSelection = PhotosPickerItem("second.png");
+        EXPECT_TRUE(user.progress());
+        loads.finish("second.png", {png(Qt::green), {}});
+        ASSERT_TRUE(user.avatar());
+        const QString second = *user.avatar();
+        EXPECT_EQ(namedImage(second).pixelColor(0, 0), QColor(Qt::green));
+        EXPECT_FALSE(user.progress());
+        loads.finish("first.png", {png(Qt::red), {}});
+        EXPECT_EQ(user.avatar(), second) << identifier;
+
+        struct Case {
+            const char *path;
+            PhotosPickerItem::Result result;
+            bool keepsAvatar;
+        };
+        const Case cases[] = {
+            {"notes.txt", {QByteArray("not a picture"), {}}, true},
+            {"empty.png", {std::nullopt, {}}, false},
+            {"gone.png", {std::nullopt, QStringLiteral("No such file")}, false},
+        };
+        for (const Case &c : cases) {
+            const std::optional<QString> before = user.avatar();
+            user.avatarSelection = PhotosPickerItem(c.path);
+            loads.finish(c.path, c.result);
+            EXPECT_EQ(user.avatar(), c.keepsAvatar ? before : std::nullopt) << c.path;
+            EXPECT_FALSE(user.progress()) << c.path;
+        }
+        // Clearing the selection ends the progress of a load still running and keeps the avatar.
+        user.avatarSelection = PhotosPickerItem("slow.png");
+        user.avatarSelection = std::nullopt;
+        EXPECT_FALSE(user.progress());
+    }
+}
+
+TEST(PhotosPickerExamples, SeveralPhotosBecomeThumbnails)
+{
+    PendingLoads loads;
+    ExampleHarness h("EV_13_0_PhotosPicker3", Size(600, 300));
+    EV_13_0_PhotosPicker3 &example = h.example<EV_13_0_PhotosPicker3>();
+    auto pick = [&](std::vector<PhotosPickerItem> items) {
+        example.items = items;
+        example.itemsChanged(items);
+        h.update();
+    };
+    pick({PhotosPickerItem("a.png"), PhotosPickerItem("b.png"), PhotosPickerItem("c.png")});
+    EXPECT_EQ(example.loadingCount(), 3);
+    EXPECT_TRUE(h.all("Button").empty()); // "loading images..." stands in for the picker
+    loads.finish("b.png", {png(Qt::blue), {}});
+    loads.finish("a.png", {QByteArray("no image"), {}});
+    loads.finish("c.png", {png(Qt::red), {}});
+    h.update();
+    EXPECT_EQ(example.loadingCount(), 0);
+    ASSERT_EQ(example.images().size(), 2u);
+    EXPECT_EQ(namedImage(example.images()[0].image).pixelColor(0, 0), QColor(Qt::blue)); // in the order loads end
+    EXPECT_EQ(h.all("Button").size(), 1u);
+    EXPECT_EQ(h.all("Image").size(), 2u);
+
+    // A new selection clears the thumbnails at once; a load of the old one ending late adds nothing.
+    pick({PhotosPickerItem("d.png")});
+    pick({PhotosPickerItem("e.png")});
+    EXPECT_TRUE(example.images().empty());
+    loads.finish("e.png", {png(Qt::yellow), {}});
+    loads.finish("d.png", {png(Qt::black), {}});
+    EXPECT_EQ(example.images().size(), 1u);
+    EXPECT_EQ(example.loadingCount(), 0);
+}
