@@ -114,8 +114,9 @@ void LoaderOperation::finishLoading(const TopicPtr &page)
     if (!isCancelled() && host) {
         History &history = host->canvasHistory();
         // The push copies the current entry; the page is written into the copy, so the
-        // entry before keeps the page it showed.
-        if (recordsHistory(m_source))
+        // entry before keeps the page it showed. A tab's opening state shows no page: the
+        // first page takes its place, so going back never lands on a state that is not shown.
+        if (recordsHistory(m_source) && history.current()->requestedTopic())
             history.push();
         const TabContentsPtr entry = history.current();
         entry->setRequestedTopic(m_requestedTopic);

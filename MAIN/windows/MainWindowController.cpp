@@ -253,22 +253,27 @@ void MainWindowController::goHistory(bool back)
     const int position = history.pointer + (back ? -1 : 1);
     if (position < 0 || position >= history.queue.size())
         return;
-    history.pointer = position;
+    // An entry that names no page cannot be shown; stepping onto it would leave the page
+    // there while the tab's state says otherwise.
     const TabContentsPtr after = history.queue.at(position);
+    if (!after->requestedTopic())
+        return;
+    history.pointer = position;
     const bool force = before->groupTopic() != after->groupTopic();
-    if (after->requestedTopic())
-        m_content->loadTopic(back ? LoadSource::backButton : LoadSource::forwardButton, after->requestedTopic(), force);
+    m_content->loadTopic(back ? LoadSource::backButton : LoadSource::forwardButton, after->requestedTopic(), force);
     emit ShellEvents::shared().windowStateChanged();
 }
 
 bool MainWindowController::canGoBack() const
 {
-    return m_content && m_content->history().previous();
+    const TabContentsPtr entry = m_content ? m_content->history().previous() : nullptr;
+    return entry && entry->requestedTopic();
 }
 
 bool MainWindowController::canGoForward() const
 {
-    return m_content && m_content->history().next();
+    const TabContentsPtr entry = m_content ? m_content->history().next() : nullptr;
+    return entry && entry->requestedTopic();
 }
 
 void MainWindowController::updateHistorySegment()

@@ -267,7 +267,8 @@ TEST(AppDelegate, developmentMenuOnlyWhenTheSettingsAllowIt)
     commands->openEveryTopic();
     EXPECT_TRUE(commands->pageWalker().isRunning());
     ASSERT_TRUE(commands->pageWalker().waitForWalks(60000));
-    EXPECT_EQ(window->contentViewController()->history().queue.size(), before + 4);
+    // The first page takes the place of the window's empty opening state.
+    EXPECT_EQ(window->contentViewController()->history().queue.size(), before + 3);
 
     commands->doScrollDemo();
     EXPECT_FALSE(commands->isScrollDemoRunning()) << "no suggestion list before the first search";

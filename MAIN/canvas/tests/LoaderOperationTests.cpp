@@ -59,11 +59,11 @@ TEST_F(LoaderOperationTest, ARebuildRecordsThePageAndSavesOnce)
     runQueue();
     EXPECT_EQ(cards().size(), 3); // head, the init-1 entry, main
     EXPECT_EQ(tab.host.titles, QStringList{QStringLiteral("Stack")});
-    ASSERT_EQ(tab.host.history.queue.size(), 2);
+    // The first page takes the place of the tab's empty opening state.
+    ASSERT_EQ(tab.host.history.queue.size(), 1);
     const TabContentsPtr entry = tab.host.history.current();
     EXPECT_EQ(entry->groupTopic(), stack);
     EXPECT_EQ(entry->requestedTopic(), stack);
-    EXPECT_EQ(tab.host.history.queue.first()->groupTopic(), nullptr);
     // The end of the rebuild and the end of its scroll both finish the load: one save.
     EXPECT_EQ(tab.host.saves, 1);
     // The find text is that of the new page.
@@ -82,6 +82,7 @@ TEST_F(LoaderOperationTest, StartUpAndTheHistoryButtonsRecordNoEntry)
     };
     for (const auto &[source, entries] : table) {
         tab.host.history = History();
+        tab.host.history.current()->setRequestedTopic(stack); // a tab that shows a page
         tab.canvas.canvasView()->clearCards();
         load(source, stack, true);
         runQueue();
@@ -99,7 +100,7 @@ TEST_F(LoaderOperationTest, AnAnchorOfThePageShownOnlyScrolls)
     runQueue();
     EXPECT_EQ(cards(), before);
     EXPECT_EQ(tab.host.titles.size(), 1);
-    EXPECT_EQ(tab.host.history.queue.size(), 3);
+    EXPECT_EQ(tab.host.history.queue.size(), 2);
     EXPECT_EQ(tab.host.saves, 2);
 
     // The same request with force, or from start-up, rebuilds.

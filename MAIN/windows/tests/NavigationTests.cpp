@@ -78,28 +78,30 @@ TEST(Navigation, backAndForwardWalkTheTabsHistory)
         LoadSource source;
         int pointer;
     };
-    // The tab's first entry is the empty state it opened with: going back to it moves the
-    // pointer and loads nothing; going back from there does nothing at all.
-    const Step steps[] = {{true, "Image", LoadSource::backButton, 2},
-                          {true, "Text", LoadSource::backButton, 1},
+    // The first page took the place of the tab's empty opening state, so the walk back
+    // ends at the first page: going further back changes nothing.
+    const Step steps[] = {{true, "Image", LoadSource::backButton, 1},
                           {true, "Text", LoadSource::backButton, 0},
                           {true, "Text", LoadSource::backButton, 0},
-                          {false, "Text", LoadSource::forwardButton, 1},
-                          {false, "Image", LoadSource::forwardButton, 2}};
+                          {false, "Image", LoadSource::forwardButton, 1},
+                          {false, "Button", LoadSource::forwardButton, 2}};
     for (const Step &step : steps) {
         tab.window->goHistory(step.back);
         ShellFixture::drainQueue();
         EXPECT_EQ(tab.window->windowTitle(), QString::fromLatin1(step.title));
         EXPECT_EQ(tab.content->lastLoadOperation()->source(), step.source);
         EXPECT_EQ(tab.content->history().pointer, step.pointer);
-        EXPECT_EQ(tab.content->history().queue.size(), 4) << "walking the history records nothing";
+        EXPECT_EQ(tab.content->history().queue.size(), 3) << "walking the history records nothing";
+        EXPECT_EQ(tab.content->history().current()->code, QString::fromLatin1(step.title)) << "the state is the page shown";
     }
     EXPECT_TRUE(tab.window->historySegment()->isEnabled(0));
-    EXPECT_TRUE(tab.window->historySegment()->isEnabled(1));
+    EXPECT_FALSE(tab.window->historySegment()->isEnabled(1));
 
     // A new load after going back drops the forward entries.
+    tab.window->goHistoryBack();
+    ShellFixture::drainQueue();
     load(tab.content, LoadSource::sidebarTOC, QStringLiteral("Circle"));
-    EXPECT_EQ(tab.content->history().queue.size(), 4);
+    EXPECT_EQ(tab.content->history().queue.size(), 3);
     EXPECT_FALSE(tab.window->canGoForward());
 }
 
@@ -130,7 +132,7 @@ TEST(Navigation, aSecondRequestCancelsTheFirstBeforeItRuns)
     EXPECT_TRUE(first->isCancelled());
     ShellFixture::drainQueue();
     EXPECT_EQ(tab.window->windowTitle(), QStringLiteral("Image"));
-    EXPECT_EQ(tab.content->history().queue.size(), 2) << "the opening state and Image, not Text";
+    EXPECT_EQ(tab.content->history().queue.size(), 1) << "Image in place of the opening state, and not Text";
 }
 
 TEST(Navigation, sidebarSelectionLoadsItOrOpensItInANewTabWithCtrl)
