@@ -20,6 +20,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QApplication>
 
@@ -400,6 +401,25 @@ void CanvasVC::refreshCards()
         view->update();
     }
     canvas->update();
+}
+
+void CanvasVC::rebuildLiveExamples()
+{
+    CanvasView *canvas = canvasView();
+    if (!canvas)
+        return;
+    for (CardVC *card : canvas->cardVCs()) {
+        if (CardView *view = card->view()) {
+            view->loadExamples();
+            view->layoutExamples();
+        }
+    }
+    canvas->layoutCards(false);
+    QPointer<CanvasVC> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->m_finder->refreshSearchableBlocks();
+    });
 }
 
 // --- collapsing all ------------------------------------------------------------------------------

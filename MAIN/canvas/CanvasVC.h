@@ -81,6 +81,9 @@ public:
     // After a change of the display settings: every card takes them, and its bookmark
     // markers are looked up again.
     void refreshCards();
+    // After the live-examples setting changed: every card looks its examples up again
+    // (running examples or their placeholders) and the find bar's blocks follow.
+    void rebuildLiveExamples();
     // Both keep the reader's place (a relayout operation on the main queue).
     void expandAllCards();
     void collapseAllCards();

@@ -198,6 +198,27 @@ TEST_F(CanvasWidgetTest, LiveExamplesSitOnTheirReservedLines)
     }
 }
 
+TEST_F(CanvasWidgetTest, ShownPagesFollowTheLiveExamplesSettingBothWays)
+{
+    Preferences::setLiveExamplesOff(false);
+    CanvasUnderTest tab(QSize(900, 600));
+    show(tab, stackPage());
+    CardView *main = card(tab, CardType::main);
+    const QRect place = main->examples().first().viewAndSnippet.hostingView()->geometry();
+    for (const bool off : {true, false}) {
+        Preferences::setLiveExamplesOff(off);
+        tab.canvas.rebuildLiveExamples();
+        ASSERT_EQ(main->examples().size(), 1);
+        auto *view = qobject_cast<LiveViewPlaceholder *>(main->examples().first().viewAndSnippet.hostingView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->kind(), off ? LiveViewPlaceholder::Kind::disabled : LiveViewPlaceholder::Kind::notSupported);
+        EXPECT_EQ(view->geometry(), place) << "in the same place";
+        EXPECT_TRUE(view->isVisibleTo(main));
+        EXPECT_EQ(main->textView()->viewport()->findChildren<LiveViewPlaceholder *>().size(), 1)
+            << "the earlier view is gone";
+    }
+}
+
 TEST_F(CanvasWidgetTest, AnExampleWithoutWidthIsAsWideAsTheText)
 {
     CanvasUnderTest tab;
