@@ -1,5 +1,6 @@
 #include "Trestle/Buttons.h"
 
+#include "Trestle/Appearance.h"
 #include "Trestle/AssetCatalog.h"
 
 #include <QToolButton>
@@ -12,6 +13,9 @@ QToolButton *makeImageButton(const QString &image, const QString &toolTip, QWidg
 {
     auto *button = new QToolButton(parent);
     button->setIcon(AssetCatalog::icon(image));
+    // The image has a form for each appearance; a button made in one keeps up with the other.
+    QObject::connect(&Appearance::shared(), &Appearance::changed, button,
+                     [button, image] { button->setIcon(AssetCatalog::icon(image)); });
     button->setToolTip(toolTip);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);

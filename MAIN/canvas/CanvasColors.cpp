@@ -35,9 +35,9 @@ trestle::DynamicColor textviewBackgroundColor()
     return namedColor(QStringLiteral("textview-background"), Qt::white, QColor(0x1e, 0x1e, 0x1e));
 }
 
-QColor linkColor()
+trestle::DynamicColor linkColor()
 {
-    return QApplication::palette().color(QPalette::Link);
+    return {QStringLiteral("linkColor"), QColor(0x41, 0x9C, 0xFF), QColor(0x00, 0x68, 0xDA)};
 }
 
 void resolveCardColors(QTextDocument &document, bool darkAppearance)

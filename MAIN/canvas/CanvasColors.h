@@ -11,7 +11,7 @@ class QTextDocument;
 trestle::DynamicColor secondaryLabelColor();
 trestle::DynamicColor codeBackgroundColor();
 trestle::DynamicColor textviewBackgroundColor();
-QColor linkColor();
+trestle::DynamicColor linkColor();
 
 // Gives every dynamic colour of the document (text, backgrounds, paragraph backgrounds)
 // its value for the appearance.

@@ -68,19 +68,19 @@ void prepareDocument(QTextDocument &document)
     document.setDefaultTextOption(option);
 }
 
-// Links draw in the desktop's link colour, underlined.
+// Links draw in the link colour of the appearance, underlined in the same colour; they
+// change colour with the appearance like the other dynamic colours of the card.
 void styleLinks(QTextDocument &document)
 {
-    const QColor color = linkColor();
+    const trestle::DynamicColor color = linkColor();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     for (const AttributeRun &run : attributeRuns(document)) {
         if (!run.format.isAnchor() || run.format.anchorHref().isEmpty())
             continue;
         QTextCharFormat link;
-        link.setForeground(color);
+        trestle::setDynamicForeground(link, color);
         link.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-        link.setUnderlineColor(color);
         cursor.setPosition(int(run.range.location));
         cursor.setPosition(int(run.range.end()), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(link);

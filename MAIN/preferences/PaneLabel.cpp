@@ -4,9 +4,7 @@
 
 void setPaneLabelActive(QLabel *label, bool active)
 {
-    QPalette palette = label->palette();
-    const QPalette source = label->parentWidget() ? label->parentWidget()->palette() : QPalette();
-    palette.setColor(QPalette::WindowText,
-                     source.color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    label->setPalette(palette);
+    // A disabled label draws in the palette's disabled text colour, so it follows the
+    // appearance; a colour copied into the label's own palette would stay behind.
+    label->setEnabled(active);
 }

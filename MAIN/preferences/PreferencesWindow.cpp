@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -39,11 +40,10 @@ QIcon paneIcon(char16_t glyph, const QPalette &palette)
 PreferencesWindow *PreferencesWindow::createWithPanes(KeyboardSetup &setup, QWidget *parent)
 {
     auto *window = new PreferencesWindow(parent);
-    const QPalette palette = window->palette();
-    window->addPane(tr("General"), paneIcon(0xE8B8, palette), new PrefGeneralController);
-    window->addPane(tr("Appearance"), paneIcon(0xE40A, palette), new PrefAppearanceController);
-    window->addPane(tr("Menu Bar"), paneIcon(0xE8B6, palette), new PrefMenuBarController(setup));
-    window->addPane(tr("Shortcuts"), paneIcon(0xE312, palette), new PrefShortcutsController(setup));
+    window->addPane(tr("General"), char16_t(0xE8B8), new PrefGeneralController);
+    window->addPane(tr("Appearance"), char16_t(0xE40A), new PrefAppearanceController);
+    window->addPane(tr("Menu Bar"), char16_t(0xE8B6), new PrefMenuBarController(setup));
+    window->addPane(tr("Shortcuts"), char16_t(0xE312), new PrefShortcutsController(setup));
     window->resize(620, 560);
     return window;
 }
@@ -65,6 +65,32 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_paneBar);
     layout->addWidget(m_panes, 1);
+
+    // Escape and the desktop's Close key close the window. A shortcut capture field that
+    // listens takes its keys before this does.
+    auto *closeAction = new QAction(this);
+    closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
+    closeAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeAction);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+}
+
+void PreferencesWindow::addPane(const QString &title, char16_t glyph, QWidget *pane)
+{
+    addPane(title, paneIcon(glyph, palette()), pane);
+    m_paneButtons->actions().constLast()->setData(int(glyph));
+}
+
+void PreferencesWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The pane pictures are drawn in the text colour: they follow the appearance.
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    for (QAction *button : m_paneButtons->actions()) {
+        if (button->data().isValid())
+            button->setIcon(paneIcon(char16_t(button->data().toInt()), palette()));
+    }
 }
 
 void PreferencesWindow::addPane(const QString &title, const QIcon &icon, QWidget *pane)

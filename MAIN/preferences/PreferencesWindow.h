@@ -24,10 +24,15 @@ public:
     void setDisableMainMenu(bool disabled) { m_disableMainMenu = disabled; }
 
     void addPane(const QString &title, const QIcon &icon, QWidget *pane);
+    // A pane whose picture is a glyph of the symbol font, drawn in the text colour.
+    void addPane(const QString &title, char16_t glyph, QWidget *pane);
     int paneCount() const;
     QWidget *pane(int index) const;
     int currentPane() const;
     void showPane(int index);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     QToolBar *m_paneBar;

@@ -1,5 +1,6 @@
 #include "MAIN/windows/Appearance.h"
 
+#include "MAIN/canvas/CanvasColors.h"
 #include "MAIN/windows/DesktopColorScheme.h"
 #include "Trestle/Appearance.h"
 
@@ -72,7 +73,7 @@ QPalette Appearance::lightPalette()
     p.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
     p.setColor(QPalette::Highlight, accent);
     p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Link, QColor(0x00, 0x68, 0xDA));
+    p.setColor(QPalette::Link, linkColor().light);
     p.setColor(QPalette::LinkVisited, QColor(0x8E, 0x44, 0xAD));
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, disabledText);
@@ -108,7 +109,7 @@ QPalette Appearance::darkPalette()
     p.setColor(QPalette::Shadow, QColor(0x0C, 0x0C, 0x0D));
     p.setColor(QPalette::Highlight, accent);
     p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Link, QColor(0x41, 0x9C, 0xFF));
+    p.setColor(QPalette::Link, linkColor().dark);
     p.setColor(QPalette::LinkVisited, QColor(0xBF, 0x7F, 0xE8));
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, disabledText);
