@@ -7,7 +7,9 @@ std::optional<QString> PlatformVersion::availabilityText() const
 {
     QString head;
     if (introduced) {
-        if (deprecated)
+        // A deprecation without a version names no end of the range: the range stays open
+        // and the badge's colours say it is deprecated.
+        if (deprecated && !deprecated->isEmpty())
             head = *introduced + u'-' + *deprecated;
         else if (!introduced->isEmpty())
             head = *introduced + u'+';

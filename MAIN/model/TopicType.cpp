@@ -20,7 +20,7 @@ constexpr std::array<TypeInfo, 19> typeInfo = {{
     {u"p", u"Pr", SystemColor::red},
     {u"e", u"E", SystemColor::orange},
     {u"t", u"St", SystemColor::black},
-    {u"y", u"Pr", SystemColor::orange},
+    {u"y", u"Sy", SystemColor::orange},
     {u"u", u"Ev", SystemColor::pink},
     {u"s", u"S", SystemColor::purple},
     {u"c", u"Sc", SystemColor::yellow},

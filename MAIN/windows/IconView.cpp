@@ -146,10 +146,9 @@ void IconView::drawLetterBadge(QPainter &painter, const QRectF &bounds, const QS
     const double radius = std::min(inner.width(), inner.height()) / 5;
     QPainterPath path;
     path.addRoundedRect(inner, radius, radius);
-    QColor fill = color;
-    fill.setAlphaF(0.6);
+    // Opaque, so the letters' contrast does not depend on the row under the badge.
     painter.save();
-    painter.fillPath(path, fill);
+    painter.fillPath(path, color);
     painter.setPen(QPen(color, 2));
     painter.drawPath(path);
 
@@ -170,6 +169,24 @@ void IconView::drawLetterBadge(QPainter &painter, const QRectF &bounds, const QS
     option.setWrapMode(QTextOption::NoWrap);
     painter.drawText(inner, letter, option);
     painter.restore();
+}
+
+double IconView::contrastRatio(const QColor &first, const QColor &second)
+{
+    const auto luminance = [](const QColor &color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    const double a = luminance(first), b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor IconView::letterColorOn(const QColor &badgeColor)
+{
+    const QColor light(Qt::white), dark(Qt::black);
+    return contrastRatio(light, badgeColor) >= contrastRatio(dark, badgeColor) ? light : dark;
 }
 
 QRectF IconView::fittedRect(const QSizeF &imageSize, const QRectF &bounds)

@@ -54,8 +54,9 @@ void SuggestionRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     if (badge > 0) {
         const bool dark = trestle::Appearance::shared().isDark();
         const QRectF badgeRect(x, rect.center().y() - badge / 2, badge, badge);
-        IconView::paintLetterBadge(*painter, badgeRect, topic->iconLetter(), systemColor(topic->iconColor(), dark),
-                                   Qt::white);
+        const QColor badgeColor = systemColor(topic->iconColor(), dark);
+        IconView::paintLetterBadge(*painter, badgeRect, topic->iconLetter(), badgeColor,
+                                   IconView::letterColorOn(badgeColor));
     }
     x += badge + separation;
     const QRectF labelRect(x, rect.top(), std::max(0.0, rect.right() - separation - x), rect.height());

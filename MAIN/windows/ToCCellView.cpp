@@ -174,8 +174,9 @@ void ToCCellView::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         if (!image.isNull())
             IconView::paintImage(*painter, iconRect, image, tint);
     } else {
-        IconView::paintLetterBadge(*painter, iconRect, topic->iconLetter(), systemColor(topic->iconColor(), dark),
-                                   Qt::white);
+        const QColor badgeColor = systemColor(topic->iconColor(), dark);
+        IconView::paintLetterBadge(*painter, iconRect, topic->iconLetter(), badgeColor,
+                                   IconView::letterColorOn(badgeColor));
     }
 
     const Flag flag = shownFlag(*topic);

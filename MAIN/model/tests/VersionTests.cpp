@@ -58,7 +58,7 @@ TEST(TopicType, CodesRawValuesAndBadges)
     EXPECT_FALSE(platformFromRawValue(4));
     EXPECT_EQ(platformFromRawValue(2), Platform::tvOS);
     EXPECT_EQ(platformName(Platform::watchOS), "watchOS");
-    EXPECT_EQ(topicTypeBadgeLetter(TopicType::style), "Pr");
+    EXPECT_EQ(topicTypeBadgeLetter(TopicType::style), "Sy") << "not the protocols' letters";
     EXPECT_EQ(topicTypeBadgeLetter(TopicType::description), QString(QChar(0x2630)));
     EXPECT_EQ(topicTypeBadgeColor(TopicType::env_value), SystemColor::pink);
     EXPECT_TRUE(topicTypeCode(TopicType::bookmark).isEmpty());
@@ -83,6 +83,10 @@ TEST(PlatformVersion, AvailabilityText)
         {none, none, none, none},
         {"", none, none, none},
         {"", "13", none, "-13"},
+        // Deprecated in a version nobody named: no dangling dash.
+        {"10.15", "", none, "10.15+"},
+        {"10.15", "", "12.0", "10.15+, 12.0!"},
+        {"", "", none, none},
     };
     for (const Case &c : cases) {
         const PlatformVersion version{c.introduced, c.deprecated, c.obsoleted};

@@ -1,5 +1,8 @@
 #include "MAIN/windows/IconView.h"
 
+#include "MAIN/model/SystemColor.h"
+#include "MAIN/model/TopicType.h"
+
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -107,6 +110,28 @@ TEST(IconView, BadgeUnderAScaledPainterIsStillDrawn)
             IconView::drawLetterBadge(painter, QRectF(2, 2, 16, 16), QStringLiteral("C"), Qt::red, Qt::white);
     }
     EXPECT_EQ(cached, drawn);
+}
+
+TEST(IconView, EveryKindsLettersStandOutOnItsColourInBothAppearances)
+{
+    for (int raw = 0; raw <= int(TopicType::unknown); ++raw) {
+        for (const bool dark : {false, true}) {
+            const QColor badge = systemColor(topicTypeBadgeColor(TopicType(raw)), dark);
+            const QColor letters = IconView::letterColorOn(badge);
+            EXPECT_GE(IconView::contrastRatio(letters, badge), 4.5)
+                << topicTypeBadgeLetter(TopicType(raw)).toStdString() << (dark ? " dark" : " light");
+        }
+    }
+    EXPECT_NEAR(IconView::contrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(IconView::contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
+}
+
+TEST(IconView, TheBadgeLooksTheSameOnAnyRow)
+{
+    QImage onLight = badgeImage(Drawing::fromScratch, QRectF(4, 6, 20, 20), QColor(255, 204, 0), 1.0, Qt::white);
+    QImage onDark = badgeImage(Drawing::fromScratch, QRectF(4, 6, 20, 20), QColor(255, 204, 0), 1.0, Qt::black);
+    EXPECT_EQ(onLight.copy(4, 6, 20, 20).pixel(3, 10), QColor(255, 204, 0).rgb()) << "the kind's colour, opaque";
+    EXPECT_EQ(onLight.copy(6, 8, 16, 16), onDark.copy(6, 8, 16, 16));
 }
 
 } // namespace
