@@ -382,8 +382,8 @@ void AppDelegate::connectMenu()
     on(m.zoomIn, &AppDelegate::textBigger);
     on(m.zoomOut, &AppDelegate::textSmaller);
     toKeyView(m.showHideSidebar, &MainViewController::sidebarToggle);
-    toKeyView(m.showTOC, &MainViewController::sidebarTopics);
-    toKeyView(m.showBookmarks, &MainViewController::sidebarFavorites);
+    toKeyView(m.showTOC, &MainViewController::showTableOfContents);
+    toKeyView(m.showBookmarks, &MainViewController::showBookmarks);
     on(m.showHideLiveExamples, &AppDelegate::toggleLiveExamples);
     on(m.toggleAvailabilityIndicators, &AppDelegate::togglePlatformIndicators);
     on(m.toggleUnavailablePlatforms, &AppDelegate::toggleUnavailablePlatformIndicators);

@@ -39,7 +39,7 @@ const QList<ActionInfo> &actionTable()
         {Action::appearanceLight, "File Menu", "Switch to light color scheme", QStringLiteral("l"), M::shift | M::command},
         {Action::appearanceDark, "File Menu", "Switch to dark color scheme", QStringLiteral("d"), M::shift | M::command},
         {Action::searchTopic, "File Menu", "Search topic", QStringLiteral("l"), M::command},
-        {Action::actualSize, "View Menu", "Zoom to actual size", QStringLiteral("="), M::command},
+        {Action::actualSize, "View Menu", "Zoom to actual size", QStringLiteral("0"), M::command},
         {Action::zoomIn, "View Menu", "Zoom In", QStringLiteral("+"), M::command},
         {Action::zoomOut, "View Menu", "Zoom Out", QStringLiteral("-"), M::command},
         {Action::toggleSidebar, "View Menu", "Show/Hide sidebar", QStringLiteral("s"), M::control},
@@ -49,8 +49,8 @@ const QList<ActionInfo> &actionTable()
         {Action::scrollToNextItem, "View Menu", "Scroll To Next Item", specialKeyText(SpecialKey::rightArrow), M::command},
         {Action::scrollToTop, "View Menu", "Scroll To Top of Page", specialKeyText(SpecialKey::upArrow), M::command},
         {Action::scrollToBottom, "View Menu", "Scroll To Bottom of Page", specialKeyText(SpecialKey::downArrow), M::command},
-        {Action::historyBackward, "View Menu", "Navigate back", specialKeyText(SpecialKey::leftArrow), M::control | M::command},
-        {Action::historyForward, "View Menu", "Navigate forward", specialKeyText(SpecialKey::rightArrow), M::control | M::command},
+        {Action::historyBackward, "View Menu", "Navigate back", specialKeyText(SpecialKey::leftArrow), M::option},
+        {Action::historyForward, "View Menu", "Navigate forward", specialKeyText(SpecialKey::rightArrow), M::option},
         {Action::liveExamples, "View Menu", "Toggle Live Examples", QStringLiteral("r"), M::control},
         {Action::toggleAvailabilityIndicators, "View Menu", "Toggle All Availability Indicators", QStringLiteral("i"), M::control | M::command},
         {Action::toggleUnavailablePlatforms, "View Menu", "Toggle Unavailable Platforms", QStringLiteral("p"), M::control | M::command},
@@ -125,18 +125,20 @@ constexpr quint32 popoverHotKeyId = quint32(Action::menuBarPopover);
 
 QString KeyboardSetup::ShortcutKey::displayText() const
 {
-    QString text;
-    if (mask & ModifierFlags::control)
-        text += QChar(0x2303);
-    if (mask & ModifierFlags::option)
-        text += QChar(0x2387);
-    if ((mask & ModifierFlags::shift) || isUpperCaseLetter(firstCharacter(key)))
-        text += QChar(0x21E7);
-    if (mask & ModifierFlags::command)
-        text += QChar(0x2318);
-    text += QLatin1Char(' ');
-    text += keyDisplaySymbol(key).toUpper();
-    return text;
+    // As the menus write the same key, so the table, the menus and the panes agree.
+    const QList<QKeySequence> sequences = keySequences();
+    if (!sequences.isEmpty())
+        return sequences.constFirst().toString(QKeySequence::NativeText);
+    // A key Qt has no name for: Qt's names of the modifiers, in its order, and the key's symbol.
+    Qt::KeyboardModifiers modifiers = ModifierFlags::toQt(mask);
+    if (isUpperCaseLetter(firstCharacter(key)))
+        modifiers |= Qt::ShiftModifier;
+    QString text = QKeySequence(QKeyCombination(modifiers, Qt::Key_A)).toString(QKeySequence::NativeText);
+    text.chop(1);
+    const QString symbol = keyDisplaySymbol(key).toUpper();
+    if (symbol.isEmpty() && text.endsWith(QLatin1Char('+')))
+        text.chop(1);
+    return text + symbol;
 }
 
 void KeyboardSetup::ShortcutKey::applyToMenuItem(Action action, const QList<QWidget *> &menus) const
@@ -196,6 +198,10 @@ QList<QKeySequence> KeyboardSetup::ShortcutKey::keySequences() const
     QList<QKeySequence> sequences{QKeySequence(QKeyCombination(modifiers, Qt::Key(qtKey)))};
     if (shiftedSymbol)
         sequences.append(QKeySequence(QKeyCombination(modifiers & ~Qt::ShiftModifier, Qt::Key(qtKey))));
+    // Plus shares its key with the equals sign on most layouts; Ctrl and that key unshifted
+    // zooms in elsewhere on the desktop, so it does here too.
+    if (qtKey == Qt::Key_Plus && !(modifiers & Qt::ShiftModifier))
+        sequences.append(QKeySequence(QKeyCombination(modifiers, Qt::Key_Equal)));
     return sequences;
 }
 
@@ -403,26 +409,33 @@ void KeyboardSetup::resetToDefaults()
 
 // Qt triggers neither of two menu items with the same key, so a key reaches only the
 // first command that has it (the menu's own fixed items first, then the table in
-// order); the others keep their key in the table but not on the menu.
+// order); the others keep their key in the table but not on the menu. A key's further
+// readings (a shifted symbol typed without Shift, Ctrl+= for Ctrl++) go with it where
+// no command holds them already.
 void KeyboardSetup::applyShortcuts()
 {
     const QList<QWidget *> menus = menuRoots();
     QList<QKeySequence> taken;
+    const auto isTaken = [this, &taken](const QKeySequence &sequence) {
+        return taken.contains(sequence) || !fixedMenuItemsUsing(QList<QKeySequence>{sequence}).isEmpty();
+    };
     for (Action action : allActions()) {
         const ShortcutKey &key = *m_mappings.value(action);
-        const QList<QKeySequence> sequences = key.keySequences();
-        bool clash = !fixedMenuItemsUsing(key).isEmpty();
-        for (const QKeySequence &sequence : sequences)
-            clash = clash || taken.contains(sequence);
+        QList<QKeySequence> sequences = key.keySequences();
+        const bool clash = !sequences.isEmpty() && isTaken(sequences.constFirst());
+        if (clash)
+            sequences.clear();
+        sequences.removeIf(isTaken);
         if (action == Action::menuBarPopover) {
             if (!clash)
                 registerPopoverHotKey(key);
         } else {
-            const ShortcutKey applied = clash ? ShortcutKey() : key;
-            applied.applyToMenuItem(action, menus);
+            for (QWidget *menu : menus) {
+                if (QAction *item = menuItemWithTag(menu, int(action), true))
+                    item->setShortcuts(sequences);
+            }
         }
-        if (!clash)
-            taken += sequences;
+        taken += sequences;
     }
 }
 
@@ -501,8 +514,12 @@ QList<KeyboardSetup::Action> KeyboardSetup::actionsUsing(const ShortcutKey &key,
 
 QList<QAction *> KeyboardSetup::fixedMenuItemsUsing(const ShortcutKey &key) const
 {
+    return fixedMenuItemsUsing(key.keySequences());
+}
+
+QList<QAction *> KeyboardSetup::fixedMenuItemsUsing(const QList<QKeySequence> &sequences) const
+{
     QList<QAction *> fixed;
-    const QList<QKeySequence> sequences = key.keySequences();
     for (QWidget *menu : menuRoots()) {
         for (QAction *item : menuItemsWithKeySequences(menu, sequences)) {
             if (!actionFromRawValue(menuItemTag(item)))

@@ -62,7 +62,7 @@ public:
         QString key;
         quint64 mask = 0;
 
-        // "⌃⎇⇧⌘ L": the modifier symbols, a blank and the key's symbol in upper case.
+        // "Ctrl+Shift+L": the key as the menus show it, with the desktop's key names.
         QString displayText() const;
         // Sets this key on the first item tagged with the action in each menu.
         void applyToMenuItem(Action action, const QList<QWidget *> &menus) const;
@@ -163,6 +163,7 @@ public:
     // menu items outside the table that do.
     QList<Action> actionsUsing(const ShortcutKey &key, std::optional<Action> except) const;
     QList<QAction *> fixedMenuItemsUsing(const ShortcutKey &key) const;
+    QList<QAction *> fixedMenuItemsUsing(const QList<QKeySequence> &sequences) const;
 
 signals:
     void mappingsChanged();

@@ -37,6 +37,11 @@ MainSplitView::MainSplitView(QWidget *parent)
 
 void MainSplitView::dividerPressed()
 {
+    rememberSidebarWidth();
+}
+
+void MainSplitView::rememberSidebarWidth()
+{
     QWidget *sidebar = count() > 0 ? widget(0) : nullptr;
     if (sidebar && !sidebar->isHidden())
         m_lastWidth = sidebar->width();

@@ -3,8 +3,9 @@
 #include <QSplitter>
 
 // The main window's split view: the sidebar on the left, the page on the right. It
-// remembers the sidebar's width at the start of the last divider drag (lastWidth, 200
-// until then), which the sidebar uses when it is shown again.
+// remembers the sidebar's width at the start of the last divider drag or when the
+// sidebar was last hidden (lastWidth, 200 until then), which the sidebar uses when it
+// is shown again.
 class MainSplitView : public QSplitter
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
 
     // Called when the mouse goes down on a divider.
     void dividerPressed();
+    // Keeps the sidebar's width now as lastWidth (not while it is hidden).
+    void rememberSidebarWidth();
 
 protected:
     QSplitterHandle *createHandle() override;

@@ -275,6 +275,23 @@ void MainViewController::sidebarFavorites()
     showSidebar(1);
 }
 
+void MainViewController::showTableOfContents()
+{
+    sidebarTopics();
+    m_tocTreeView->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MainViewController::showBookmarks()
+{
+    sidebarFavorites();
+    m_bookmarkTreeView->setFocus(Qt::ShortcutFocusReason);
+}
+
+QWidget *MainViewController::shownSidebarTree() const
+{
+    return m_splitLH->isHidden() ? nullptr : m_sidebarTabView->currentWidget();
+}
+
 void MainViewController::sidebarToggle()
 {
     setSidebarVisible(m_splitLH->isHidden());
@@ -287,21 +304,23 @@ bool MainViewController::isSidebarHidden() const
 
 void MainViewController::showSidebar(int tab)
 {
-    Preferences::defaults().setObject(QStringLiteral("SidebarHidden"), false);
-    m_splitLH->setHidden(false);
     m_sidebarTabView->setCurrentIndex(tab);
     m_sidebarSegment->setSelectedSegment(tab);
-    emit sidebarVisibilityChanged(true);
+    setSidebarVisible(true);
 }
 
 void MainViewController::setSidebarVisible(bool show)
 {
-    if (show && m_splitLH->width() <= m_sidebarMinimumWidth) {
+    const bool wasHidden = m_splitLH->isHidden();
+    // The sidebar comes back as wide as it was when it went.
+    if (!show && !wasHidden && m_splitLH->width() > m_sidebarMinimumWidth)
+        m_splitView->rememberSidebarWidth();
+    m_splitLH->setHidden(!show);
+    if (show && (wasHidden || m_splitLH->width() <= m_sidebarMinimumWidth)) {
         const int width = int(std::max(m_splitView->lastWidth(), double(m_sidebarMinimumWidth + 1)));
         const int total = m_splitView->width();
         m_splitView->setSizes({width, std::max(total - width - m_splitView->handleWidth(), 1)});
     }
-    m_splitLH->setHidden(!show);
     Preferences::defaults().setObject(QStringLiteral("SidebarHidden"), !show);
     emit sidebarVisibilityChanged(show);
 }

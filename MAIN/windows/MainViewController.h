@@ -104,6 +104,11 @@ public:
     void sidebarSegmentAction(int index);
     void sidebarTopics();
     void sidebarFavorites();
+    // The menu commands: the tree shown, with the keyboard focus in it.
+    void showTableOfContents();
+    void showBookmarks();
+    // The shown tree of the sidebar; none while the sidebar is hidden.
+    QWidget *shownSidebarTree() const;
     void sidebarToggle();
     void setSidebarVisible(bool show);
     void showSidebar(int tab);

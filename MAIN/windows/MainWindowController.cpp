@@ -1,5 +1,6 @@
 #include "MAIN/windows/MainWindowController.h"
 
+#include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/SearchFieldBusyIndicator.h"
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/windows/AppServices.h"
@@ -13,9 +14,12 @@
 #include "Trestle/AssetCatalog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +32,40 @@ MainWindowController::SuggestionListFactory &suggestionListFactory()
     return factory;
 }
 
+// The mouse's back and forward buttons step through the history of the tab they are
+// pressed in, wherever in the tab that is.
+class HistoryButtonFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (button != Qt::BackButton && button != Qt::ForwardButton)
+            return false;
+        for (QObject *up = watched; up; up = up->parent()) {
+            if (auto *controller = qobject_cast<MainWindowController *>(up)) {
+                controller->goHistory(button == Qt::BackButton);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+void watchHistoryButtons()
+{
+    static HistoryButtonFilter *filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new HistoryButtonFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
 } // namespace
 
 void MainWindowController::setSuggestionListFactory(SuggestionListFactory factory)
@@ -37,6 +75,7 @@ void MainWindowController::setSuggestionListFactory(SuggestionListFactory factor
 
 MainWindowController *MainWindowController::makeMainWindowController()
 {
+    watchHistoryButtons();
     auto *controller = new MainWindowController;
     controller->m_content->awakeFromNib();
     // The window controller hands its filter item to its content when it wakes.
@@ -227,6 +266,76 @@ void MainWindowController::newWindowForTab()
     service->registerWindowController(controller);
     addTabbedWindow(controller);
     controller->makeKeyAndOrderFront();
+}
+
+namespace {
+
+bool takesTabFocus(const QWidget *widget, const QWidget *window)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(window);
+}
+
+bool inside(const QWidget *area, const QWidget *widget)
+{
+    return area && widget && (area == widget || area->isAncestorOf(widget));
+}
+
+// The focus stops of an area in focus-chain order: the area itself first when it takes the
+// focus, then the widgets inside it that do.
+QList<QWidget *> focusStops(QWidget *area, const QWidget *window)
+{
+    QList<QWidget *> stops;
+    if (!area)
+        return stops;
+    if (takesTabFocus(area, window))
+        stops.append(area);
+    for (QWidget *widget = area->nextInFocusChain(); widget && widget != area; widget = widget->nextInFocusChain()) {
+        if (inside(area, widget) && takesTabFocus(widget, window) && !stops.contains(widget))
+            stops.append(widget);
+    }
+    return stops;
+}
+
+} // namespace
+
+QWidget *MainWindowController::nextFocusStop(QWidget *from, bool next) const
+{
+    QWidget *page = m_content->canvasViewController()->scrollView();
+    const QList<QWidget *> areas = {m_searchField, m_content->shownSidebarTree(), page};
+    qsizetype area = -1;
+    for (qsizetype i = 0; i < areas.size(); ++i) {
+        if (inside(areas.at(i), from))
+            area = i;
+    }
+    if (area >= 0) {
+        // Inside an area, Tab goes through its stops before it leaves.
+        const QList<QWidget *> stops = focusStops(areas.at(area), this);
+        const qsizetype at = stops.indexOf(from);
+        const qsizetype to = at + (next ? 1 : -1);
+        if (at >= 0 && to >= 0 && to < stops.size())
+            return stops.at(to);
+    }
+    for (qsizetype step = 1; step <= areas.size(); ++step) {
+        const qsizetype index = ((area < 0 ? (next ? -1 : 0) : area) + (next ? step : -step) + 2 * areas.size())
+                                % areas.size();
+        const QList<QWidget *> stops = focusStops(areas.at(index), this);
+        if (!stops.isEmpty())
+            return next ? stops.constFirst() : stops.constLast();
+    }
+    return nullptr;
+}
+
+bool MainWindowController::focusNextPrevChild(bool next)
+{
+    QWidget *target = nextFocusStop(QApplication::focusWidget(), next);
+    if (!target)
+        return QWidget::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // A stop further down the page is scrolled into view, as the scroll view does for its own.
+    QScrollArea *page = m_content->canvasViewController()->scrollView();
+    if (page && target != page && inside(page->widget(), target))
+        page->ensureWidgetVisible(target);
+    return true;
 }
 
 void MainWindowController::goHistoryBack()

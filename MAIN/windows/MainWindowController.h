@@ -105,11 +105,16 @@ public:
     bool doCommandBySelector(int key);
     static constexpr int searchDebounceMs = 200;
 
+    // Where Tab and Shift+Tab go from the focus widget: through the page's own stops, and
+    // from one area of the window to the next, search field, sidebar and page in a ring.
+    QWidget *nextFocusStop(QWidget *from, bool next) const;
+
 signals:
     void windowWillClose(MainWindowController *window);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     MainWindowController();

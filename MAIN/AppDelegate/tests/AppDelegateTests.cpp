@@ -183,7 +183,7 @@ TEST(AppDelegate, launchStoresTheVersionAndTerminationEndsTheRunNormally)
     // The shortcut table has put the default keys on the menu (Command is Ctrl, Control is Meta).
     MainMenu &menu = app.delegate->mainMenu();
     EXPECT_EQ(menu.newTab->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_EQ(menu.historyBack->shortcut(), QKeySequence(Qt::CTRL | Qt::META | Qt::Key_Left));
+    EXPECT_EQ(menu.historyBack->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Left));
     EXPECT_EQ(menu.showHideSidebar->shortcut(), QKeySequence(Qt::META | Qt::Key_S));
 
     Preferences::setApplicationRunning(true);

@@ -21,6 +21,7 @@ QString special(SpecialKey key)
     return specialKeyText(key);
 }
 
+// The desktop's key names, as the menus write them.
 TEST(KeyTables, DisplayText)
 {
     const struct
@@ -29,26 +30,23 @@ TEST(KeyTables, DisplayText)
         quint64 mask;
         QString expected;
     } cases[] = {
-        {QStringLiteral("a"), 0, QStringLiteral(" A")},
-        {QString(), M::command, u(u"\u2318 ")},
-        {QStringLiteral("L"), M::command, u(u"\u21E7\u2318 L")},
-        {QStringLiteral("l"), M::shift | M::command, u(u"\u21E7\u2318 L")},
-        {QStringLiteral("l"), M::control | M::option | M::command, u(u"\u2303\u2387\u2318 L")},
-        {special(SpecialKey::leftArrow), M::command, u(u"\u2318 \u2190")},
-        {special(SpecialKey::upArrow), M::control | M::option | M::command, u(u"\u2303\u2387\u2318 \u2191")},
-        {special(SpecialKey::upArrow) + QStringLiteral("xy"), 0, u(u" \u2191")},
-        {special(SpecialKey(0xF708)), M::command, u(u"\u2318 F5")},
-        {special(SpecialKey::f35), 0, QStringLiteral(" F35")},
-        {special(SpecialKey::modeSwitch), 0, QStringLiteral(" FN")},
-        {special(SpecialKey::printScreen), M::command, u(u"\u2318 ")},
-        {special(SpecialKey::scrollLock), 0, QStringLiteral(" ")},
-        {special(SpecialKey::help), 0, u(u" ?\u20DD")},
-        {special(SpecialKey::insert), 0, u(u" \u2370")},
-        {special(SpecialKey::deleteKey), 0, u(u" \u2326")},
-        {special(SpecialKey::backspace), 0, u(u" \u232B")},
-        {QStringLiteral("ab"), 0, QStringLiteral(" AB")},
+        {QStringLiteral("a"), 0, QStringLiteral("A")},
+        {QStringLiteral("n"), M::command, QStringLiteral("Ctrl+N")},
+        {QStringLiteral("L"), M::command, QStringLiteral("Ctrl+Shift+L")},
+        {QStringLiteral("l"), M::shift | M::command, QStringLiteral("Ctrl+Shift+L")},
+        {QStringLiteral("l"), M::control | M::option | M::command, QStringLiteral("Meta+Ctrl+Alt+L")},
+        {QStringLiteral("+"), M::command, QStringLiteral("Ctrl++")},
+        {QStringLiteral("0"), M::command, QStringLiteral("Ctrl+0")},
+        {special(SpecialKey::leftArrow), M::option, QStringLiteral("Alt+Left")},
+        {special(SpecialKey::upArrow), M::control | M::option | M::command, QStringLiteral("Meta+Ctrl+Alt+Up")},
+        {special(SpecialKey(0xF708)), M::command, QStringLiteral("Ctrl+F5")},
+        {special(SpecialKey::f35), 0, QStringLiteral("F35")},
+        {special(SpecialKey::deleteKey), M::command, QStringLiteral("Ctrl+Backspace")},
+        // Keys Qt has no name for keep their symbol.
+        {QString(), M::command, QStringLiteral("Ctrl")},
+        {special(SpecialKey::user), M::option | M::shift, QStringLiteral("Alt+Shift+") + keyDisplaySymbol(special(SpecialKey::user))},
         // Bits other than the four modifiers are not shown.
-        {QStringLiteral("k"), M::capsLock | M::numericPad | M::function, QStringLiteral(" K")},
+        {QStringLiteral("k"), M::capsLock | M::numericPad | M::function, QStringLiteral("K")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Key(c.key, c.mask).displayText(), c.expected) << c.key.toStdString();
@@ -91,7 +89,7 @@ TEST(KeyTables, StoredKeysBecomeQtKeySequences)
     } cases[] = {
         {QStringLiteral("l"), M::command, {QKeySequence(Qt::CTRL | Qt::Key_L)}},
         {QStringLiteral("L"), M::command, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}},
-        {QStringLiteral("+"), M::command, {QKeySequence(Qt::CTRL | Qt::Key_Plus)}},
+        {QStringLiteral("+"), M::command, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
         {QStringLiteral("s"), M::control, {QKeySequence(Qt::META | Qt::Key_S)}},
         {QStringLiteral("!"), M::shift | M::command,
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Exclam), QKeySequence(Qt::CTRL | Qt::Key_Exclam)}},

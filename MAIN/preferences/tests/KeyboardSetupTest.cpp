@@ -60,6 +60,32 @@ TEST(KeyboardSetup, DefaultsAndGroups)
     EXPECT_EQ(stored.value, QJsonValue(QJsonObject()));
 }
 
+// The keys a Linux desktop leaves to programs and uses for these commands elsewhere.
+TEST(KeyboardSetup, DefaultsUseTheDesktopsUsualKeys)
+{
+    const struct
+    {
+        Action action;
+        QString shown;
+    } cases[] = {
+        {Action::historyBackward, QStringLiteral("Alt+Left")},
+        {Action::historyForward, QStringLiteral("Alt+Right")},
+        {Action::zoomIn, QStringLiteral("Ctrl++")},
+        {Action::zoomOut, QStringLiteral("Ctrl+-")},
+        {Action::actualSize, QStringLiteral("Ctrl+0")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KeyboardSetup::defaultShortcutMappings().value(c.action).displayText(), c.shown);
+
+    // A table stored by an earlier version, with the Mac keys it held, still loads as stored.
+    StoredShortcuts stored;
+    stored.value = json(R"({"4105": {"key": "\uF702", "mask": 1310720}, "4001": {"key": "=", "mask": 1048576}})");
+    KeyboardSetup setup(stored.storage());
+    EXPECT_EQ(setup.mappings().value(Action::historyBackward)->displayText(), QStringLiteral("Meta+Ctrl+Left"));
+    EXPECT_EQ(setup.mappings().value(Action::actualSize)->displayText(), QStringLiteral("Ctrl+="));
+    EXPECT_EQ(setup.mappings().value(Action::historyForward)->displayText(), QStringLiteral("Alt+Right"));
+}
+
 TEST(KeyboardSetup, SavesOnlyWhatDiffersFromTheDefaults)
 {
     StoredShortcuts stored;
@@ -158,10 +184,14 @@ TEST(KeyboardSetup, PutsKeysOnTaggedMenuItems)
 
     setup.addMenuRoot(&bar);
     EXPECT_EQ(newTab->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(newTab->shortcut().toString(QKeySequence::NativeText), setup.mappings().value(Action::newTab)->displayText())
+        << "the menu and the table write the key alike";
     EXPECT_TRUE(secondNewTab->shortcut().isEmpty());
     EXPECT_EQ(scrollUp->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Up));
-    // Two commands on one key: Qt would trigger neither, so only the first gets it.
-    EXPECT_EQ(zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    // Two commands on one key: Qt would trigger neither, so only the first gets it. Ctrl+=
+    // reads as Ctrl++ unshifted and goes with it.
+    EXPECT_EQ(zoomIn->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                                        QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
     EXPECT_TRUE(zoomOut->shortcut().isEmpty());
     EXPECT_EQ(setup.actionsUsing(*setup.mappings().value(Action::zoomOut), Action::zoomOut),
               QList<Action>{Action::zoomIn});
@@ -180,7 +210,7 @@ TEST(KeyboardSetup, TextForms)
     KeyboardSetup setup(stored.storage());
     const auto newTab = setup.allShortcuts()[1];
     EXPECT_EQ(newTab->description(),
-              QString::fromUtf8("Create a new tab [1001]: ShortcutKey: [\"command\"] - \"n\" --> \u2318 N"));
+              QStringLiteral("Create a new tab [1001]: ShortcutKey: [\"command\"] - \"n\" --> Ctrl+N"));
     const QString group = setup.groups()[0]->description();
     EXPECT_TRUE(group.startsWith(QStringLiteral("Menu Bar\n   Open Search Popover [100001]: ")));
     EXPECT_TRUE(group.endsWith(QLatin1Char('\n')));

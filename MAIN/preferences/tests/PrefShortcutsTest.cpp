@@ -96,7 +96,7 @@ TEST_F(ShortcutsPane, ACapturedKeyIsShownAppliedAndSavedWhileMenuShortcutsWait)
     EXPECT_EQ(closed.count(), 0);
     EXPECT_FALSE(field->isCapturing());
     EXPECT_FALSE(window.disableMainMenu());
-    EXPECT_EQ(field->text(), QString::fromUtf8("\u2318 W"));
+    EXPECT_EQ(field->text(), QStringLiteral("Ctrl+W"));
     EXPECT_EQ(newTabItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
     EXPECT_EQ(stored, json(R"({"1001": {"key": "w", "mask": 1048576}})"));
 
@@ -109,7 +109,7 @@ TEST_F(ShortcutsPane, EscapeEndsTheCaptureAndKeepsTheKey)
 {
     capture(Action::newTab, Qt::Key_Escape, Qt::NoModifier);
     EXPECT_FALSE(cell(Action::newTab)->shortcutInput()->isCapturing());
-    EXPECT_EQ(cell(Action::newTab)->shortcutInput()->text(), QString::fromUtf8("\u2318 N"));
+    EXPECT_EQ(cell(Action::newTab)->shortcutInput()->text(), QStringLiteral("Ctrl+N"));
     EXPECT_EQ(writes, 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(ShortcutsPane, AKeyAnotherCommandHasIsRefusedWithAMessage)
     EXPECT_TRUE(alerts.requests[0].informativeText.contains(QStringLiteral("\"Zoom In\"")));
     EXPECT_EQ(*setup->mappings().value(Action::zoomOut), Key(QStringLiteral("-"), M::command));
     EXPECT_EQ(zoomOutItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    EXPECT_EQ(cell(Action::zoomOut)->shortcutInput()->text(), QString::fromUtf8("\u2318 -"));
+    EXPECT_EQ(cell(Action::zoomOut)->shortcutInput()->text(), QStringLiteral("Ctrl+-"));
     EXPECT_EQ(writes, 0);
 }
 
@@ -145,7 +145,7 @@ TEST_F(ShortcutsPane, AShiftedDigitOffersBothReadings)
 
     row->selectOptionB();
     EXPECT_EQ(*setup->mappings().value(Action::newTab), Key(QStringLiteral("!"), M::command));
-    EXPECT_EQ(row->shortcutInput()->text(), QString::fromUtf8("\u2318 !"));
+    EXPECT_EQ(row->shortcutInput()->text(), QStringLiteral("Ctrl+!"));
     EXPECT_EQ(newTabItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Exclam));
 
     row->selectOptionA();
@@ -165,7 +165,7 @@ TEST_F(ShortcutsPane, ResettingARowAndTheWholeTableIsSaved)
 
     pane->resetToDefaults();
     EXPECT_EQ(stored, QJsonValue(QJsonObject()));
-    EXPECT_EQ(cell(Action::zoomOut)->shortcutInput()->text(), QString::fromUtf8("\u2318 -"));
+    EXPECT_EQ(cell(Action::zoomOut)->shortcutInput()->text(), QStringLiteral("Ctrl+-"));
     EXPECT_EQ(zoomOutItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     // The rows show the table's new shortcut records.
     EXPECT_EQ(cell(Action::zoomOut)->shortcut()->shortcutKey, setup->mappings().value(Action::zoomOut));

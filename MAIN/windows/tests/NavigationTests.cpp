@@ -7,11 +7,15 @@
 #include "MAIN/windows/MainViewController.h"
 #include "MAIN/windows/MainSplitView.h"
 #include "MAIN/windows/MainWindowController.h"
+#include "MAIN/windows/SearchFieldWithBackground.h"
 #include "MAIN/windows/SidebarOutlineView.h"
 #include "MAIN/windows/TopicOutlineModel.h"
 
 #include <QItemSelectionModel>
+#include <QScrollArea>
 #include <QStackedWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +218,18 @@ TEST(Navigation, draggingTheSidebarNarrowHidesItAndTheToggleBringsItBack)
     content->sidebarSegmentAction(1);
     EXPECT_EQ(content->sidebarTabView()->currentIndex(), 1);
 
+    // Hidden by the toggle, the sidebar comes back as wide as it went, whether the toggle
+    // or a command that shows one of its trees brings it back.
+    content->splitView()->setSizes({320, 679});
+    for (const auto &showAgain : {std::function<void()>([content] { content->sidebarToggle(); }),
+                                  std::function<void()>([content] { content->sidebarTopics(); })}) {
+        content->sidebarToggle();
+        ASSERT_TRUE(content->isSidebarHidden());
+        showAgain();
+        EXPECT_FALSE(content->isSidebarHidden());
+        EXPECT_EQ(content->splitLH()->width(), 320);
+    }
+
     EXPECT_EQ(MainViewController::flattenTopics({}), TopicList());
     const QStringList codes = [] {
         QStringList list;
@@ -224,4 +240,36 @@ TEST(Navigation, draggingTheSidebarNarrowHidesItAndTheToggleBringsItBack)
     }();
     EXPECT_EQ(codes, (QStringList{QStringLiteral("Text"), QStringLiteral("Text/init-1"), QStringLiteral("Text/font"),
                                   QStringLiteral("Image")}));
+}
+
+TEST(Navigation, tabGoesRoundTheSearchFieldTheSidebarAndThePage)
+{
+    ShellFixture shell;
+    const Tab tab = openTab();
+    load(tab.content, LoadSource::sidebarTOC, QStringLiteral("Text"));
+    MainWindowController *window = tab.window;
+    QWidget *search = window->searchField();
+    QWidget *sidebar = tab.content->tocTreeView();
+    QWidget *page = tab.content->canvasViewController()->scrollView();
+    EXPECT_EQ(window->nextFocusStop(search, true), sidebar);
+    EXPECT_EQ(window->nextFocusStop(sidebar, true), page);
+    EXPECT_EQ(window->nextFocusStop(sidebar, false), search);
+
+    // Through the page's own stops, then out to the search field; Shift+Tab walks back.
+    QList<QWidget *> pageStops;
+    for (QWidget *stop = window->nextFocusStop(page, true); stop != search; stop = window->nextFocusStop(stop, true)) {
+        ASSERT_TRUE(page->isAncestorOf(stop)) << "stays in the page until it leaves for the search field";
+        ASSERT_LT(pageStops.size(), 1000);
+        pageStops.append(stop);
+    }
+    ASSERT_FALSE(pageStops.isEmpty()) << "the cards' texts are stops";
+    EXPECT_EQ(window->nextFocusStop(search, false), pageStops.constLast());
+    EXPECT_EQ(window->nextFocusStop(pageStops.constFirst(), false), page);
+
+    // A hidden sidebar is passed over; the table of contents command brings it back with the focus.
+    tab.content->sidebarToggle();
+    EXPECT_EQ(window->nextFocusStop(search, true), page);
+    tab.content->showTableOfContents();
+    EXPECT_FALSE(tab.content->isSidebarHidden());
+    EXPECT_EQ(sidebar->window()->focusWidget(), sidebar);
 }
