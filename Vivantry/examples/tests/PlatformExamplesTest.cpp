@@ -7,6 +7,7 @@
 #include "Vivantry/examples/platform/QuickLookExamples.h"
 #include "Vivantry/examples/platform/SceneViewExamples.h"
 #include "Vivantry/examples/platform/SpriteExamples.h"
+#include "Vivantry/examples/platform/TextViewBridgeExamples.h"
 
 #include "Sui/platform/PanZoomSurface.h"
 #include "Sui/platform/PreviewWindow.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -288,4 +290,48 @@ TEST(PlatformExamples, QuickLookOpensStepsAndCloses)
     window()->findChildren<QPushButton *>().front()->click(); // Previous
     EXPECT_EQ(example.url(), example.urls[1]);
     window()->close();
+}
+
+TEST(PlatformExamples, TextViewSelectionGoesBothWays)
+{
+    ExampleHarness h("NSViewRepresentable", Size(700, 200));
+    SV_NSViewRepresentable &example = h.example<SV_NSViewRepresentable>();
+    auto textView = [&] {
+        h.graph.render();
+        for (const HostedWidget &w : h.graph.hostedWidgets())
+            if (auto *view = qobject_cast<QTextEdit *>(w.widget.data()))
+                return view;
+        return static_cast<QTextEdit *>(nullptr);
+    };
+    QTextEdit *view = textView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->textCursor().selectedText(), QStringLiteral("llo W"));
+    EXPECT_EQ(selectionLabel(example.selectedRange()), QStringLiteral("llo W"));
+
+    struct Press {
+        std::size_t button;
+        QString selected, label;
+    };
+    for (const Press &p : {Press{0, "Hello World!", "Hello World!"}, Press{1, "", "Nothing Selected"}}) {
+        h.tap(p.button);
+        h.update();
+        EXPECT_EQ(view->textCursor().selectedText(), p.selected);
+        EXPECT_EQ(selectionLabel(example.selectedRange()), p.label);
+    }
+    EXPECT_EQ(view->textCursor().position(), 0);
+
+    // A selection made in the view reaches the binding one turn of the event loop later.
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(11, QTextCursor::KeepAnchor);
+    view->setTextCursor(cursor);
+    EXPECT_FALSE(example.selectedRange());
+    QCoreApplication::processEvents();
+    h.update();
+    EXPECT_EQ(example.selectedRange(), (TextRange{6, 5}));
+    EXPECT_EQ(selectionLabel(example.selectedRange()), QStringLiteral("World"));
+    EXPECT_EQ(view->textCursor().selectedText(), QStringLiteral("World")); // written back unchanged
+
+    // The view is as tall as its text at the 300 points it is given.
+    EXPECT_EQ(h.all("WidgetView").front()->frame().height(), view->heightForWidth(300));
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+// The representable protocol for hosting a Qt widget as a view, with a coordinator that lives as long as
+// the widget and a context handed to make and update (NSViewRepresentable's shape). A representable is a
+// struct with
+//
+//     using WidgetType = SomeWidget;         // a QWidget subclass
+//     struct Coordinator { ... };            // default-constructible or made by makeCoordinator()
+//     Coordinator makeCoordinator() const;
+//     WidgetType *makeWidget(RepresentableContext<Coordinator> &context) const;
+//     void updateWidget(WidgetType *widget, RepresentableContext<Coordinator> &context) const;
+//
+// and Representable(r) turns it into a view.
+
+#include "Sui/Environment.h"
+#include "Sui/Sui.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <memory>
+
+namespace sui::platform {
+
+template <typename Coordinator>
+struct RepresentableContext {
+    Coordinator &coordinator;
+    EnvironmentValues environment;
+};
+
+namespace detail {
+
+// Keeps the coordinator alive beside the widget: a child object the widget deletes with itself.
+template <typename Coordinator>
+class CoordinatorHolder final : public QObject {
+public:
+    CoordinatorHolder(QObject *parent, Coordinator coordinator) : QObject(parent), value(std::move(coordinator))
+    {
+        setObjectName(QStringLiteral("sui-representable-coordinator"));
+    }
+    Coordinator value;
+};
+
+} // namespace detail
+
+template <typename R>
+View Representable(const R &representable)
+{
+    using Coordinator = typename R::Coordinator;
+    using Holder = detail::CoordinatorHolder<Coordinator>;
+    const EnvironmentValues environment = currentEnvironment();
+    return WidgetView({
+        .make =
+            [representable, environment]() -> QWidget * {
+                // The coordinator stays where it is made, so the widget may keep pointers to it.
+                auto holder = std::make_unique<Holder>(nullptr, representable.makeCoordinator());
+                RepresentableContext<Coordinator> context{holder->value, environment};
+                QWidget *widget = representable.makeWidget(context);
+                if (widget)
+                    holder.release()->setParent(widget);
+                return widget;
+            },
+        .update =
+            [representable, environment](QWidget *widget) {
+                auto *typed = static_cast<typename R::WidgetType *>(widget);
+                for (QObject *child : widget->children())
+                    if (auto *holder = dynamic_cast<Holder *>(child)) {
+                        RepresentableContext<Coordinator> context{holder->value, environment};
+                        representable.updateWidget(typed, context);
+                        return;
+                    }
+            },
+    });
+}
+
+} // namespace sui::platform

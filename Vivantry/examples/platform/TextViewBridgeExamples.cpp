@@ -1,0 +1,137 @@
+#include "Vivantry/examples/platform/TextViewBridgeExamples.h"
+
+#include "Vivantry/runtime/ExampleRegistration.h"
+
+#include "Sui/Sui.h"
+#include "Sui/platform/WidgetRepresentable.h"
+
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace sui;
+using namespace sui::platform;
+
+namespace {
+
+const QString sampleText = QStringLiteral("Hello World!");
+
+// A read-only text view as tall as its laid-out text, whatever width it is given.
+class SampleTextView final : public QTextEdit {
+public:
+    SampleTextView()
+    {
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        QTextDocument *doc = document()->clone();
+        doc->setTextWidth(width);
+        const int height = int(std::ceil(doc->size().height()));
+        delete doc;
+        return height;
+    }
+};
+
+// "Hello " bold 18 in blue and "World!" 32 in green, centred.
+void writeSample(QTextEdit *view)
+{
+    QTextCursor cursor(view->document());
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.setBlockFormat(centred);
+    QTextCharFormat hello;
+    hello.setFontPointSize(18);
+    hello.setFontWeight(QFont::Bold);
+    hello.setForeground(Color::blue.resolve(ColorScheme::light));
+    cursor.insertText(QStringLiteral("Hello "), hello);
+    QTextCharFormat world;
+    world.setFontPointSize(32);
+    world.setForeground(Color::green.resolve(ColorScheme::light));
+    cursor.insertText(QStringLiteral("World!"), world);
+}
+
+void select(QTextEdit *view, const std::optional<TextRange> &range)
+{
+    const int end = view->document()->characterCount() - 1;
+    QTextCursor cursor(view->document());
+    const TextRange r = range.value_or(TextRange{});
+    cursor.setPosition(std::clamp(r.location, 0, end));
+    cursor.setPosition(std::clamp(r.location + std::max(r.length, 0), 0, end), QTextCursor::KeepAnchor);
+    view->setTextCursor(cursor);
+}
+
+// The text view bridged into the view tree; the selection goes both ways through `selected`.
+struct AttText {
+    using WidgetType = SampleTextView;
+    Binding<std::optional<TextRange>> selected;
+
+    // Writes the view's selection back one turn of the event loop later, as the delegate did.
+    struct Coordinator {
+        Binding<std::optional<TextRange>> range;
+        void selectionChanged(QTextEdit *view) const
+        {
+            QTimer::singleShot(0, view, [range = range, view] {
+                const QTextCursor c = view->textCursor();
+                range.set(TextRange{c.selectionStart(), c.selectionEnd() - c.selectionStart()});
+            });
+        }
+    };
+    Coordinator makeCoordinator() const { return {selected}; }
+
+    SampleTextView *makeWidget(RepresentableContext<Coordinator> &context) const
+    {
+        auto *view = new SampleTextView;
+        writeSample(view);
+        select(view, selected.get());
+        const Coordinator *coordinator = &context.coordinator;
+        QObject::connect(view, &QTextEdit::selectionChanged, view, [coordinator, view] { coordinator->selectionChanged(view); });
+        return view;
+    }
+    void updateWidget(SampleTextView *view, RepresentableContext<Coordinator> &context) const
+    {
+        context.coordinator.range = selected;
+        const QTextCursor c = view->textCursor();
+        const std::optional<TextRange> wanted = selected.get();
+        const TextRange r = wanted.value_or(TextRange{});
+        if (c.selectionStart() != r.location || c.selectionEnd() - c.selectionStart() != r.length) {
+            const QSignalBlocker quiet(view);
+            select(view, wanted);
+        }
+        view->updateGeometry();
+    }
+};
+
+} // namespace
+
+QString selectionLabel(const std::optional<TextRange> &range)
+{
+    if (!range || range->length < 1 || range->location < 0 || range->location >= sampleText.size())
+        return QStringLiteral("Nothing Selected");
+    return sampleText.mid(range->location, range->length);
+}
+
+View SV_NSViewRepresentable::body() const
+{
+    return VStack({
+        HStack({
+            Representable(AttText{selectedRange.binding()})
+                .frame({.width = 300})
+                .overlay(Rectangle().strokeBorder(Color::yellow, 1)),
+            Text(selectionLabel(selectedRange())).frame({.width = 300}).overlay(Rectangle().strokeBorder(Color::yellow, 1)),
+        }),
+        HStack({
+            Button("Select All", [this] { selectedRange = TextRange{0, int(sampleText.size())}; }),
+            Button("Deselect All", [this] { selectedRange = std::nullopt; }),
+        }),
+    })
+        .padding(20)
+        .overlay(Rectangle().strokeBorder(Color::primary, 1));
+}
+VIVANTRY_EXAMPLE(SV_NSViewRepresentable);
