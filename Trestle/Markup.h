@@ -41,6 +41,8 @@ inline constexpr QLatin1String attPattern("\\[ATT:[^\\]]*\\]");
 inline constexpr QLatin1String customMarkerPattern("\\[CUSTOM:[^\\]]*\\]");
 // A comment ends at its first "]"; the last bracket is a literal outside a class.
 inline constexpr QLatin1String devCommentPattern("\\[DEVCOMMENT:[^\\]]*]");
+// The developer comment that marks a code block as the code of the live example after it.
+inline constexpr QLatin1String exampleCodeComment("[DEVCOMMENT:code of the example below]");
 
 // Tags and patterns that hideMarkupTags hides and removeMarkupTags deletes. Callers may
 // replace or edit the lists; later calls use them as they stand.

@@ -2,6 +2,8 @@
 
 #include "tools/docs-build/SwiftHighlighter.h"
 
+#include "Trestle/Markup.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBlockFormat>
@@ -27,6 +29,7 @@ struct Block
     Type type = Type::Paragraph;
     QString text;
     QString fence;  // Code blocks: swift, playground or def
+    bool example = false; // Code blocks: the code of the live example right after them
 };
 
 bool isTagLine(const QString &line)
@@ -52,9 +55,11 @@ std::vector<Block> readBlocks(const QStringList &lines, QStringList *problems)
         const QString trimmed = line.trimmed();
         if (line.startsWith(QLatin1String("```"))) {
             flush();
-            Block code{Block::Type::Code, {}, line.mid(3).trimmed()};
-            if (code.fence.isEmpty())
-                code.fence = QStringLiteral("swift");
+            const QStringList info = line.mid(3).split(u' ', Qt::SkipEmptyParts);
+            Block code{Block::Type::Code, {}, info.value(0, QStringLiteral("swift"))};
+            code.example = info.size() == 2 && info[1] == u"example" && code.fence != u"def";
+            if (info.size() > 1 && !code.example)
+                *problems << QStringLiteral("unknown code fence \"%1\"").arg(info.join(u' '));
             if (code.fence != u"swift" && code.fence != u"playground" && code.fence != u"def")
                 *problems << QStringLiteral("unknown code fence \"%1\"").arg(code.fence);
             QStringList codeLines;
@@ -86,6 +91,12 @@ std::vector<Block> readBlocks(const QStringList &lines, QStringList *problems)
         }
     }
     flush();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const bool exampleFollows = i + 1 < blocks.size() && blocks[i + 1].type == Block::Type::Tag
+            && blocks[i + 1].text.startsWith(QLatin1String("[CUSTOM:"), Qt::CaseInsensitive);
+        if (blocks[i].example && !exampleFollows)
+            *problems << QStringLiteral("code fenced as an example's stands right before its [CUSTOM:...] line");
+    }
     return blocks;
 }
 
@@ -163,7 +174,7 @@ public:
             const QString tag = b.fence == u"playground" ? QStringLiteral("PLAYGROUND")
                               : b.fence == u"def"        ? QStringLiteral("DEF")
                                                          : QStringLiteral("CODE");
-            code(tag, b.text);
+            code(tag, b.text, b.example);
             break;
         }
         case Block::Type::Declaration:
@@ -172,10 +183,12 @@ public:
     }
 
     // A block of code between its begin and end tags, one paragraph per line.
-    void code(const QString &tag, const QString &source)
+    // The code of an example says so in a developer comment, which the program drops.
+    void code(const QString &tag, const QString &source, bool example = false)
     {
         startBlock(QTextBlockFormat());
-        m_cursor.insertText(QStringLiteral("[BEGIN %1]").arg(tag), textFormat(bodyFont, bodySize));
+        const QString comment = example ? QString(trestle::exampleCodeComment) : QString();
+        m_cursor.insertText(comment + QStringLiteral("[BEGIN %1]").arg(tag), textFormat(bodyFont, bodySize));
         const std::vector<SwiftToken> tokens = highlightSwift(source);
         startBlock(QTextBlockFormat());
         for (const SwiftToken &token : tokens) {

@@ -3,11 +3,13 @@
 #include "MAIN/canvas/CardDocument.h"
 #include "MAIN/diagnostics/CardDocumentScans.h"
 #include "MAIN/diagnostics/DocumentLabel.h"
+#include "Trestle/Markup.h"
 #include "Trestle/RtfdDocument.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
 
@@ -97,6 +99,45 @@ bool DocumentationChecks::scanStrayDocuments(const TopicList &topics, const QStr
         context.print(QStringLiteral("TOPICS/") + folder + QStringLiteral(" BELONGS TO NO SHOWN TOPIC"));
     printEnd(context, !stray.isEmpty(), QStringLiteral("documents of no topic"));
     return !stray.isEmpty();
+}
+
+bool DocumentationChecks::scanExampleCode(const TopicList &topics, const ScanContext &context)
+{
+    context.print(QStringLiteral("Started looking for example code without its example..."));
+    static const QRegularExpression codeThenExample(
+        QStringLiteral("(\\[DEVCOMMENT:code of the example below\\])?\\[BEGIN (CODE|PLAYGROUND)\\].*?"
+                       "\\[END \\2\\]\\s*(\\[CUSTOM:([^:\\]]*))?"),
+        QRegularExpression::DotMatchesEverythingOption);
+    bool found = false;
+    int unmarked = 0;
+    for (const TopicPtr &topic : topics) {
+        for (CardType type : {CardType::head, CardType::main, CardType::tail, CardType::entry}) {
+            if (type == CardType::entry ? !isEntry(*topic) : isEntry(*topic))
+                continue;
+            const auto document = loadCardDocument(*topic, type, false);
+            if (!document)
+                continue;
+            auto blocks = codeThenExample.globalMatch(document->toPlainText());
+            while (blocks.hasNext()) {
+                const QRegularExpressionMatch block = blocks.next();
+                const bool marked = block.capturedLength(1) > 0;
+                const bool exampleFollows = block.capturedLength(3) > 0;
+                if (marked && !exampleFollows) {
+                    context.print(documentLabel(*topic) + QStringLiteral(" HAS EXAMPLE CODE WITHOUT ITS EXAMPLE"));
+                    found = true;
+                } else if (!marked && exampleFollows) {
+                    context.print(documentLabel(*topic) + QStringLiteral(": the code before example ")
+                                  + block.captured(4) + QStringLiteral(" is not marked as its code"));
+                    ++unmarked;
+                }
+            }
+        }
+    }
+    if (unmarked > 0)
+        context.print(QStringLiteral("%1 code blocks stand right before an example they are not marked as the code of.")
+                          .arg(unmarked));
+    printEnd(context, found, QStringLiteral("example code without its example"));
+    return found;
 }
 
 bool DocumentationChecks::scanSharedPageLinks(const TopicList &topics, const QString &docsFolder,

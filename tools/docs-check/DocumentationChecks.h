@@ -18,6 +18,10 @@ public:
     // Card documents under TOPICS that no topic of the table of contents reads: a card
     // whose topic the table does not show.
     static bool scanStrayDocuments(const TopicList &topics, const QString &docsFolder, const ScanContext &context);
+    // Code blocks marked as the code of the example after them that no example follows. Code
+    // that stands right before an example without that mark is listed, as a sample whose
+    // example shows something else until it is marked or captioned; it decides nothing.
+    static bool scanExampleCode(const TopicList &topics, const ScanContext &context);
     // The links of the shared pages under PAGES, checked like those of the cards.
     static bool scanSharedPageLinks(const TopicList &topics, const QString &docsFolder, const ScanContext &context);
 };

@@ -70,6 +70,7 @@ int main(int argc, char **argv)
     note(DocumentationChecks::scanEmptyEntries(topics, context), "empty entry documents");
     note(DocumentationChecks::scanPagesOfEntries(topics, context), "pages of entries without documents");
     note(DocumentationChecks::scanStrayDocuments(topics, docsFolder, context), "documents of no topic");
+    note(DocumentationChecks::scanExampleCode(topics, context), "example code without its example");
     note(DocumentationChecks::scanSharedPageLinks(topics, docsFolder, context), "missing links in shared pages");
 
     if (!failed.isEmpty()) {

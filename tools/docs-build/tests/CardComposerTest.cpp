@@ -106,6 +106,19 @@ TEST(CardComposer, TagsStandAloneAndCodeIsColouredFromTheTheme)
     }
 }
 
+TEST(CardComposer, ExampleCodeIsMarkedAndMustStandRightBeforeItsExample)
+{
+    const ApiIndex index = sampleIndex();
+    CardComposer composer(index, sampleTheme());
+    QStringList problems;
+    const auto document = composer.composeCard(
+        card(CardSource::Kind::Main, "```swift example\nText(\"a\")\n```\n\n[CUSTOM:Text1::200]\n"
+                                     "```swift example\nText(\"b\")\n```\nA sentence.\n[CUSTOM:Text2::200]"),
+        nullptr, &problems);
+    EXPECT_EQ(problems, QStringList{"code fenced as an example's stands right before its [CUSTOM:...] line"});
+    EXPECT_EQ(blocksOf(*document).first(), "[DEVCOMMENT:code of the example below][BEGIN CODE]");
+}
+
 TEST(CardComposer, LinksAndInlineMarks)
 {
     const ApiIndex index = sampleIndex();

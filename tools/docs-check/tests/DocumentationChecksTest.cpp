@@ -47,7 +47,19 @@ TEST(DocumentationChecks, EachReportsTheFaultPlantedForIt)
     const Check pagesOfEntries = [](const TopicList &topics, const QString &, const ScanContext &context) {
         return DocumentationChecks::scanPagesOfEntries(topics, context);
     };
+    const Check exampleCode = [](const TopicList &topics, const QString &, const ScanContext &context) {
+        return DocumentationChecks::scanExampleCode(topics, context);
+    };
     const Case cases[] = {
+        {"example code without its example", exampleCode,
+         [](FixtureDocs &docs) {
+             docs.writeCard("views/Text/italic", "[DEVCOMMENT:code of the example below][BEGIN CODE]\\par a\\par [END CODE]\\par "
+                                                 "[BEGIN CODE]\\par b\\par [END CODE]\\par [CUSTOM:Text1::200]\\par");
+         },
+         {"Started looking for example code without its example...", "views/Text/italic HAS EXAMPLE CODE WITHOUT ITS EXAMPLE",
+          "views/Text/italic: the code before example Text1 is not marked as its code",
+          "1 code blocks stand right before an example they are not marked as the code of.",
+          "Oops! Finished looking, and found example code without its example!"}},
         {"entry document without text", emptyEntries,
          [](FixtureDocs &docs) { docs.writeCard("views/Text/italic", " \\par"); },
          {"Started looking for empty entry documents...", "views/Text/italic IS EMPTY",
