@@ -64,6 +64,13 @@ TEST(ExampleDriver, ScriptsClickTypeAndPressKeysThroughTheHost)
     }
     EXPECT_FALSE(field->text().contains(QStringLiteral("never")));
     EXPECT_FALSE(ExampleDriver::open(QStringLiteral("no-such-example"), QSize(100, 100)));
+    EXPECT_EQ(driver->snippet(), QString()); // no snippet view
+
+    // A model-backed example's snippet as its view shows it, placeholders filled (registered by the
+    // hosting tests).
+    const std::unique_ptr<ExampleDriver> playground = ExampleDriver::open(QStringLiteral("view-size1"), QSize(600, 400));
+    ASSERT_TRUE(playground);
+    EXPECT_EQ(playground->snippet().trimmed(), QStringLiteral("frame(width: 120.00)"));
 }
 
 TEST(ExampleDriver, ClicksReachTheExamplesButtons)
