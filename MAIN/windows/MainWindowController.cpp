@@ -327,9 +327,14 @@ QWidget *MainWindowController::nextFocusStop(QWidget *from, bool next) const
 
 bool MainWindowController::focusNextPrevChild(bool next)
 {
-    QWidget *target = nextFocusStop(QApplication::focusWidget(), next);
+    QWidget *from = QApplication::focusWidget();
+    QWidget *target = nextFocusStop(from, next);
     if (!target)
         return QWidget::focusNextPrevChild(next);
+    // Leaving the search field leaves its suggestions too.
+    if (from == m_searchField && target != m_searchField && m_suggestionController
+        && m_suggestionController->isVisible())
+        m_suggestionController->cancelSuggestions();
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     // A stop further down the page is scrolled into view, as the scroll view does for its own.
     QScrollArea *page = m_content->canvasViewController()->scrollView();
