@@ -1,10 +1,13 @@
 #include "Sui/platform/BaseMap.h"
 
 #include <QFile>
+#include <QLineF>
+#include <QPolygonF>
 #include <QtEndian>
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace sui::platform {
 
@@ -14,6 +17,63 @@ QString &sharedPath()
 {
     static QString path;
     return path;
+}
+
+// Sutherland-Hodgman: the part of a closed polygon inside `box`. Filling a continent whose points lie far
+// outside a zoomed-in view costs the rasterizer dearly; clipped, only what can show is left.
+QPolygonF clippedPolygon(const QPolygonF &polygon, const QRectF &box)
+{
+    QPolygonF out = polygon;
+    const auto clipEdge = [&out](auto inside, auto cross) {
+        if (out.isEmpty())
+            return;
+        QPolygonF in = std::move(out);
+        out = QPolygonF();
+        QPointF previous = in.last();
+        for (const QPointF &current : in) {
+            const bool currentInside = inside(current), previousInside = inside(previous);
+            if (currentInside != previousInside)
+                out << cross(previous, current);
+            if (currentInside)
+                out << current;
+            previous = current;
+        }
+    };
+    const auto atX = [](double x) {
+        return [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    };
+    const auto atY = [](double y) {
+        return [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    };
+    clipEdge([&](QPointF p) { return p.x() >= box.left(); }, atX(box.left()));
+    clipEdge([&](QPointF p) { return p.x() <= box.right(); }, atX(box.right()));
+    clipEdge([&](QPointF p) { return p.y() >= box.top(); }, atY(box.top()));
+    clipEdge([&](QPointF p) { return p.y() <= box.bottom(); }, atY(box.bottom()));
+    return out;
+}
+
+// Liang-Barsky: the part of the segment a-b inside `box`, if any.
+std::optional<QLineF> clippedSegment(QPointF a, QPointF b, const QRectF &box)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return std::nullopt;
+    return QLineF(a + QPointF(dx, dy) * t0, a + QPointF(dx, dy) * t1);
 }
 
 } // namespace
@@ -97,27 +157,45 @@ QPainterPath BaseMap::path(Kind kind, const MapRect &visible, const QSizeF &view
     const double scaleX = viewSize.width() / visible.size.width;
     const double scaleY = viewSize.height() / visible.size.height;
     const QRectF window(visible.origin.x, visible.origin.y, visible.size.width, visible.size.height);
+    const QRectF guard = QRectF(QPointF(0, 0), viewSize).adjusted(-2, -2, 2, 2);
     // Outlines unwrapped past the antimeridian are also drawn one world to the left or right.
     for (const double shift : {0.0, -mapWorldSize, mapWorldSize}) {
         for (const Line &line : m_lines) {
-            if (line.kind != kind || !line.bounds.translated(shift, 0).intersects(window))
+            // Overlap tested by hand: QRectF::intersects misses the zero-height bounds of a line along a parallel.
+            const QRectF b = line.bounds.translated(shift, 0);
+            if (line.kind != kind || b.left() > window.right() || b.right() < window.left() || b.top() > window.bottom() ||
+                b.bottom() < window.top())
                 continue;
-            QPointF last;
-            bool first = true;
+            QPolygonF points;
+            points.reserve(qsizetype(line.points.size()));
             for (const MapPoint &p : line.points) {
                 const QPointF v((p.x + shift - visible.origin.x) * scaleX, (p.y - visible.origin.y) * scaleY);
-                if (first) {
-                    path.moveTo(v);
-                    first = false;
-                } else if (std::abs(v.x() - last.x()) + std::abs(v.y() - last.y()) >= 0.5) {
-                    path.lineTo(v);
-                } else {
+                if (points.isEmpty() || std::abs(v.x() - points.last().x()) + std::abs(v.y() - points.last().y()) >= 0.5)
+                    points << v;
+            }
+            if (kind == Kind::land || kind == Kind::lake) {
+                const QPolygonF inside = clippedPolygon(points, guard);
+                if (inside.size() >= 3) {
+                    path.addPolygon(inside);
+                    path.closeSubpath();
+                }
+                continue;
+            }
+            // Lines keep only the parts of their segments that can show.
+            QPointF end;
+            bool drawing = false;
+            for (qsizetype i = 1; i < points.size(); ++i) {
+                const std::optional<QLineF> part = clippedSegment(points[i - 1], points[i], guard);
+                if (!part) {
+                    drawing = false;
                     continue;
                 }
-                last = v;
+                if (!drawing || part->p1() != end)
+                    path.moveTo(part->p1());
+                path.lineTo(part->p2());
+                end = part->p2();
+                drawing = true;
             }
-            if (kind == Kind::land || kind == Kind::lake)
-                path.closeSubpath();
         }
     }
     return path;

@@ -64,6 +64,18 @@ TEST(BaseMap, ReadsOutlinesIntoMapPoints)
     EXPECT_NEAR(drawn.width(), 50, 0.5);
     EXPECT_TRUE(map.path(BaseMap::Kind::lake, visible, QSizeF(100, 100)).isEmpty());
     EXPECT_TRUE(map.path(BaseMap::Kind::land, {{0, 0}, {1000, 1000}}, QSizeF(100, 100)).isEmpty());
+
+    // Zoomed far into the island, what is drawn stays just round the view: the land fills it and the
+    // border crossing it is cut at its edges.
+    const MapRect inside{{mapWorldSize / 2 - 500, mapWorldSize / 2 - 500}, {1000, 1000}};
+    const QRectF guard(-2, -2, 104, 104);
+    const QPainterPath land = map.path(BaseMap::Kind::land, inside, QSizeF(100, 100));
+    EXPECT_TRUE(guard.contains(land.boundingRect()));
+    EXPECT_TRUE(land.contains(QPointF(50, 50)));
+    const QRectF cut = map.path(BaseMap::Kind::border, inside, QSizeF(100, 100)).boundingRect();
+    EXPECT_NEAR(cut.left(), -2, 1e-6);
+    EXPECT_NEAR(cut.right(), 102, 1e-6);
+    EXPECT_NEAR(cut.top(), 50, 1e-6);
 }
 
 TEST(BaseMap, UnreadableFilesGiveAnEmptyMapAndAReason)
