@@ -328,6 +328,10 @@ QWidget *MainWindowController::nextFocusStop(QWidget *from, bool next) const
 bool MainWindowController::focusNextPrevChild(bool next)
 {
     QWidget *from = QApplication::focusWidget();
+    // Qt also asks here when the tab is being hidden with the focus inside it; the focus
+    // then leaves the tab the usual way, and the hidden page keeps its place.
+    if (!isVisible() || !inside(this, from))
+        return QWidget::focusNextPrevChild(next);
     QWidget *target = nextFocusStop(from, next);
     if (!target)
         return QWidget::focusNextPrevChild(next);
