@@ -79,6 +79,14 @@ Animation Animation::interactiveSpring(double response, double dampingFraction, 
 
 Animation Animation::interpolatingSpring(double mass, double stiffness, double damping, double initialVelocity)
 {
+    // Without mass or stiffness there is no oscillator to follow (its equations divide by zero): the
+    // change is shown at once. Negative damping would grow without end; it counts as none.
+    if (!(mass > 0) || !(stiffness > 0) || !std::isfinite(mass) || !std::isfinite(stiffness))
+        return linear(0);
+    if (!(damping > 0) || !std::isfinite(damping))
+        damping = 0;
+    if (!std::isfinite(initialVelocity))
+        initialVelocity = 0;
     Animation a;
     a.m_kind = Kind::spring;
     a.m_mass = mass;

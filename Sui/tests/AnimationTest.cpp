@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace sui;
 using suitest::Harness;
 
@@ -52,6 +54,24 @@ TEST(Animation, Springs)
         EXPECT_LE(critical.progress(t), 1.0 + 1e-9);
     const Animation bouncy = Animation::interpolatingSpring(1, 170, 5);
     EXPECT_GT(bouncy.progress(0.25), 1.2);
+}
+
+TEST(Animation, DegenerateSpringsJumpInsteadOfProducingNaN)
+{
+    const Animation springs[] = {Animation::interpolatingSpring(0, 100, 10), Animation::interpolatingSpring(1, 0, 10),
+                                 Animation::interpolatingSpring(-1, -5, 10), Animation::spring(0, 0.5)};
+    for (const Animation &spring : springs) {
+        for (double t : {0.0, 0.01, 0.5, 3.0}) {
+            EXPECT_TRUE(std::isfinite(spring.progress(t))) << t;
+            EXPECT_TRUE(std::isfinite(spring.baseDuration()));
+        }
+        EXPECT_EQ(spring.progress(0.01), 1.0);
+        EXPECT_TRUE(spring.isFinished(0.01));
+    }
+    // No damping: it swings for ever around the target, finite at every instant.
+    const Animation undamped = Animation::interpolatingSpring(1, 100, -3);
+    for (double t = 0; t < 2; t += 0.1)
+        EXPECT_TRUE(std::isfinite(undamped.progress(t)));
 }
 
 namespace {
