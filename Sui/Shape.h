@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sui/Animatable.h"
 #include "Sui/View.h"
 
 #include <QPainterPath>
@@ -64,6 +65,9 @@ public:
     virtual ~ShapeImpl() = default;
     // `animatable` holds the presented values of this shape's animatable data, in animatableData's order.
     virtual Path path(const Rect &rect, const double *animatable) const = 0;
+    // The path of this shape inset by `amount` on every side (InsettableShape); by default the path in the
+    // smaller rectangle, nothing once the inset passes half the width or height.
+    virtual Path insetPath(const Rect &rect, double amount, const double *animatable) const;
     virtual void animatableData(std::vector<double> &) const {}
     virtual bool equals(const ShapeImpl &other) const = 0;
     virtual const char *name() const = 0;
@@ -110,12 +114,27 @@ Shape Ellipse();
 Shape Capsule(RoundedCornerStyle style = RoundedCornerStyle::circular);
 Shape PathShape(const Path &path);
 
-// A custom shape struct: `Path path(const Rect &rect) const`, and `bool operator==` if it has inputs.
+// A custom shape struct: `Path path(const Rect &rect) const`, and `bool operator==` if it has inputs. It
+// animates through its animatable data when it declares some (see DeclaresAnimatableData), and is an
+// InsettableShape when it has `inset(double amount) const` returning a shape, used by inset() and
+// strokeBorder().
 template <typename S>
 class CustomShapeImpl final : public ShapeImpl {
 public:
     explicit CustomShapeImpl(const S &s) : m_shape(s) {}
-    Path path(const Rect &rect, const double *) const override { return m_shape.path(rect); }
+    Path path(const Rect &rect, const double *data) const override { return presented(data).path(rect); }
+    Path insetPath(const Rect &rect, double amount, const double *data) const override
+    {
+        if constexpr (requires(const S &s) { s.inset(amount).path(rect); })
+            return presented(data).inset(amount).path(rect);
+        else
+            return ShapeImpl::insetPath(rect, amount, data);
+    }
+    void animatableData(std::vector<double> &out) const override
+    {
+        if constexpr (DeclaresAnimatableData<S>)
+            appendAnimatableData(m_shape, out);
+    }
     bool equals(const ShapeImpl &other) const override
     {
         if constexpr (std::equality_comparable<S>) {
@@ -128,6 +147,15 @@ public:
     const char *name() const override { return typeid(S).name(); }
 
 private:
+    // The shape with its animatable data at the presented values.
+    S presented(const double *data) const
+    {
+        if constexpr (DeclaresAnimatableData<S>) {
+            if (data)
+                return withAnimatableData(m_shape, data);
+        }
+        return m_shape;
+    }
     S m_shape;
 };
 

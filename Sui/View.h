@@ -7,6 +7,7 @@
 #include "Sui/Environment.h"
 #include "Sui/Font.h"
 #include "Sui/Geometry.h"
+#include "Sui/GeometryEffect.h"
 #include "Sui/Lifetime.h"
 #include "Sui/State.h"
 
@@ -203,6 +204,7 @@ public:
     View animationOnChange(std::optional<Animation> animation, std::shared_ptr<const void> value,
                            bool (*equals)(const void *, const void *)) const;
     View layoutValueEntry(const void *key, std::shared_ptr<const void> value) const;
+    View geometryEffect(std::shared_ptr<const GeometryEffectValue> effect) const;
     View idHash(ViewID id) const;
 
 private:
@@ -273,7 +275,10 @@ struct ModifiedContent {
 template <typename M>
 View View::modifier(const M &m) const
 {
-    return View(ModifiedContent<M>{m, *this});
+    if constexpr (GeometryEffectType<M>)
+        return geometryEffect(std::make_shared<GeometryEffectValueOf<M>>(m));
+    else
+        return View(ModifiedContent<M>{m, *this});
 }
 
 template <typename T>

@@ -191,41 +191,67 @@ private:
 
 } // namespace
 
-View make::environment(const View &content, std::function<void(EnvironmentValues &)> write,
-                       std::shared_ptr<const void> identity, std::function<bool(const void *, const void *)> equals,
-                       const char *name)
+View View::environmentEntry(std::function<void(EnvironmentValues &)> write, std::shared_ptr<const void> identity,
+                            std::function<bool(const void *, const void *)> equals, const char *name) const
 {
-    return View(std::make_shared<EnvironmentWriter>(content, std::move(write), std::move(identity), std::move(equals),
+    return View(std::make_shared<EnvironmentWriter>(*this, std::move(write), std::move(identity), std::move(equals),
                                                     name));
 }
 
-View make::animation(const View &content, std::optional<Animation> animation)
+View View::foregroundColor(const ColorValue &color) const
 {
-    return View(std::make_shared<AnimationModifier>(content, animation));
+    return environment(env::foregroundStyle, std::optional<ShapeStyle>(ShapeStyle(color)), "foregroundColor");
 }
 
-View make::animationOnChange(const View &content, std::optional<Animation> animation,
-                             std::shared_ptr<const void> value, bool (*equals)(const void *, const void *))
+View View::foregroundStyle(const ShapeStyle &style) const
 {
-    return View(std::make_shared<AnimationOnChange>(content, animation, std::move(value), equals));
+    return environment(env::foregroundStyle, std::optional<ShapeStyle>(style), "foregroundStyle");
 }
 
-View make::transaction(const View &content, std::function<void(Transaction &)> transform)
+View View::font(const Font &font) const { return environment(env::font, font, "font"); }
+View View::bold(bool active) const { return environment(env::bold, active, "bold"); }
+View View::italic(bool active) const { return environment(env::italic, active, "italic"); }
+View View::multilineTextAlignment(TextAlignment alignment) const
 {
-    return View(std::make_shared<TransactionModifier>(content, std::move(transform)));
+    return environment(env::multilineTextAlignment, alignment, "multilineTextAlignment");
+}
+View View::imageScale(ImageScale scale) const { return environment(env::imageScale, scale, "imageScale"); }
+View View::disabled(bool disabled) const { return environment(env::isEnabled, !disabled, "disabled"); }
+View View::colorScheme(ColorScheme scheme) const { return environment(env::colorScheme, scheme, "colorScheme"); }
+
+View View::animation(std::optional<Animation> animation) const
+{
+    return View(std::make_shared<AnimationModifier>(*this, animation));
 }
 
-View make::onAppear(const View &content, std::function<void()> action, bool appear)
+View View::animationOnChange(std::optional<Animation> animation, std::shared_ptr<const void> value,
+                             bool (*equals)(const void *, const void *)) const
 {
-    return View(std::make_shared<AppearanceModifier>(content, std::move(action), appear));
+    return View(std::make_shared<AnimationOnChange>(*this, animation, std::move(value), equals));
 }
 
-View make::onTap(const View &content, int count, std::function<void()> action)
+View View::transaction(std::function<void(Transaction &)> transform) const
 {
-    return View(std::make_shared<TapModifier>(content, count, std::move(action)));
+    return View(std::make_shared<TransactionModifier>(*this, std::move(transform)));
 }
 
-View make::explicitId(const View &content, ViewID id) { return View(std::make_shared<IdModifier>(content, id)); }
+View View::onAppear(std::function<void()> action) const
+{
+    return View(std::make_shared<AppearanceModifier>(*this, std::move(action), true));
+}
+
+View View::onDisappear(std::function<void()> action) const
+{
+    return View(std::make_shared<AppearanceModifier>(*this, std::move(action), false));
+}
+
+View View::onTapGesture(std::function<void()> action) const { return onTapGesture(1, std::move(action)); }
+View View::onTapGesture(int count, std::function<void()> action) const
+{
+    return View(std::make_shared<TapModifier>(*this, count, std::move(action)));
+}
+
+View View::idHash(ViewID id) const { return View(std::make_shared<IdModifier>(*this, id)); }
 
 bool EnvironmentValues::operator==(const EnvironmentValues &other) const
 {

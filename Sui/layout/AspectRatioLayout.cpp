@@ -8,10 +8,10 @@ namespace {
 
 // aspectRatio: the child is proposed the largest size of the ratio inside the proposal (fit) or the
 // smallest one around it (fill). Without a ratio the child's ideal size gives it.
-class AspectRatioLayout final : public ModifierOf<AspectRatioLayout> {
+class AspectRatioLayout final : public UnaryLayout<AspectRatioLayout> {
 public:
     AspectRatioLayout(const View &content, std::optional<double> ratio, ContentMode mode)
-        : ModifierOf(content), m_ratio(ratio), m_mode(mode)
+        : UnaryLayout(content), m_ratio(ratio), m_mode(mode)
     {
     }
     const char *name() const override { return "aspectRatio"; }
@@ -20,18 +20,8 @@ public:
         const auto &o = static_cast<const AspectRatioLayout &>(other);
         return o.m_ratio == m_ratio && o.m_mode == m_mode;
     }
-    Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
-    {
-        return node.child(0)->sizeThatFits(childProposal(node, proposal));
-    }
-    void placeChildren(Node &node, const Size &, const ProposedSize &proposal) const override
-    {
-        const ProposedSize p = childProposal(node, proposal);
-        node.child(0)->place(Point(0, 0), p);
-    }
 
-private:
-    ProposedSize childProposal(Node &node, const ProposedSize &p) const
+    ProposedSize childProposal(const Node &node, const ProposedSize &p) const
     {
         double ratio = 1;
         if (m_ratio) {
@@ -58,15 +48,19 @@ private:
             return ProposedSize{ideal.width(), ideal.width() / ratio};
         return ProposedSize::of(ideal);
     }
+
+private:
     std::optional<double> m_ratio;
     ContentMode m_mode;
 };
 
 } // namespace
 
-View make::aspectRatio(const View &content, std::optional<double> ratio, ContentMode mode)
+View View::aspectRatio(std::optional<double> ratio, ContentMode mode) const
 {
-    return View(std::make_shared<AspectRatioLayout>(content, ratio, mode));
+    return View(std::make_shared<AspectRatioLayout>(*this, ratio, mode));
 }
+View View::scaledToFit() const { return aspectRatio(std::nullopt, ContentMode::fit); }
+View View::scaledToFill() const { return aspectRatio(std::nullopt, ContentMode::fill); }
 
 } // namespace sui

@@ -38,64 +38,69 @@ std::optional<double> childLength(const Bounds &b, std::optional<double> propose
     return p;
 }
 
-class FlexFrameLayout final : public ModifierOf<FlexFrameLayout> {
+class FlexFrameLayout final : public UnaryLayout<FlexFrameLayout> {
 public:
-    FlexFrameLayout(const View &content, const FlexFrameOptions &options) : ModifierOf(content), m_options(options) {}
+    struct Inputs {
+        Bounds width, height;
+        template <typename F>
+        void fields(F &&f)
+        {
+            f(width.min);
+            f(width.ideal);
+            f(width.max);
+            f(height.min);
+            f(height.ideal);
+            f(height.max);
+        }
+    };
+
+    FlexFrameLayout(const View &content, const FlexFrameOptions &o)
+        : UnaryLayout(content),
+          m_inputs{{o.minWidth, o.idealWidth, o.maxWidth}, {o.minHeight, o.idealHeight, o.maxHeight}},
+          m_alignment(o.alignment)
+    {
+    }
     const char *name() const override { return "flexFrame"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
-        const auto &o = static_cast<const FlexFrameLayout &>(other).m_options;
-        const auto &m = m_options;
-        return o.minWidth == m.minWidth && o.idealWidth == m.idealWidth && o.maxWidth == m.maxWidth &&
-               o.minHeight == m.minHeight && o.idealHeight == m.idealHeight && o.maxHeight == m.maxHeight &&
-               o.alignment == m.alignment;
+        const auto &o = static_cast<const FlexFrameLayout &>(other);
+        auto same = [](const Bounds &a, const Bounds &b) {
+            return a.min == b.min && a.ideal == b.ideal && a.max == b.max;
+        };
+        return same(o.m_inputs.width, m_inputs.width) && same(o.m_inputs.height, m_inputs.height) &&
+               o.m_alignment == m_alignment;
     }
     void animatableData(std::vector<double> &out, const EnvironmentValues &) const override
     {
-        const auto &m = m_options;
-        out.insert(out.end(), {valueOrNaN(m.minWidth), valueOrNaN(m.idealWidth), valueOrNaN(m.maxWidth),
-                               valueOrNaN(m.minHeight), valueOrNaN(m.idealHeight), valueOrNaN(m.maxHeight)});
+        appendAnimatable(m_inputs, out);
     }
 
-    Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
+    ProposedSize childProposal(const Node &node, const ProposedSize &proposal) const
     {
-        const Bounds w = bounds(node, 0), h = bounds(node, 3);
-        const Size s = node.child(0)->sizeThatFits(childProposal(node, proposal));
-        return Size(frameLength(w, proposal.width, s.width()), frameLength(h, proposal.height, s.height()));
+        const Inputs f = presentedInputs(node, m_inputs);
+        return ProposedSize{childLength(f.width, proposal.width), childLength(f.height, proposal.height)};
     }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
+    Size sizeFor(const Node &node, const ProposedSize &proposal, const Size &child) const
     {
-        Node &child = *node.child(0);
-        const ProposedSize p = childProposal(node, proposal);
-        const Size s = child.sizeThatFits(p);
-        child.place(alignedOrigin(child, s, size, m_options.alignment), p);
+        const Inputs f = presentedInputs(node, m_inputs);
+        return Size(frameLength(f.width, proposal.width, child.width()),
+                    frameLength(f.height, proposal.height, child.height()));
     }
-    std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
+    Point childOrigin(Node &node, const Size &size, const Size &child) const
     {
-        Node &child = *node.child(0);
-        const ProposedSize p = childProposal(node, node.proposalFor(size));
-        const Size s = child.sizeThatFits(p);
-        return shifted(child.explicitAlignment(key, s), key, alignedOrigin(child, s, size, m_options.alignment));
+        return alignedOrigin(*node.child(0), child, size, m_alignment);
     }
 
 private:
-    static Bounds bounds(const Node &node, std::size_t first)
-    {
-        return Bounds{optionalValue(node.animatableValue(first)), optionalValue(node.animatableValue(first + 1)),
-                      optionalValue(node.animatableValue(first + 2))};
-    }
-    static ProposedSize childProposal(const Node &node, const ProposedSize &proposal)
-    {
-        return ProposedSize{childLength(bounds(node, 0), proposal.width), childLength(bounds(node, 3), proposal.height)};
-    }
-    FlexFrameOptions m_options;
+    Inputs m_inputs;
+    Alignment m_alignment;
 };
 
 } // namespace
 
-View make::flexFrame(const View &content, const FlexFrameOptions &options)
+View View::frame(const FlexFrameOptions &options) const
 {
-    return View(std::make_shared<FlexFrameLayout>(content, options));
+    return View(std::make_shared<FlexFrameLayout>(*this, options));
 }
 
 } // namespace sui

@@ -6,59 +6,56 @@ namespace {
 
 // frame(width:height:alignment:): a fixed dimension replaces the proposal to the child and is the frame's
 // size in that dimension; an unset one passes the proposal through and takes the child's size.
-class FrameLayout final : public ModifierOf<FrameLayout> {
+class FrameLayout final : public UnaryLayout<FrameLayout> {
 public:
-    FrameLayout(const View &content, const FrameOptions &options) : ModifierOf(content), m_options(options) {}
+    struct Inputs {
+        std::optional<double> width, height;
+        template <typename F>
+        void fields(F &&f)
+        {
+            f(width);
+            f(height);
+        }
+    };
+
+    FrameLayout(const View &content, const FrameOptions &options)
+        : UnaryLayout(content), m_inputs{options.width, options.height}, m_alignment(options.alignment)
+    {
+    }
     const char *name() const override { return "frame"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
-        const auto &o = static_cast<const FrameLayout &>(other).m_options;
-        return o.width == m_options.width && o.height == m_options.height && o.alignment == m_options.alignment;
+        const auto &o = static_cast<const FrameLayout &>(other);
+        return o.m_inputs.width == m_inputs.width && o.m_inputs.height == m_inputs.height &&
+               o.m_alignment == m_alignment;
     }
     void animatableData(std::vector<double> &out, const EnvironmentValues &) const override
     {
-        out.insert(out.end(), {valueOrNaN(m_options.width), valueOrNaN(m_options.height)});
+        appendAnimatable(m_inputs, out);
     }
 
-    Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
+    ProposedSize childProposal(const Node &node, const ProposedSize &proposal) const
     {
-        const auto w = optionalValue(node.animatableValue(0));
-        const auto h = optionalValue(node.animatableValue(1));
-        if (w && h)
-            return Size(*w, *h);
-        const Size s = node.child(0)->sizeThatFits(childProposal(node, proposal));
-        return Size(w.value_or(s.width()), h.value_or(s.height()));
+        const Inputs f = presentedInputs(node, m_inputs);
+        return ProposedSize{f.width ? f.width : proposal.width, f.height ? f.height : proposal.height};
     }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
+    Size sizeFor(const Node &node, const ProposedSize &, const Size &child) const
     {
-        const ProposedSize p = childProposal(node, proposal);
-        Node &child = *node.child(0);
-        const Size s = child.sizeThatFits(p);
-        child.place(alignedOrigin(child, s, size, m_options.alignment), p);
+        const Inputs f = presentedInputs(node, m_inputs);
+        return Size(f.width.value_or(child.width()), f.height.value_or(child.height()));
     }
-    std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
+    Point childOrigin(Node &node, const Size &size, const Size &child) const
     {
-        Node &child = *node.child(0);
-        const ProposedSize p = childProposal(node, node.proposalFor(size));
-        const Size s = child.sizeThatFits(p);
-        return shifted(child.explicitAlignment(key, s), key, alignedOrigin(child, s, size, m_options.alignment));
+        return alignedOrigin(*node.child(0), child, size, m_alignment);
     }
 
 private:
-    static ProposedSize childProposal(const Node &node, const ProposedSize &proposal)
-    {
-        const auto w = optionalValue(node.animatableValue(0));
-        const auto h = optionalValue(node.animatableValue(1));
-        return ProposedSize{w ? w : proposal.width, h ? h : proposal.height};
-    }
-    FrameOptions m_options;
+    Inputs m_inputs;
+    Alignment m_alignment;
 };
 
 } // namespace
 
-View make::frame(const View &content, const FrameOptions &options)
-{
-    return View(std::make_shared<FrameLayout>(content, options));
-}
+View View::frame(const FrameOptions &options) const { return View(std::make_shared<FrameLayout>(*this, options)); }
 
 } // namespace sui

@@ -1,4 +1,4 @@
-#include "Sui/Views.h"
+#include "Sui/GeometryReader.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutSupport.h"
 

@@ -1,4 +1,4 @@
-#include "Sui/Views.h"
+#include "Sui/Containers.h"
 #include "Sui/layout/LayoutSupport.h"
 
 #include <typeinfo>

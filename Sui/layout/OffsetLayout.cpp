@@ -4,79 +4,90 @@ namespace sui {
 
 namespace {
 
+struct PointInputs {
+    double x, y;
+    template <typename F>
+    void fields(F &&f)
+    {
+        f(x);
+        f(y);
+    }
+};
+
 // offset: the view keeps the size and place it had; only its content is shown moved.
-class OffsetLayout final : public ModifierOf<OffsetLayout> {
+class OffsetLayout final : public UnaryLayout<OffsetLayout> {
 public:
-    OffsetLayout(const View &content, const Size &offset) : ModifierOf(content), m_offset(offset) {}
+    OffsetLayout(const View &content, const Size &offset) : UnaryLayout(content), m_offset{offset.width(), offset.height()}
+    {
+    }
     const char *name() const override { return "offset"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
-        return static_cast<const OffsetLayout &>(other).m_offset == m_offset;
+        const PointInputs &o = static_cast<const OffsetLayout &>(other).m_offset;
+        return o.x == m_offset.x && o.y == m_offset.y;
     }
     void animatableData(std::vector<double> &out, const EnvironmentValues &) const override
     {
-        out.insert(out.end(), {m_offset.width(), m_offset.height()});
+        appendAnimatable(m_offset, out);
     }
-    Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
+    static constexpr bool guidesFollowChild = false;
+    Point childOrigin(Node &node, const Size &, const Size &) const
     {
-        return node.child(0)->sizeThatFits(proposal);
-    }
-    void placeChildren(Node &node, const Size &, const ProposedSize &proposal) const override
-    {
-        node.child(0)->place(Point(node.animatableValue(0), node.animatableValue(1)), proposal);
-    }
-    std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
-    {
-        return node.child(0)->explicitAlignment(key, size);
+        const PointInputs o = presentedInputs(node, m_offset);
+        return Point(o.x, o.y);
     }
 
 private:
-    Size m_offset;
+    PointInputs m_offset;
 };
 
 // position: the view takes the space offered and centres its content on the given point.
-class PositionLayout final : public ModifierOf<PositionLayout> {
+class PositionLayout final : public UnaryLayout<PositionLayout> {
 public:
-    PositionLayout(const View &content, const Point &position) : ModifierOf(content), m_position(position) {}
+    PositionLayout(const View &content, const Point &position)
+        : UnaryLayout(content), m_position{position.x(), position.y()}
+    {
+    }
     const char *name() const override { return "position"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
-        return static_cast<const PositionLayout &>(other).m_position == m_position;
+        const PointInputs &o = static_cast<const PositionLayout &>(other).m_position;
+        return o.x == m_position.x && o.y == m_position.y;
     }
     void animatableData(std::vector<double> &out, const EnvironmentValues &) const override
     {
-        out.insert(out.end(), {m_position.x(), m_position.y()});
+        appendAnimatable(m_position, out);
     }
-    Size sizeThatFits(Node &, const ProposedSize &proposal) const override
+    ProposedSize childProposal(const Node &, const ProposedSize &proposal) const
+    {
+        return ProposedSize::of(proposal.replacingUnspecified());
+    }
+    Size sizeFor(const Node &, const ProposedSize &proposal, const Size &) const
     {
         return proposal.replacingUnspecified();
     }
-    void placeChildren(Node &node, const Size &size, const ProposedSize &) const override
+    Point childOrigin(Node &node, const Size &, const Size &child) const
     {
-        const ProposedSize p = ProposedSize::of(size);
-        Node &child = *node.child(0);
-        const Size s = child.sizeThatFits(p);
-        child.place(Point(node.animatableValue(0) - s.width() / 2, node.animatableValue(1) - s.height() / 2), p);
+        const PointInputs p = presentedInputs(node, m_position);
+        return Point(p.x - child.width() / 2, p.y - child.height() / 2);
     }
+    // Its own guides are those of the space it fills, not of the content it moves about.
     std::optional<double> explicitAlignment(Node &, const AlignmentKey *, const Size &) const override
     {
         return std::nullopt;
     }
 
 private:
-    Point m_position;
+    PointInputs m_position;
 };
 
 } // namespace
 
-View make::offset(const View &content, const Size &offset)
+View View::offset(double x, double y) const { return offset(Size(x, y)); }
+View View::offset(const Size &offset) const { return View(std::make_shared<OffsetLayout>(*this, offset)); }
+View View::position(double x, double y) const
 {
-    return View(std::make_shared<OffsetLayout>(content, offset));
-}
-
-View make::position(const View &content, const Point &position)
-{
-    return View(std::make_shared<PositionLayout>(content, position));
+    return View(std::make_shared<PositionLayout>(*this, Point(x, y)));
 }
 
 } // namespace sui

@@ -43,9 +43,14 @@ private:
 
 } // namespace
 
-View make::overlay(const View &content, const View &overlay, Alignment alignment, bool behind)
+View View::overlay(const View &content, Alignment alignment) const
 {
-    return View(std::make_shared<OverlayLayout>(content, overlay, alignment, behind));
+    return View(std::make_shared<OverlayLayout>(*this, content, alignment, false));
+}
+
+View View::background(const View &content, Alignment alignment) const
+{
+    return View(std::make_shared<OverlayLayout>(*this, content, alignment, true));
 }
 
 } // namespace sui

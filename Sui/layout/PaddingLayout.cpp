@@ -6,48 +6,43 @@ namespace sui {
 
 namespace {
 
+// The padding that padding() adds on macOS when no length is given.
+constexpr double defaultPadding = 16;
+
 // Padding proposes its proposal less the insets (never below zero) and adds the insets to the answer.
-class PaddingLayout final : public ModifierOf<PaddingLayout> {
+class PaddingLayout final : public UnaryLayout<PaddingLayout> {
 public:
-    PaddingLayout(const View &content, const EdgeInsets &insets) : ModifierOf(content), m_insets(insets) {}
+    struct Inputs {
+        double top, leading, bottom, trailing;
+        template <typename F>
+        void fields(F &&f)
+        {
+            f(top);
+            f(leading);
+            f(bottom);
+            f(trailing);
+        }
+    };
+
+    PaddingLayout(const View &content, const EdgeInsets &e)
+        : UnaryLayout(content), m_inputs{e.top, e.leading, e.bottom, e.trailing}
+    {
+    }
     const char *name() const override { return "padding"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
-        return static_cast<const PaddingLayout &>(other).m_insets == m_insets;
+        const Inputs &o = static_cast<const PaddingLayout &>(other).m_inputs;
+        return o.top == m_inputs.top && o.leading == m_inputs.leading && o.bottom == m_inputs.bottom &&
+               o.trailing == m_inputs.trailing;
     }
     void animatableData(std::vector<double> &out, const EnvironmentValues &) const override
     {
-        out.insert(out.end(), {m_insets.top, m_insets.leading, m_insets.bottom, m_insets.trailing});
+        appendAnimatable(m_inputs, out);
     }
 
-    Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
+    ProposedSize childProposal(const Node &node, const ProposedSize &p) const
     {
-        const EdgeInsets e = insets(node);
-        const Size s = node.child(0)->sizeThatFits(inner(proposal, e));
-        return Size(s.width() + e.leading + e.trailing, s.height() + e.top + e.bottom);
-    }
-    void placeChildren(Node &node, const Size &, const ProposedSize &proposal) const override
-    {
-        const EdgeInsets e = insets(node);
-        const ProposedSize p = inner(proposal, e);
-        node.child(0)->place(Point(e.leading, e.top), p);
-    }
-    std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
-    {
-        const EdgeInsets e = insets(node);
-        const Size inside(std::max(0.0, size.width() - e.leading - e.trailing),
-                          std::max(0.0, size.height() - e.top - e.bottom));
-        return shifted(node.child(0)->explicitAlignment(key, inside), key, Point(e.leading, e.top));
-    }
-
-private:
-    static EdgeInsets insets(const Node &node)
-    {
-        return EdgeInsets{node.animatableValue(0), node.animatableValue(1), node.animatableValue(2),
-                          node.animatableValue(3)};
-    }
-    static ProposedSize inner(const ProposedSize &p, const EdgeInsets &e)
-    {
+        const Inputs e = presentedInputs(node, m_inputs);
         ProposedSize r;
         if (p.width)
             r.width = std::max(0.0, *p.width - e.leading - e.trailing);
@@ -55,14 +50,37 @@ private:
             r.height = std::max(0.0, *p.height - e.top - e.bottom);
         return r;
     }
-    EdgeInsets m_insets;
+    Size sizeFor(const Node &node, const ProposedSize &, const Size &child) const
+    {
+        const Inputs e = presentedInputs(node, m_inputs);
+        return Size(child.width() + e.leading + e.trailing, child.height() + e.top + e.bottom);
+    }
+    Point childOrigin(Node &node, const Size &, const Size &) const
+    {
+        const Inputs e = presentedInputs(node, m_inputs);
+        return Point(e.leading, e.top);
+    }
+
+private:
+    Inputs m_inputs;
 };
 
 } // namespace
 
-View make::padding(const View &content, const EdgeInsets &insets)
+View View::padding() const { return padding(EdgeSet::all(), std::nullopt); }
+View View::padding(double length) const { return padding(EdgeSet::all(), length); }
+
+View View::padding(EdgeSet edges, std::optional<double> length) const
 {
-    return View(std::make_shared<PaddingLayout>(content, insets));
+    const double l = length.value_or(defaultPadding);
+    EdgeInsets insets;
+    insets.top = edges.contains(Edge::top) ? l : 0;
+    insets.leading = edges.contains(Edge::leading) ? l : 0;
+    insets.bottom = edges.contains(Edge::bottom) ? l : 0;
+    insets.trailing = edges.contains(Edge::trailing) ? l : 0;
+    return padding(insets);
 }
+
+View View::padding(const EdgeInsets &insets) const { return View(std::make_shared<PaddingLayout>(*this, insets)); }
 
 } // namespace sui

@@ -9,62 +9,75 @@ namespace sui {
 
 namespace {
 
-// rotationEffect, scaleEffect, transformEffect: a transform about an anchor of the view, from numbers that
-// animate.
-class TransformEffect final : public PassThrough<TransformEffect> {
+// A GeometryEffect: its projection of the view's size, from numbers that animate. Unless it is ignored by
+// layout, GeometryReader and anchors below see the view where it is drawn.
+class GeometryEffectModifier final : public PassThrough<GeometryEffectModifier> {
 public:
-    using Maker = std::function<QTransform(const Size &, const std::vector<double> &)>;
-    TransformEffect(const View &content, Maker maker, std::vector<double> values, const char *name)
-        : PassThrough(content), m_maker(std::move(maker)), m_values(std::move(values)), m_name(name)
+    GeometryEffectModifier(const View &content, std::shared_ptr<const GeometryEffectValue> effect)
+        : PassThrough(content), m_effect(std::move(effect))
     {
     }
-    const char *name() const override { return m_name; }
+    const char *name() const override { return m_effect->name(); }
     bool sameParameters(const ModifierImpl &other) const override
     {
-        const auto &o = static_cast<const TransformEffect &>(other);
-        return o.m_name == m_name && o.m_values == m_values;
+        return static_cast<const GeometryEffectModifier &>(other).m_effect->equals(*m_effect);
     }
     void animatableData(std::vector<double> &out, const EnvironmentValues &) const override
     {
-        out.insert(out.end(), m_values.begin(), m_values.end());
+        m_effect->animatableData(out);
     }
     QTransform childTransform(const Node &node) const override
     {
-        return m_maker(node.frame().size(), node.animatableTarget());
+        if (m_effect->ignoresLayout())
+            return {};
+        return transformFor(node.frame().size(), node.animatableTarget());
     }
     void render(Node &node, RenderContext &context) const override
     {
         context.save();
-        context.concat(m_maker(node.presentedFrame().size(), node.presentedAnimatableData()));
+        context.concat(transformFor(node.presentedFrame().size(), node.presentedAnimatableData()));
         context.renderChildren(node);
         context.restore();
     }
 
 private:
-    Maker m_maker;
-    std::vector<double> m_values;
-    const char *m_name;
+    QTransform transformFor(const Size &size, const std::vector<double> &data) const
+    {
+        return m_effect->effectValue(size, data.empty() ? nullptr : data.data()).matrix;
+    }
+    std::shared_ptr<const GeometryEffectValue> m_effect;
 };
 
 class OpacityEffect final : public PassThrough<OpacityEffect> {
 public:
-    OpacityEffect(const View &content, double value) : PassThrough(content), m_value(value) {}
+    struct Inputs {
+        double opacity;
+        template <typename F>
+        void fields(F &&f)
+        {
+            f(opacity);
+        }
+    };
+    OpacityEffect(const View &content, double value) : PassThrough(content), m_inputs{value} {}
     const char *name() const override { return "opacity"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
-        return static_cast<const OpacityEffect &>(other).m_value == m_value;
+        return static_cast<const OpacityEffect &>(other).m_inputs.opacity == m_inputs.opacity;
     }
-    void animatableData(std::vector<double> &out, const EnvironmentValues &) const override { out.push_back(m_value); }
+    void animatableData(std::vector<double> &out, const EnvironmentValues &) const override
+    {
+        appendAnimatable(m_inputs, out);
+    }
     void render(Node &node, RenderContext &context) const override
     {
         context.save();
-        context.multiplyOpacity(std::clamp(node.animatableValue(0), 0.0, 1.0));
+        context.multiplyOpacity(std::clamp(presentedInputs(node, m_inputs).opacity, 0.0, 1.0));
         context.renderChildren(node);
         context.restore();
     }
 
 private:
-    double m_value;
+    Inputs m_inputs;
 };
 
 // shadow: the content drawn over a blurred copy of itself in the shadow colour, moved by the offset.
@@ -77,15 +90,25 @@ public:
         const auto &o = static_cast<const ShadowEffect &>(other).m_options;
         return o.color == m_options.color && o.radius == m_options.radius && o.x == m_options.x && o.y == m_options.y;
     }
+    struct Inputs {
+        double radius, x, y;
+        template <typename F>
+        void fields(F &&f)
+        {
+            f(radius);
+            f(x);
+            f(y);
+        }
+    };
     void animatableData(std::vector<double> &out, const EnvironmentValues &) const override
     {
-        out.insert(out.end(), {m_options.radius, m_options.x, m_options.y});
+        appendAnimatable(Inputs{m_options.radius, m_options.x, m_options.y}, out);
     }
     void render(Node &node, RenderContext &context) const override
     {
         const QColor color = m_options.color.resolve(node.environment().get(env::colorScheme));
-        context.beginShadow(color, std::max(0.0, node.animatableValue(0)),
-                            QPointF(node.animatableValue(1), node.animatableValue(2)));
+        const Inputs shadow = presentedInputs(node, Inputs{m_options.radius, m_options.x, m_options.y});
+        context.beginShadow(color, std::max(0.0, shadow.radius), QPointF(shadow.x, shadow.y));
         context.renderChildren(node);
         context.endShadow();
     }
@@ -158,31 +181,91 @@ public:
     void render(Node &, RenderContext &) const override {}
 };
 
+// Rotation, scale and affine effects are geometry effects of their own: they turn the drawing about an
+// anchor of the view without changing layout.
+QTransform aboutAnchor(const Size &size, UnitPoint anchor, const QTransform &t)
+{
+    const Point a = anchor.in(size);
+    return QTransform::fromTranslate(-a.x(), -a.y()) * t * QTransform::fromTranslate(a.x(), a.y());
+}
+
+struct RotationEffect {
+    static constexpr const char *effectName = "rotationEffect";
+    double radians;
+    UnitPoint anchor;
+    double animatableData() const { return radians; }
+    void setAnimatableData(double value) { radians = value; }
+    ProjectionTransform effectValue(const Size &size) const
+    {
+        return aboutAnchor(size, anchor, rotationTransform(radians));
+    }
+    bool operator==(const RotationEffect &) const = default;
+};
+
+struct ScaleEffect {
+    static constexpr const char *effectName = "scaleEffect";
+    AnimatablePair<double, double> scale;
+    UnitPoint anchor;
+    AnimatablePair<double, double> animatableData() const { return scale; }
+    void setAnimatableData(const AnimatablePair<double, double> &value) { scale = value; }
+    ProjectionTransform effectValue(const Size &size) const
+    {
+        return aboutAnchor(size, anchor, scaleTransform(scale.first, scale.second));
+    }
+    bool operator==(const ScaleEffect &) const = default;
+};
+
+struct AffineEffect {
+    static constexpr const char *effectName = "transformEffect";
+    struct Matrix {
+        double m11, m12, m21, m22, dx, dy;
+        template <typename F>
+        void fields(F &&f)
+        {
+            for (double *v : {&m11, &m12, &m21, &m22, &dx, &dy})
+                f(*v);
+        }
+        bool operator==(const Matrix &) const = default;
+    } matrix;
+    Matrix animatableData() const { return matrix; }
+    void setAnimatableData(const Matrix &value) { matrix = value; }
+    ProjectionTransform effectValue(const Size &) const
+    {
+        return QTransform(matrix.m11, matrix.m12, matrix.m21, matrix.m22, matrix.dx, matrix.dy);
+    }
+    bool operator==(const AffineEffect &) const = default;
+};
+
 } // namespace
 
-View make::renderEffect(const View &content, std::function<QTransform(const Size &, const std::vector<double> &)> transform,
-                        std::vector<double> animatable, const char *name)
+View View::rotationEffect(Angle angle, UnitPoint anchor) const { return modifier(RotationEffect{angle.radians, anchor}); }
+
+View View::scaleEffect(double scale, UnitPoint anchor) const { return scaleEffect(scale, scale, anchor); }
+
+View View::scaleEffect(double x, double y, UnitPoint anchor) const { return modifier(ScaleEffect{{x, y}, anchor}); }
+
+View View::transformEffect(const AffineTransform &t) const
 {
-    return View(std::make_shared<TransformEffect>(content, std::move(transform), std::move(animatable), name));
+    return modifier(AffineEffect{{t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()}});
 }
 
-View make::opacity(const View &content, double value) { return View(std::make_shared<OpacityEffect>(content, value)); }
-View make::shadow(const View &content, const ShadowOptions &options)
+View View::geometryEffect(std::shared_ptr<const GeometryEffectValue> effect) const
 {
-    return View(std::make_shared<ShadowEffect>(content, options));
+    return View(std::make_shared<GeometryEffectModifier>(*this, std::move(effect)));
 }
-View make::blendMode(const View &content, BlendMode mode)
-{
-    return View(std::make_shared<BlendEffect>(content, mode));
-}
-View make::clipped(const View &content) { return View(std::make_shared<ClipEffect>(content)); }
-View make::zIndex(const View &content, double value) { return View(std::make_shared<ZIndexTrait>(content, value)); }
-View make::hidden(const View &content) { return View(std::make_shared<HiddenEffect>(content)); }
+
+View View::opacity(double value) const { return View(std::make_shared<OpacityEffect>(*this, value)); }
+View View::shadow(const ShadowOptions &options) const { return View(std::make_shared<ShadowEffect>(*this, options)); }
+View View::shadow(double radius) const { return shadow(ShadowOptions{.radius = radius}); }
+View View::blendMode(BlendMode mode) const { return View(std::make_shared<BlendEffect>(*this, mode)); }
+View View::clipped() const { return View(std::make_shared<ClipEffect>(*this)); }
+View View::zIndex(double value) const { return View(std::make_shared<ZIndexTrait>(*this, value)); }
+View View::hidden() const { return View(std::make_shared<HiddenEffect>(*this)); }
 
 // border(_:width:): a stroke along the inner edge of the view's frame.
-View make::border(const View &content, const ShapeStyle &style, double width)
+View View::border(const ShapeStyle &style, double width) const
 {
-    return content.overlay(Rectangle().strokeBorder(style, width));
+    return overlay(Rectangle().strokeBorder(style, width));
 }
 
 } // namespace sui

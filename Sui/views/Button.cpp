@@ -1,5 +1,6 @@
 #include "Sui/Color.h"
-#include "Sui/Views.h"
+#include "Sui/Controls.h"
+#include "Sui/Text.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
@@ -68,38 +69,6 @@ private:
     std::function<void()> m_action;
 };
 
-// A colour used as a view fills all the space offered (10 points where none is specified).
-class ColorView final : public ViewImpl {
-public:
-    explicit ColorView(const ColorValue &color) : m_color(color) {}
-    const char *name() const override { return "Color"; }
-    bool equals(const ViewImpl &other) const override
-    {
-        auto o = dynamic_cast<const ColorView *>(&other);
-        return o && o->m_color == m_color;
-    }
-    void animatableData(std::vector<double> &out, const EnvironmentValues &environment) const override
-    {
-        const QColor c = m_color.resolve(environment.get(env::colorScheme));
-        out.insert(out.end(), {c.redF(), c.greenF(), c.blueF(), c.alphaF()});
-    }
-    Size sizeThatFits(Node &, const ProposedSize &proposal) const override { return proposal.replacingUnspecified(); }
-    void render(Node &node, RenderContext &context) const override
-    {
-        QColor c;
-        c.setRgbF(float(std::clamp(node.animatableValue(0), 0.0, 1.0)),
-                  float(std::clamp(node.animatableValue(1), 0.0, 1.0)),
-                  float(std::clamp(node.animatableValue(2), 0.0, 1.0)),
-                  float(std::clamp(node.animatableValue(3), 0.0, 1.0)));
-        QPainterPath path;
-        path.addRect(Rect(Point(0, 0), node.presentedFrame().size()));
-        context.fillPath(path, QBrush(c), false);
-    }
-
-private:
-    ColorValue m_color;
-};
-
 } // namespace
 
 View Button(const QString &title, std::function<void()> action)
@@ -112,6 +81,5 @@ View Button(std::function<void()> action, const View &label)
     return View(std::make_shared<ButtonImpl>(label, std::move(action)));
 }
 
-View make::color(const ColorValue &color) { return View(std::make_shared<ColorView>(color)); }
 
 } // namespace sui

@@ -1,4 +1,4 @@
-#include "Sui/Views.h"
+#include "Sui/Containers.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewImpl.h"

@@ -1,5 +1,5 @@
 #include "Sui/Color.h"
-#include "Sui/Views.h"
+#include "Sui/Image.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"

@@ -4,7 +4,9 @@
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
+#include "Sui/graph/AnimatableInputs.h"
 #include "Sui/graph/ViewImpl.h"
+#include "Sui/render/ColorComponents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +134,7 @@ public:
         const double *v = data ? data : m_values.data();
         const double *inner = data ? data + m_values.size() : nullptr;
         if (m_kind == Kind::inset)
-            return m_inner->path(rect.adjusted(v[0], v[0], -v[0], -v[0]), inner);
+            return m_inner->insetPath(rect, v[0], inner);
         const Path base = m_inner->path(rect, inner);
         const Point a = m_anchor.in(rect);
         switch (m_kind) {
@@ -242,14 +244,26 @@ public:
         return o && o->m_paint == m_paint && o->m_style == m_style && o->m_stroke == m_stroke &&
                o->m_fill == m_fill && o->m_shape->equals(*m_shape);
     }
+    // After the shape's own numbers: the colour it is painted with and the width of its line.
+    struct PaintInputs {
+        ColorComponents color;
+        std::optional<double> lineWidth;
+        template <typename F>
+        void fields(F &&f)
+        {
+            color.fields(f);
+            f(lineWidth);
+        }
+    };
+    PaintInputs paintInputs(const EnvironmentValues &environment) const
+    {
+        return {ColorComponents::of(paintColor(environment)),
+                m_paint == Paint::fill ? std::nullopt : std::optional<double>(m_stroke.lineWidth)};
+    }
     void animatableData(std::vector<double> &out, const EnvironmentValues &environment) const override
     {
         m_shape->animatableData(out);
-        // The colour a shape is painted with animates too (red to blue through the colours between).
-        const QColor c = paintColor(environment);
-        out.insert(out.end(), {c.redF(), c.greenF(), c.blueF(), c.alphaF()});
-        if (m_paint != Paint::fill)
-            out.push_back(m_stroke.lineWidth);
+        appendAnimatable(paintInputs(environment), out);
     }
     Size sizeThatFits(Node &, const ProposedSize &proposal) const override { return proposal.replacingUnspecified(); }
     void render(Node &node, RenderContext &context) const override
@@ -258,19 +272,18 @@ public:
         std::vector<double> shapeData;
         m_shape->animatableData(shapeData);
         const std::size_t n = shapeData.size();
+        const PaintInputs paint = presentedInputs(node, paintInputs(node.environment()), n);
         const Rect rect(Point(0, 0), node.presentedFrame().size());
-        const double lineWidth = m_paint == Paint::fill ? 0 : data[n + 4];
-        const Rect area = m_paint == Paint::strokeBorder
-                              ? rect.adjusted(lineWidth / 2, lineWidth / 2, -lineWidth / 2, -lineWidth / 2)
-                              : rect;
-        QPainterPath path = m_shape->path(area, n ? data.data() : nullptr).qpath();
+        const double lineWidth = paint.lineWidth.value_or(0);
+        // strokeBorder strokes the shape inset by half the line, so the whole line falls inside the frame.
+        const double *shapeValues = n ? data.data() : nullptr;
+        QPainterPath path = (m_paint == Paint::strokeBorder ? m_shape->insetPath(rect, lineWidth / 2, shapeValues)
+                                                            : m_shape->path(rect, shapeValues))
+                                .qpath();
         const EnvironmentValues &environment = node.environment();
         QBrush brush;
         if (isSolid(environment)) {
-            QColor c;
-            c.setRgbF(float(std::clamp(data[n], 0.0, 1.0)), float(std::clamp(data[n + 1], 0.0, 1.0)),
-                      float(std::clamp(data[n + 2], 0.0, 1.0)), float(std::clamp(data[n + 3], 0.0, 1.0)));
-            brush = QBrush(c);
+            brush = QBrush(paint.color.color());
         } else {
             brush = effectiveStyle(environment).brush(rect, environment.get(env::colorScheme), Color::primary);
         }
@@ -339,6 +352,14 @@ View shapeView(const std::shared_ptr<const ShapeImpl> &shape, Paint paint, const
 }
 
 } // namespace
+
+Path ShapeImpl::insetPath(const Rect &rect, double amount, const double *animatable) const
+{
+    const Rect inside = rect.adjusted(amount, amount, -amount, -amount);
+    if (inside.width() <= 0 || inside.height() <= 0)
+        return Path();
+    return path(inside, animatable);
+}
 
 Path::Path(const Rect &rect) { m_path.addRect(rect); }
 

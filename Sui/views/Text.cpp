@@ -1,5 +1,5 @@
 #include "Sui/Color.h"
-#include "Sui/Views.h"
+#include "Sui/Text.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
@@ -118,9 +118,9 @@ public:
     std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
     {
         if (key == VerticalAlignment::firstTextBaseline.key())
-            return laidOut(node, ProposedSize::of(size)).firstBaseline;
+            return laidOut(node, node.proposalFor(size)).firstBaseline;
         if (key == VerticalAlignment::lastTextBaseline.key())
-            return laidOut(node, ProposedSize::of(size)).lastBaseline;
+            return laidOut(node, node.proposalFor(size)).lastBaseline;
         return std::nullopt;
     }
     void render(Node &node, RenderContext &context) const override

@@ -1,4 +1,4 @@
-#include "Sui/Views.h"
+#include "Sui/WidgetView.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"

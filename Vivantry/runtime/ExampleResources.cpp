@@ -2,7 +2,7 @@
 
 #include "Sui/Color.h"
 #include "Sui/Font.h"
-#include "Sui/Views.h"
+#include "Sui/Sui.h"
 #include "Sui/platform/BaseMap.h"
 #include "Sui/platform/PlatformImages.h"
 #include "Trestle/Appearance.h"

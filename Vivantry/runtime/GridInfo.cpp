@@ -1,7 +1,7 @@
 #include "Vivantry/runtime/GridInfo.h"
 
 #include "Sui/Color.h"
-#include "Sui/Views.h"
+#include "Sui/Sui.h"
 
 #include <QCoreApplication>
 #include <QTimer>

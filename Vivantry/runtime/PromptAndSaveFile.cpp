@@ -1,7 +1,7 @@
 #include "Vivantry/runtime/PromptAndSaveFile.h"
 
 #include "MAIN/windows/Alerts.h"
-#include "Sui/Views.h"
+#include "Sui/Sui.h"
 #include "Trestle/Bundle.h"
 #include "Trestle/StringUtilities.h"
 

@@ -3,7 +3,7 @@
 #include "Vivantry/runtime/ResponderMessages.h"
 #include "Vivantry/runtime/SnippetTextView.h"
 
-#include "Sui/Views.h"
+#include "Sui/Sui.h"
 #include "Trestle/Appearance.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/AssetNames.h"
