@@ -1,7 +1,7 @@
 // The named pictures and colours the examples look up are all there, at the sizes their names give.
 #include "Vivantry/runtime/ExampleResources.h"
 
-#include "Sui/Views.h"
+#include "Sui/Sui.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/Bundle.h"
 
