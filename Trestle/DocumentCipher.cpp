@@ -1,9 +1,10 @@
 #include "Trestle/DocumentCipher.h"
 
+#include "Trestle/AtomicFile.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -25,10 +26,10 @@ bool encipherDocumentFolder(const QString &rtfdFolder, const MagicWand &wand, QS
     } catch (const MagicWand::Error &error) {
         return fail(source.fileName() + QStringLiteral(": ") + QString::fromLatin1(error.what()));
     }
-    QSaveFile target(rtfdFolder + QStringLiteral("/TXT.rtx"));
-    if (!target.open(QIODevice::WriteOnly) || target.write(ciphertext) != ciphertext.size()
-        || !target.commit())
-        return fail(target.fileName() + QStringLiteral(": ") + target.errorString());
+    const QString target = rtfdFolder + QStringLiteral("/TXT.rtx");
+    QString error;
+    if (!writeFileAtomically(target, ciphertext, &error))
+        return fail(target + QStringLiteral(": ") + error);
     return true;
 }
 

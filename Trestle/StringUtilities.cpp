@@ -1,5 +1,7 @@
 #include "Trestle/StringUtilities.h"
 
+#include "Trestle/AtomicFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QTextBoundaryFinder>
@@ -170,8 +172,9 @@ bool copyFileReplacing(const QString &source, const QString &destination, QStrin
     if (!input.open(QIODevice::ReadOnly))
         return fail(input.errorString());
     QSaveFile output(destination);
-    if (!output.open(QIODevice::WriteOnly))
-        return fail(output.errorString());
+    QString error;
+    if (!openAtomically(output, &error))
+        return fail(error);
     char buffer[64 * 1024];
     for (;;) {
         const qint64 got = input.read(buffer, sizeof buffer);
@@ -186,8 +189,8 @@ bool copyFileReplacing(const QString &source, const QString &destination, QStrin
             return fail(output.errorString());
         }
     }
-    if (!output.commit())
-        return fail(output.errorString());
+    if (!commitAtomically(output, &error))
+        return fail(error);
     QFile::setPermissions(destination, input.permissions());
     return true;
 }

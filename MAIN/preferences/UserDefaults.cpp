@@ -7,8 +7,6 @@
 #include <QJsonParseError>
 #include <QStandardPaths>
 
-#include <cstdio>
-
 UserDefaults &UserDefaults::standard()
 {
     static UserDefaults defaults(standardPath());
@@ -55,9 +53,9 @@ bool UserDefaults::save()
         return false;
     }
     QString error;
-    if (!UserFile::write(m_filePath, QJsonDocument(m_values).toJson(QJsonDocument::Indented), &error)) {
+    if (!UserFile::writeTellingOnce(m_filePath, QJsonDocument(m_values).toJson(QJsonDocument::Indented),
+                                    QStringLiteral("your settings"), &error)) {
         m_lastError = error;
-        std::fprintf(stderr, "Could not save the settings to %s: %s\n", qPrintable(m_filePath), qPrintable(error));
         return false;
     }
     m_lastError.clear();

@@ -139,7 +139,7 @@ std::optional<QString> BookmarkManager::saveBookmarks()
         text += "  " + m_rootFolders.at(i)->toJsonText(1) + (i + 1 < m_rootFolders.size() ? ",\n" : "\n");
     text += "]\n";
     QString error;
-    if (!UserFile::write(*path, text, &error))
+    if (!UserFile::writeTellingOnce(*path, text, QStringLiteral("your bookmarks"), &error))
         return error;
     return std::nullopt;
 }
@@ -223,12 +223,13 @@ BookmarkFolderPtr BookmarkManager::findParent(qint64 folderId) const
 
 BookmarkManager::Result BookmarkManager::commit(const BookmarkManagerUpdateNotificationAction &action)
 {
-    if (const std::optional<QString> reason = saveBookmarks()) {
-        m_lastSaveError = *reason;
-        std::fprintf(stderr, "Could not write %s: %s\n", fileName, qPrintable(*reason));
-        return Error::notSaved;
-    }
+    // The change holds in memory either way, so the windows show it; the next change writes
+    // it again.
+    const std::optional<QString> reason = saveBookmarks();
+    m_lastSaveError = reason.value_or(QString());
     NotificationCenter::defaultCenter().post(QString::fromLatin1(updateNotification), QVariant::fromValue(action));
+    if (reason)
+        return Error::notSaved;
     return std::nullopt;
 }
 

@@ -26,8 +26,8 @@ public:
         fullcodeNotFound,
         indexOutOfBounds,
         parentNotFound,
-        // The change was made in memory but the file could not be written; nothing was
-        // announced. The reason is in lastSaveError().
+        // The change was made in memory and announced, but the file could not be written;
+        // the user was told. The reason is in lastSaveError().
         notSaved,
     };
     using Result = std::optional<Error>;

@@ -4,8 +4,8 @@
 #include "MAIN/windows/UserFile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -13,16 +13,12 @@ namespace {
 
 const QLatin1String unreadableSuffix(".unreadable");
 
-// The names of the entries of the folder, recursively, relative to it.
+// The names of the entries of the folder, sorted: files and anything else that is no file
+// (a folder, a pipe), which is never entered.
 QStringList tabFolderEntries(const QString &folder)
 {
-    QStringList names;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    const QDir base(folder);
-    while (it.hasNext())
-        names.append(base.relativeFilePath(it.next()));
-    names.sort();
-    return names;
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 bool isKeptAside(const QString &name)
@@ -66,7 +62,7 @@ QList<TabContentsPtr> loadAllTabContents()
             record->filename = name;
         } else {
             // The tab still opens (empty) under its own name; the bad file stays on disk.
-            if (QFile::exists(path))
+            if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
                 UserFile::keepAside(path, error, QObject::tr("an empty tab"));
             record = std::make_shared<TabContents>(name);
         }
@@ -90,6 +86,8 @@ bool removeTabFilesExcept(const QSet<QString> &keep, QString *error)
         if (!isTabFilePath(path) || isKeptAside(name) || keep.contains(name))
             continue;
         QFile file(path);
+        if (!QFileInfo(path).isFile())
+            continue;
         if (!file.remove()) {
             if (error)
                 *error = file.errorString();
@@ -108,7 +106,7 @@ bool writeTabFile(const QString &path, const QByteArray &data, QString *error)
 {
     if (tabFileWriter())
         return tabFileWriter()(path, data, error);
-    return UserFile::write(path, data, error);
+    return UserFile::writeTellingOnce(path, data, QObject::tr("the open tabs"), error);
 }
 
 void setTabFileWriter(TabFileWriter writer)

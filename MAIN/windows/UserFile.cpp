@@ -1,23 +1,56 @@
 #include "MAIN/windows/UserFile.h"
 
 #include "MAIN/windows/Alerts.h"
+#include "Trestle/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 
 #include <cstdio>
+
+namespace {
+
+// Alerts go out from the event loop: the store that found the problem may be in the middle
+// of building a menu or a window.
+void tellLater(const QString &text, const QString &title)
+{
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(
+            app, [text, title] { showAlert(nullptr, text, title, {}, AlertStyle::warning); }, Qt::QueuedConnection);
+    }
+}
+
+QSet<QString> &failedSavesTold()
+{
+    static QSet<QString> told;
+    return told;
+}
+
+} // namespace
 
 UserFile::Contents UserFile::read(const QString &path)
 {
     Contents contents;
-    QFile file(path);
-    if (!file.exists()) {
-        contents.status = Status::missing;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        contents.status = info.isSymLink() ? Status::unreadable : Status::missing;
+        contents.error = info.isSymLink() ? QStringLiteral("it is a link to nothing") : QString();
         return contents;
     }
+    if (!info.isFile()) {
+        contents.status = Status::unreadable;
+        contents.error = info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
+        return contents;
+    }
+    if (info.size() > maximumSize) {
+        contents.status = Status::unreadable;
+        contents.error = QStringLiteral("it is larger than %1 MB").arg(maximumSize / (1024 * 1024));
+        return contents;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         contents.status = Status::unreadable;
         contents.error = file.errorString();
@@ -42,24 +75,27 @@ bool UserFile::write(const QString &path, const QByteArray &data, QString *error
             *error = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    return trestle::writeFileAtomically(path, data, error);
+}
+
+bool UserFile::writeTellingOnce(const QString &path, const QByteArray &data, const QString &what, QString *error)
+{
+    QString reason;
+    if (write(path, data, &reason)) {
+        failedSavesTold().remove(what);
+        return true;
     }
-    if (file.write(data) != data.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
+    std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(path), qPrintable(reason));
+    if (!failedSavesTold().contains(what)) {
+        failedSavesTold().insert(what);
+        tellLater(QStringLiteral("Quillmark could not save %1: %2. The changes are kept while Quillmark runs and "
+                                 "saved with the next change.")
+                      .arg(what, reason),
+                  QStringLiteral("Changes Not Saved"));
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 QString UserFile::keepAside(const QString &path, const QString &reason, const QString &fallback)
@@ -83,12 +119,6 @@ QString UserFile::keepAside(const QString &path, const QString &reason, const QS
     if (!fallback.isEmpty())
         text += QStringLiteral(" Quillmark goes on with %1.").arg(fallback);
 
-    // Told from the event loop: the store that found the file may be in the middle of
-    // building a menu or a window.
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(
-            app, [text] { showAlert(nullptr, text, QStringLiteral("Unreadable File"), {}, AlertStyle::warning); },
-            Qt::QueuedConnection);
-    }
+    tellLater(text, QStringLiteral("Unreadable File"));
     return renamed ? aside : QString();
 }

@@ -19,11 +19,24 @@ public:
         QString error;
     };
 
+    // Files past this size are refused as unreadable: no store of the user's comes near it,
+    // and reading one that large would hold up the start.
+    static constexpr qint64 maximumSize = 16 * 1024 * 1024;
+
+    // Reads a regular file of at most maximumSize bytes; anything else (a folder, a named
+    // pipe, a larger file) is unreadable with the reason in error.
     static Contents read(const QString &path);
 
     // Writes through a temporary file that replaces path only when every byte is on disk;
     // creates the folder when needed. On failure returns false and, if asked, the reason.
     static bool write(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+    // Writes like write(). A failure is written to the console and told to the user once,
+    // on a later turn of the event loop, as "`what` could not be saved"; after a write of the
+    // same `what` succeeds, the next failure is told again. The caller keeps its change in
+    // memory for the next write to retry.
+    static bool writeTellingOnce(const QString &path, const QByteArray &data, const QString &what,
+                                 QString *error = nullptr);
 
     // Renames the file to path + ".unreadable" (a numbered name when that is taken), writes a
     // console line and tells the user, on a later turn of the event loop, that the file was

@@ -217,15 +217,25 @@ TEST_F(BookmarkStoreTest, EmptyFolderListLoadsAsTheSeed)
     EXPECT_EQ(describeTopLevel(store), "1:untitled folder:Red");
 }
 
-TEST_F(BookmarkStoreTest, FailedWriteKeepsTheChangeAndAnnouncesNothing)
+TEST_F(BookmarkStoreTest, FailedWriteKeepsAndShowsTheChangeTellsTheUserOnceAndTheNextChangeRetries)
 {
     std::unique_ptr<BookmarkManager> store = sampleStore();
     ASSERT_TRUE(QDir().mkpath(path())); // a folder where the file should go
+    RecordingAlertPresenter alerts;
     ActionRecorder recorder;
     EXPECT_EQ(store->toggleBookmark("z", 1), Error::notSaved);
+    EXPECT_EQ(store->toggleBookmark("y", 1), Error::notSaved);
     EXPECT_FALSE(store->lastSaveError().isEmpty());
     EXPECT_TRUE(store->folderWithId(1)->fullcodes.contains("z"));
-    EXPECT_TRUE(recorder.actions.isEmpty());
+    EXPECT_EQ(recorder.actions.size(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(alerts.requests.size(), 1);
+
+    ASSERT_TRUE(QDir(path()).removeRecursively());
+    EXPECT_EQ(store->toggleBookmark("x", 1), std::nullopt);
+    EXPECT_TRUE(store->lastSaveError().isEmpty());
+    const QStringList saved = BookmarkManager(m_dir.path()).folderWithId(1)->fullcodes;
+    EXPECT_TRUE(saved.contains("z") && saved.contains("y") && saved.contains("x"));
 }
 
 TEST_F(BookmarkStoreTest, LookupsOverTheTree)

@@ -331,15 +331,19 @@ TEST(TabFiles, readingSortsByGroupThenNumberAndKeepsBadFilesAside)
     write(QStringLiteral("tab-a.json"), 0, 2);
     write(QStringLiteral("tab-c.json"), 0, 1);
     writeFile(folder + QStringLiteral("/tab-z.json"), "not json");
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("tab-d.json"))); // a folder named like a tab file
+    write(QStringLiteral("tab-d.json/tab-e.json"), 0, 0);
 
     const QList<TabContentsPtr> records = loadAllTabContents();
     QStringList names;
     for (const TabContentsPtr &record : records)
         names.append(record->filename);
-    EXPECT_EQ(names, (QStringList{QStringLiteral("tab-z.json"), QStringLiteral("tab-c.json"),
+    EXPECT_EQ(names, (QStringList{QStringLiteral("tab-d.json"), QStringLiteral("tab-z.json"), QStringLiteral("tab-c.json"),
                                   QStringLiteral("tab-a.json"), QStringLiteral("tab-b.json")}));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/tab-z.json.unreadable")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/tab-z.json")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/tab-d.json.unreadable/tab-e.json")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/tab-d.json")));
 
     // Removing spares what was kept aside and what is not a tab file.
     writeFile(folder + QStringLiteral("/notes.txt"), "x");
