@@ -1068,11 +1068,12 @@ void Parser::finishPicture()
     const Picture &p = m_picture;
     if (p.kind == PictureKind::Unknown || p.bytes.isEmpty())
         return;
-    qreal width = p.widthGoal / twipsPerPoint * p.scaleX / 100.0;
-    qreal height = p.heightGoal / twipsPerPoint * p.scaleY / 100.0;
+    // In double: the values are any int the text holds, and their products overflow int.
+    qreal width = double(p.widthGoal) / twipsPerPoint * double(p.scaleX) / 100.0;
+    qreal height = double(p.heightGoal) / twipsPerPoint * double(p.scaleY) / 100.0;
     if (width <= 0 || height <= 0) {
-        width = p.pixelWidth * p.scaleX / 100.0;
-        height = p.pixelHeight * p.scaleY / 100.0;
+        width = double(p.pixelWidth) * double(p.scaleX) / 100.0;
+        height = double(p.pixelHeight) * double(p.scaleY) / 100.0;
     }
     const QString extension = p.kind == PictureKind::Png ? QStringLiteral("png") : QStringLiteral("jpeg");
     insertImage(QStringLiteral("picture-%1.%2").arg(++m_pictureCount).arg(extension), p.bytes,
@@ -1093,7 +1094,7 @@ void Parser::finishGraphic()
 void Parser::insertImage(const QString &fileName, const QByteArray &bytes, qreal widthPoints,
                          qreal heightPoints)
 {
-    if (widthPoints <= 0 || heightPoints <= 0) {
+    if (!(widthPoints > 0 && heightPoints > 0)) {
         QBuffer buffer(const_cast<QByteArray *>(&bytes));
         buffer.open(QIODevice::ReadOnly);
         const QSize size = QImageReader(&buffer).size();
@@ -1101,6 +1102,13 @@ void Parser::insertImage(const QString &fileName, const QByteArray &bytes, qreal
             return; // not a picture we can show
         widthPoints = size.width();
         heightPoints = size.height();
+    }
+    // A picture larger than any page would make the page's layout unusable: it is left out
+    // and the rest of the text shows.
+    if (!(widthPoints <= RtfReader::maximumPictureExtent && heightPoints <= RtfReader::maximumPictureExtent)) {
+        qWarning("RTF picture %s of %g x %g points is too large to show; left out", qPrintable(fileName),
+                 widthPoints, heightPoints);
+        return;
     }
     flushText();
     const QString name = QLatin1String(attachmentScheme) + QLatin1Char(':')

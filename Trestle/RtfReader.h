@@ -28,6 +28,10 @@ using RtfAttachmentSource = std::function<std::optional<QByteArray>(const QStrin
 class RtfReader
 {
 public:
+    // Pictures wider or taller than this many points are left out (with a console line):
+    // no page shows them, and laying one out stalls the page.
+    static constexpr double maximumPictureExtent = 10000;
+
     // Replaces document's content. False, with the document left empty, when rtf is not
     // an RTF text. Never reads outside rtf, whatever its content.
     static bool read(const QByteArray &rtf, QTextDocument &document,

@@ -1,5 +1,6 @@
 #include "Trestle/RtfdDocument.h"
 
+#include "Trestle/AtomicFile.h"
 #include "Trestle/MagicWand.h"
 #include "Trestle/RtfReader.h"
 #include "Trestle/RtfWriter.h"
@@ -7,7 +8,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTextDocument>
 
@@ -65,6 +65,28 @@ FileRead readRegularFile(const QString &path, FollowLinks follow, QByteArray *by
     return FileRead::Read;
 }
 
+// Whether deciphered bytes are the RTF text they were: one damaged byte of the ciphertext
+// garbles a whole block of the text, which then holds bytes no RTF writer puts there, or
+// braces that no longer pair up.
+bool decipheredToRtf(const QByteArray &text)
+{
+    if (!text.startsWith("{\\rtf"))
+        return false;
+    qsizetype depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text.at(i));
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c > 0x7E)
+            return false;
+        if (c == '\\')
+            ++i; // an escaped brace or backslash
+        else if (c == '{')
+            ++depth;
+        else if (c == '}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
 // An attachment is a file of the folder itself, never the text and never a way out.
 bool isAttachmentName(const QString &name)
 {
@@ -102,6 +124,8 @@ RtfdDocument::Status RtfdDocument::read(const QString &folder, QTextDocument &do
         } catch (const MagicWand::Error &) {
             return unreadable("cannot be deciphered");
         }
+        if (!decipheredToRtf(rtf))
+            return unreadable("is damaged: it does not decipher to an RTF text");
     }
 
     // Only the attachments the text names are read, each once. A link could lead out of
@@ -145,10 +169,10 @@ bool RtfdDocument::write(const QTextDocument &document, const QString &folder, Q
     const QByteArray rtf = RtfWriter::write(document, &attachments);
     attachments.insert(QStringLiteral("TXT.rtf"), rtf);
     for (auto it = attachments.cbegin(); it != attachments.cend(); ++it) {
-        QSaveFile file(folder + QLatin1Char('/') + it.key());
-        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size()
-            || !file.commit())
-            return fail(file.fileName() + QStringLiteral(": ") + file.errorString());
+        const QString path = folder + QLatin1Char('/') + it.key();
+        QString error;
+        if (!writeFileAtomically(path, it.value(), &error))
+            return fail(path + QStringLiteral(": ") + error);
     }
     return true;
 }

@@ -17,8 +17,8 @@ public:
 
     // Reads folder into document, preferring the enciphered text, which is deciphered
     // with the content key. Missing: no text file (document untouched). Unreadable: the
-    // text could not be read, deciphered or parsed; document is left empty and one
-    // console line names the file.
+    // text could not be read, deciphered (to an RTF text: a damaged one is caught) or
+    // parsed; document is left empty and one console line names the file.
     static Status read(const QString &folder, QTextDocument &document);
 
     // The document of folder, or nothing when it has no text file; an unreadable one

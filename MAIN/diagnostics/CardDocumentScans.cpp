@@ -4,6 +4,7 @@
 #include "MAIN/canvas/StringMarker.h"
 #include "MAIN/diagnostics/DocumentLabel.h"
 #include "Trestle/Markup.h"
+#include "Vivantry/runtime/CustomMarker.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -82,6 +83,10 @@ bool CardDocumentScans::missingExamples(const QTextDocument *document, const QSt
             context.print(identifier + QStringLiteral(" MISSING FROM ") + label);
             missing = true;
         }
+    }
+    for (const QString &refused : refusedCustomMarkers(*document)) {
+        context.print(QStringLiteral("REFUSED MARKER IN ") + label + QStringLiteral(": ") + refused);
+        missing = true;
     }
     return missing;
 }

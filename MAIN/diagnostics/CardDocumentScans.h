@@ -36,7 +36,8 @@ public:
     // Head and tail cards holding "[DIVIDER]"; with allCards also the entry cards.
     static bool scanDividers(const TopicList &topics, bool allCards, const ScanContext &context);
 
-    // Whether a marker of the document names an example no registry knows; prints each.
+    // Whether a marker of the document names an example no registry knows or has a size
+    // that is refused; prints each.
     static bool missingExamples(const QTextDocument *document, const QString &label,
                                 const ScanContext &context);
 

@@ -395,8 +395,12 @@ TEST(RtfdDocument, BadDocumentsGiveAnEmptyResult)
     const QString plainText = make(QStringLiteral("plain.rtfd"), QStringLiteral("TXT.rtf"), "just words");
     const QString good = make(QStringLiteral("good.rtfd"), QStringLiteral("TXT.rtx"), MagicWand::encryptContent("{\\rtf1 Fine}"));
     make(QStringLiteral("good.rtfd"), QStringLiteral("TXT.rtf"), "{\\rtf1 Plain copy}");
+    // One byte changed in the middle of an enciphered text garbles a block of it.
+    QByteArray damagedText = MagicWand::encryptContent("{\\rtf1 " + QByteArray(100, 'a') + "}");
+    damagedText[40] = char(damagedText[40] ^ 1);
+    const QString damaged = make(QStringLiteral("damaged.rtfd"), QStringLiteral("TXT.rtx"), damagedText);
 
-    for (const QString &folder : {garbage, misaligned, plainText}) {
+    for (const QString &folder : {garbage, misaligned, plainText, damaged}) {
         QTextDocument document;
         document.setPlainText(QStringLiteral("old"));
         EXPECT_EQ(RtfdDocument::read(folder, document), RtfdDocument::Status::Unreadable);
@@ -424,6 +428,33 @@ TEST(RtfReader, SurvivesBrokenInput)
     EXPECT_FALSE(RtfReader::read("plain words", document));
     EXPECT_TRUE(RtfReader::read(readBytes(fixtures + QStringLiteral("/broken/unbalanced-open.rtf")), document));
     EXPECT_EQ(document.toPlainText(), QStringLiteral("bold more"));
+}
+
+// Sizes come from any int the text holds: they are computed without overflow, and a picture
+// too large for any page is left out while the text around it stays.
+TEST(RtfReader, LeavesOutPicturesTooLargeToShow)
+{
+    const QByteArray png = "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c49444154789c63f8"
+                           "cfc0000003010100c9fe92ef0000000049454e44ae426082"; // one pixel
+    const struct
+    {
+        const char *why;
+        QByteArray controls;
+        int pictures;
+    } cases[] = {
+        {"scale overflows", "\\picw-2147483647\\pich-2147483647\\picscalex-100\\picscaley-100", 0},
+        {"huge goal", "\\picwgoal2147483647\\pichgoal20", 0},
+        {"huge scale", "\\picwgoal200\\pichgoal200\\picscalex2147483647", 0},
+        {"ordinary", "\\picwgoal200\\pichgoal200", 1},
+        {"own size", "", 1},
+    };
+    for (const auto &c : cases) {
+        QTextDocument document;
+        ASSERT_TRUE(RtfReader::read("{\\rtf1 before {\\pict\\pngblip" + c.controls + " " + png + "} after}", document));
+        EXPECT_EQ(document.toPlainText().count(QChar::ObjectReplacementCharacter), c.pictures) << c.why;
+        EXPECT_TRUE(document.toPlainText().startsWith("before ")) << c.why;
+        EXPECT_TRUE(document.toPlainText().endsWith(" after")) << c.why;
+    }
 }
 
 TEST(RtfReader, SurvivesTruncationsAndMutations)

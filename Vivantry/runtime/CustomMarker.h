@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,6 +43,11 @@ private:
 };
 
 // The markers of a text, in text order. Never fails; ranges are UTF-16 positions
-// of the text (for a QTextDocument, its cursor positions).
+// of the text (for a QTextDocument, its cursor positions). A marker with a negative width
+// or height is refused: it is left out, and the rest
+// of the text shows as usual.
 QList<CustomMarker> parseCustomMarkers(const QString &text);
 QList<CustomMarker> parseCustomMarkers(const QTextDocument &document);
+
+// The refused markers of a text, each as "tag: why".
+QStringList refusedCustomMarkers(const QTextDocument &document);

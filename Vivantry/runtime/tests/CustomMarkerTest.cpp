@@ -2,6 +2,7 @@
 #include "Vivantry/runtime/CustomMarker.h"
 #include "Vivantry/runtime/LiveViewPlaceholder.h"
 
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,7 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"[CUSTOM:HStack1::250]", "HStack1", infinity, 250},
         MarkerCase{"[CUSTOM:HStack1:300:5000]", "HStack1", 300, 2000},
         MarkerCase{"[CUSTOM:HStack1:300:2000]", "HStack1", 300, 2000},
-        MarkerCase{"[CUSTOM:HStack1:300:-20]", "HStack1", 300, -20},
         MarkerCase{"[custom:HStack1]", "HStack1", infinity, 400},
         MarkerCase{"[CUSTOM:HStack1:abc]", "HStack1", 0, 400},
         MarkerCase{"[CUSTOM:HStack1:12px:  80pt]", "HStack1", 12, 80},
@@ -60,6 +60,19 @@ TEST(CustomMarker, RangeCoversTheWholeTagInTextOrder)
     EXPECT_EQ(markers[1].name(), QStringLiteral("VStack2"));
     EXPECT_EQ(text.mid(markers[1].range().location, markers[1].range().length),
               QStringLiteral("[CUSTOM:VStack2:300:120]"));
+}
+
+// A negative size would upset the layout of the whole card: only that marker is left out.
+TEST(CustomMarker, NegativeSizesAreRefusedOneByOne)
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("[CUSTOM:A:300:-20]\n[CUSTOM:B:300:20]\n[CUSTOM:C:-1]\n[CUSTOM:D::-0.5]"));
+    const QList<CustomMarker> markers = parseCustomMarkers(document);
+    ASSERT_EQ(markers.size(), 1);
+    EXPECT_EQ(markers.first().name(), QStringLiteral("B"));
+    const QStringList refused = refusedCustomMarkers(document);
+    ASSERT_EQ(refused.size(), 3);
+    EXPECT_TRUE(refused.first().startsWith(QStringLiteral("[CUSTOM:A:300:-20]: the height -20 is negative")));
 }
 
 TEST(CustomMarker, TextsWithoutCompleteTagsGiveNoMarker)
