@@ -3,9 +3,10 @@
 #include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/preferences/Preferences.h"
 #include "MAIN/windows/Alerts.h"
+#include "Trestle/AtomicFile.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QUuid>
 
 const char playgroundContentsXml[] =
@@ -18,16 +19,24 @@ namespace {
 
 const QString warningIgnoreKey = QString::fromLatin1(SettingsKey::playgroundWarningIgnore);
 
+const QString standardTemporaryFolder = QStringLiteral("/tmp");
+
 bool writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return trestle::writeFileAtomically(path, bytes);
+}
+
+// The folders to try in turn: TMPDIR when it names an existing folder by an absolute path,
+// then the standard one.
+QStringList exportFolders()
+{
+    QStringList folders;
+    const QString fromEnvironment = QDir::tempPath();
+    if (QDir::isAbsolutePath(fromEnvironment) && QFileInfo(fromEnvironment).isDir())
+        folders.append(fromEnvironment);
+    if (!folders.contains(standardTemporaryFolder))
+        folders.append(standardTemporaryFolder);
+    return folders;
 }
 
 } // namespace
@@ -61,12 +70,13 @@ void exportPlayground(const QString &code, bool skipWarning)
         return;
     }
     CanvasServices &services = CanvasServices::current();
-    const std::optional<QString> playground = writePlayground(code, QDir::tempPath());
-    if (!playground) {
-        services.consoleLine(QStringLiteral("unable to save playground"));
-        return;
+    for (const QString &folder : exportFolders()) {
+        if (const std::optional<QString> playground = writePlayground(code, folder)) {
+            services.revealFolder(QFileInfo(*playground).absoluteFilePath());
+            return;
+        }
     }
-    services.revealFolder(*playground);
+    services.consoleLine(QStringLiteral("unable to save playground"));
 }
 
 void confirmPlaygroundWarning(const QString &code)

@@ -5,7 +5,7 @@
 #include <optional>
 
 // Exports a playground block's code as an Xcode playground folder in the temporary
-// folder and reveals it. Not every SwiftUI feature runs in a playground, so a warning
+// folder (TMPDIR, or /tmp when that is unusable) and reveals it by its absolute path. Not every SwiftUI feature runs in a playground, so a warning
 // comes first unless the user switched it off ("PlaygroundWarningIgnore").
 void exportPlayground(const QString &code, bool skipWarning);
 void confirmPlaygroundWarning(const QString &code);

@@ -83,16 +83,29 @@ TEST_F(PlaygroundExportTest, WarnsFirstUnlessTheWarningIsSwitchedOff)
     EXPECT_EQ(services.revealedFolders.size(), 2);
 }
 
-TEST_F(PlaygroundExportTest, AFolderThatCannotBeWrittenIsOnlyLogged)
+TEST_F(PlaygroundExportTest, AnUnusableTmpdirFallsBackToTheStandardFolder)
 {
     const QString notAFolder = temp.filePath(QStringLiteral("file"));
     QFile file(notAFolder);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    qputenv("TMPDIR", notAFolder.toLocal8Bit());
-    exportPlayground(QStringLiteral("x"), true);
-    EXPECT_TRUE(services.revealedFolders.isEmpty());
-    EXPECT_EQ(services.consoleLines, QStringList{QStringLiteral("unable to save playground")});
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(temp.path()));
+    const QStringList before = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    for (const QString &tmpdir : {notAFolder, temp.filePath(QStringLiteral("missing")), QStringLiteral("relative")}) {
+        SCOPED_TRACE(qPrintable(tmpdir));
+        services.revealedFolders.clear();
+        qputenv("TMPDIR", tmpdir.toLocal8Bit());
+        exportPlayground(QStringLiteral("x"), true);
+        ASSERT_EQ(services.revealedFolders.size(), 1);
+        const QString revealed = services.revealedFolders.first();
+        EXPECT_TRUE(revealed.startsWith(QStringLiteral("/tmp/"))) << qPrintable(revealed);
+        EXPECT_TRUE(QFile::exists(revealed + QStringLiteral("/Contents.swift")));
+        QDir(revealed).removeRecursively();
+    }
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QDir::setCurrent(workingFolder);
 }
 
 } // namespace
