@@ -3,23 +3,28 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <memory>
 
-// One running program per user: a second start hands over to the first (which then
-// reopens, as when the program is activated again) and ends. Two programs would
-// otherwise overwrite each other's tab files.
+class QLocalServer;
+class QLockFile;
+
+// One running program per user and settings folder: a second start hands over to the
+// first (which then reopens, as when the program is activated again) and ends. Two
+// programs would otherwise overwrite each other's stores. The decision is race-free: a
+// start takes the instance lock before anything else, and only the holder of the lock runs.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
-    // The name of the local socket, per user and per settings folder.
+    // The name of the local socket and the lock, per user and per settings folder.
     explicit SingleInstance(const QString &name, QObject *parent = nullptr);
+    ~SingleInstance() override;
 
-    // True when another program runs and was told to reopen; this one should end.
-    bool handOverToRunningInstance();
-    // Starts answering later starts.
-    bool listen();
+    // True when this program holds the lock (it then answers later starts); false when
+    // another one holds it, in which case that one was told to reopen (or, when it does not
+    // answer, the reason went to the console) and this one should end.
+    bool claim();
 
     static QString defaultName();
 
@@ -27,6 +32,10 @@ signals:
     void reopenRequested();
 
 private:
+    bool tellRunningInstanceToReopen();
+    bool listen();
+
     QString m_name;
+    std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "MAIN/AppDelegate/TerminationSignals.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -9,9 +10,16 @@
 namespace {
 
 int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t eventLoopRuns = 0;
+volatile std::sig_atomic_t requested = 0;
 
-void handleSignal(int)
+void handleSignal(int signal)
 {
+    // Before the event loop runs (the documentation is still loading) nobody would hear the
+    // request, and a second request means the first went unheard: end at once.
+    if (!eventLoopRuns || requested)
+        ::_exit(128 + signal);
+    requested = 1;
     const char byte = 1;
     // Only async-signal-safe work here; the event loop does the rest.
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
@@ -31,6 +39,7 @@ void TerminationSignals::install(std::function<void()> onTermination)
         if (onTermination)
             onTermination();
     });
+    QTimer::singleShot(0, notifier, [] { eventLoopRuns = 1; });
     struct sigaction action = {};
     action.sa_handler = handleSignal;
     sigemptyset(&action.sa_mask);

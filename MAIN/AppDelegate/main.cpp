@@ -29,9 +29,8 @@ int main(int argc, char **argv)
     trestle::setBundleInfo(info);
 
     SingleInstance instance(SingleInstance::defaultName());
-    if (instance.handOverToRunningInstance())
+    if (!instance.claim())
         return 0;
-    instance.listen();
 
     // Reading the table of contents is a good share of the start; it runs on another core
     // while the window is built, and whoever needs the topics first waits for it. The

@@ -1,6 +1,7 @@
 #include "MAIN/AppDelegate/AppDelegate.h"
 #include "MAIN/AppDelegate/MainMenu.h"
 #include "MAIN/AppDelegate/SingleInstance.h"
+#include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/diagnostics/DevelopmentCommands.h"
 #include "MAIN/preferences/MenuItemLookup.h"
@@ -29,10 +30,14 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -216,19 +221,132 @@ TEST(AppDelegate, supportMailCarriesTheVersionAndSystemFullyEncoded)
 TEST(SingleInstance, aSecondStartHandsOverToTheRunningProgram)
 {
     const QString name = QStringLiteral("quillmark-test-%1").arg(QCoreApplication::applicationPid());
-    SingleInstance nobody(name);
-    EXPECT_FALSE(nobody.handOverToRunningInstance()) << "nothing runs yet";
-
     SingleInstance running(name);
-    ASSERT_TRUE(running.listen());
+    ASSERT_TRUE(running.claim()) << "nothing runs yet";
     int reopens = 0;
     QObject::connect(&running, &SingleInstance::reopenRequested, [&reopens] { ++reopens; });
     SingleInstance second(name);
-    EXPECT_TRUE(second.handOverToRunningInstance());
+    EXPECT_FALSE(second.claim());
     const QDeadlineTimer deadline(10000);
     while (reopens == 0 && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(reopens, 1);
+}
+
+// One start of the race below: prints whether it runs; the one that runs stays until every
+// other start has handed over to it.
+TEST(SingleInstance, DISABLED_oneOfManyStarts)
+{
+    qputenv("XDG_RUNTIME_DIR", qgetenv("QUILLMARK_TEST_RUNTIME"));
+    const int others = qEnvironmentVariableIntValue("QUILLMARK_TEST_STARTS") - 1;
+    SingleInstance instance(QStringLiteral("quillmark-race"));
+    int reopens = 0;
+    QObject::connect(&instance, &SingleInstance::reopenRequested, [&reopens] { ++reopens; });
+    const bool runs = instance.claim();
+    std::printf("start: %s\n", runs ? "runs" : "handed over");
+    std::fflush(stdout);
+    const QString finished = qEnvironmentVariable("QUILLMARK_TEST_RUNTIME") + QStringLiteral("/finished");
+    const QDeadlineTimer deadline(30000);
+    while (runs && !(reopens == others && QFile::exists(finished)) && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (runs)
+        std::printf("reopens: %d\n", reopens);
+}
+
+TEST(SingleInstance, ofManySimultaneousStartsExactlyOneRuns)
+{
+    constexpr int starts = 12;
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUILLMARK_TEST_RUNTIME"), runtime.path());
+    environment.insert(QStringLiteral("QUILLMARK_TEST_STARTS"), QString::number(starts));
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < starts; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_also_run_disabled_tests"),
+                        QStringLiteral("--gtest_filter=SingleInstance.DISABLED_oneOfManyStarts")});
+        processes.push_back(std::move(process));
+    }
+    int running = 0;
+    int handedOver = 0;
+    QByteArray all;
+    const auto tally = [&](QProcess &process) {
+        const QByteArray output = process.readAllStandardOutput();
+        all += output;
+        running += output.count("start: runs\n");
+        handedOver += output.count("start: handed over\n");
+    };
+    // Every start but the one that runs ends by itself.
+    const QDeadlineTimer deadline(60000);
+    while (handedOver < starts - 1 && !deadline.hasExpired()) {
+        for (const std::unique_ptr<QProcess> &process : processes)
+            if (process->state() != QProcess::NotRunning && process->waitForFinished(20))
+                tally(*process);
+    }
+    QFile(runtime.filePath(QStringLiteral("finished"))).open(QIODevice::WriteOnly);
+    for (const std::unique_ptr<QProcess> &process : processes) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        ASSERT_TRUE(process->waitForFinished(60000));
+        tally(*process);
+    }
+    EXPECT_EQ(running, 1);
+    EXPECT_EQ(handedOver, starts - 1);
+    EXPECT_TRUE(all.contains(QByteArray("reopens: ") + QByteArray::number(starts - 1))) << all.constData();
+}
+
+// A program that is asked to stop: either still loading (no event loop yet) or running.
+TEST(TerminationSignals, DISABLED_aProgramAskedToStop)
+{
+    bool asked = false;
+    TerminationSignals::install([&asked] {
+        asked = true;
+        std::printf("asked to stop\n");
+        std::fflush(stdout);
+    });
+    const bool loading = qEnvironmentVariableIsSet("QUILLMARK_TEST_LOADING");
+    if (!loading)
+        QApplication::processEvents(); // the event loop has run once
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const QDeadlineTimer deadline(30000);
+    while (!asked && !deadline.hasExpired()) {
+        if (loading)
+            QThread::msleep(10); // busy loading, no event loop
+        else
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+TEST(TerminationSignals, stopRequestsAreHeardWhileLoadingAndWhileRunning)
+{
+    for (const bool loading : {true, false}) {
+        SCOPED_TRACE(loading ? "loading" : "running");
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (loading)
+            environment.insert(QStringLiteral("QUILLMARK_TEST_LOADING"), QStringLiteral("1"));
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_also_run_disabled_tests"),
+                       QStringLiteral("--gtest_filter=TerminationSignals.DISABLED_aProgramAskedToStop")});
+        QByteArray output;
+        const QDeadlineTimer ready(30000);
+        while (!output.contains("ready\n") && process.waitForReadyRead(int(ready.remainingTime())))
+            output += process.readAllStandardOutput();
+        ASSERT_TRUE(output.contains("ready\n"));
+        ::kill(pid_t(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        output += process.readAllStandardOutput();
+        if (loading) {
+            EXPECT_EQ(process.exitCode(), 128 + SIGTERM);
+        } else {
+            EXPECT_TRUE(output.contains("asked to stop\n"));
+            EXPECT_EQ(process.exitCode(), 0);
+        }
+    }
 }
 
 TEST(AppDelegate, reopeningWithoutAVisibleWindowOpensOne)
