@@ -315,6 +315,7 @@ private:
     void destinationText(char16_t unit);
     void paragraph();
     void flushText();
+    void breakLongWords();
     void finishPicture();
     void finishGraphic();
     void insertImage(const QString &fileName, const QByteArray &bytes, qreal widthPoints,
@@ -361,6 +362,7 @@ private:
     int m_pictureCount = 0;
 
     QString m_pending;
+    qsizetype m_wordLength = 0; // letters since the last break opportunity
     QTextBlockFormat m_blockFormat;
     ParaProps m_blockProps;
     bool m_blockFormatValid = false;
@@ -905,16 +907,46 @@ void Parser::paragraph()
     if (m_state.dropText)
         return;
     flushText();
+    m_wordLength = 0;
     applyBlockFormat();
     // The next paragraph starts with the properties in force now; most documents set
     // them before the paragraph mark, so its format rarely changes again.
     m_cursor.insertBlock(m_blockFormat);
 }
 
+// Text layout looks for a line break across a whole word for each line it fills, so one
+// huge word (a damaged document) takes time quadratic in its length. A break opportunity
+// every maximumWordLength letters keeps it linear; no real word comes near that length.
+void Parser::breakLongWords()
+{
+    constexpr qsizetype maximumWordLength = 10000;
+    if (m_wordLength + m_pending.size() < maximumWordLength) {
+        // The common case: only where the last word of the run starts matters.
+        qsizetype last = m_pending.size();
+        while (last > 0 && !m_pending.at(last - 1).isSpace())
+            --last;
+        m_wordLength = last == 0 ? m_wordLength + m_pending.size() : m_pending.size() - last;
+        return;
+    }
+    QString broken;
+    broken.reserve(m_pending.size() + m_pending.size() / maximumWordLength + 1);
+    for (const QChar c : std::as_const(m_pending)) {
+        broken.append(c);
+        if (c.isSpace()) {
+            m_wordLength = 0;
+        } else if (++m_wordLength >= maximumWordLength) {
+            broken.append(QChar(0x200B)); // zero width space
+            m_wordLength = 0;
+        }
+    }
+    m_pending.swap(broken);
+}
+
 void Parser::flushText()
 {
     if (m_pending.isEmpty())
         return;
+    breakLongWords();
     CachedFormat &cached = m_formatCache[m_formatIndex];
     m_cursor.insertText(m_pending, cached.format);
     m_pending.resize(0); // keeps its buffer for the next run

@@ -5,6 +5,7 @@
 #include "Trestle/Bundle.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -94,6 +95,11 @@ int compareCodePoints(const QString &a, const QString &b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// Bounds for damaged files: no real line comes near them, and past them parsing, sorting
+// and freeing the tree would take too long or too deep a stack.
+constexpr qsizetype maximumLineLength = 4096;
+constexpr size_t maximumNesting = 100;
+
 TopicPtr parseLines(const QStringList &lines, bool renameAgainstRoot)
 {
     struct Frame
@@ -108,14 +114,29 @@ TopicPtr parseLines(const QStringList &lines, bool renameAgainstRoot)
     // Each turn either consumes the line or closes a level; a level is opened only for a
     // line that it then consumes, so no line is read twice and the loop always ends.
     qsizetype position = 0;
+    bool toldTooDeep = false;
     while (position < lines.size()) {
         const QString &line = lines.at(position);
+        if (line.size() > maximumLineLength) {
+            std::printf("Skipping table-of-contents line %lld of %lld characters\n", (long long)position + 1,
+                        (long long)line.size());
+            ++position;
+            continue;
+        }
         if (isCommentOrBlank(line)) {
             ++position;
             continue;
         }
         const Frame frame = frames.back();
-        const int depth = indentation(line);
+        int depth = indentation(line);
+        if (depth > frame.level && frames.size() > maximumNesting) {
+            if (!toldTooDeep)
+                std::printf("Table-of-contents lines from line %lld on are nested deeper than %zu levels; kept at "
+                            "that depth\n",
+                            (long long)position + 1, maximumNesting);
+            toldTooDeep = true;
+            depth = frame.level;
+        }
         if (depth < frame.level) {
             frames.pop_back();
             continue;
@@ -277,6 +298,11 @@ QStringList TocStorage::readTocResource(const QString &name) const
     const QString path = trestle::resourcePath(name, QStringLiteral("toc"));
     if (path.isEmpty())
         return {};
+    // A named pipe or a device would block the start; only files are read.
+    if (!QFileInfo(path).isFile()) {
+        std::printf("%s: not a regular file\n", qPrintable(path));
+        return {};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         std::printf("%s: %s\n", qPrintable(path), qPrintable(file.errorString()));

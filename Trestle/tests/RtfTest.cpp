@@ -457,6 +457,21 @@ TEST(RtfReader, LeavesOutPicturesTooLargeToShow)
     }
 }
 
+// One huge word would make laying out the card quadratic; it gets a break opportunity every
+// 10,000 letters, across format runs, and ordinary text is left alone.
+TEST(RtfReader, BreaksOverlongWords)
+{
+    QTextDocument document;
+    ASSERT_TRUE(RtfReader::read("{\\rtf1 short words " + QByteArray(25000, 'a') + "{\\b " + QByteArray(25000, 'b')
+                                    + "} end\\par " + QByteArray(9999, 'c') + "}",
+                                document));
+    const QString text = document.toPlainText();
+    EXPECT_EQ(text.count(QChar(0x200B)), 5);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("short words aaa")));
+    EXPECT_EQ(text.indexOf(QChar(0x200B)), 12 + 10000);
+    EXPECT_TRUE(text.endsWith(QString(9999, u'c')));
+}
+
 TEST(RtfReader, SurvivesTruncationsAndMutations)
 {
     const QByteArray source = readBytes(fixtures + QStringLiteral("/libreoffice.rtf"));

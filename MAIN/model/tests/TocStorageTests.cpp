@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A resource root holding only DOCS/TOC/views.toc with these bytes.
@@ -106,6 +108,34 @@ TEST(TocReader, LineBreaksOfEveryKind)
     const ViewsOnlyRoot root("v|1|A|a|1\r\nv|1|B|b|1\rv|1|C|c|1\xE2\x80\xA8v|1|D|d|1");
     const auto store = storeAt(root.dir.path());
     EXPECT_EQ(names(store->tocViews()), QStringList({"A", "B", "C", "D"}));
+}
+
+// Damaged files must not hang the start or overflow the stack: a pipe is not read, nesting
+// is bounded and overlong lines are skipped.
+TEST(TocReader, DamagedFilesAreReadWithinBounds)
+{
+    QStringList lines;
+    for (int i = 0; i < 20000; ++i)
+        lines.append(QString(i, u' ') + QStringLiteral("v|1|T%1|t%1|1").arg(i));
+    lines.append(QStringLiteral("v|1|") + QString(1 << 20, u'x') + QStringLiteral("|long|1"));
+    testing::internal::CaptureStdout();
+    const TopicPtr root = TocStorage::parseToc(lines);
+    const std::string console = testing::internal::GetCapturedStdout();
+    int depth = 0;
+    for (TopicPtr topic = root; !topic->subtopics().isEmpty(); topic = topic->subtopics().first())
+        ++depth;
+    EXPECT_LE(depth, 101);
+    EXPECT_NE(console.find("nested deeper than 100 levels"), std::string::npos);
+    EXPECT_NE(console.find("Skipping table-of-contents line 20001 of"), std::string::npos);
+
+    const ViewsOnlyRoot pipe("");
+    const QString path = pipe.dir.filePath("DOCS/TOC/views.toc");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    testing::internal::CaptureStdout();
+    const auto store = storeAt(pipe.dir.path());
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("not a regular file"), std::string::npos);
+    EXPECT_TRUE(store->tocViews().isEmpty());
 }
 
 TEST(TocReader, InvalidUtf8CountsAsEmpty)
