@@ -18,7 +18,9 @@ public:
     Text italic() const;
     Text fontWeight(Font::Weight weight) const;
     Text foregroundColor(const ColorValue &color) const;
-    using View::bold;
+    // The environment's bold, as on any view; without a default argument, so that bold()
+    // names the overload above alone.
+    View bold(bool active) const { return View::bold(active); }
 
 private:
     explicit Text(std::shared_ptr<const ViewImpl> impl) : View(std::move(impl)) {}
