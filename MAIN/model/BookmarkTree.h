@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MAIN/model/TocStorage.h"
+#include "MAIN/model/TopicIndex.h"
 #include "MAIN/model/TopicTree.h"
 
 #include <QList>
@@ -96,7 +97,7 @@ QList<qint64> allFolderIds(const QList<FolderPtr> &folders)
 // folder's id), holding the topics of its subfolders, then the topics of its full codes
 // found in the table of contents (the table's own objects; codes not found are skipped).
 template <class FolderPtr>
-TopicList bookmarkTopicTree(const QList<FolderPtr> &folders, const TopicList &tableOfContents)
+TopicList bookmarkTopicTree(const QList<FolderPtr> &folders, const TopicIndex &tableOfContents)
 {
     TopicList nodes;
     for (const FolderPtr &folder : folders) {
@@ -105,7 +106,7 @@ TopicList bookmarkTopicTree(const QList<FolderPtr> &folders, const TopicList &ta
             const std::optional<CodeAndAnchor> key = readFullcode(fullcode);
             if (!key)
                 continue;
-            if (TopicPtr found = findTopicByCodeAndAnchor(key->code, key->anchor, tableOfContents))
+            if (TopicPtr found = tableOfContents.find(key->code, key->anchor))
                 children.append(found);
         }
         nodes.append(std::make_shared<Topic>(TopicType::bookmark, bookmarktree::folderName(folder), children, QString(),
@@ -113,6 +114,14 @@ TopicList bookmarkTopicTree(const QList<FolderPtr> &folders, const TopicList &ta
                                              nullptr, std::nullopt, nullptr, PlatformVersions(), true, true));
     }
     return nodes;
+}
+
+// Each bookmark is looked up in an index of the table of contents made once, so the time
+// grows with the number of bookmarks plus the number of topics, not with their product.
+template <class FolderPtr>
+TopicList bookmarkTopicTree(const QList<FolderPtr> &folders, const TopicList &tableOfContents)
+{
+    return bookmarkTopicTree(folders, TopicIndex(tableOfContents));
 }
 
 template <class FolderPtr>

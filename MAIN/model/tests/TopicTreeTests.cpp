@@ -1,4 +1,5 @@
 #include "MAIN/model/TocStorage.h"
+#include "MAIN/model/TopicIndex.h"
 #include "MAIN/model/TopicTree.h"
 
 #include "MAIN/model/tests/TopicTestSupport.h"
@@ -42,6 +43,12 @@ TEST(TopicLookup, CodeAndAnchorLevelFirstThenSubtreeBySubtree)
     EXPECT_EQ(findTopicByCodeAndAnchor("Text", QString("init-1"), topics), anchored);
     EXPECT_EQ(findTopicByCodeAndAnchor("Y", std::nullopt, topics)->name(), "deeper"); // the earlier subtree, in full
     EXPECT_FALSE(findTopicByCodeAndAnchor("Text", QString("other"), topics));
+    const TopicIndex index(topics); // the same answers, for many lookups in one tree
+    EXPECT_EQ(index.find("Text", std::nullopt), plain);
+    EXPECT_EQ(index.find("Text", QString("init-1")), anchored);
+    EXPECT_EQ(index.find("Y", std::nullopt)->name(), "deeper");
+    EXPECT_FALSE(index.find("Text", QString("other")));
+    EXPECT_FALSE(index.find("Text", QString()));
 
     EXPECT_EQ(findTopicByCode("Text", topics), anchored); // whatever its anchor
     EXPECT_EQ(findTopicByCode("X", topics), deepInFirst);
@@ -56,6 +63,7 @@ TEST(TopicLookup, CodeAndAnchorLevelFirstThenSubtreeBySubtree)
     // Canonically equivalent codes are equal: é as one character or as e and a combining accent.
     const TopicList accented = {makeTopic("café", QString::fromUtf8("caf\u00e9"))};
     EXPECT_TRUE(findTopicByCode(QString::fromUtf8("cafe\u0301"), accented));
+    EXPECT_TRUE(TopicIndex(accented).find(QString::fromUtf8("cafe\u0301"), std::nullopt));
 }
 
 TEST(TopicLookup, ReadingFullcodes)
