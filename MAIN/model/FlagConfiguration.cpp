@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-std::optional<FlagConfiguration::Operator> FlagConfiguration::operatorFromRawValue(int rawValue)
+std::optional<ComparisonOperator> FlagConfiguration::operatorFromRawValue(int rawValue)
 {
     if (rawValue < -1 || rawValue > 5)
         return std::nullopt;
-    return static_cast<Operator>(rawValue);
+    return static_cast<ComparisonOperator>(rawValue);
 }
 
-FlagConfiguration::Operator FlagConfiguration::operatorFor(Platform platform) const
+ComparisonOperator FlagConfiguration::operatorFor(Platform platform) const
 {
     switch (platform) {
     case Platform::macOS:
@@ -21,7 +21,7 @@ FlagConfiguration::Operator FlagConfiguration::operatorFor(Platform platform) co
     case Platform::watchOS:
         return op_watchOS;
     }
-    return Operator::ignore;
+    return ComparisonOperator::ignore;
 }
 
 QString FlagConfiguration::versionFor(Platform platform) const
@@ -41,7 +41,7 @@ QString FlagConfiguration::versionFor(Platform platform) const
 
 namespace {
 
-FlagConfiguration::Operator readOperator(const QVariantMap &dictionary, const QString &key)
+ComparisonOperator readOperator(const QVariantMap &dictionary, const QString &key)
 {
     const QVariant value = dictionary.value(key);
     std::optional<qint64> integer;
@@ -63,8 +63,8 @@ FlagConfiguration::Operator readOperator(const QVariantMap &dictionary, const QS
         break;
     }
     if (!integer || *integer < -1 || *integer > 5)
-        return FlagConfiguration::Operator::ignore;
-    return static_cast<FlagConfiguration::Operator>(*integer);
+        return ComparisonOperator::ignore;
+    return static_cast<ComparisonOperator>(*integer);
 }
 
 QString readVersion(const QVariantMap &dictionary, const QString &key)
@@ -120,7 +120,7 @@ FlagConfiguration FlagConfiguration::defaultConfiguration(const KnownVersions &k
     FlagConfiguration configuration;
     configuration.show = false;
     configuration.op_macOS = configuration.op_iOS = configuration.op_watchOS = configuration.op_tvOS =
-        Operator::greater_or_equal;
+        ComparisonOperator::greater_or_equal;
     configuration.version_macOS = latest(Platform::macOS);
     configuration.version_iOS = latest(Platform::iOS);
     configuration.version_watchOS = latest(Platform::watchOS);

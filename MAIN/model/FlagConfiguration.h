@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MAIN/model/ComparisonOperator.h"
 #include "MAIN/model/KnownVersions.h"
 #include "MAIN/model/Platform.h"
 
@@ -13,27 +14,20 @@
 // topic's introduced version is compared with. Stored in the settings in its dictionary form.
 struct FlagConfiguration
 {
-    // Raw value = position in allOperators minus 1.
-    enum class Operator : int {
-        ignore = -1,
-        less = 0,
-        less_or_equal = 1,
-        equal = 2,
-        non_equal = 3,
-        greater_or_equal = 4,
-        greater = 5,
+    // The flag editor's choices: ignore, then the six comparisons. Raw value = position minus 1.
+    static constexpr std::array<ComparisonOperator, 7> allOperators = {
+        ComparisonOperator::ignore,    ComparisonOperator::less,             ComparisonOperator::less_or_equal,
+        ComparisonOperator::equal,     ComparisonOperator::non_equal,        ComparisonOperator::greater_or_equal,
+        ComparisonOperator::greater,
     };
-    static constexpr std::array<Operator, 7> allOperators = {
-        Operator::ignore, Operator::less, Operator::less_or_equal, Operator::equal,
-        Operator::non_equal, Operator::greater_or_equal, Operator::greater,
-    };
-    static std::optional<Operator> operatorFromRawValue(int rawValue);
+    // One of allOperators, ignore included.
+    static std::optional<ComparisonOperator> operatorFromRawValue(int rawValue);
 
     bool show = false;
-    Operator op_macOS = Operator::ignore;
-    Operator op_iOS = Operator::ignore;
-    Operator op_watchOS = Operator::ignore;
-    Operator op_tvOS = Operator::ignore;
+    ComparisonOperator op_macOS = ComparisonOperator::ignore;
+    ComparisonOperator op_iOS = ComparisonOperator::ignore;
+    ComparisonOperator op_watchOS = ComparisonOperator::ignore;
+    ComparisonOperator op_tvOS = ComparisonOperator::ignore;
     QString version_macOS;
     QString version_iOS;
     QString version_watchOS;
@@ -41,7 +35,7 @@ struct FlagConfiguration
 
     bool operator==(const FlagConfiguration &) const = default;
 
-    Operator operatorFor(Platform platform) const;
+    ComparisonOperator operatorFor(Platform platform) const;
     QString versionFor(Platform platform) const;
 
     // No dictionary: the default configuration. A dictionary is read key by key; a missing

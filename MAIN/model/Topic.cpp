@@ -220,7 +220,7 @@ SystemColor Topic::iconColor() const
     return ancestor ? topicTypeBadgeColor(ancestor->type()) : SystemColor::black;
 }
 
-bool Topic::isFlagged(Platform platform, FlagConfiguration::Operator op, const QString &version) const
+bool Topic::isFlagged(Platform platform, ComparisonOperator op, const QString &version) const
 {
     const PlatformVersion *entry = m_versions.find(platform);
     if (!entry || !entry->introduced)
@@ -229,10 +229,10 @@ bool Topic::isFlagged(Platform platform, FlagConfiguration::Operator op, const Q
         return false;
     if (versionComponents(version) == VersionComponents{})
         return false;
-    if (op == FlagConfiguration::Operator::ignore)
+    if (op == ComparisonOperator::ignore)
         return false;
     // The flag operators other than ignore share their raw values with the filter operators.
-    return versionRelationHolds(*entry->introduced, static_cast<TopicFilterOperator>(static_cast<int>(op)), version);
+    return versionRelationHolds(*entry->introduced, op, version);
 }
 
 bool Topic::isFlagged(const FlagConfiguration &configuration) const

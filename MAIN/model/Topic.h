@@ -89,7 +89,7 @@ public:
     bool isFlagged(const FlagConfiguration &configuration) const;
     // Whether some topic of the parent's subtopics, this one included, is flagged.
     bool hasFlaggedSibling(const FlagConfiguration &configuration) const;
-    bool isFlagged(Platform platform, FlagConfiguration::Operator op, const QString &version) const;
+    bool isFlagged(Platform platform, ComparisonOperator op, const QString &version) const;
 
     // The name of the nearest topic, from this one up through the parents, whose kind is a
     // container kind; none when there is none.

@@ -1,7 +1,5 @@
 #include "MAIN/model/TopicFilter.h"
 
-#include "MAIN/model/VersionComponents.h"
-
 #include <QJsonArray>
 
 #include <algorithm>
@@ -53,34 +51,6 @@ bool readString(const QJsonObject &object, const char *member, QString &out, QSt
 
 } // namespace
 
-std::optional<TopicFilterOperator> topicFilterOperatorFromRawValue(qint64 rawValue)
-{
-    if (rawValue < 0 || rawValue > 5)
-        return std::nullopt;
-    return static_cast<TopicFilterOperator>(rawValue);
-}
-
-bool versionRelationHolds(QStringView version, TopicFilterOperator op, QStringView other)
-{
-    const VersionComponents v = versionComponents(version);
-    const VersionComponents c = versionComponents(other);
-    switch (op) {
-    case TopicFilterOperator::less:
-        return v < c;
-    case TopicFilterOperator::less_or_equal:
-        return v <= c;
-    case TopicFilterOperator::equal:
-        return v == c;
-    case TopicFilterOperator::non_equal:
-        return v != c;
-    case TopicFilterOperator::greater_or_equal:
-        return v >= c;
-    case TopicFilterOperator::greater:
-        return v > c;
-    }
-    return false;
-}
-
 bool TopicFilterCondition::matches(const QString &topicVersion) const
 {
     return versionRelationHolds(topicVersion, op, version);
@@ -113,7 +83,7 @@ std::optional<TopicFilterCondition> TopicFilterCondition::fromJson(const QJsonVa
         fail(error, QStringLiteral("the platform %1 is unknown").arg(platform));
         return std::nullopt;
     }
-    const std::optional<TopicFilterOperator> knownOperator = topicFilterOperatorFromRawValue(op);
+    const std::optional<ComparisonOperator> knownOperator = comparisonFromRawValue(op);
     if (!knownOperator) {
         fail(error, QStringLiteral("the operator %1 is unknown").arg(op));
         return std::nullopt;
@@ -184,10 +154,10 @@ TopicFilterPtr TopicFilter::builtIn2019()
 {
     return std::make_shared<TopicFilter>(1, QStringLiteral("WWDC '19"), TopicFilterBehavior::include,
                                          QList<TopicFilterCondition>{
-                                             {Platform::macOS, QStringLiteral("10.15"), TopicFilterOperator::equal},
-                                             {Platform::iOS, QStringLiteral("13.0"), TopicFilterOperator::equal},
-                                             {Platform::tvOS, QStringLiteral("13.0"), TopicFilterOperator::equal},
-                                             {Platform::watchOS, QStringLiteral("6.0"), TopicFilterOperator::equal},
+                                             {Platform::macOS, QStringLiteral("10.15"), ComparisonOperator::equal},
+                                             {Platform::iOS, QStringLiteral("13.0"), ComparisonOperator::equal},
+                                             {Platform::tvOS, QStringLiteral("13.0"), ComparisonOperator::equal},
+                                             {Platform::watchOS, QStringLiteral("6.0"), ComparisonOperator::equal},
                                          });
 }
 
@@ -205,11 +175,11 @@ TopicFilterPtr TopicFilter::builtIn2022()
 {
     return std::make_shared<TopicFilter>(4, QStringLiteral("WWDC '22"), TopicFilterBehavior::include,
                                          QList<TopicFilterCondition>{
-                                             {Platform::macOS, QStringLiteral("13.0"), TopicFilterOperator::equal},
-                                             {Platform::iOS, QStringLiteral("16.0"), TopicFilterOperator::equal},
-                                             {Platform::iOS, QStringLiteral("16.1"), TopicFilterOperator::equal},
-                                             {Platform::tvOS, QStringLiteral("16.0"), TopicFilterOperator::equal},
-                                             {Platform::watchOS, QStringLiteral("9.0"), TopicFilterOperator::equal},
+                                             {Platform::macOS, QStringLiteral("13.0"), ComparisonOperator::equal},
+                                             {Platform::iOS, QStringLiteral("16.0"), ComparisonOperator::equal},
+                                             {Platform::iOS, QStringLiteral("16.1"), ComparisonOperator::equal},
+                                             {Platform::tvOS, QStringLiteral("16.0"), ComparisonOperator::equal},
+                                             {Platform::watchOS, QStringLiteral("9.0"), ComparisonOperator::equal},
                                          });
 }
 
@@ -218,10 +188,10 @@ TopicFilterPtr TopicFilter::makeBuiltIn(qint64 id, const QString &name, const QS
 {
     return std::make_shared<TopicFilter>(id, name, TopicFilterBehavior::include,
                                          QList<TopicFilterCondition>{
-                                             {Platform::macOS, macOS, TopicFilterOperator::equal},
-                                             {Platform::iOS, iOS, TopicFilterOperator::equal},
-                                             {Platform::tvOS, iOS, TopicFilterOperator::equal},
-                                             {Platform::watchOS, watchOS, TopicFilterOperator::equal},
+                                             {Platform::macOS, macOS, ComparisonOperator::equal},
+                                             {Platform::iOS, iOS, ComparisonOperator::equal},
+                                             {Platform::tvOS, iOS, ComparisonOperator::equal},
+                                             {Platform::watchOS, watchOS, ComparisonOperator::equal},
                                          });
 }
 

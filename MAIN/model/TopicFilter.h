@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MAIN/model/ComparisonOperator.h"
 #include "MAIN/model/Platform.h"
 #include "MAIN/model/Topic.h"
 
@@ -11,23 +12,6 @@
 #include <memory>
 #include <optional>
 
-// Raw values are stored in "filters.json" and tag the editor's operator items.
-enum class TopicFilterOperator : int {
-    less = 0,
-    less_or_equal = 1,
-    equal = 2,
-    non_equal = 3,
-    greater_or_equal = 4,
-    greater = 5,
-};
-inline constexpr std::array<TopicFilterOperator, 6> allTopicFilterOperators = {
-    TopicFilterOperator::less, TopicFilterOperator::less_or_equal, TopicFilterOperator::equal,
-    TopicFilterOperator::non_equal, TopicFilterOperator::greater_or_equal, TopicFilterOperator::greater,
-};
-std::optional<TopicFilterOperator> topicFilterOperatorFromRawValue(qint64 rawValue);
-// Whether version stands in the operator's relation to other (version order).
-bool versionRelationHolds(QStringView version, TopicFilterOperator op, QStringView other);
-
 enum class TopicFilterBehavior : int { include = 1, exclude = 2 };
 
 // One test of a filter: how a topic's introduced version on a platform compares with a
@@ -36,7 +20,7 @@ struct TopicFilterCondition
 {
     Platform platform = Platform::macOS;
     QString version;
-    TopicFilterOperator op = TopicFilterOperator::equal;
+    ComparisonOperator op = ComparisonOperator::equal;
 
     bool operator==(const TopicFilterCondition &) const = default;
 

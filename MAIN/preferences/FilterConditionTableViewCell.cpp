@@ -12,20 +12,22 @@
 
 namespace {
 
-const char16_t *operatorTitle(TopicFilterOperator op)
+const char16_t *operatorTitle(ComparisonOperator op)
 {
     switch (op) {
-    case TopicFilterOperator::less:
+    case ComparisonOperator::ignore: // no choice of a filter condition
+        return u"";
+    case ComparisonOperator::less:
         return u"< earlier than";
-    case TopicFilterOperator::less_or_equal:
+    case ComparisonOperator::less_or_equal:
         return u"\u2264 up to";
-    case TopicFilterOperator::equal:
+    case ComparisonOperator::equal:
         return u"= in";
-    case TopicFilterOperator::non_equal:
+    case ComparisonOperator::non_equal:
         return u"\u2260 not in";
-    case TopicFilterOperator::greater_or_equal:
+    case ComparisonOperator::greater_or_equal:
         return u"\u2265 from";
-    case TopicFilterOperator::greater:
+    case ComparisonOperator::greater:
         return u"> later than";
     }
     return u"";
@@ -46,7 +48,7 @@ FilterConditionTableViewCell::FilterConditionTableViewCell(const KnownVersions &
 {
     for (Platform platform : {Platform::macOS, Platform::iOS, Platform::tvOS, Platform::watchOS})
         m_platform->addItem(platformName(platform), int(platform));
-    for (TopicFilterOperator op : allTopicFilterOperators)
+    for (ComparisonOperator op : allComparisons)
         m_operator->addItem(QString::fromUtf16(operatorTitle(op)), int(op));
     m_version->setMinimumContentsLength(6);
     m_delete->setText(QStringLiteral("\u2212"));
@@ -91,8 +93,8 @@ void FilterConditionTableViewCell::refresh()
     m_version->setCurrentIndex(m_version->findText(m_condition ? m_condition->version : QString(), Qt::MatchExactly));
     if (m_condition) {
         m_condition->platform = platformFromRawValue(m_platform->currentData().toInt()).value_or(Platform::macOS);
-        m_condition->op = topicFilterOperatorFromRawValue(m_operator->currentData().toInt())
-                              .value_or(TopicFilterOperator::equal);
+        m_condition->op = comparisonFromRawValue(m_operator->currentData().toInt())
+                              .value_or(ComparisonOperator::equal);
         m_condition->version = m_version->currentIndex() >= 0 ? m_version->currentText() : QString();
     }
     tellDelegate();
@@ -119,8 +121,8 @@ void FilterConditionTableViewCell::changedPlatform()
 void FilterConditionTableViewCell::changedOperator()
 {
     if (m_condition) {
-        m_condition->op = topicFilterOperatorFromRawValue(m_operator->currentData().toInt())
-                              .value_or(TopicFilterOperator::equal);
+        m_condition->op = comparisonFromRawValue(m_operator->currentData().toInt())
+                              .value_or(ComparisonOperator::equal);
     }
     tellDelegate();
 }

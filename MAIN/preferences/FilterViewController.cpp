@@ -24,7 +24,7 @@ TopicFilterCondition newCondition()
     TopicFilterCondition condition;
     condition.platform = Platform::macOS;
     condition.version = QStringLiteral("10.15");
-    condition.op = TopicFilterOperator::equal;
+    condition.op = ComparisonOperator::equal;
     return condition;
 }
 

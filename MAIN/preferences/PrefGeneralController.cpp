@@ -21,7 +21,7 @@
 
 namespace {
 
-using Operator = FlagConfiguration::Operator;
+using Operator = ComparisonOperator;
 
 const char16_t *operatorTitle(Operator op)
 {

@@ -33,7 +33,7 @@ QList<qint64> ids(const FilterManager &manager)
 TopicFilter userFilter(const QString &name)
 {
     return TopicFilter(TopicFilter::unstoredId, name, TopicFilterBehavior::include,
-                       {{Platform::macOS, "13.0", TopicFilterOperator::greater_or_equal}});
+                       {{Platform::macOS, "13.0", ComparisonOperator::greater_or_equal}});
 }
 
 class FilterManagerTest : public testing::Test

@@ -8,10 +8,10 @@ TEST(FlagConfiguration, DictionaryRoundTrip)
 {
     FlagConfiguration configuration;
     configuration.show = true;
-    configuration.op_macOS = FlagConfiguration::Operator::greater;
-    configuration.op_iOS = FlagConfiguration::Operator::ignore;
-    configuration.op_watchOS = FlagConfiguration::Operator::less;
-    configuration.op_tvOS = FlagConfiguration::Operator::non_equal;
+    configuration.op_macOS = ComparisonOperator::greater;
+    configuration.op_iOS = ComparisonOperator::ignore;
+    configuration.op_watchOS = ComparisonOperator::less;
+    configuration.op_tvOS = ComparisonOperator::non_equal;
     configuration.version_macOS = "13.0";
     configuration.version_iOS = "16.1";
     configuration.version_tvOS = "16";
@@ -24,7 +24,7 @@ TEST(FlagConfiguration, DictionaryRoundTrip)
 
 TEST(FlagConfiguration, ReadingForgivesEveryEntry)
 {
-    using Op = FlagConfiguration::Operator;
+    using Op = ComparisonOperator;
     struct Case
     {
         QVariant stored;
@@ -57,11 +57,11 @@ TEST(FlagConfiguration, DefaultTakesTheHighestKnownVersions)
     const FlagConfiguration configuration = FlagConfiguration::defaultConfiguration(known);
     EXPECT_FALSE(configuration.show);
     for (Platform platform : allPlatforms)
-        EXPECT_EQ(configuration.operatorFor(platform), FlagConfiguration::Operator::greater_or_equal);
+        EXPECT_EQ(configuration.operatorFor(platform), ComparisonOperator::greater_or_equal);
     EXPECT_EQ(configuration.version_macOS, "13.0");
     EXPECT_EQ(configuration.version_iOS, "16.1");
     EXPECT_EQ(configuration.version_tvOS, "");
     EXPECT_EQ(configuration.version_watchOS, "9.0");
     EXPECT_EQ(FlagConfiguration::operatorFromRawValue(6), std::nullopt);
-    EXPECT_EQ(FlagConfiguration::allOperators.front(), FlagConfiguration::Operator::ignore);
+    EXPECT_EQ(FlagConfiguration::allOperators.front(), ComparisonOperator::ignore);
 }

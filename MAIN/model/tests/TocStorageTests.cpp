@@ -200,7 +200,7 @@ TEST(TocStorage, FlaggedSiblingsAreLookedForOnTheTopicsOwnLevel)
 {
     const TocStorage &store = fixtureStore();
     FlagConfiguration configuration;
-    configuration.op_macOS = FlagConfiguration::Operator::greater_or_equal;
+    configuration.op_macOS = ComparisonOperator::greater_or_equal;
     configuration.version_macOS = QStringLiteral("11.0");
 
     struct Case

@@ -7,7 +7,7 @@
 
 namespace {
 
-TopicFilterCondition condition(Platform platform, const QString &version, TopicFilterOperator op)
+TopicFilterCondition condition(Platform platform, const QString &version, ComparisonOperator op)
 {
     return {platform, version, op};
 }
@@ -31,7 +31,7 @@ PlatformVersions introduced(std::initializer_list<std::pair<Platform, QString>> 
 
 TEST(TopicFilterCondition, ComparesInVersionOrder)
 {
-    using Op = TopicFilterOperator;
+    using Op = ComparisonOperator;
     struct Case
     {
         Op op;
@@ -77,7 +77,7 @@ TEST(TopicFilter, BuiltInsAndTheirCodedForm)
         EXPECT_EQ(filters[i]->name(), names[i]);
         EXPECT_EQ(filters[i]->behavior(), TopicFilterBehavior::include);
     }
-    EXPECT_EQ(filters[2]->conditions().at(2), condition(Platform::tvOS, "15.0", TopicFilterOperator::equal));
+    EXPECT_EQ(filters[2]->conditions().at(2), condition(Platform::tvOS, "15.0", ComparisonOperator::equal));
     EXPECT_NE(TopicFilter::builtIn2019(), TopicFilter::builtIn2019()); // new every time
 
     const QJsonObject coded = filters[3]->toJson();
@@ -117,7 +117,7 @@ TEST(TopicFilter, MalformedObjectsCannotBeRead)
 
 TEST(ApplyTopicFilter, IncludeAndExclude)
 {
-    using Op = TopicFilterOperator;
+    using Op = ComparisonOperator;
     const TopicList topics = {
         available("folder", {}, {available("iOS only", introduced({{Platform::iOS, "15.0"}}))}),
         available("ios 16.1 + mac 12", introduced({{Platform::iOS, "16.1"}, {Platform::macOS, "12.0"}})),

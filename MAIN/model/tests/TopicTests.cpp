@@ -156,7 +156,7 @@ TEST(Topic, BadgesOfFoldersComeFromTheirAncestors)
 TEST(Topic, FlagTestPerPlatform)
 {
     const TopicPtr topic = Topic::fromTocLine(u"v|1|T|t|1|16.0|13.1|!|", false);
-    using Op = FlagConfiguration::Operator;
+    using Op = ComparisonOperator;
     struct Case
     {
         Platform platform;
@@ -184,7 +184,7 @@ TEST(Topic, FlagTestPerPlatform)
 TEST(Topic, FlaggedOnSomePlatformAndSiblings)
 {
     FlagConfiguration configuration;
-    configuration.op_macOS = FlagConfiguration::Operator::greater_or_equal;
+    configuration.op_macOS = ComparisonOperator::greater_or_equal;
     configuration.version_macOS = "13.0";
 
     const TopicPtr root = TocStorage::parseToc({

@@ -35,7 +35,7 @@ protected:
 TopicFilterPtr userFilter(const QString &name)
 {
     return std::make_shared<TopicFilter>(TopicFilter::unstoredId, name, TopicFilterBehavior::exclude,
-                                         QList<TopicFilterCondition>{{Platform::iOS, "13.0", TopicFilterOperator::less}});
+                                         QList<TopicFilterCondition>{{Platform::iOS, "13.0", ComparisonOperator::less}});
 }
 
 TEST_F(FilterEditor, ANewFilterOpensEmpty)
@@ -66,7 +66,7 @@ TEST_F(FilterEditor, SavingNeedsANameAConditionAndEveryVersion)
     for (const auto &c : cases) {
         QList<TopicFilterCondition> conditions;
         for (const QString &version : c.conditionVersions)
-            conditions.append({Platform::macOS, version, TopicFilterOperator::greater_or_equal});
+            conditions.append({Platform::macOS, version, ComparisonOperator::greater_or_equal});
         FilterViewController sheet(store, versions);
         sheet.configure(std::make_shared<TopicFilter>(12, c.name, TopicFilterBehavior::include, conditions));
         EXPECT_EQ(sheet.saveButton()->isEnabled(), c.enabled) << c.name.toStdString() << " "
@@ -86,7 +86,7 @@ TEST_F(FilterEditor, ConditionRowsEditTheFilter)
     ASSERT_EQ(sheet.conditionCells().size(), 1);
     FilterConditionTableViewCell *row = sheet.conditionCells()[0];
     EXPECT_EQ(row->platformPopUp()->currentText(), QStringLiteral("macOS"));
-    EXPECT_EQ(row->operatorPopUp()->currentData().toInt(), int(TopicFilterOperator::equal));
+    EXPECT_EQ(row->operatorPopUp()->currentData().toInt(), int(ComparisonOperator::equal));
     EXPECT_EQ(row->versionPopUp()->currentText(), QStringLiteral("10.15"));
     EXPECT_TRUE(sheet.saveButton()->isEnabled());
 
@@ -108,9 +108,9 @@ TEST_F(FilterEditor, ConditionRowsEditTheFilter)
     ASSERT_EQ(sheet.topicFilter()->conditions().size(), 1);
     EXPECT_EQ(sheet.topicFilter()->conditions()[0].platform, Platform::macOS);
     FilterConditionTableViewCell *left = sheet.conditionCells()[0];
-    left->operatorPopUp()->setCurrentIndex(left->operatorPopUp()->findData(int(TopicFilterOperator::greater)));
+    left->operatorPopUp()->setCurrentIndex(left->operatorPopUp()->findData(int(ComparisonOperator::greater)));
     left->changedOperator();
-    EXPECT_EQ(sheet.topicFilter()->conditions()[0].op, TopicFilterOperator::greater);
+    EXPECT_EQ(sheet.topicFilter()->conditions()[0].op, ComparisonOperator::greater);
 }
 
 TEST_F(FilterEditor, AVersionTheListLacksIsClearedWhenShown)
@@ -129,7 +129,7 @@ TEST_F(FilterEditor, CreatingReportsTheNewIdAndADuplicateNameIsRefused)
     sheet.configure(userFilter(QStringLiteral("WWDC '21")));
     sheet.configure(nullptr);
     sheet.topicFilter()->setName(QStringLiteral("WWDC '21"));
-    sheet.topicFilter()->conditions().append({Platform::macOS, "11.0", TopicFilterOperator::equal});
+    sheet.topicFilter()->conditions().append({Platform::macOS, "11.0", ComparisonOperator::equal});
     sheet.save();
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(alerts.requests[0].messageText, QStringLiteral("Already Exists"));
@@ -158,7 +158,7 @@ TEST_F(FilterEditor, AFilterThatCannotBeWrittenIsNotReportedAsSaved)
     sheet.configure(userFilter(QStringLiteral("Mine")));
     sheet.configure(nullptr);
     sheet.topicFilter()->setName(QStringLiteral("Mine"));
-    sheet.topicFilter()->conditions().append({Platform::macOS, "11.0", TopicFilterOperator::equal});
+    sheet.topicFilter()->conditions().append({Platform::macOS, "11.0", ComparisonOperator::equal});
     const qsizetype before = store.filters().size();
     sheet.save();
     EXPECT_EQ(finished.count(), 0);

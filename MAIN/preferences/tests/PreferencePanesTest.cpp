@@ -20,7 +20,7 @@
 
 namespace {
 
-using Operator = FlagConfiguration::Operator;
+using Operator = ComparisonOperator;
 
 // Settings of their own, and a record of what the panes asked of the windows.
 class PreferencePanes : public ::testing::Test

@@ -67,7 +67,7 @@ TEST_F(PreferencesTest, ValuesSurviveARestart)
     EXPECT_TRUE(Preferences::setMenuBarPopoverNavigateBehavior(0));
     FlagConfiguration flags;
     flags.show = true;
-    flags.op_macOS = FlagConfiguration::Operator::greater;
+    flags.op_macOS = ComparisonOperator::greater;
     flags.version_macOS = "13.0";
     EXPECT_TRUE(Preferences::setFlagConfiguration(flags));
 

@@ -45,7 +45,7 @@ QStringList entries(MainViewController *tab)
 qint64 addMacOS11Filter(const QString &name, const QString &version = QStringLiteral("11.0"))
 {
     const TopicFilter filter(TopicFilter::unstoredId, name, TopicFilterBehavior::include,
-                             {{Platform::macOS, version, TopicFilterOperator::greater_or_equal}});
+                             {{Platform::macOS, version, ComparisonOperator::greater_or_equal}});
     qint64 id = -1;
     EXPECT_FALSE(FilterManager::shared().add(filter, false, nullptr, &id));
     return id;

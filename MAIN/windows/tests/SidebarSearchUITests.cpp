@@ -280,7 +280,7 @@ TEST_F(SidebarSearchTest, FlagsOfTheCells)
 {
     FlagConfiguration flags;
     flags.show = true;
-    flags.op_macOS = FlagConfiguration::Operator::greater_or_equal;
+    flags.op_macOS = ComparisonOperator::greater_or_equal;
     const TopicPtr entry = ShellFixture::topic("Text")->subtopics().first(); // macOS 10.15
     auto folder = std::make_shared<Topic>();
     folder->setType(TopicType::bookmark);
@@ -489,7 +489,7 @@ TEST_F(SidebarSearchTest, DropIndicatorShowsWhereTheDropLands)
 TEST_F(SidebarSearchTest, FlagChangesMoveTheFlagsOfTheRowsShown)
 {
     FlagConfiguration flags;
-    flags.op_macOS = FlagConfiguration::Operator::greater_or_equal;
+    flags.op_macOS = ComparisonOperator::greater_or_equal;
     flags.version_macOS = "10.15";
     Preferences::setFlagConfiguration(flags); // flags off
 
