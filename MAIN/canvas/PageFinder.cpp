@@ -14,11 +14,11 @@
 #include "Trestle/Markup.h"
 
 #include <QPainter>
+#include <QPauseAnimation>
 #include <QScrollArea>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 
 namespace {
 
@@ -318,7 +318,9 @@ void PageFinder::emphasizeIndicator(const SearchableBlock &block, trestle::TextR
     if (remaining <= 0)
         return;
     QPointer<PageFinder> self(this);
-    QTimer::singleShot(indicatorRepeatMilliseconds, this, [self, block, local, remaining] {
+    // A pause of the animation clock, so the repeats keep time with the indicator itself.
+    auto *pause = new QPauseAnimation(indicatorRepeatMilliseconds, this);
+    connect(pause, &QAbstractAnimation::finished, this, [self, block, local, remaining] {
         if (!self)
             return;
         FindIndicatorView::showIn(self->contentView(), self->rectsInCanvas(block, local),
@@ -328,4 +330,5 @@ void PageFinder::emphasizeIndicator(const SearchableBlock &block, trestle::TextR
                                   });
         self->emphasizeIndicator(block, local, remaining - 1);
     });
+    pause->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -16,7 +16,9 @@
 #include "Vivantry/runtime/AnyViewWithModel.h"
 #include "Vivantry/runtime/ExampleCatalog.h"
 #include "Vivantry/runtime/ExampleTable.h"
+#include "testsupport/SteppedAnimationClock.h"
 
+#include <QDeadlineTimer>
 #include <QMimeData>
 #include <QTest>
 #include <QTextEdit>
@@ -167,6 +169,14 @@ private:
 };
 
 // Resources from the fixtures, settings in a fresh file, and fake platform edges.
+// The canvas tests' animation clock: animations move only when it is stepped.
+inline SteppedAnimationClock &animationClock()
+{
+    // Never destroyed: Qt's animation timer is gone by the time statics are.
+    static auto *clock = new SteppedAnimationClock;
+    return *clock;
+}
+
 class CanvasTest : public ::testing::Test
 {
 protected:
@@ -177,6 +187,7 @@ protected:
         trestle::ColorManager::setShared(std::make_unique<trestle::ColorManager>());
         defaults = std::make_unique<UserDefaults>(settingsFolder.filePath(QStringLiteral("settings.json")));
         Preferences::setDefaults(defaults.get());
+        animationClock(); // installed before any animation starts
     }
 
     void TearDown() override
@@ -228,16 +239,14 @@ inline void showPage(CanvasUnderTest &tab, const TopicPtr &page)
     tab.canvas.canvasView()->layoutCards(false);
 }
 
-// Runs the event loop for a while (animations, delayed calls, queued scroll reports).
-inline void waitFor(int milliseconds)
-{
-    QTest::qWait(milliseconds);
-}
-
-// Runs the event loop until the condition holds, for as long as a busy machine may need to
-// play an animation to its end; whether it then holds is for the caller to check.
+// Steps the animation clock and runs the event loop until the condition holds, within a
+// deadline for a busy machine; whether it then holds is for the caller to check.
 template<typename Condition>
 void waitUntil(Condition condition)
 {
-    static_cast<void>(QTest::qWaitFor(condition, 10000));
+    const QDeadlineTimer deadline(10000);
+    while (!condition() && !deadline.hasExpired()) {
+        animationClock().step(16);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
 }

@@ -173,7 +173,7 @@ TEST_F(FindInPageTest, TheEmphasizedIndicatorComesBackFourTimes)
         if (emphasize)
             waitUntil([&] { return FindIndicatorView::of(tab->canvas.canvasView())->timesShown() == 5; });
         else
-            waitFor(600);
+            animationClock().step(600); // longer than the four repeats would take
         EXPECT_EQ(FindIndicatorView::of(tab->canvas.canvasView())->timesShown(), emphasize ? 5 : 1);
     }
     Preferences::setEmphasizeFindIndicator(false);

@@ -73,7 +73,7 @@ TEST_F(ScrollingTest, ScrollingRecordsTheCardAtTheTopInTheTab)
     CardVC *beta = cards().at(2);
     const QRect frame = beta->view()->frame();
     bar()->setValue(frame.top() + 40);
-    waitFor(20);
+    waitUntil([&] { return tab->host.history.current()->anchor == QStringLiteral("beta"); });
     const TabContentsPtr entry = tab->host.history.current();
     EXPECT_EQ(entry->requestedTopic(), beta->topic());
     EXPECT_EQ(entry->code, QStringLiteral("Finder"));
@@ -85,7 +85,7 @@ TEST_F(ScrollingTest, ScrollingRecordsTheCardAtTheTopInTheTab)
     // Nothing is recorded while a page loads.
     tab->host.pauseSidebarSync = true;
     bar()->setValue(0);
-    waitFor(20);
+    QCoreApplication::processEvents(); // the queued report of the scroll
     EXPECT_EQ(entry->requestedTopic(), beta->topic());
     tab->host.pauseSidebarSync = false;
 }
@@ -96,8 +96,7 @@ TEST_F(ScrollingTest, CollapsingAllKeepsTheReaderInTheSameCard)
     bar()->setValue(gamma->view()->frame().top() + 10);
     const double percent = tab->canvas.currentScrollLocation().percent;
     tab->canvas.collapseAllCards();
-    while (OperationQueue::main().operationCount() > 0)
-        waitFor(10);
+    waitUntil([] { return OperationQueue::main().operationCount() == 0; });
     for (CardVC *card : cards())
         EXPECT_EQ(card->view()->isCollapsed(), card->type() == CardType::entry);
     EXPECT_EQ(tab->host.history.current()->collapsedTopics.size(), 3);
@@ -105,8 +104,7 @@ TEST_F(ScrollingTest, CollapsingAllKeepsTheReaderInTheSameCard)
     EXPECT_NEAR(tab->canvas.currentScrollLocation().percent, percent, 0.01);
 
     tab->canvas.expandAllCards();
-    while (OperationQueue::main().operationCount() > 0)
-        waitFor(10);
+    waitUntil([] { return OperationQueue::main().operationCount() == 0; });
     EXPECT_TRUE(tab->host.history.current()->collapsedTopics.isEmpty());
     EXPECT_EQ(tab->canvas.currentScrollLocation().card, gamma);
 }

@@ -13,6 +13,7 @@ public:
     QStringList loads;
     QList<LoadSource> sources;
     bool holding = false;
+    int holdingAsked = 0;
 
     PageWalkTarget target()
     {
@@ -23,6 +24,7 @@ public:
                 },
                 [this] {
                     EXPECT_EQ(QThread::currentThread(), qApp->thread());
+                    ++holdingAsked;
                     return holding;
                 }};
     }
@@ -106,7 +108,9 @@ TEST(PageWalker, StoppingAndRestartingNeverRunsTwoWalks)
     EXPECT_FALSE(walker.isRunning());
     walker.startPageWalk(LoadSource::debugEveryPage, false, topics, canvas.finder());
     EXPECT_TRUE(walker.isRunning());
-    QTest::qWait(100);
+    // The stopped walk still waits for its page: it asks again while the new walk waits.
+    const int asked = canvas.holdingAsked;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.holdingAsked >= asked + 3; }, 5000));
     EXPECT_EQ(canvas.loads, QStringList("View")) << "the new walk must wait for the stopped one";
 
     canvas.holding = false;
@@ -131,7 +135,7 @@ TEST(PageWalker, DestroyingTheWalkerEndsAWaitingWalk)
         walker.startPageWalk(LoadSource::debugEveryPage, false, docs.topics(), canvas.finder());
         ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.loads.size() == 1; }, 5000));
     }
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // anything the ended walk still sent
     EXPECT_EQ(canvas.loads.size(), 1);
     EXPECT_EQ(output.lines(), QStringList("Started opening every page..."));
 }

@@ -25,6 +25,7 @@
 #include "MAIN/windows/ToCCellView.h"
 #include "MAIN/windows/TopicOutlineModel.h"
 #include "MAIN/windows/TopicTreeViewController.h"
+#include "testsupport/SteppedAnimationClock.h"
 
 #include <QApplication>
 #include <QDragMoveEvent>
@@ -155,8 +156,8 @@ TEST_F(SidebarSearchTest, ClickElsewhereWhileEditingClosesTheListAndIsNotDeliver
     SearchFieldWithBackground *field = window->searchField();
     field->setFocus();
     window->startSuggestions();
-    QTest::qWait(50);
     auto *list = dynamic_cast<SuggestionsWC *>(window->suggestionController());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list && list->isVisible(); }, searchWaitMs));
     ASSERT_TRUE(list && list->isVisible());
     EXPECT_EQ(list->listView()->rowCount(), 6); // the whole table of contents
 
@@ -176,7 +177,7 @@ TEST_F(SidebarSearchTest, ClickElsewhereWhileEditingClosesTheListAndIsNotDeliver
 
     // The same click while the field is not edited is delivered, and the list stays.
     window->startSuggestions();
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, searchWaitMs));
     ASSERT_TRUE(list->isVisible());
     toc->setFocus();
     clickThroughWindow(toc->viewport(), firstRow.center());
@@ -356,7 +357,7 @@ TEST_F(SidebarSearchTest, PopoverListFilterAndOpening)
 
     // The popover's own filter follows the filter editor's changes.
     TopicFilter made(TopicFilter::unstoredId, "Mac 11", TopicFilterBehavior::include,
-                     {{Platform::macOS, "11.0", TopicFilterOperator::greater_or_equal}});
+                     {{Platform::macOS, "11.0", ComparisonOperator::greater_or_equal}});
     qint64 id = 0;
     ASSERT_FALSE(FilterManager::shared().add(made, false, nullptr, &id));
     popover.enableFilter(id);
@@ -488,6 +489,7 @@ TEST_F(SidebarSearchTest, DropIndicatorShowsWhereTheDropLands)
 
 TEST_F(SidebarSearchTest, FlagChangesMoveTheFlagsOfTheRowsShown)
 {
+    SteppedAnimationClock clock;
     FlagConfiguration flags;
     flags.op_macOS = ComparisonOperator::greater_or_equal;
     flags.version_macOS = "10.15";
@@ -507,7 +509,7 @@ TEST_F(SidebarSearchTest, FlagChangesMoveTheFlagsOfTheRowsShown)
     Preferences::setFlagConfiguration(flags);
     EXPECT_TRUE(cells->isAnimatingFlags());
     EXPECT_EQ(cells->shownFlag(*entry), ToCCellView::Flag{}) << "the move starts where the row was";
-    QTest::qWait(ToCCellView::flagAnimationMs + 150);
+    clock.step(ToCCellView::flagAnimationMs + 16);
     EXPECT_FALSE(cells->isAnimatingFlags());
     EXPECT_EQ(cells->shownFlag(*entry), (ToCCellView::Flag{1, ToCCellView::flagColumnWidth}));
 
@@ -515,13 +517,13 @@ TEST_F(SidebarSearchTest, FlagChangesMoveTheFlagsOfTheRowsShown)
     toc->viewport()->grab();
     flags.show = false;
     Preferences::setFlagConfiguration(flags);
-    QTest::qWait(ToCCellView::flagAnimationMs / 2);
+    clock.step(ToCCellView::flagAnimationMs / 2);
     toc->viewport()->grab();
     const ToCCellView::Flag halfway = cells->shownFlag(*entry);
     flags.show = true;
     Preferences::setFlagConfiguration(flags);
     EXPECT_EQ(cells->shownFlag(*entry), halfway);
-    QTest::qWait(ToCCellView::flagAnimationMs + 150);
+    clock.step(ToCCellView::flagAnimationMs + 16);
     EXPECT_EQ(cells->shownFlag(*entry), (ToCCellView::Flag{1, ToCCellView::flagColumnWidth}));
 }
 
