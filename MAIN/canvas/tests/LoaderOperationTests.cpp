@@ -39,9 +39,7 @@ protected:
 
     void runQueue()
     {
-        QDeadlineTimer deadline(5000);
-        while (OperationQueue::main().operationCount() > 0 && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        waitUntil([] { return OperationQueue::main().operationCount() == 0; });
         ASSERT_EQ(OperationQueue::main().operationCount(), 0);
     }
 
