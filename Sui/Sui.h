@@ -20,5 +20,6 @@
 #include "Sui/Shape.h"
 #include "Sui/State.h"
 #include "Sui/Text.h"
+#include "Sui/Transition.h"
 #include "Sui/View.h"
 #include "Sui/WidgetView.h"

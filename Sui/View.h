@@ -25,6 +25,7 @@
 namespace sui {
 
 class ViewImpl;
+class AnyTransition;
 class View;
 class Node;
 template <typename Value>
@@ -159,6 +160,7 @@ public:
     template <typename V>
     View animation(std::optional<Animation> animation, const V &value) const;
     View transaction(std::function<void(Transaction &)> transform) const;
+    View transition(const AnyTransition &transition) const; // Sui/Transition.h
 
     // Preferences: values reported up the tree (defined in Sui/Preference.h). The readers' content and
     // actions take `const Key::Value &`.

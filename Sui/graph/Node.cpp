@@ -14,6 +14,7 @@ Node::~Node()
 {
     if (m_view)
         m_view->willUnmount(*this);
+    m_removedChildren.clear();
     m_children.clear();
     clearDependencies();
     if (m_instance)
@@ -106,9 +107,21 @@ void Node::updateChild(std::size_t index, const View &view, const EnvironmentVal
     raw->update(view, environment, transaction);
 }
 
+bool Node::insertionAnimates(const Transaction &transaction) const
+{
+    // Views that arrive with their container (its first list) come with it, not one by one.
+    return m_childrenListed && transaction.animation && !transaction.disablesAnimations;
+}
+
 void Node::updateChildList(const std::vector<FlatChild> &list, const EnvironmentValues &environment)
 {
     const Transaction transaction = m_view->childTransaction(*this, m_transaction);
+    const bool animates = insertionAnimates(transaction);
+    std::unordered_map<const Node *, std::size_t> oldIndex;
+    if (animates)
+        for (std::size_t i = 0; i < m_children.size(); ++i)
+            oldIndex[m_children[i].get()] = i;
+    std::vector<std::unique_ptr<Node>> gone;
     std::unordered_multimap<std::size_t, std::unique_ptr<Node>> old;
     old.reserve(m_children.size());
     bool sameOrder = m_children.size() == list.size();
@@ -117,19 +130,24 @@ void Node::updateChildList(const std::vector<FlatChild> &list, const Environment
             sameOrder = false;
     }
     std::vector<std::unique_ptr<Node>> next;
+    std::vector<bool> inserted(list.size(), false);
     next.reserve(list.size());
     if (sameOrder) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             auto &n = m_children[i];
-            if (n->m_view && n->m_view->sameKind(*list[i].view.impl()))
+            if (n->m_view && n->m_view->sameKind(*list[i].view.impl())) {
                 next.push_back(std::move(n));
-            else
+            } else {
+                gone.push_back(std::move(n));
                 next.push_back(std::make_unique<Node>(m_graph, this, list[i].key));
+                inserted[i] = true;
+            }
         }
     } else {
         for (auto &n : m_children)
             old.emplace(n->m_key.hash, std::move(n));
-        for (const FlatChild &item : list) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const FlatChild &item = list[i];
             std::unique_ptr<Node> reuse;
             auto range = old.equal_range(item.key.hash);
             for (auto it = range.first; it != range.second; ++it) {
@@ -139,16 +157,71 @@ void Node::updateChildList(const std::vector<FlatChild> &list, const Environment
                     break;
                 }
             }
+            inserted[i] = !reuse;
             next.push_back(reuse ? std::move(reuse) : std::make_unique<Node>(m_graph, this, item.key));
         }
+        for (auto &[hash, n] : old)
+            if (n)
+                gone.push_back(std::move(n));
+        old.clear();
         invalidateLayout();
     }
     m_children = std::move(next);
-    old.clear();
+    if (animates) {
+        for (auto &n : gone)
+            if (n->m_view) {
+                const std::size_t index = oldIndex[n.get()];
+                keepRemoved(std::move(n), index, *transaction.animation);
+            }
+    }
+    gone.clear();
     for (std::size_t i = 0; i < list.size(); ++i) {
         m_children[i]->m_gridRow = list[i].gridRow;
         m_children[i]->update(list[i].view, environment, transaction);
+        if (animates && inserted[i])
+            m_children[i]->beginTransition(false, *transaction.animation);
     }
+    m_childrenListed = true;
+}
+
+void Node::beginTransition(bool removal, const Animation &animation)
+{
+    m_transitionRun = TransitionRun{transitionOf(*m_view), removal, animation, m_graph.now()};
+    m_graph.setAnimating(this, true);
+}
+
+void Node::keepRemoved(std::unique_ptr<Node> child, std::size_t index, const Animation &animation)
+{
+    child->m_removedIndex = index;
+    child->beginTransition(true, animation);
+    m_graph.addRemoved(child.get());
+    m_removedChildren.push_back(std::move(child));
+}
+
+bool Node::removalFinished() const
+{
+    return isRemoved() && m_transitionRun->animation.isFinished(m_graph.now() - m_transitionRun->start);
+}
+
+void Node::dropRemovedChild(Node *child)
+{
+    auto it = std::find_if(m_removedChildren.begin(), m_removedChildren.end(),
+                           [child](const std::unique_ptr<Node> &n) { return n.get() == child; });
+    if (it == m_removedChildren.end())
+        return;
+    std::unique_ptr<Node> dropped = std::move(*it);
+    m_removedChildren.erase(it);
+    dropped.reset();
+}
+
+std::optional<AnyTransition::Effect> Node::transitionEffect() const
+{
+    if (!m_transitionRun)
+        return std::nullopt;
+    const TransitionRun &run = *m_transitionRun;
+    const double progress = run.animation.progress(m_graph.now() - run.start);
+    const double amount = run.removal ? progress : 1 - progress;
+    return run.transition.effect(run.removal, amount, presentedFrame().size());
 }
 
 void Node::removeChildrenFrom(std::size_t index)
@@ -326,6 +399,9 @@ void Node::pruneAnimations(double now)
     auto finished = [now](const AnimationDelta &d) { return d.animation.isFinished(now - d.start); };
     m_valueDeltas.erase(std::remove_if(m_valueDeltas.begin(), m_valueDeltas.end(), finished), m_valueDeltas.end());
     m_frameDeltas.erase(std::remove_if(m_frameDeltas.begin(), m_frameDeltas.end(), finished), m_frameDeltas.end());
+    // A finished removal stays until the graph drops the node.
+    if (m_transitionRun && !m_transitionRun->removal && finished({{}, m_transitionRun->animation, m_transitionRun->start}))
+        m_transitionRun.reset();
     if (!hasRunningAnimations())
         m_graph.setAnimating(this, false);
 }

@@ -2,6 +2,7 @@
 
 #include "Sui/Layout.h"
 #include "Sui/Observation.h"
+#include "Sui/Transition.h"
 #include "Sui/View.h"
 #include "Sui/graph/ViewImpl.h"
 
@@ -21,6 +22,17 @@ struct AnimationDelta {
     Animation animation;
     double start = 0;
 };
+
+// A view being inserted or removed under an animation, and how it changes meanwhile.
+struct TransitionRun {
+    AnyTransition transition;
+    bool removal = false;
+    Animation animation;
+    double start = 0;
+};
+
+// The transition given to a view by the modifiers around it (opacity when none gives one).
+const AnyTransition &transitionOf(const ViewImpl &view);
 
 // A view's place in the graph: its current description, its state, its children, its layout results
 // and its running animations. Nodes keep their identity while their descriptions change.
@@ -43,6 +55,13 @@ public:
     void updateChild(std::size_t index, const View &view, const EnvironmentValues &environment);
     void updateChildList(const std::vector<FlatChild> &list, const EnvironmentValues &environment);
     void removeChildrenFrom(std::size_t index);
+    // Children taken out of the layout that are drawn until their removal transitions end.
+    const std::vector<std::unique_ptr<Node>> &removedChildren() const { return m_removedChildren; }
+    std::size_t removedIndex() const { return m_removedIndex; }
+    bool isRemoved() const { return m_transitionRun && m_transitionRun->removal; }
+    bool removalFinished() const;
+    // Ends a removed child whose transition is over (its state and lifetime end here).
+    void dropRemovedChild(Node *child);
     void setNeedsUpdate();
     const Transaction &transaction() const { return m_transaction; }
     bool updatedInCurrentCycle() const;
@@ -86,7 +105,12 @@ public:
     double animatableValue(std::size_t index) const;      // presented value of an animatable input
     const std::vector<double> &animatableTarget() const { return m_animatableTarget; }
     std::vector<double> presentedAnimatableData() const;
-    bool hasRunningAnimations() const { return !m_valueDeltas.empty() || !m_frameDeltas.empty(); }
+    bool hasRunningAnimations() const
+    {
+        return !m_valueDeltas.empty() || !m_frameDeltas.empty() || m_transitionRun.has_value();
+    }
+    // The insertion or removal change drawn now, if one runs.
+    std::optional<AnyTransition::Effect> transitionEffect() const;
     bool hasRunningValueAnimations() const { return !m_valueDeltas.empty(); }
     void pruneAnimations(double now);
 
@@ -97,6 +121,9 @@ private:
     void reconcile(const Transaction &transaction);
     void markAncestorsDirty();
     void recordFrameChange(const Rect &newFrame);
+    bool insertionAnimates(const Transaction &transaction) const;
+    void beginTransition(bool removal, const Animation &animation);
+    void keepRemoved(std::unique_ptr<Node> child, std::size_t index, const Animation &animation);
 
     ViewGraph &m_graph;
     Node *m_parent;
@@ -104,6 +131,10 @@ private:
     std::shared_ptr<const ViewImpl> m_view;
     EnvironmentValues m_environment;
     std::vector<std::unique_ptr<Node>> m_children;
+    std::vector<std::unique_ptr<Node>> m_removedChildren;
+    std::size_t m_removedIndex = 0;
+    bool m_childrenListed = false;
+    std::optional<TransitionRun> m_transitionRun;
     int m_gridRow = -1;
 
     const CustomViewType *m_instanceType = nullptr;

@@ -12,6 +12,10 @@ void RenderContext::renderNode(Node &node)
     const Rect frame = node.presentedFrame();
     save();
     concat(QTransform::fromTranslate(frame.x(), frame.y()));
+    if (const auto effect = node.transitionEffect()) {
+        concat(effect->transform);
+        multiplyOpacity(effect->opacity);
+    }
     node.view().render(node, *this);
     restore();
 }
@@ -19,7 +23,7 @@ void RenderContext::renderNode(Node &node)
 void RenderContext::renderChildren(Node &node)
 {
     const auto &children = node.children();
-    bool ordered = true;
+    bool ordered = node.removedChildren().empty();
     for (const auto &c : children)
         if (c->zIndex != 0)
             ordered = false;
@@ -31,6 +35,9 @@ void RenderContext::renderChildren(Node &node)
     std::vector<Node *> sorted;
     for (const auto &c : children)
         sorted.push_back(c.get());
+    // Removed views are drawn where they stood among their siblings.
+    for (const auto &r : node.removedChildren())
+        sorted.insert(sorted.begin() + std::ptrdiff_t(std::min(r->removedIndex(), sorted.size())), r.get());
     std::stable_sort(sorted.begin(), sorted.end(), [](Node *a, Node *b) { return a->zIndex < b->zIndex; });
     for (Node *c : sorted)
         renderNode(*c);

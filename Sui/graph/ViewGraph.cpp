@@ -69,6 +69,7 @@ void ViewGraph::setAnimating(Node *node, bool animating)
 void ViewGraph::forget(Node *node)
 {
     m_animating.erase(node);
+    m_removed.erase(node);
     m_preferenceReaders.erase(node);
     if (m_pressed == node)
         m_pressed = nullptr;
@@ -182,8 +183,22 @@ void ViewGraph::tick()
             n->invalidateLayout();
         n->pruneAnimations(m_now);
     }
+    dropFinishedRemovals();
     if (m_hasHostSize && m_root)
         layout(m_hostSize);
+}
+
+void ViewGraph::dropFinishedRemovals()
+{
+    // Dropping a node forgets it and the nodes below it, so look for the next one afresh each time.
+    for (;;) {
+        auto it = std::find_if(m_removed.begin(), m_removed.end(), [](Node *n) { return n->removalFinished(); });
+        if (it == m_removed.end())
+            break;
+        Node *node = *it;
+        m_removed.erase(it);
+        node->parent()->dropRemovedChild(node);
+    }
 }
 
 DisplayList ViewGraph::render()
@@ -194,6 +209,15 @@ DisplayList ViewGraph::render()
     if (m_root && m_root->isPlaced())
         context.renderNode(*m_root);
     return context.takeList();
+}
+
+void ViewGraph::addTapTarget(TapTarget target)
+{
+    // A view on its way out is only drawn: it takes no taps.
+    for (const Node *n = target.node; n; n = n->parent())
+        if (n->isRemoved())
+            return;
+    m_tapTargets.push_back(std::move(target));
 }
 
 void ViewGraph::addHostedWidget(QWidget *widget, const Rect &rootFrame) { m_widgets.push_back({widget, rootFrame}); }

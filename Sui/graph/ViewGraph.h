@@ -76,9 +76,10 @@ public:
     void enqueueAction(std::function<void()> action);
     void setAnimating(Node *node, bool animating);
     void forget(Node *node);
+    void addRemoved(Node *node) { m_removed.insert(node); }
     int cycle() const { return m_cycle; }
     bool placementAnimates() const { return m_placementAnimates; }
-    void addTapTarget(TapTarget target) { m_tapTargets.push_back(std::move(target)); }
+    void addTapTarget(TapTarget target);
     void addHostedWidget(QWidget *widget, const Rect &rootFrame);
     Node *pressedNode() const { return m_pressed; }
     void addPreferenceReader(Node *node) { m_preferenceReaders.insert(node); }
@@ -88,6 +89,7 @@ private:
     void runUpdate();
     void placeRoot();
     void resolvePreferences();
+    void dropFinishedRemovals();
     ManualClock m_fallbackClock;
     Clock *m_clock;
     double m_now = 0;
@@ -98,6 +100,7 @@ private:
     Transaction m_pendingTransaction;
     std::vector<std::function<void()>> m_actions;
     std::set<Node *> m_animating;
+    std::set<Node *> m_removed; // drawn until their removal transitions end
     int m_cycle = 0;
     bool m_placementAnimates = false;
     Size m_hostSize;

@@ -1,0 +1,149 @@
+// Views inserted and removed under an animation: what they show meanwhile and when removed ones go.
+#include "SuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace sui;
+using suitest::Harness;
+
+namespace {
+
+// A 40 x 20 red box shown below a blue bar when `shown` is true.
+struct Toggled : CustomView {
+    State<bool> shown{false};
+    std::optional<AnyTransition> transition = std::nullopt;
+    bool implicit = false; // animate through .animation(_:value:) in place of withAnimation
+    std::shared_ptr<int> disappeared = std::make_shared<int>(0);
+    View body() const
+    {
+        View box = Color::red.frame({.width = 40, .height = 20}).onDisappear([count = disappeared] { ++*count; });
+        if (transition)
+            box = box.transition(*transition);
+        View stack = VStack({Color::blue.frame({.width = 100, .height = 20}), If(shown(), box)});
+        return implicit ? stack.animation(Animation::linear(1), shown()) : stack;
+    }
+};
+
+Toggled *toggledOf(Harness &h) { return static_cast<Toggled *>(h.graph.root()->instance()); }
+Node *stackOf(Harness &h) { return h.find("frame")->parent(); }
+
+void setShown(Harness &h, bool shown, bool animated)
+{
+    if (animated)
+        withAnimation(Animation::linear(1), [&] { toggledOf(h)->shown = shown; });
+    else
+        toggledOf(h)->shown = shown;
+    h.graph.flush();
+}
+
+// The box as it is being inserted or removed (it is the stack's second child, or its removed one).
+Node *transitioning(Harness &h, bool removal)
+{
+    Node *stack = stackOf(h);
+    if (removal)
+        return stack->removedChildren().empty() ? nullptr : stack->removedChildren().front().get();
+    return stack->child(1);
+}
+
+} // namespace
+
+TEST(Transition, HalfwayThroughInsertionAndRemoval)
+{
+    struct Case {
+        const char *name;
+        std::optional<AnyTransition> transition;
+        bool removal;
+        double opacity;
+        QPointF topLeft, bottomRight; // where the box's corners are drawn, in its own coordinates
+        bool implicit = false;
+    };
+    const Case cases[] = {
+        {"default fades in", std::nullopt, false, 0.5, {0, 0}, {40, 20}},
+        {"default fades out", std::nullopt, true, 0.5, {0, 0}, {40, 20}},
+        {"default under animation(_:value:)", std::nullopt, false, 0.5, {0, 0}, {40, 20}, true},
+        {"identity", AnyTransition::identity, false, 1, {0, 0}, {40, 20}},
+        {"offset", AnyTransition::offset(30, -10), false, 1, {15, -5}, {55, 15}},
+        {"move leading", AnyTransition::move(Edge::leading), false, 1, {-20, 0}, {20, 20}},
+        {"move bottom", AnyTransition::move(Edge::bottom), true, 1, {0, 10}, {40, 30}},
+        {"scale", AnyTransition::scale(), false, 1, {10, 5}, {30, 15}},
+        {"scale from top leading", AnyTransition::scale(0.5, UnitPoint::topLeading), true, 1, {0, 0}, {30, 15}},
+        {"slide in", AnyTransition::slide, false, 1, {-20, 0}, {20, 20}},
+        {"slide out", AnyTransition::slide, true, 1, {20, 0}, {60, 20}},
+        {"asymmetric in", AnyTransition::asymmetric(AnyTransition::move(Edge::top), AnyTransition::opacity), false, 1,
+         {0, -10}, {40, 10}},
+        {"asymmetric out", AnyTransition::asymmetric(AnyTransition::move(Edge::top), AnyTransition::opacity), true,
+         0.5, {0, 0}, {40, 20}},
+        {"combined", AnyTransition::opacity.combined(AnyTransition::offset(0, 40)), true, 0.5, {0, 20}, {40, 40}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Toggled view;
+        view.shown = c.removal;
+        view.transition = c.transition;
+        view.implicit = c.implicit;
+        Harness h(view);
+        setShown(h, !c.removal, !c.implicit);
+        h.at(0.5);
+        Node *box = transitioning(h, c.removal);
+        ASSERT_TRUE(box);
+        const auto effect = box->transitionEffect();
+        ASSERT_TRUE(effect);
+        EXPECT_NEAR(effect->opacity, c.opacity, 1e-9);
+        const QPointF topLeft = effect->transform.map(QPointF(0, 0));
+        const QPointF bottomRight = effect->transform.map(QPointF(40, 20));
+        EXPECT_NEAR(topLeft.x(), c.topLeft.x(), 1e-9);
+        EXPECT_NEAR(topLeft.y(), c.topLeft.y(), 1e-9);
+        EXPECT_NEAR(bottomRight.x(), c.bottomRight.x(), 1e-9);
+        EXPECT_NEAR(bottomRight.y(), c.bottomRight.y(), 1e-9);
+        h.at(1);
+        EXPECT_FALSE(h.graph.isAnimating());
+        EXPECT_FALSE(stackOf(h)->child(1) && stackOf(h)->child(1)->transitionEffect());
+    }
+}
+
+TEST(Transition, RemovedViewIsDrawnUntilItsRemovalEnds)
+{
+    Toggled view;
+    view.shown = true;
+    Harness h(view);
+    const auto disappeared = toggledOf(h)->disappeared;
+    setShown(h, false, true);
+    // The layout leaves it out at once; the fading box is still drawn, at half opacity halfway.
+    EXPECT_EQ(stackOf(h)->frame().height(), 20);
+    EXPECT_EQ(stackOf(h)->children().size(), 1u);
+    h.at(0.5);
+    const DisplayList list = h.graph.render();
+    const bool fading = std::any_of(list.items.begin(), list.items.end(), [](const DisplayItem &item) {
+        return item.kind == DisplayItem::Kind::opacity && std::abs(item.opacity - 0.5) < 1e-9;
+    });
+    EXPECT_TRUE(fading);
+    EXPECT_EQ(*disappeared, 0);
+    ASSERT_EQ(stackOf(h)->removedChildren().size(), 1u);
+    EXPECT_EQ(stackOf(h)->removedChildren().front()->frame(), Rect(30, 28, 40, 20)); // where it last stood
+    h.at(1);
+    EXPECT_TRUE(stackOf(h)->removedChildren().empty());
+    h.graph.flush();
+    EXPECT_EQ(*disappeared, 1);
+    EXPECT_FALSE(h.graph.isAnimating());
+}
+
+TEST(Transition, WithoutAnimationInsertionAndRemovalAreImmediate)
+{
+    Toggled view;
+    view.transition = AnyTransition::slide;
+    Harness h(view);
+    const auto disappeared = toggledOf(h)->disappeared;
+    setShown(h, true, false);
+    EXPECT_FALSE(stackOf(h)->child(1)->transitionEffect());
+    EXPECT_FALSE(h.graph.isAnimating());
+    setShown(h, false, false);
+    EXPECT_TRUE(stackOf(h)->removedChildren().empty());
+    EXPECT_EQ(*disappeared, 1);
+    // Views that arrive with their container come with it: no transition of their own.
+    Toggled shownAtStart;
+    shownAtStart.shown = true;
+    Harness first(shownAtStart);
+    EXPECT_FALSE(stackOf(first)->child(1)->transitionEffect());
+}
