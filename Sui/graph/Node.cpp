@@ -186,7 +186,10 @@ void Node::updateChildList(const std::vector<FlatChild> &list, const Environment
 
 void Node::beginTransition(bool removal, const Animation &animation)
 {
-    m_transitionRun = TransitionRun{transitionOf(*m_view), removal, animation, m_graph.now()};
+    double from = 0;
+    if (removal && m_transitionRun && !m_transitionRun->removal)
+        from = 1 - m_transitionRun->animation.progress(m_graph.now() - m_transitionRun->start);
+    m_transitionRun = TransitionRun{transitionOf(*m_view), removal, animation, m_graph.now(), from};
     m_graph.setAnimating(this, true);
 }
 
@@ -220,7 +223,7 @@ std::optional<AnyTransition::Effect> Node::transitionEffect() const
         return std::nullopt;
     const TransitionRun &run = *m_transitionRun;
     const double progress = run.animation.progress(m_graph.now() - run.start);
-    const double amount = run.removal ? progress : 1 - progress;
+    const double amount = run.removal ? run.from + (1 - run.from) * progress : 1 - progress;
     return run.transition.effect(run.removal, amount, presentedFrame().size());
 }
 

@@ -29,6 +29,7 @@ struct TransitionRun {
     bool removal = false;
     Animation animation;
     double start = 0;
+    double from = 0; // a removal that interrupts an insertion starts where the insertion had got to
 };
 
 // The transition given to a view by the modifiers around it (opacity when none gives one).

@@ -18,7 +18,9 @@ struct Toggled : CustomView {
     std::shared_ptr<int> disappeared = std::make_shared<int>(0);
     View body() const
     {
-        View box = Color::red.frame({.width = 40, .height = 20}).onDisappear([count = disappeared] { ++*count; });
+        View box = Color::red.frame({.width = 40, .height = 20})
+                       .onTapGesture([] {})
+                       .onDisappear([count = disappeared] { ++*count; });
         if (transition)
             box = box.transition(*transition);
         View stack = VStack({Color::blue.frame({.width = 100, .height = 20}), If(shown(), box)});
@@ -109,6 +111,8 @@ TEST(Transition, RemovedViewIsDrawnUntilItsRemovalEnds)
     view.shown = true;
     Harness h(view);
     const auto disappeared = toggledOf(h)->disappeared;
+    h.graph.render();
+    EXPECT_EQ(h.graph.tapTargets().size(), 1u);
     setShown(h, false, true);
     // The layout leaves it out at once; the fading box is still drawn, at half opacity halfway.
     EXPECT_EQ(stackOf(h)->frame().height(), 20);
@@ -119,6 +123,7 @@ TEST(Transition, RemovedViewIsDrawnUntilItsRemovalEnds)
         return item.kind == DisplayItem::Kind::opacity && std::abs(item.opacity - 0.5) < 1e-9;
     });
     EXPECT_TRUE(fading);
+    EXPECT_TRUE(h.graph.tapTargets().empty()); // drawn, but no longer tappable
     EXPECT_EQ(*disappeared, 0);
     ASSERT_EQ(stackOf(h)->removedChildren().size(), 1u);
     EXPECT_EQ(stackOf(h)->removedChildren().front()->frame(), Rect(30, 28, 40, 20)); // where it last stood
@@ -127,6 +132,21 @@ TEST(Transition, RemovedViewIsDrawnUntilItsRemovalEnds)
     h.graph.flush();
     EXPECT_EQ(*disappeared, 1);
     EXPECT_FALSE(h.graph.isAnimating());
+}
+
+TEST(Transition, RemovalDuringInsertionGoesOnFromWhereItWas)
+{
+    Harness h(Toggled{});
+    setShown(h, true, true);
+    h.at(0.25); // faded in a quarter
+    setShown(h, false, true);
+    Node *box = transitioning(h, true);
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->transitionEffect()->opacity, 0.25, 1e-6);
+    h.at(0.75);
+    EXPECT_NEAR(box->transitionEffect()->opacity, 0.125, 1e-6);
+    h.at(1.25);
+    EXPECT_TRUE(stackOf(h)->removedChildren().empty());
 }
 
 TEST(Transition, WithoutAnimationInsertionAndRemovalAreImmediate)
