@@ -175,8 +175,9 @@ std::map<Platform, int> HistorySummary::extensionYears(const Topic &topic)
     }
     std::map<Platform, int> extended;
     for (const auto &[platform, year] : yearOf) {
-        const bool cameLater = std::any_of(yearOf.cbegin(), yearOf.cend(), [&](const auto &other) {
-            return other.first != platform && other.second < year;
+        // Copies: clang before 16 cannot capture structured bindings.
+        const bool cameLater = std::any_of(yearOf.cbegin(), yearOf.cend(), [p = platform, y = year](const auto &other) {
+            return other.first != p && other.second < y;
         });
         if (cameLater)
             extended[platform] = year;
