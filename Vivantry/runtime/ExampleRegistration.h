@@ -26,12 +26,12 @@ class SnippetTextView;
 // `textView` and is built from it, making its own model and observing
 // FontObservable::shared(). An aggregate whose first member is `SnippetTextView *textView`,
 // followed by `m` and `fontObserver` with their initialisers, takes this role as it stands.
-// (Being constructible from a pointer is not enough: an aggregate whose first member is a
-// plain `bool` is.)
+// Braces, not parentheses: a pointer would initialise a leading `bool` member through
+// parentheses, and clang 14 has no parenthesised aggregate initialisation at all.
 template <typename T>
 concept DynamicExampleView = requires(T &example, SnippetTextView *view) {
     { example.textView } -> std::convertible_to<SnippetTextView *>;
-    T(view);
+    T{view};
 };
 
 // An example built with no arguments, in the state its own initialisers give it.
@@ -44,7 +44,7 @@ template <typename T>
 sui::View exampleView(std::string_view argument, SnippetTextView *textView)
 {
     if constexpr (DynamicExampleView<T>) {
-        return sui::View(T(textView));
+        return sui::View(T{textView});
     } else if constexpr (std::constructible_from<T, QString>) {
         if (!argument.empty())
             return sui::View(T(QString::fromUtf8(argument.data(), qsizetype(argument.size()))));

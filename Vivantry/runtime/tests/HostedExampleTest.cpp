@@ -106,7 +106,6 @@ TEST(HostedExamples, StaticExamplesAreHostedWithoutSnippet)
     const AnyViewWithModel download = look("DownloadIntentConfigurationProject");
     auto *host = qobject_cast<ClickableHostingController *>(download.hostingView());
     ASSERT_NE(host, nullptr);
-    static_assert(std::constructible_from<TestFlag, SnippetTextView *>);
     static_assert(!DynamicExampleView<TestFlag> && DynamicExampleView<TestViewSize>);
     const AnyViewWithModel flag = look("EV_10_15_Binding5");
     EXPECT_FALSE(flag.hasTextView());
