@@ -1,12 +1,12 @@
 #include "Vivantry/runtime/GoldenDump.h"
 
+#include "Trestle/AtomicFile.h"
 #include "Vivantry/runtime/ExampleDriver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -82,11 +82,10 @@ bool GoldenDump::write(const QString &path, const QString &freshDump, QString *e
     QStringList header{identifier};
     for (const QString &argument : arguments)
         header.append(argument.contains(u' ') ? u'"' + argument + u'"' : argument);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write((headerStart + header.join(u' ') + u'\n' + freshDump).toUtf8()) < 0 || !file.commit()) {
+    QString reason;
+    if (!trestle::writeFileAtomically(path, (headerStart + header.join(u' ') + u'\n' + freshDump).toUtf8(), &reason)) {
         if (error)
-            *error = QStringLiteral("%1: cannot write (%2)").arg(path, file.errorString());
+            *error = QStringLiteral("%1: cannot write (%2)").arg(path, reason);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 // --list prints the identifiers whose examples are built, --missing those still to be written, by group;
 // --missing-symbols the system-symbol names the built examples draw that have no glyph; --update-golden
 // rewrites every stored layout dump in DIR from its own first line.
+#include "Trestle/AtomicFile.h"
 #include "Vivantry/runtime/ExampleCatalog.h"
 #include "Vivantry/runtime/ExampleDriver.h"
 #include "Vivantry/runtime/ExampleRegistry.h"
@@ -155,7 +156,7 @@ int main(int argc, char **argv)
     if (picture) {
         // Examples sit on the window background of a light card; snippet views are drawn too.
         QSaveFile out(parser.value(outOption));
-        if (!out.open(QIODevice::WriteOnly) || !driver->picture(scale).save(&out, "PNG") || !out.commit()) {
+        if (!trestle::openAtomically(out) || !driver->picture(scale).save(&out, "PNG") || !trestle::commitAtomically(out)) {
             std::fprintf(stderr, "render-example: cannot write %s\n", qPrintable(parser.value(outOption)));
             return 1;
         }
