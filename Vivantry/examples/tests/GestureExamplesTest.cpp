@@ -1,10 +1,13 @@
 // The gesture examples against their descriptions: gesture state while a drag lasts and how it returns,
 // swipes, the turning arrow, the long press before a drag, double clicks with modifier keys, taps, long
-// presses, which read-outs each gesture mask lets change, and the mapped drag's log.
+// presses, which read-outs each gesture mask lets change, the mapped drag's log, the named coordinate
+// space, and the playgrounds whose points and guides are dragged.
 #include "ExampleHarness.h"
 #include "Vivantry/examples/gestures/GestureExamples.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <array>
 #include <cmath>
@@ -237,4 +240,177 @@ TEST(GestureExamples, MappedDragLogsTheSidesItCrosses)
     }
     h.release(origin + steps[3].at);
     EXPECT_EQ(h.texts().last().replace(QChar::LineSeparator, u'\n'), "RIGHT\nLEFT\nRIGHT\n");
+}
+
+namespace {
+
+// The centre of the radial gradient drawn now, in the root's coordinates: a transform item sets the
+// transform of what follows it until the end of the scope around it.
+std::optional<QPointF> gradientCentre(ExampleHarness &h)
+{
+    std::vector<QTransform> saved;
+    QTransform current;
+    for (const DisplayItem &item : h.graph.render().items) {
+        using Kind = DisplayItem::Kind;
+        if (item.kind == Kind::save || item.kind == Kind::beginShadow || item.kind == Kind::beginLayer) {
+            saved.push_back(current);
+        } else if ((item.kind == Kind::restore || item.kind == Kind::endShadow || item.kind == Kind::endLayer) &&
+                   !saved.empty()) {
+            current = saved.back();
+            saved.pop_back();
+        } else if (item.kind == Kind::transform) {
+            current = item.transform;
+        } else if (item.kind == Kind::fillPath && item.brush.gradient() &&
+                   item.brush.gradient()->type() == QGradient::RadialGradient) {
+            const auto *gradient = static_cast<const QRadialGradient *>(item.brush.gradient());
+            return current.map(item.brush.transform().map(gradient->center()));
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// Each square stores its cell's frame in the container's space; the container's light follows it. Taps
+// beside the squares change nothing.
+TEST(GestureExamples, NamedSpaceLightsTheTappedCell)
+{
+    ExampleHarness h("EV_10_15_Position_CoordinateSpace", Size(600, 360));
+    ASSERT_TRUE(gradientCentre(h));
+    EXPECT_LT(gradientCentre(h)->x(), -500);
+    std::vector<Node *> cells;
+    for (Node *reader : h.all("GeometryReader"))
+        if (reader->frame().width() < 150)
+            cells.push_back(reader);
+    ASSERT_EQ(cells.size(), 4u);
+    const std::vector<Node *> squares = h.all("RoundedRectangle");
+    ASSERT_EQ(squares.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        h.click(ExampleHarness::presentedInRoot(squares[i]).center());
+        h.update();
+        const QPointF cellCentre = ExampleHarness::presentedInRoot(cells[i]).center();
+        EXPECT_NEAR(gradientCentre(h)->x(), cellCentre.x(), 0.01) << i;
+        EXPECT_NEAR(gradientCentre(h)->y(), cellCentre.y(), 0.01) << i;
+    }
+    const QPointF last = *gradientCentre(h);
+    for (Node *text : h.all("Text"))
+        h.click(ExampleHarness::presentedInRoot(text).center());
+    EXPECT_EQ(*gradientCentre(h), last);
+}
+
+namespace {
+
+QStringList coordinates(const QString &snippet)
+{
+    QStringList found;
+    for (const auto &match : QRegularExpression(QStringLiteral("-?\\d+\\.\\d\\d")).globalMatch(snippet))
+        found << match.captured();
+    return found;
+}
+
+// The width a card gives its examples in a window of a usual size.
+constexpr double cardWidth = 1150;
+
+QColor pixel(ExampleHarness &h, QPointF at) { return h.picture(Size(cardWidth, 360)).pixelColor(at.toPoint()); }
+
+} // namespace
+
+// The curve playgrounds: the snippet's defaults, drags that carry on from where the last one ended, and
+// handles that fade while the pointer is away.
+TEST(GestureExamples, CurvePlaygroundsFollowTheirHandles)
+{
+    struct Case {
+        const char *id;
+        QStringList defaults;
+        int handle; // one drawn inside the card, over no curve
+        QStringList dragged; // after moving it 30 right and 20 down, then 10 left and 5 up
+    };
+    const Case cases[] = {
+        {"Path-addCurve",
+         {"120.00", "30.00", "430.00", "20.00", "250.00", "60.00", "330.00", "-140.00"},
+         2,
+         {"120.00", "30.00", "430.00", "20.00", "270.00", "75.00", "330.00", "-140.00"}},
+        {"Path-addQuadCurve", {"0.00", "100.00", "400.00", "100.00", "500.00", "-50.00"}, 0,
+         {"20.00", "115.00", "400.00", "100.00", "500.00", "-50.00"}},
+        {"Path-addArc2", {"0.00", "0.00", "95.00", "160.00", "260.00", "70.00"}, 2,
+         {"0.00", "0.00", "95.00", "160.00", "280.00", "85.00"}},
+    };
+    for (const Case &c : cases) {
+        ExampleHarness h(c.id, Size(cardWidth, 360));
+        EXPECT_EQ(coordinates(h.snippet()), c.defaults) << c.id;
+        const QPointF start = centreOf(h, "Circle", c.handle);
+        const QColor handleColour = pixel(h, start);
+        h.driver->hover(start); // the pointer comes over the example before it presses
+        h.drag(start, start + QPointF(30, 20));
+        h.drag(start + QPointF(30, 20), start + QPointF(20, 15));
+        EXPECT_EQ(coordinates(h.snippet()), c.dragged) << c.id;
+        const QPointF moved = centreOf(h, "Circle", c.handle);
+        EXPECT_NEAR(moved.x() - start.x(), 20, 0.01) << c.id;
+        EXPECT_EQ(pixel(h, moved), handleColour) << c.id;
+        h.graph.hover(std::nullopt);
+        h.wait(1);
+        EXPECT_NE(pixel(h, moved), handleColour) << c.id;
+        EXPECT_EQ(coordinates(h.snippet()), c.dragged) << c.id;
+        h.graph.hover(moved);
+        h.wait(1);
+        EXPECT_EQ(pixel(h, moved), handleColour) << c.id;
+    }
+}
+
+// The alignment-guide playgrounds: the guides of the three views stand on one line; a drag's end sets a
+// distance, a tap on "C" the view's centre, and a view whose toggle is off aligns on the stack's guide.
+TEST(GestureExamples, AlignmentGuidePlaygroundsLineUpTheirGuides)
+{
+    struct Playground {
+        const char *id;
+        bool horizontal;
+        const char *header;
+        double firstGuide; // the first view's guide at the start
+        double dragTo;
+    };
+    for (const Playground &p : {Playground{"alignment-alignment1", true, "VStack(alignment: .leading)", 0, 150},
+                                Playground{"alignment-alignment2", false, "HStack(alignment: .top)", 40, 100}}) {
+        ExampleHarness h(p.id, Size(cardWidth, 420));
+        const auto views = [&] {
+            h.graph.render();
+            std::vector<Rect> found;
+            for (Node *shape : h.all("RoundedRectangle")) {
+                const Rect r = ExampleHarness::presentedInRoot(shape);
+                if ((p.horizontal && r.size() == Size(200, 50)) || (!p.horizontal && r.size() == Size(40, 140)))
+                    found.push_back(r);
+            }
+            return found;
+        };
+        const auto lead = [&](const Rect &r) { return p.horizontal ? r.left() : r.top(); };
+        const auto length = [&](const Rect &r) { return p.horizontal ? r.width() : r.height(); };
+        const auto along = [&](const Rect &r, double d) {
+            return p.horizontal ? QPointF(r.left() + d, r.center().y()) : QPointF(r.center().x(), r.top() + d);
+        };
+        std::vector<Rect> v = views();
+        ASSERT_EQ(v.size(), 3u) << p.id;
+        const double line = lead(v[2]) + length(v[2]);
+        EXPECT_NEAR(lead(v[0]) + p.firstGuide, line, 0.01) << p.id;
+        EXPECT_NEAR(lead(v[1]) + length(v[1]) / 2, line, 0.01) << p.id;
+        EXPECT_TRUE(h.snippet().contains(p.header)) << h.snippet().toStdString();
+
+        // From between the view's labels: a press on a label is the label's tap.
+        h.drag(along(v[0], 45), along(v[0], p.dragTo));
+        h.wait(1.5);
+        v = views();
+        EXPECT_NEAR(lead(v[0]) + p.dragTo, lead(v[2]) + length(v[2]), 0.01) << p.id;
+        EXPECT_TRUE(coordinates(h.snippet()).contains(QString::number(p.dragTo, 'f', 2))) << h.snippet().toStdString();
+
+        h.click(v[0].center());
+        h.wait(1.5);
+        v = views();
+        EXPECT_NEAR(lead(v[0]) + length(v[0]) / 2, lead(v[2]) + length(v[2]), 0.01) << p.id;
+        EXPECT_TRUE(coordinates(h.snippet()).isEmpty()) << h.snippet().toStdString();
+
+        const std::vector<Node *> toggles = h.all("Toggle");
+        ASSERT_EQ(toggles.size(), 3u);
+        h.click(ExampleHarness::presentedInRoot(toggles[1]).center());
+        h.wait(1.5);
+        v = views();
+        EXPECT_NEAR(lead(v[1]), lead(v[2]) + length(v[2]), 0.01) << p.id;
+    }
 }
