@@ -65,6 +65,12 @@ void ExampleDriver::prepareInput()
     m_host->graph().render();
 }
 
+void ExampleDriver::placeHostedWidgets()
+{
+    prepareInput();
+    m_host->advance();
+}
+
 QWidget *ExampleDriver::widgetAt(QPointF point) const
 {
     QWidget *child = m_host->childAt(point.toPoint());
@@ -260,7 +266,9 @@ QString ExampleDriver::layoutDump() { return m_host->layoutDump(); }
 
 QImage ExampleDriver::picture(double scale)
 {
-    m_host->advance();
+    // The host learns where its hosted widgets go (and shows them) while it draws. Placed first inside
+    // render, they would move after Qt had left their old places out of the host's painting.
+    placeHostedWidgets();
     QImage image((QSizeF(m_host->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(QColor(255, 255, 255));

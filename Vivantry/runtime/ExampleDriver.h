@@ -67,6 +67,8 @@ private:
     void sendMouse(int type, QPointF point, Qt::MouseButton button);
     void sendKey(int key, Qt::KeyboardModifiers modifiers, const QString &text);
     void prepareInput();
+    // Draws once, so that the widgets the host holds stand where the drawing puts them.
+    void placeHostedWidgets();
 
     // Declared before the record: the host reads the clock until it is gone.
     std::unique_ptr<sui::ManualClock> m_clockOwner;

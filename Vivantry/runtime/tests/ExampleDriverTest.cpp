@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
 
 namespace {
 
@@ -89,4 +91,26 @@ TEST(ExampleDriver, ClicksReachTheExamplesButtons)
     driver->move(button + QPointF(200, 0)); // dragged off before release: no tap
     driver->release(button + QPointF(200, 0));
     EXPECT_EQ(probe.taps(), 2);
+}
+
+TEST(ExampleDriver, PicturesShowTheRunningViewBelowTheSnippet)
+{
+    // The running view is a 120 x 40 blue rectangle below the snippet on the code background (registered by
+    // the hosting tests). The first picture taken shows it, and nothing of the white it is drawn on.
+    const std::unique_ptr<ExampleDriver> playground = ExampleDriver::open(QStringLiteral("view-size1"), QSize(600, 400));
+    ASSERT_TRUE(playground);
+    const QString dump = playground->layoutDump();
+    const QRegularExpressionMatch rectangle =
+        QRegularExpression(QStringLiteral("Rectangle .* root \\(([-\\d.]+), ([-\\d.]+), 120 x 40\\)")).match(dump);
+    ASSERT_TRUE(rectangle.hasMatch()) << dump.toStdString();
+    const QPointF centre(rectangle.captured(1).toDouble() + 60, rectangle.captured(2).toDouble() + 20);
+    const QImage picture = playground->picture(2);
+    ASSERT_EQ(picture.size(), QSize(1200, 800));
+    EXPECT_EQ(picture.pixelColor((centre * 2).toPoint()), sui::Color::blue.resolve(sui::ColorScheme::light))
+        << centre.x() << "," << centre.y();
+    int white = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            white += picture.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_EQ(white, 0);
 }
