@@ -6,6 +6,7 @@
 
 #include "Sui/HostingView.h"
 #include "Sui/Timer.h"
+#include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 std::unique_ptr<ExampleDriver> ExampleDriver::open(const QString &identifier, QSize size)
 {
@@ -280,4 +282,33 @@ QString ExampleDriver::snippet() const
 {
     const QTextEdit *text = m_record.textView();
     return text ? text->toPlainText() : QString();
+}
+
+namespace {
+
+const sui::Node *findNamed(const sui::Node &node, std::string_view name)
+{
+    if (node.view().name() == name)
+        return &node;
+    for (const auto &child : node.children())
+        if (const sui::Node *found = findNamed(*child, name))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<double> ExampleDriver::playgroundColumnHeight()
+{
+    m_host->advance();
+    const sui::Node *root = m_host->graph().root();
+    const sui::Node *snippet = root ? findNamed(*root, "SUITextView") : nullptr;
+    if (!snippet)
+        return std::nullopt;
+    // The column is the stack the snippet heads; it ends with a spacer, so it is exactly as high as the host
+    // unless what it holds needs more.
+    for (const sui::Node *column = snippet->parent(); column; column = column->parent())
+        if (column->view().name() == std::string_view("VStack"))
+            return column->frameInRoot().bottom();
+    return std::nullopt;
 }

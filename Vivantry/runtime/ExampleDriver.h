@@ -59,6 +59,10 @@ public:
     QImage picture(double scale = 1);
     // The code the example's snippet view shows, placeholders filled; empty without one.
     QString snippet() const;
+    // How high a playground's column (its snippet, then the running view and the controls) stands at the
+    // host's width: more than the host's height when the host leaves part of it out. Nothing for an example
+    // without a snippet.
+    std::optional<double> playgroundColumnHeight();
 
 private:
     ExampleDriver(AnyViewWithModel record, std::unique_ptr<sui::ManualClock> clock, QSize size);

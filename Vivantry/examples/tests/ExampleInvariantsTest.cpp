@@ -144,6 +144,11 @@ TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
                     << where << "\n" << dump.toStdString();
                 EXPECT_TRUE(WarningCatcher::caught().isEmpty())
                     << where << ": " << WarningCatcher::caught().join(u'\n').toStdString();
+                // A page shows a playground whole: its marker is as high as the snippet, the running view
+                // and the controls below it need at the marker's width.
+                if (const std::optional<double> column = driver->playgroundColumnHeight())
+                    EXPECT_LE(*column, height + 0.5) << where << ": the playground needs a marker "
+                                                     << std::ceil(*column) << " high";
             }
         }
     EXPECT_GT(built, 0);
