@@ -67,8 +67,13 @@ View sweepGradient(const Gradient &gradient, const CenteredGradientModel &m)
         .frame({.width = 100, .height = 100});
 }
 
-const std::vector<ColorValue> sevenColors{Color::red,  Color::orange, Color::yellow, Color::green,
-                                          Color::blue, Color::purple, Color::pink};
+// Made on first use: the colours it reads are set up with the library, perhaps after this file's globals.
+const std::vector<ColorValue> &sevenColors()
+{
+    static const std::vector<ColorValue> colors{Color::red,  Color::orange, Color::yellow, Color::green,
+                                                Color::blue, Color::purple, Color::pink};
+    return colors;
+}
 
 } // namespace
 
@@ -102,7 +107,7 @@ struct EV_10_15_AngularGradient1 {
     SnippetTextView *textView = nullptr;
     ObservedObject<MEV_10_15_AngularGradient1> m{std::make_shared<MEV_10_15_AngularGradient1>()};
     ObservedObject<FontObservable> fontObserver{FontObservable::shared()};
-    std::vector<ColorValue> colors = sevenColors;
+    std::vector<ColorValue> colors = sevenColors();
     View body() const
     {
         return PlaygroundFrame{
@@ -119,7 +124,7 @@ struct EV_10_15_AngularGradient2 {
     SnippetTextView *textView = nullptr;
     ObservedObject<MEV_10_15_AngularGradient2> m{std::make_shared<MEV_10_15_AngularGradient2>()};
     ObservedObject<FontObservable> fontObserver{FontObservable::shared()};
-    std::vector<ColorValue> colors = sevenColors;
+    std::vector<ColorValue> colors = sevenColors();
     View body() const
     {
         return PlaygroundFrame{
@@ -136,7 +141,7 @@ struct EV_10_15_AngularGradient3 {
     SnippetTextView *textView = nullptr;
     ObservedObject<MEV_10_15_AngularGradient3> m{std::make_shared<MEV_10_15_AngularGradient3>()};
     ObservedObject<FontObservable> fontObserver{FontObservable::shared()};
-    std::vector<ColorValue> colors = sevenColors;
+    std::vector<ColorValue> colors = sevenColors();
     View body() const
     {
         return PlaygroundFrame{
@@ -153,7 +158,7 @@ struct EV_10_15_AngularGradient4 {
     SnippetTextView *textView = nullptr;
     ObservedObject<MEV_10_15_AngularGradient4> m{std::make_shared<MEV_10_15_AngularGradient4>()};
     ObservedObject<FontObservable> fontObserver{FontObservable::shared()};
-    std::vector<ColorValue> colors = sevenColors;
+    std::vector<ColorValue> colors = sevenColors();
     View body() const
     {
         return PlaygroundFrame{

@@ -33,8 +33,13 @@ View ellipticalGradient(const Gradient &gradient, const CenteredGradientModel &m
     });
 }
 
-const std::vector<ColorValue> sevenColors{Color::red,  Color::orange, Color::yellow, Color::green,
-                                          Color::blue, Color::purple, Color::pink};
+// Made on first use: the colours it reads are set up with the library, perhaps after this file's globals.
+const std::vector<ColorValue> &sevenColors()
+{
+    static const std::vector<ColorValue> colors{Color::red,  Color::orange, Color::yellow, Color::green,
+                                                Color::blue, Color::purple, Color::pink};
+    return colors;
+}
 
 } // namespace
 
@@ -56,7 +61,7 @@ public:
 struct EV_10_15_EllipticalGradient1 {
     struct RunningExample {
         EnvironmentObject<MEV_10_15_EllipticalGradient1> m;
-        View body() const { return ellipticalGradient(Gradient(sevenColors), *m); }
+        View body() const { return ellipticalGradient(Gradient(sevenColors()), *m); }
     };
     struct RunningControls {
         EnvironmentObject<MEV_10_15_EllipticalGradient1> m;
@@ -81,7 +86,7 @@ VIVANTRY_EXAMPLE(EV_10_15_EllipticalGradient1);
 struct EV_10_15_EllipticalGradient2 {
     struct RunningExample {
         EnvironmentObject<MEV_10_15_EllipticalGradient2> m;
-        View body() const { return ellipticalGradient(Gradient(sevenColors), *m); }
+        View body() const { return ellipticalGradient(Gradient(sevenColors()), *m); }
     };
     struct RunningControls {
         EnvironmentObject<MEV_10_15_EllipticalGradient2> m;

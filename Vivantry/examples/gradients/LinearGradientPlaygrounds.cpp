@@ -45,7 +45,12 @@ View gradientControls(LinearGradientModel &m)
 }
 
 // Gradient(colors:) of the seven colours.
-const Gradient sevenColors{Color::red, Color::orange, Color::yellow, Color::green, Color::blue, Color::purple, Color::pink};
+// Made on first use: the colours it reads are set up with the library, perhaps after this file's globals.
+const Gradient &sevenColors()
+{
+    static const Gradient colors{Color::red, Color::orange, Color::yellow, Color::green, Color::blue, Color::purple, Color::pink};
+    return colors;
+}
 
 } // namespace
 
@@ -66,7 +71,7 @@ struct EV_10_15_LinearGradient1 {
     SnippetTextView *textView = nullptr;
     ObservedObject<MEV_10_15_LinearGradient1> m{std::make_shared<MEV_10_15_LinearGradient1>()};
     ObservedObject<FontObservable> fontObserver{FontObservable::shared()};
-    Gradient colors = sevenColors;
+    Gradient colors = sevenColors();
     View body() const
     {
         return PlaygroundFrame{
@@ -85,7 +90,7 @@ struct EV_10_15_LinearGradient2 {
     SnippetTextView *textView = nullptr;
     ObservedObject<MEV_10_15_LinearGradient2> m{std::make_shared<MEV_10_15_LinearGradient2>()};
     ObservedObject<FontObservable> fontObserver{FontObservable::shared()};
-    Gradient colors = sevenColors;
+    Gradient colors = sevenColors();
     View body() const
     {
         return PlaygroundFrame{

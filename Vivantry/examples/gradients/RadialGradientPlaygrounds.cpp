@@ -29,7 +29,12 @@ View radialGradient(const Gradient &gradient, const CenteredGradientModel &m)
         .frame({.width = 100, .height = 100});
 }
 
-const Gradient sevenColors{Color::red, Color::orange, Color::yellow, Color::green, Color::blue, Color::purple, Color::pink};
+// Made on first use: the colours it reads are set up with the library, perhaps after this file's globals.
+const Gradient &sevenColors()
+{
+    static const Gradient colors{Color::red, Color::orange, Color::yellow, Color::green, Color::blue, Color::purple, Color::pink};
+    return colors;
+}
 
 } // namespace
 
@@ -50,7 +55,7 @@ struct EV_10_15_RadialGradient1 {
     SnippetTextView *textView = nullptr;
     ObservedObject<MEV_10_15_RadialGradient1> m{std::make_shared<MEV_10_15_RadialGradient1>()};
     ObservedObject<FontObservable> fontObserver{FontObservable::shared()};
-    Gradient colors = sevenColors;
+    Gradient colors = sevenColors();
     View body() const
     {
         return PlaygroundFrame{SUITextView{textView, fontObserver->newFactor(), m->snippet(), m->variables()},
@@ -63,7 +68,7 @@ struct EV_10_15_RadialGradient2 {
     SnippetTextView *textView = nullptr;
     ObservedObject<MEV_10_15_RadialGradient2> m{std::make_shared<MEV_10_15_RadialGradient2>()};
     ObservedObject<FontObservable> fontObserver{FontObservable::shared()};
-    Gradient colors = sevenColors;
+    Gradient colors = sevenColors();
     View body() const
     {
         return PlaygroundFrame{SUITextView{textView, fontObserver->newFactor(), m->snippet(), m->variables()},
@@ -76,7 +81,7 @@ struct EV_10_15_RadialGradient3 {
     SnippetTextView *textView = nullptr;
     ObservedObject<MEV_10_15_RadialGradient3> m{std::make_shared<MEV_10_15_RadialGradient3>()};
     ObservedObject<FontObservable> fontObserver{FontObservable::shared()};
-    Gradient colors = sevenColors;
+    Gradient colors = sevenColors();
     View body() const
     {
         const Gradient stops(std::vector<GradientStop>{{Color::white, 0}, {Color::green, 0.2}, {Color::blue, 0.8}, {Color::black, 1}});

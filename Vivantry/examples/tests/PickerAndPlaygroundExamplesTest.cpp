@@ -142,6 +142,17 @@ TEST(PickerAndPlaygroundExamples, GradientAndColourPlaygroundsWriteTheirValues)
     for (const Case &c : cases) {
         ExampleHarness h(c.id, Size(600, 260));
         EXPECT_TRUE(h.snippet().contains(c.initial)) << c.id << "\n" << h.snippet().toStdString();
+        if (QString::fromUtf8(c.id).contains(QStringLiteral("Gradient"))) {
+            // The gradient shows its colours in the left half, below the snippet.
+            ExampleHarness whole(c.id, Size(600, 600));
+            const QImage picture = whole.picture(Size(600, 600));
+            const QRgb background = picture.pixel(2, 598);
+            int coloured = 0;
+            for (int y = 0; y < 600; y += 4)
+                for (int x = 0; x < 300; x += 4)
+                    coloured += picture.pixel(x, y) != background;
+            EXPECT_GT(coloured, 200) << c.id;
+        }
         const QRectF first = target(h, 0);
         h.drag(first.center(), QPointF(first.left() - 20, first.center().y()));
         EXPECT_TRUE(h.snippet().contains(c.afterFirstSliderToItsStart)) << c.id << "\n" << h.snippet().toStdString();
