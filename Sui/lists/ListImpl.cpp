@@ -7,6 +7,7 @@
 #include "Sui/layout/LayoutSupport.h"
 #include "Sui/lists/ListRows.h"
 #include "Sui/lists/ScrollViewImpl.h"
+#include "Sui/lists/SelectionMenu.h"
 
 #include <QGuiApplication>
 
@@ -75,6 +76,7 @@ struct ListData {
     std::size_t first = 0, last = 0;                 // the rows built
     std::vector<double> tops;
     double total = 0;
+    SelectionMenuState menu; // contextMenu(forSelectionType:)
 };
 
 bool isEmpty(const View &view) { return std::strcmp(view.impl()->name(), "EmptyView") == 0; }
@@ -152,6 +154,14 @@ public:
         if (listStyle.kind != ListStyle::Kind::sidebar)
             context.fillPath(boundsPath, dark ? QColor(30, 30, 30) : QColor(255, 255, 255));
         const std::size_t firstTap = context.graph().tapTargetCount();
+        const std::function<std::vector<TagValue>()> selectedTags = selectedTagsOf(node);
+        const SelectionMenu selectionMenu(node, data.menu, selectedTags);
+        if (selectionMenu) {
+            std::vector<SelectionMenuRow> menuRows;
+            for (std::size_t i = data.first; i < data.last; ++i)
+                menuRows.push_back({rowRect(data, i, size, m), data.rows[i].tag, data.rows[i].selected});
+            selectionMenu.addTargets(context, bounds, menuRows);
+        }
         context.save();
         context.clip(boundsPath);
         std::size_t childIndex = 0;
@@ -171,14 +181,20 @@ public:
                     highlight.addRect(rect);
                 context.fillPath(highlight, dark ? QColor(0, 88, 208) : QColor(0, 99, 225));
             }
+            if (!row.tag.isEmpty())
+                selectionMenu.drawRing(context, rect, row.tag, m.roundedRows ? selectionRadius : 0);
             if (m_selection && !row.tag.isEmpty()) {
                 QPainterPath area;
                 area.addRect(rect);
                 const ListSelection selection = *m_selection;
                 const TagValue tag = row.tag;
-                context.graph().addTapTarget({context.transform().map(area), &node, [selection, tag] {
-                                                  const auto mods = pointerModifiers();
-                                                  selection.choose(tag, mods & (Qt::ControlModifier | Qt::ShiftModifier));
+                Node *target = &node;
+                context.graph().addTapTarget({context.transform().map(area), &node, [selection, tag, target, selectedTags] {
+                                                  const bool extends = pointerModifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+                                                  SelectionMenu::clicked(*target, target->storage<ListData>().menu, tag, extends,
+                                                                         selectedTags, [selection, tag, extends] {
+                                                                             selection.choose(tag, extends);
+                                                                         });
                                               },
                                               1, false});
             }
@@ -230,6 +246,20 @@ public:
 
 private:
     static ListStyle style(const Node &node) { return node.environment().get(env::listStyle); }
+
+    // The tags of the selected rows in the rows' order, as the selection holds them when called (a list
+    // without a selection: none).
+    std::function<std::vector<TagValue>()> selectedTagsOf(Node &node) const
+    {
+        return [target = &node, selection = m_selection] {
+            std::vector<TagValue> tags;
+            if (selection)
+                for (const ListRow &row : target->storage<ListData>().rows)
+                    if (!row.tag.isEmpty() && selection->contains(row.tag))
+                        tags.push_back(row.tag);
+            return tags;
+        };
+    }
 
     // The content's rows: sections as a header, their rows and a footer; disclosure rows followed by their
     // content's rows, one level deeper, while open.

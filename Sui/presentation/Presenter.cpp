@@ -126,6 +126,23 @@ public:
         fillMenu(menu, items);
         menu->popup(globalPosition);
     }
+
+    void showContextMenu(QWidget *host, const QPoint &globalPosition, const std::vector<MenuItem> &items,
+                         std::function<void()> closed) override
+    {
+        if (!host) {
+            if (closed)
+                closed();
+            return;
+        }
+        auto *menu = new QMenu(host);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        fillMenu(menu, items);
+        if (closed)
+            QObject::connect(menu, &QMenu::aboutToHide, menu, [closed = std::move(closed)] { closed(); },
+                             Qt::SingleShotConnection);
+        menu->popup(globalPosition);
+    }
 };
 
 QtPresenter &qtPresenter()
@@ -141,6 +158,14 @@ Presenter *&current()
 }
 
 } // namespace
+
+void Presenter::showContextMenu(QWidget *host, const QPoint &globalPosition, const std::vector<MenuItem> &items,
+                                std::function<void()> closed)
+{
+    showMenu(host, globalPosition, items, 0);
+    if (closed)
+        closed();
+}
 
 Presenter &presenter() { return current() ? *current() : qtPresenter(); }
 
@@ -208,6 +233,20 @@ void RecordingPresenter::showMenu(QWidget *, const QPoint &globalPosition, const
     m_menus.push_back({items, globalPosition, minimumWidth});
 }
 
+void RecordingPresenter::showContextMenu(QWidget *, const QPoint &globalPosition, const std::vector<MenuItem> &items,
+                                         std::function<void()> closed)
+{
+    m_menus.push_back({items, globalPosition, 0, std::move(closed)});
+}
+
+void RecordingPresenter::dismissMenu()
+{
+    if (m_menus.empty())
+        return;
+    if (const std::function<void()> closed = std::exchange(m_menus.back().closed, nullptr))
+        closed();
+}
+
 const PresentedDialog *RecordingPresenter::openDialog() const
 {
     for (auto it = m_dialogs.rbegin(); it != m_dialogs.rend(); ++it)
@@ -245,6 +284,7 @@ bool RecordingPresenter::chooseMenuItem(const QString &path)
     if (!item || !item->enabled || !item->action || item->kind != MenuItem::Kind::button)
         return false;
     const std::function<void()> action = item->action; // the menu may be replaced while it runs
+    dismissMenu();                                     // a real menu closes before its action runs
     action();
     return true;
 }

@@ -42,6 +42,10 @@ public:
     // A pop-up menu at a global position, at least `minimumWidth` wide.
     virtual void showMenu(QWidget *host, const QPoint &globalPosition, const std::vector<MenuItem> &items,
                           int minimumWidth) = 0;
+    // A context menu at a global position; `closed` runs once it has gone, chosen from or dismissed (at once
+    // for a presenter that cannot tell).
+    virtual void showContextMenu(QWidget *host, const QPoint &globalPosition, const std::vector<MenuItem> &items,
+                                 std::function<void()> closed);
 };
 
 // The presenter in force: Qt's message boxes and menus unless another was set.
@@ -64,12 +68,15 @@ public:
         std::vector<MenuItem> items;
         QPoint position;
         int minimumWidth = 0;
+        std::function<void()> closed = {}; // a context menu's, run when it is chosen from or dismissed
     };
 
     std::unique_ptr<DialogHandle> showDialog(QWidget *host, const PresentedDialog &dialog,
                                              std::function<void(int)> choose) override;
     void showMenu(QWidget *host, const QPoint &globalPosition, const std::vector<MenuItem> &items,
                   int minimumWidth) override;
+    void showContextMenu(QWidget *host, const QPoint &globalPosition, const std::vector<MenuItem> &items,
+                         std::function<void()> closed) override;
 
     // The newest dialog still open, or null.
     const PresentedDialog *openDialog() const;
@@ -77,6 +84,8 @@ public:
     bool choose(const QString &buttonTitle);
     // Chooses an item of the newest menu by its path ("Weekend/Sunday"); false when there is none.
     bool chooseMenuItem(const QString &path);
+    // Closes the newest menu without a choice.
+    void dismissMenu();
     const std::vector<std::shared_ptr<Dialog>> &dialogs() const { return m_dialogs; }
     const std::vector<ShownMenu> &menus() const { return m_menus; }
 

@@ -8,6 +8,7 @@
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/graph/ViewImpl.h"
+#include "Sui/lists/SelectionMenu.h"
 #include "Sui/tables/RowSelection.h"
 #include "Sui/tables/TableColumnLayout.h"
 #include "Sui/tables/TableContext.h"
@@ -50,6 +51,7 @@ struct TableState {
     std::vector<std::size_t> built;
     std::optional<double> viewport;
     double scrollOffset = 0;
+    SelectionMenuState menu; // contextMenu(forSelectionType:)
 };
 
 // Before its first layout a table builds the rows that would fill this many points (more than any card).
@@ -140,6 +142,15 @@ public:
             addClearTarget(node, context, body);
         const std::vector<double> tops = rowTops(node, size.width());
         const double offset = node.storage<TableState>().scrollOffset;
+        const SelectionMenu selectionMenu(node, node.storage<TableState>().menu, selectedTags(node));
+        std::vector<SelectionMenuRow> menuRows;
+        if (selectionMenu) {
+            for (std::size_t e = 0; e < m_rows.rows.size() && tops[e] - offset < size.height(); ++e)
+                if (isRow(e) && tops[e + 1] - offset > tableMetrics::headerHeight)
+                    menuRows.push_back({QRectF(m, tops[e] - offset, size.width() - 2 * m, tops[e + 1] - tops[e]),
+                                        m_rows.tags[e], m_rows.selected[e]});
+            selectionMenu.addTargets(context, body.boundingRect(), menuRows);
+        }
         std::size_t index = 0;
         for (; index < m_rows.rows.size(); ++index) {
             const double top = tops[index] - offset;
@@ -154,6 +165,8 @@ public:
                 drawRowBackground(context, node, index, QRectF(0, y, size.width(), tableMetrics::rowHeight), style, scheme, m);
         if (style.kind == TableStyleKind::bordered)
             drawColumnLines(context, size, scheme, m);
+        for (const SelectionMenuRow &row : menuRows)
+            selectionMenu.drawRing(context, row.rect, row.tag, style.kind == TableStyleKind::inset ? tableMetrics::selectionRadius : 0);
         const auto &children = node.children();
         for (std::size_t i = 1; i < children.size(); ++i)
             context.renderNode(*children[i]);
@@ -272,18 +285,37 @@ private:
         node.graph().addTapTarget({context.transform().map(body), &node, selectAction(node, std::nullopt), 1, false});
     }
 
-    // A click's new selection, written through the binding with the rows' ids in the table's order.
+    // A click's new selection, written through the binding with the rows' ids in the table's order; a
+    // click on a row goes by the selection menu, for double clicks.
     std::function<void()> selectAction(Node &node, std::optional<std::size_t> row) const
     {
         Node *target = &node;
-        return [target, row, selection = *m_spec.selection, tags = m_rows.tags] {
-            RowSelection &state = target->storage<TableState>().selection;
-            state.click(row, pointerModifiers(), selection.multiple);
+        return [target, row, selection = *m_spec.selection, tags = m_rows.tags, selectedTags = selectedTags(node)] {
+            const Qt::KeyboardModifiers modifiers = pointerModifiers();
+            const auto choose = [target, row, selection, selectedTags, modifiers] {
+                RowSelection &state = target->storage<TableState>().selection;
+                state.click(row, modifiers, selection.multiple);
+                selection.set(selectedTags());
+            };
+            if (!row || *row >= tags.size() || tags[*row].isEmpty()) {
+                choose();
+                return;
+            }
+            SelectionMenu::clicked(*target, target->storage<TableState>().menu, tags[*row],
+                                   modifiers & (Qt::ControlModifier | Qt::ShiftModifier), selectedTags, choose);
+        };
+    }
+
+    // The tags of the selected rows in the table's order, as the clicks left them.
+    std::function<std::vector<TagValue>()> selectedTags(Node &node) const
+    {
+        return [target = &node, tags = m_rows.tags] {
+            const RowSelection &state = target->storage<TableState>().selection;
             std::vector<TagValue> chosen;
             for (std::size_t i = 0; i < state.selected.size() && i < tags.size(); ++i)
                 if (state.selected[i] && !tags[i].isEmpty())
                     chosen.push_back(tags[i]);
-            selection.set(chosen);
+            return chosen;
         };
     }
 
