@@ -5,6 +5,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/layout/LayoutDirection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +118,10 @@ public:
         const double travel = std::max(0.0, track.width() - knobDiameter);
         const double knobX = track.left() + radius + fractionOf(m_value.get(), m_bounds) * travel;
 
+        // Right to left the track fills from the right and the knob follows the pointer mirrored.
+        const QTransform leading = leadingTransform(node.environment(), size.width());
         context.save();
+        context.concat(leading);
         if (!enabled)
             context.multiplyOpacity(0.5);
         const double cy = track.center().y();
@@ -142,6 +146,8 @@ public:
         context.fillPath(knobPath, knobFill);
         context.restore();
         context.renderChildren(node);
+        context.save();
+        context.concat(leading);
 
         // The handler outlives this description (a drag re-evaluates the body): it keeps copies.
         Node *n = &node;
@@ -168,6 +174,7 @@ public:
         }, [value = m_value, bounds = m_bounds, step = m_options.step](int key, Qt::KeyboardModifiers) {
             return moveByKey(value, bounds, step, key);
         });
+        context.restore();
     }
 
     // The arrow keys move the value by its step, or by a twentieth of the range without one (chosen).
@@ -195,11 +202,11 @@ private:
         double right = size.width();
         std::size_t i = 0;
         if (m_hasLabel)
-            left = node.child(i++)->frame().right() + partSpacing;
+            left = leadingFrame(*node.child(i++)).right() + partSpacing;
         if (m_hasMinimum)
-            left = node.child(i++)->frame().right() + partSpacing;
+            left = leadingFrame(*node.child(i++)).right() + partSpacing;
         if (m_hasMaximum)
-            right = node.child(i)->frame().left() - partSpacing;
+            right = leadingFrame(*node.child(i)).left() - partSpacing;
         return QRectF(left, (size.height() - sliderHeight) / 2, std::max(0.0, right - left), sliderHeight);
     }
 

@@ -6,6 +6,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/layout/LayoutDirection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,10 @@ public:
     void render(Node &node, RenderContext &context) const override
     {
         const Size size = node.presentedFrame().size();
-        const QRectF arrows(size.width() - arrowsWidth, (size.height() - arrowsHeight) / 2, arrowsWidth, arrowsHeight);
+        // Right to left the arrows stand before the label.
+        const QRectF arrows = leadingTransform(node.environment(), size.width())
+                                  .mapRect(QRectF(size.width() - arrowsWidth, (size.height() - arrowsHeight) / 2,
+                                                  arrowsWidth, arrowsHeight));
         const ColorScheme scheme = node.environment().get(env::colorScheme);
         const bool enabled = node.environment().get(env::isEnabled);
         const Arrow pressed = node.graph().pressedNode() == &node ? node.storage<PressState>().arrow : Arrow::none;

@@ -8,6 +8,7 @@
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/graph/ViewImpl.h"
+#include "Sui/layout/LayoutDirection.h"
 
 #include <algorithm>
 
@@ -101,7 +102,16 @@ public:
             drawing.pressed = pressed;
             drawing.enabled = enabled;
             drawing.scheme = environment.get(env::colorScheme);
+            // Right to left the part stands on the other side of its label; a switch's knob runs the other way.
+            const QTransform leading = leadingTransform(environment, bounds.width());
+            context.save();
+            if (m_kind == Kind::switchControl)
+                context.concat(leading);
+            else
+                drawing.rect = leading.mapRect(part);
             ControlDrawing::draw(context, drawing);
+            context.restore();
+            part = leading.mapRect(part);
         }
         context.renderChildren(node);
         if (!enabled)

@@ -1,6 +1,7 @@
 #include "Sui/graph/Node.h"
 
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/layout/LayoutDirection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -401,7 +402,7 @@ ProposedSize Node::proposalFor(const Size &size) const
 void Node::place(const Point &origin, const ProposedSize &proposal)
 {
     const Size size = sizeThatFits(proposal);
-    const Rect frame(origin, size);
+    const Rect frame(placedOrigin(*this, origin, size), size);
     if (m_placed && frame != m_frame)
         recordFrameChange(frame);
     m_frame = frame;

@@ -7,6 +7,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/layout/LayoutDirection.h"
 #include "Sui/Timer.h"
 #include "Sui/text/DateFormatting.h"
 #include "Sui/text/Markdown.h"
@@ -44,6 +45,15 @@ struct TextData {
     TextSelection selection;
 };
 
+// Right to left, leading lines stand against the right edge and trailing ones against the left.
+TextAlignment drawnAlignment(const EnvironmentValues &env)
+{
+    const TextAlignment alignment = env.get(env::multilineTextAlignment);
+    if (!isRightToLeft(env) || alignment == TextAlignment::center)
+        return alignment;
+    return alignment == TextAlignment::leading ? TextAlignment::trailing : TextAlignment::leading;
+}
+
 TextLayoutOptions optionsFrom(const EnvironmentValues &env)
 {
     TextLayoutOptions o;
@@ -52,7 +62,7 @@ TextLayoutOptions optionsFrom(const EnvironmentValues &env)
     o.truncationMode = env.get(env::truncationMode);
     o.allowsTightening = env.get(env::allowsTightening);
     o.minimumScaleFactor = env.get(env::minimumScaleFactor);
-    o.alignment = env.get(env::multilineTextAlignment);
+    o.alignment = drawnAlignment(env);
     return o;
 }
 
@@ -115,7 +125,7 @@ private:
     static double leadingInset(const Node &node, const StyledTextLayout &text)
     {
         const double width = node.presentedFrame().width();
-        const TextAlignment alignment = node.environment().get(env::multilineTextAlignment);
+        const TextAlignment alignment = drawnAlignment(node.environment());
         if (alignment == TextAlignment::center)
             return std::max(0.0, (width - text.size.width()) / 2);
         if (alignment == TextAlignment::trailing)
