@@ -40,11 +40,13 @@ StyleMetrics metrics(Font::TextStyle style)
     return {13, W::regular, 16};
 }
 
+// AppKit's order: ultra light (-0.8) is lighter than thin (-0.6), the other way round from the names of
+// OpenType's classes.
 int qtWeight(Font::Weight weight)
 {
     switch (weight) {
-    case Font::Weight::ultraLight: return QFont::ExtraLight;
-    case Font::Weight::thin: return QFont::Thin;
+    case Font::Weight::ultraLight: return QFont::Thin;
+    case Font::Weight::thin: return QFont::ExtraLight;
     case Font::Weight::light: return QFont::Light;
     case Font::Weight::regular: return QFont::Normal;
     case Font::Weight::medium: return QFont::Medium;

@@ -37,7 +37,7 @@ TEST(TextRuns, OwnStyleWinsOverTheEnvironment)
          false, true},
         {"weight",
          VStack({Text("Porthos").fontWeight(Font::Weight::ultraLight) + Text("Aramis")}).fontWeight(Font::Weight::heavy),
-         QFont::ExtraLight, QFont::ExtraBold, false, false},
+         QFont::Thin, QFont::ExtraBold, false, false},
         {"text modifier on the sum", (Text("a").fontWeight(Font::Weight::light) + Text("b")).bold(), QFont::Light,
          QFont::Bold, false, false},
     };

@@ -3,10 +3,12 @@
 // driven as a person would.
 #include "ExampleHarness.h"
 
+#include "Sui/controls/ControlDrawing.h"
 #include "Sui/text/StyledTextLayout.h"
 
 #include <QClipboard>
 #include <QDateTimeEdit>
+#include <QFontInfo>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,49 @@ const StyledTextLayout *layoutOfText(ExampleHarness &h, const QString &startingW
         if (const StyledTextLayout *laid = placedTextLayout(*n); laid && laid->text.startsWith(startingWith))
             return laid;
     return nullptr;
+}
+
+// How one word of an example's texts is drawn: the format of the layer that shows it (the layer of its
+// baseline offset), the lines drawn under or through it, and whether it is a link.
+struct DrawnWord {
+    QFont font;
+    QBrush foreground; // none: the text's foreground colour
+    double baselineOffset = 0;
+    std::vector<TextDecoration> lines;
+    double baseline = 0;
+    bool link = false;
+};
+
+std::optional<DrawnWord> drawnWord(ExampleHarness &h, const QString &word)
+{
+    h.graph.render();
+    std::vector<const StyledTextLayout *> laidOut;
+    for (Node *n : h.all("Text"))
+        if (const StyledTextLayout *laid = placedTextLayout(*n))
+            laidOut.push_back(laid);
+    // A text that is the word itself before one that holds it ("bold" before "semibold").
+    std::stable_sort(laidOut.begin(), laidOut.end(), [&word](auto *a, auto *b) { return a->text == word && b->text != word; });
+    for (const StyledTextLayout *laid : laidOut) {
+        const int at = int(laid->text.indexOf(word));
+        if (at < 0)
+            continue;
+        for (const auto &[offset, layout] : laid->layers)
+            for (const QTextLayout::FormatRange &range : layout->formats()) {
+                const QBrush brush = range.format.foreground();
+                if (at < range.start || at >= range.start + range.length || (brush.style() != Qt::NoBrush && brush.color().alpha() == 0))
+                    continue;
+                DrawnWord drawn{range.format.font(), brush, offset, {}, laid->firstBaseline, false};
+                const QTextLine line = layout->lineForTextPosition(at);
+                const double middle = (line.cursorToX(at) + line.cursorToX(at + int(word.size()))) / 2;
+                for (const TextDecoration &d : laid->decorations)
+                    if (std::min(d.line.x1(), d.line.x2()) < middle && middle < std::max(d.line.x1(), d.line.x2()))
+                        drawn.lines.push_back(d);
+                for (const TextLinkArea &area : laid->links)
+                    drawn.link = drawn.link || (area.rect.left() < middle && middle < area.rect.right());
+                return drawn;
+            }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -230,4 +275,167 @@ TEST(TextExamples, KerningAndTrackingFromTheSliderSkipTheSegmentWithItsOwn)
         h.drag(Point(track.right() - 8, track.center().y()), Point(track.left() - 20, track.center().y())); // to -5
         EXPECT_NEAR(plain - width(), 55, 1) << id;
     }
+}
+
+// With the toggle on the whole example runs right to left: the checkbox stands right of its label and the
+// first "123" is drawn mirrored, the second as it is; off again, both read left to right.
+TEST(TextExamples, FlippingTheLayoutDirectionMirrorsTheExample)
+{
+    ExampleHarness h("view-adjusting-text2", Size(600, 260));
+    const auto checkboxPart = [&h] {
+        for (const DisplayItem &item : h.graph.render().items)
+            if (const auto *part = dynamic_cast<const ControlDrawing *>(item.drawing.get());
+                part && part->part == ControlDrawing::Part::checkbox)
+                return item.rect.adjusted(3, 3, -3, -3); // drawn with room for its focus ring
+        return QRectF();
+    };
+    const auto label = [&h] { return inRoot(h.all("Text").at(2)); };
+    const auto mirrored = [&h](std::size_t i) { return h.all("Text").at(i)->transformToRoot().m11() < 0; };
+    EXPECT_LT(checkboxPart().right(), label().left());
+    EXPECT_FALSE(mirrored(0));
+
+    h.click(checkboxPart().center());
+    EXPECT_GT(checkboxPart().left(), label().right());
+    EXPECT_TRUE(mirrored(0));
+    EXPECT_FALSE(mirrored(1));
+    EXPECT_EQ(plain(h.texts().join('|')), "123|123|Flip Layout Direction");
+
+    h.click(checkboxPart().center());
+    EXPECT_LT(checkboxPart().right(), label().left());
+    EXPECT_FALSE(mirrored(0));
+}
+
+// Each styled word as its example draws it: a segment's own style wins over the one its stack passes down,
+// and the modifiers on the plain examples' words reach those words only.
+TEST(TextExamples, StyledWordsShowTheirStyles)
+{
+    struct Line {
+        bool under;
+        Qt::PenStyle style;
+        QColor color;
+    };
+    struct Case {
+        const char *id;
+        const char *word;
+        std::optional<int> weight = {};
+        std::optional<bool> italic = {};
+        std::optional<double> baselineOffset = {};
+        std::optional<QColor> color = {};
+        std::optional<int> pixelSize = {};
+        std::optional<Line> line = {};
+        bool noLine = false;
+        bool monospaced = false;
+        bool link = false;
+    };
+    const QColor primary = Color::primary.resolve(ColorScheme::light);
+    const QColor red = Color::red.resolve(ColorScheme::light), green = Color::green.resolve(ColorScheme::light);
+    const QColor blue = Color::blue.resolve(ColorScheme::light);
+    const Case cases[] = {
+        {.id = "EV_13_0_View_Text_bold", .word = "Hello", .weight = QFont::Normal},
+        {.id = "EV_13_0_View_Text_bold", .word = "World", .weight = QFont::Bold},
+        {.id = "EV_13_0_View_Text_italic", .word = "Hello", .italic = false},
+        {.id = "EV_13_0_View_Text_italic", .word = "World", .italic = true},
+        {.id = "EV_13_0_View_Text_baselineOffset", .word = "Athos", .baselineOffset = -10},
+        {.id = "EV_13_0_View_Text_baselineOffset", .word = "Porthos", .baselineOffset = 0},
+        {.id = "EV_13_0_View_Text_baselineOffset", .word = "Aramis", .baselineOffset = -10},
+        {.id = "EV_13_0_View_Text_fontWeight", .word = "Athos", .weight = QFont::ExtraBold},
+        {.id = "EV_13_0_View_Text_fontWeight", .word = "Porthos", .weight = QFont::Thin},
+        {.id = "EV_13_0_View_Text_fontWeight", .word = "Aramis", .weight = QFont::ExtraBold},
+        {.id = "EV_13_0_View_Text_strikethrough", .word = "Hello", .pixelSize = 50, .line = Line{false, Qt::SolidLine, green}},
+        {.id = "EV_13_0_View_Text_strikethrough", .word = "World", .pixelSize = 50, .line = Line{false, Qt::DashLine, red}},
+        {.id = "EV_13_0_View_Text_underline", .word = "Hello", .pixelSize = 50, .line = Line{true, Qt::SolidLine, green}},
+        {.id = "EV_13_0_View_Text_underline", .word = "World", .pixelSize = 50, .line = Line{true, Qt::DashLine, red}},
+        {.id = "Text-bold", .word = "Normal", .weight = QFont::Normal, .pixelSize = 26},
+        {.id = "Text-bold", .word = "Bold", .weight = QFont::Bold, .pixelSize = 26},
+        {.id = "Text-italic", .word = "Normal", .italic = false, .pixelSize = 22},
+        {.id = "Text-italic", .word = "Italic", .italic = true, .pixelSize = 22},
+        {.id = "Text-underline", .word = "Normal", .noLine = true},
+        {.id = "Text-underline", .word = "Custom", .pixelSize = 22, .line = Line{true, Qt::SolidLine, blue}},
+        {.id = "Text-underline", .word = "Default", .line = Line{true, Qt::SolidLine, primary}},
+        {.id = "Text-strikethrough", .word = "Normal", .noLine = true},
+        {.id = "Text-strikethrough", .word = "Custom", .pixelSize = 22, .line = Line{false, Qt::SolidLine, red}},
+        {.id = "Text-strikethrough", .word = "Default", .line = Line{false, Qt::SolidLine, primary}},
+        {.id = "Text-foregroundColor", .word = "Red", .color = red, .pixelSize = 26},
+        {.id = "Text-foregroundColor", .word = "Green", .color = green},
+        {.id = "Text-foregroundColor", .word = "Blue", .color = blue},
+        {.id = "EV_13_0_Text_strikethrough2", .word = "Hello", .color = Color::gray.resolve(ColorScheme::light), .pixelSize = 26,
+         .line = Line{false, Qt::DashLine, red}},
+        {.id = "EV_13_0_Text_underline2", .word = "World!", .pixelSize = 26, .line = Line{true, Qt::DashLine, red}},
+        {.id = "EV_12_0_Text1", .word = "AttributedString", .monospaced = true},
+        {.id = "EV_12_0_Text1", .word = "this page", .color = QColor(0, 122, 255), .link = true},
+        {.id = "EV_12_0_Text1", .word = "visit", .pixelSize = 13},
+        {.id = "EV_11_0_Text5", .word = "Click", .pixelSize = 26},
+        {.id = "EV_11_0_Text5", .word = "button", .pixelSize = 26},
+    };
+    for (const Case &c : cases) {
+        ExampleHarness h(c.id, Size(600, 260));
+        const std::optional<DrawnWord> w = drawnWord(h, c.word);
+        ASSERT_TRUE(w) << c.id << " " << c.word;
+        const QString what = QString("%1 %2").arg(c.id, c.word);
+        if (c.weight)
+            EXPECT_EQ(w->font.weight(), *c.weight) << what.toStdString();
+        if (c.italic)
+            EXPECT_EQ(w->font.italic(), *c.italic) << what.toStdString();
+        if (c.baselineOffset)
+            EXPECT_EQ(w->baselineOffset, *c.baselineOffset) << what.toStdString();
+        if (c.color)
+            EXPECT_EQ(w->foreground.color(), *c.color) << what.toStdString();
+        if (c.pixelSize)
+            EXPECT_EQ(w->font.pixelSize(), *c.pixelSize) << what.toStdString();
+        if (c.noLine)
+            EXPECT_TRUE(w->lines.empty()) << what.toStdString();
+        if (c.line) {
+            ASSERT_EQ(w->lines.size(), 1u) << what.toStdString();
+            EXPECT_EQ(w->lines[0].line.y1() > w->baseline, c.line->under) << what.toStdString();
+            EXPECT_EQ(w->lines[0].pen.style(), c.line->style) << what.toStdString();
+            EXPECT_EQ(w->lines[0].pen.color(), c.line->color) << what.toStdString();
+        }
+        if (c.monospaced)
+            EXPECT_TRUE(QFontInfo(w->font).fixedPitch()) << what.toStdString();
+        EXPECT_EQ(w->link, c.link) << what.toStdString();
+    }
+}
+
+// The weights run from the lightest to the heaviest in the list's order; the flag examples switch their
+// style with each click; the three sentences of the attributed-string example read alike, 10 points apart;
+// in the sentence with a symbol only the symbol takes the accent colour.
+TEST(TextExamples, WeightsFlagsSentencesAndSymbols)
+{
+    ExampleHarness weights("Text-fontWeight", Size(600, 400));
+    int previous = 0;
+    for (const char *name : {"ultraLight", "thin", "light", "regular", "medium", "semibold", "bold", "heavy", "black"}) {
+        const std::optional<DrawnWord> w = drawnWord(weights, name);
+        ASSERT_TRUE(w) << name;
+        EXPECT_GT(w->font.weight(), previous) << name;
+        previous = w->font.weight();
+    }
+
+    for (const auto &[id, bold] : {std::pair{"EV_13_0_Text_bold2", true}, std::pair{"EV_13_0_Text_italic2", false}}) {
+        ExampleHarness h(id, Size(600, 200));
+        const auto styled = [&h, bold] {
+            const QFont font = drawnWord(h, "Hello World")->font;
+            return bold ? font.weight() == QFont::Bold : font.italic();
+        };
+        EXPECT_FALSE(styled()) << id;
+        for (bool expected : {true, false, true}) {
+            h.click(inRoot(h.all("Text").front()).center());
+            EXPECT_EQ(styled(), expected) << id;
+        }
+    }
+
+    ExampleHarness sentences("EV_12_0_Text1", Size(600, 240));
+    EXPECT_EQ(plain(sentences.texts().join('|')), QString("To learn more about AttributedString visit this page|").repeated(3).chopped(1));
+    const std::vector<Node *> lines = sentences.all("Text");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(inRoot(lines[1]).top() - inRoot(lines[0]).bottom(), 10);
+    EXPECT_DOUBLE_EQ(inRoot(lines[2]).top() - inRoot(lines[1]).bottom(), 10);
+
+    ExampleHarness symbol("EV_11_0_Text5", Size(600, 200));
+    const StyledTextLayout *laid = placedTextLayout(*symbol.all("Text").front());
+    ASSERT_TRUE(laid);
+    QList<QTextLayout::FormatRange> formats = laid->layers.front().second->formats();
+    ASSERT_EQ(formats.size(), 3);
+    EXPECT_EQ(formats[0].format.foreground().style(), Qt::NoBrush);
+    EXPECT_EQ(formats[1].format.foreground().color(), Color::accentColor.resolve(ColorScheme::light));
+    EXPECT_EQ(formats[2].format.foreground().style(), Qt::NoBrush);
 }
