@@ -410,7 +410,9 @@ TEST(TextExamples, WeightsFlagsSentencesAndSymbols)
         previous = w->font.weight();
     }
 
-    for (const auto &[id, bold] : {std::pair{"EV_13_0_Text_bold2", true}, std::pair{"EV_13_0_Text_italic2", false}}) {
+    for (const auto &example : {std::pair{"EV_13_0_Text_bold2", true}, std::pair{"EV_13_0_Text_italic2", false}}) {
+        const char *id = example.first;
+        const bool bold = example.second;
         ExampleHarness h(id, Size(600, 200));
         const auto styled = [&h, bold] {
             const QFont font = drawnWord(h, "Hello World")->font;
