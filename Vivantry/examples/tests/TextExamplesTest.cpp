@@ -326,6 +326,7 @@ TEST(TextExamples, StyledWordsShowTheirStyles)
         bool noLine = false;
         bool monospaced = false;
         bool link = false;
+        const char *face = nullptr; // a word of the face's family name
     };
     const QColor primary = Color::primary.resolve(ColorScheme::light);
     const QColor red = Color::red.resolve(ColorScheme::light), green = Color::green.resolve(ColorScheme::light);
@@ -361,6 +362,9 @@ TEST(TextExamples, StyledWordsShowTheirStyles)
         {.id = "EV_13_0_Text_strikethrough2", .word = "Hello", .color = Color::gray.resolve(ColorScheme::light), .pixelSize = 26,
          .line = Line{false, Qt::DashLine, red}},
         {.id = "EV_13_0_Text_underline2", .word = "World!", .pixelSize = 26, .line = Line{true, Qt::DashLine, red}},
+        {.id = "EV_13_0_Text_fontDesign", .word = "Monospaced", .pixelSize = 26, .monospaced = true},
+        {.id = "EV_13_0_Text_fontDesign", .word = "Serif", .pixelSize = 26, .face = "Serif"},
+        {.id = "EV_13_0_Text_fontDesign", .word = "Default", .pixelSize = 26, .face = "Sans"},
         {.id = "EV_12_0_Text1", .word = "AttributedString", .monospaced = true},
         {.id = "EV_12_0_Text1", .word = "this page", .color = QColor(0, 122, 255), .link = true},
         {.id = "EV_12_0_Text1", .word = "visit", .pixelSize = 13},
@@ -393,6 +397,8 @@ TEST(TextExamples, StyledWordsShowTheirStyles)
         if (c.monospaced)
             EXPECT_TRUE(QFontInfo(w->font).fixedPitch()) << what.toStdString();
         EXPECT_EQ(w->link, c.link) << what.toStdString();
+        if (c.face)
+            EXPECT_TRUE(QFontInfo(w->font).family().contains(c.face)) << what.toStdString() << " " << QFontInfo(w->font).family().toStdString();
     }
 }
 
