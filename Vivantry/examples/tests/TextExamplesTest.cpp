@@ -447,3 +447,33 @@ TEST(TextExamples, WeightsFlagsSentencesAndSymbols)
     EXPECT_EQ(formats[1].format.foreground().color(), Color::accentColor.resolve(ColorScheme::light));
     EXPECT_EQ(formats[2].format.foreground().style(), Qt::NoBrush);
 }
+
+// The alignment buttons stand the poem's short fourth line against the left edge, in the middle or against
+// the right edge of the widest line; the truncation buttons move the ellipsis from the start to the middle
+// and the end of the sentence.
+TEST(TextExamples, AlignmentAndTruncationButtons)
+{
+    ExampleHarness poem("view-adjusting-text6", Size(600, 300));
+    const auto fourthLineShare = [&poem] {
+        const QTextLayout &layout = *layoutOfText(poem, "If I can stop")->layers.front().second;
+        double widest = 0;
+        for (int i = 0; i < layout.lineCount(); ++i)
+            widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+        return layout.lineAt(3).position().x() / (widest - layout.lineAt(3).naturalTextWidth());
+    };
+    const std::vector<Node *> alignments = poem.all("Button");
+    ASSERT_EQ(alignments.size(), 3u);
+    EXPECT_NEAR(fourthLineShare(), 0, 0.01);
+    for (const auto &[button, share] : {std::pair{0, 0.0}, std::pair{1, 0.5}, std::pair{2, 1.0}}) {
+        poem.click(inRoot(poem.all("Button").at(std::size_t(button))).center());
+        EXPECT_NEAR(fourthLineShare(), share, 0.02) << button;
+    }
+
+    ExampleHarness sentence("view-adjusting-text7", Size(600, 300));
+    const auto shown = [&sentence] { return layoutOfText(sentence, "")->text; };
+    EXPECT_TRUE(shown().startsWith(QChar(0x2026))) << shown().toStdString();
+    sentence.click(inRoot(sentence.all("Button").at(1)).center());
+    EXPECT_TRUE(shown().startsWith("Th") && shown().endsWith("g.") && shown().contains(QChar(0x2026))) << shown().toStdString();
+    sentence.click(inRoot(sentence.all("Button").at(2)).center());
+    EXPECT_TRUE(shown().startsWith("This") && shown().endsWith(QChar(0x2026))) << shown().toStdString();
+}
