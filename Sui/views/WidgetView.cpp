@@ -41,10 +41,13 @@ public:
         QWidget *w = node.storage<WidgetData>().widget;
         if (!w)
             return proposal.replacingUnspecified();
-        const QSize hint = w->sizeHint();
-        const double width = proposal.width && std::isfinite(*proposal.width) ? *proposal.width : hint.width();
-        const double height = w->hasHeightForWidth() ? w->heightForWidth(int(width))
-                              : (proposal.height && std::isfinite(*proposal.height) ? *proposal.height : hint.height());
+        // The widget's hint only where the proposal leaves a length open: a widget may work to answer it.
+        const bool givenWidth = proposal.width && std::isfinite(*proposal.width);
+        const bool givenHeight = proposal.height && std::isfinite(*proposal.height);
+        const bool needsHint = !givenWidth || (!givenHeight && !w->hasHeightForWidth());
+        const QSize hint = needsHint ? w->sizeHint() : QSize();
+        const double width = givenWidth ? *proposal.width : hint.width();
+        const double height = w->hasHeightForWidth() ? w->heightForWidth(int(width)) : (givenHeight ? *proposal.height : hint.height());
         return Size(width, height);
     }
     void render(Node &node, RenderContext &context) const override
