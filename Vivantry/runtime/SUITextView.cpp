@@ -14,6 +14,7 @@
 #include "Trestle/StringUtilities.h"
 
 #include <QFontDatabase>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,6 +22,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -55,26 +57,51 @@ void SUITextView::makeView(SnippetTextView &textView)
 
 QFont SUITextView::snippetFont(double factor)
 {
-    QFont font = trestle::substitutedFont(QStringLiteral("Menlo"), 14);
-    if (QFontDatabase::hasFamily(font.family()))
+    // Asking the font database is slow, and the installed fonts stay while the program runs.
+    static const QFont font = trestle::substitutedFont(QStringLiteral("Menlo"), 14);
+    static const bool installed = QFontDatabase::hasFamily(font.family());
+    if (installed)
         return font;
     QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     system.setPointSizeF(factor * 10);
     return system;
 }
 
-std::unique_ptr<QTextDocument> SUITextView::presentedSnippet(const QTextDocument &snippet,
-                                                             const SnippetSubstitutions &substitutions,
-                                                             double factor)
+namespace {
+
+// The snippet in the code font with its lines indented: the same for every placeholder value, so made once per
+// snippet and factor and copied for each update. A snippet is never written into once shown (it is shared).
+const QTextDocument &indentedSnippet(const QTextDocument &snippet, double factor)
 {
+    struct Indented {
+        QPointer<const QTextDocument> snippet;
+        double factor;
+        std::unique_ptr<QTextDocument> text;
+    };
+    static std::vector<Indented> made;
+    std::erase_if(made, [](const Indented &i) { return !i.snippet; });
+    for (const Indented &i : made)
+        if (i.snippet == &snippet && i.factor == factor)
+            return *i.text;
     std::unique_ptr<QTextDocument> text(snippet.clone());
-    const QFont font = snippetFont(factor);
+    const QFont font = SUITextView::snippetFont(factor);
     QTextCharFormat fontFormat;
     fontFormat.setFont(font, QTextCharFormat::FontPropertiesAll);
     QTextCursor all(text.get());
     all.select(QTextCursor::Document);
     all.mergeCharFormat(fontFormat);
     indentLines(*text, font);
+    made.push_back({&snippet, factor, std::move(text)});
+    return *made.back().text;
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> SUITextView::presentedSnippet(const QTextDocument &snippet,
+                                                             const SnippetSubstitutions &substitutions,
+                                                             double factor)
+{
+    std::unique_ptr<QTextDocument> text(indentedSnippet(snippet, factor).clone());
     substitutePlaceholders(*text, substitutions);
     return text;
 }
@@ -101,7 +128,10 @@ void SUITextView::updateView() const
 {
     if (!textView || !astring)
         return;
-    const std::unique_ptr<QTextDocument> text = presentedSnippet(*astring, substitutions, factor);
+    SnippetTextView::Source source{astring, substitutions, factor, textView->document()->characterCount()};
+    if (source == textView->shownSource)
+        return;
+    std::unique_ptr<QTextDocument> text = presentedSnippet(*astring, substitutions, factor);
 
     const bool changesLength = characterCount(textView->document()->toPlainText()) != characterCount(text->toPlainText());
     if (changesLength)
@@ -117,6 +147,9 @@ void SUITextView::updateView() const
     cursor.setCharFormat(text->firstBlock().charFormat());
     cursor.insertFragment(QTextDocumentFragment(text.get()));
     trestle::resolveDynamicColors(*storage, trestle::Appearance::shared().isDark());
+    source.characters = storage->characterCount();
+    textView->shownSource = std::move(source);
+    textView->setMeasuredCopy(std::move(text));
     textView->updateGeometry();
 
     if (changesLength)

@@ -70,8 +70,11 @@ SnippetTextView::SnippetTextView(WithoutCopyButton, QWidget *parent) : QTextEdit
     setUpView();
 }
 
+SnippetTextView::~SnippetTextView() = default;
+
 void SnippetTextView::setUpView()
 {
+    connect(document(), &QTextDocument::contentsChanged, this, &SnippetTextView::forgetMeasurements);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -171,11 +174,40 @@ std::unique_ptr<QMimeData> SnippetTextView::copyData(bool commandHeld, bool inve
 
 int SnippetTextView::heightForWidth(int width) const
 {
-    // Laid out on a copy, so asking leaves the shown text alone.
-    std::unique_ptr<QTextDocument> copy(document()->clone());
     const QMargins margins = contentsMargins() + viewportMargins();
-    copy->setTextWidth(qMax(0, width - margins.left() - margins.right()));
-    return qCeil(copy->size().height()) + margins.top() + margins.bottom();
+    const int textWidth = qMax(0, width - margins.left() - margins.right());
+    auto known = m_heights.constFind(textWidth);
+    if (known == m_heights.constEnd()) {
+        if (!m_measured)
+            m_measured.reset(document()->clone());
+        m_measured->setTextWidth(textWidth);
+        known = m_heights.insert(textWidth, qCeil(m_measured->size().height()));
+    }
+    return *known + margins.top() + margins.bottom();
+}
+
+void SnippetTextView::setMeasuredCopy(std::unique_ptr<QTextDocument> copy)
+{
+    forgetMeasurements();
+    QTextDocument *shown = document();
+    copy->setDefaultFont(shown->defaultFont());
+    copy->setDefaultTextOption(shown->defaultTextOption());
+    copy->setDocumentMargin(shown->documentMargin());
+    copy->setIndentWidth(shown->indentWidth());
+    m_measured = std::move(copy);
+}
+
+void SnippetTextView::forgetMeasurements()
+{
+    m_measured.reset();
+    m_heights.clear();
+}
+
+void SnippetTextView::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        forgetMeasurements();
 }
 
 QSize SnippetTextView::sizeHint() const

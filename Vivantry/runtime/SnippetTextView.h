@@ -2,6 +2,8 @@
 
 #include "Trestle/DynamicColor.h"
 
+#include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QTextEdit>
 #include <QToolButton>
@@ -9,8 +11,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QMimeData;
+class QTextDocument;
 
 // The read-only text view that shows the code of an example with editable parameters,
 // with a copy button in its top-right corner. Its height follows its text: it has no
@@ -25,6 +29,7 @@ public:
     // Without the copy button.
     struct WithoutCopyButton {};
     SnippetTextView(WithoutCopyButton, QWidget *parent = nullptr);
+    ~SnippetTextView() override;
 
     // The name of the Boolean setting that swaps the two copy formats. "???" (which no
     // setting bears) until the application names "InverseCopyBehavior" at launch.
@@ -50,6 +55,22 @@ public:
     static void setClipboardWriter(ClipboardWriter writer);
     static void setModifierSource(std::function<Qt::KeyboardModifiers()> source);
 
+    // What was last written into the view, from what: a model's snippet (held, so that no other snippet takes
+    // its address), its placeholder values and the size factor, and the number of characters that gave.
+    // Writing the same again changes nothing, so it is left.
+    struct Source {
+        std::shared_ptr<const QTextDocument> snippet;
+        QList<std::pair<QString, QString>> substitutions;
+        double factor = 0;
+        qsizetype characters = -1;
+        bool operator==(const Source &) const = default;
+    };
+    Source shownSource;
+
+    // A copy of the shown text, laid out like it, for measuring heights; the code that writes the text hands it
+    // over, so that none has to be made. Any later change of the text lets it go.
+    void setMeasuredCopy(std::unique_ptr<QTextDocument> copy);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -57,14 +78,20 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setUpView();
     void setUp();
     void placeCopyButton();
     void applyAppearance(bool dark);
+    void forgetMeasurements();
 
     double m_lastWidth = -1;
+    // The text laid out on a copy (so the shown text keeps its own layout), made once per change of the
+    // text, and the heights it had at the widths asked for since.
+    mutable std::unique_ptr<QTextDocument> m_measured;
+    mutable QHash<int, int> m_heights;
     QPointer<QToolButton> m_clipboardButton;
     std::optional<trestle::DynamicColor> m_background;
 };

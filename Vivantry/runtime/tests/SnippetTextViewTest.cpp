@@ -16,6 +16,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QtMath>
+
+#include <functional>
 
 namespace {
 
@@ -141,6 +144,47 @@ TEST_F(SnippetTest, TheWindowHearsOfChangesOfLengthOnly)
     bridge.updateView();
     EXPECT_EQ(controller->willChange, 2);
     EXPECT_EQ(controller->changed, 2);
+}
+
+TEST_F(SnippetTest, HeightsFollowTheShownTextAsItChanges)
+{
+    SnippetTextView view;
+    SUITextView::makeView(view);
+    const auto measured = [&view](int width) {
+        std::unique_ptr<QTextDocument> copy(view.document()->clone());
+        const QMargins margins = view.contentsMargins(); // it sets no viewport margins
+        copy->setTextWidth(width - margins.left() - margins.right());
+        return qCeil(copy->size().height()) + margins.top() + margins.bottom();
+    };
+    SUITextView bridge{&view, 1.0, snippet(QStringLiteral("Text(\"[T]\")\n    .padding()\n")), {{QStringLiteral("T"), QStringLiteral("a")}}};
+    const QString longer = QStringLiteral("a long line of text that wraps at the narrower widths asked for here");
+    // Each step changes the shown text another way; every width answers for the text shown then.
+    const std::function<void()> steps[] = {
+        [&] { bridge.updateView(); },
+        [&] { bridge.substitutions = {{QStringLiteral("T"), longer}}; bridge.updateView(); },
+        [&] { bridge.substitutions = {{QStringLiteral("T"), QStringLiteral("a")}}; bridge.updateView(); },
+        [&] { view.setPlainText(QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven\n")); },
+    };
+    int previous = 0;
+    for (const auto &step : steps) {
+        step();
+        for (const int width : {120, 300, 900})
+            EXPECT_EQ(view.heightForWidth(width), measured(width)) << view.toPlainText().toStdString() << " at " << width;
+        EXPECT_NE(view.heightForWidth(120), previous) << view.toPlainText().toStdString();
+        previous = view.heightForWidth(120);
+    }
+
+    // Writing the same text again leaves the view alone.
+    int changes = 0;
+    QObject::connect(view.document(), &QTextDocument::contentsChanged, [&changes] { ++changes; });
+    bridge.substitutions = {{QStringLiteral("T"), QStringLiteral("b")}};
+    bridge.updateView();
+    bridge.updateView();
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("   Text(\"b\")\n       .padding()\n"));
+    const int once = changes;
+    EXPECT_GT(once, 0);
+    bridge.updateView();
+    EXPECT_EQ(changes, once);
 }
 
 TEST_F(SnippetTest, FollowsTheProgramsAppearance)
