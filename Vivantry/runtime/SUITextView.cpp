@@ -69,19 +69,21 @@ QFont SUITextView::snippetFont(double factor)
 
 namespace {
 
-// The snippet in the code font with its lines indented: the same for every placeholder value, so made once per
-// snippet and factor and copied for each update. A snippet is never written into once shown (it is shared).
-const QTextDocument &indentedSnippet(const QTextDocument &snippet, double factor)
+// The snippet in the code font with its lines indented and its colours for the appearance: the same for every
+// placeholder value, so made once per snippet, factor and appearance and copied for each update. A snippet is
+// never written into once shown (it is shared).
+const QTextDocument &indentedSnippet(const QTextDocument &snippet, double factor, bool dark)
 {
     struct Indented {
         QPointer<const QTextDocument> snippet;
         double factor;
+        bool dark;
         std::unique_ptr<QTextDocument> text;
     };
     static std::vector<Indented> made;
     std::erase_if(made, [](const Indented &i) { return !i.snippet; });
     for (const Indented &i : made)
-        if (i.snippet == &snippet && i.factor == factor)
+        if (i.snippet == &snippet && i.factor == factor && i.dark == dark)
             return *i.text;
     std::unique_ptr<QTextDocument> text(snippet.clone());
     const QFont font = SUITextView::snippetFont(factor);
@@ -91,7 +93,8 @@ const QTextDocument &indentedSnippet(const QTextDocument &snippet, double factor
     all.select(QTextCursor::Document);
     all.mergeCharFormat(fontFormat);
     indentLines(*text, font);
-    made.push_back({&snippet, factor, std::move(text)});
+    trestle::resolveDynamicColors(*text, dark);
+    made.push_back({&snippet, factor, dark, std::move(text)});
     return *made.back().text;
 }
 
@@ -101,7 +104,7 @@ std::unique_ptr<QTextDocument> SUITextView::presentedSnippet(const QTextDocument
                                                              const SnippetSubstitutions &substitutions,
                                                              double factor)
 {
-    std::unique_ptr<QTextDocument> text(indentedSnippet(snippet, factor).clone());
+    std::unique_ptr<QTextDocument> text(indentedSnippet(snippet, factor, trestle::Appearance::shared().isDark()).clone());
     substitutePlaceholders(*text, substitutions);
     return text;
 }
@@ -145,8 +148,7 @@ void SUITextView::updateView() const
     cursor.removeSelectedText();
     cursor.setBlockFormat(text->firstBlock().blockFormat());
     cursor.setCharFormat(text->firstBlock().charFormat());
-    cursor.insertFragment(QTextDocumentFragment(text.get()));
-    trestle::resolveDynamicColors(*storage, trestle::Appearance::shared().isDark());
+    cursor.insertFragment(QTextDocumentFragment(text.get())); // its colours are those of the appearance
     source.characters = storage->characterCount();
     textView->shownSource = std::move(source);
     textView->setMeasuredCopy(std::move(text));

@@ -191,7 +191,7 @@ TEST_F(SnippetTest, FollowsTheProgramsAppearance)
 {
     SnippetTextView view;
     SUITextView::makeView(view);
-    const SUITextView bridge{&view, 1.0, snippet(QStringLiteral("a\nb\n")), {}};
+    SUITextView bridge{&view, 1.0, snippet(QStringLiteral("a [X]\nb\n")), {{QStringLiteral("X"), QStringLiteral("1")}}};
     bridge.updateView();
     const auto indentBackground = [&view] {
         QTextCursor cursor(view.document());
@@ -205,7 +205,9 @@ TEST_F(SnippetTest, FollowsTheProgramsAppearance)
     trestle::Appearance::shared().setDark(true);
     EXPECT_EQ(view.palette().color(QPalette::Base), dark);
     EXPECT_EQ(indentBackground(), dark);
+    bridge.substitutions = {{QStringLiteral("X"), QStringLiteral("2")}};
     bridge.updateView(); // a new text comes in the current appearance
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("   a 2\n   b\n"));
     EXPECT_EQ(indentBackground(), dark);
     trestle::Appearance::shared().setDark(false);
     EXPECT_EQ(indentBackground(), light);
