@@ -8,6 +8,7 @@
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/graph/ViewImpl.h"
+#include "Sui/lists/ScrollViewImpl.h"
 #include "Sui/lists/SelectionMenu.h"
 #include "Sui/tables/RowSelection.h"
 #include "Sui/tables/TableColumnLayout.h"
@@ -45,14 +46,20 @@ struct TableRows {
 };
 
 // What a table keeps between updates: the selection clicks work on, which entries have nodes (after the
-// header, in order), and the height rows were last shown in.
+// header, in order) and the range of rows among them, the rows' environment, the height rows were last
+// shown in, and the rows' scroll position (the header stays put).
 struct TableState {
     RowSelection selection;
     std::vector<std::size_t> built;
+    std::pair<std::size_t, std::size_t> builtRange{0, 0};
+    EnvironmentValues rowEnvironment;
     std::optional<double> viewport;
-    double scrollOffset = 0;
+    ScrollPosition position;
     SelectionMenuState menu; // contextMenu(forSelectionType:)
+    double offset() const { return position.offset.y(); }
 };
+
+constexpr AxisSet verticalAxis{.horizontal = false, .vertical = true};
 
 // Before its first layout a table builds the rows that would fill this many points (more than any card).
 constexpr double assumedViewport = 1200;
@@ -70,21 +77,11 @@ public:
         auto context = std::make_shared<TableContext>();
         context->columns = m_spec.columns;
         context->margin = margin(style);
-        EnvironmentValues environment = node.environment();
-        environment.set(env::tableContext, std::shared_ptr<const TableContext>(context));
         TableState &state = node.storage<TableState>();
+        state.rowEnvironment = node.environment();
+        state.rowEnvironment.set(env::tableContext, std::shared_ptr<const TableContext>(context));
         state.selection.selected = m_rows.selected;
-        const auto [first, last] = visibleRange(state.scrollOffset, state.viewport.value_or(assumedViewport), {});
-        std::vector<FlatChild> children;
-        state.built.clear();
-        children.push_back({makeTableHeader(m_spec), headerKey, -1});
-        for (std::size_t e = 0; e < m_rows.rows.size(); ++e) {
-            if (isRow(e) && (e < first || e >= last))
-                continue;
-            children.push_back(m_rows.rows[e]);
-            state.built.push_back(e);
-        }
-        node.updateChildList(children, environment);
+        buildEntries(node, visibleRange(state.offset(), state.viewport.value_or(assumedViewport), {}));
     }
 
     Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
@@ -102,23 +99,26 @@ public:
         if (children.empty())
             return;
         TableState &state = node.storage<TableState>();
+        const double viewport = std::max(0.0, size.height() - tableMetrics::headerHeight);
+        state.viewport = viewport;
+        std::vector<double> tops = rowTops(node, size.width());
+        state.position.viewport = Size(size.width(), viewport);
+        state.position.content = Size(size.width(), tops.back() - tableMetrics::headerHeight);
+        state.position.clamp(verticalAxis);
+        // Scrolled or resized: the rows now in view get nodes, the others lose theirs.
+        const auto range = visibleRange(state.offset(), viewport, tops);
+        if (range != state.builtRange) {
+            buildEntries(node, range);
+            tops = rowTops(node, size.width());
+        }
         children[0]->place(Point(0, 0), ProposedSize{size.width(), tableMetrics::headerHeight});
-        const std::vector<double> tops = rowTops(node, size.width());
         for (std::size_t k = 1; k < children.size() && k - 1 < state.built.size(); ++k) {
             const std::size_t e = state.built[k - 1];
             const ProposedSize p = entryProposal(node, e, size.width());
             const Size s = children[k]->sizeThatFits(p);
             const double x = isRow(e) ? 0 : spanningInset(node);
             const double area = tops[e + 1] - tops[e];
-            children[k]->place(Point(x, tops[e] + (area - s.height()) / 2 - state.scrollOffset), p);
-        }
-        // Taller than the rows built for: build the ones now in view with the next update.
-        const double viewport = std::max(0.0, size.height() - tableMetrics::headerHeight);
-        if (!state.viewport || *state.viewport != viewport) {
-            const bool covered = state.viewport && viewport <= *state.viewport;
-            state.viewport = viewport;
-            if (!covered && visibleRange(state.scrollOffset, viewport, tops).second > visibleRange(state.scrollOffset, viewport, {}).second)
-                node.setNeedsUpdate();
+            children[k]->place(Point(x, tops[e] + (area - s.height()) / 2 - state.offset()), p);
         }
     }
 
@@ -134,6 +134,7 @@ public:
         all.addRect(bounds);
         context.fillPath(all, background.resolve(scheme), false);
 
+        const std::size_t firstTap = context.graph().tapTargetCount();
         context.save();
         QPainterPath body;
         body.addRect(QRectF(0, tableMetrics::headerHeight, size.width(), std::max(0.0, size.height() - tableMetrics::headerHeight)));
@@ -141,8 +142,9 @@ public:
         if (m_spec.selection)
             addClearTarget(node, context, body);
         const std::vector<double> tops = rowTops(node, size.width());
-        const double offset = node.storage<TableState>().scrollOffset;
-        const SelectionMenu selectionMenu(node, node.storage<TableState>().menu, selectedTags(node));
+        TableState &state = node.storage<TableState>();
+        const double offset = state.offset();
+        const SelectionMenu selectionMenu(node, state.menu, selectedTags(node));
         std::vector<SelectionMenuRow> menuRows;
         if (selectionMenu) {
             for (std::size_t e = 0; e < m_rows.rows.size() && tops[e] - offset < size.height(); ++e)
@@ -170,6 +172,12 @@ public:
         const auto &children = node.children();
         for (std::size_t i = 1; i < children.size(); ++i)
             context.renderNode(*children[i]);
+        // Rows scrolled under the header take no clicks there.
+        context.graph().clipTapTargets(firstTap, context.transform().map(body));
+        context.save();
+        context.concat(QTransform::fromTranslate(0, tableMetrics::headerHeight));
+        drawScrollIndicators(context, state.position, verticalAxis);
+        context.restore();
         context.restore();
         context.renderNode(*children[0]);
         if (style.kind == TableStyleKind::bordered) {
@@ -178,9 +186,33 @@ public:
             border.addRect(bounds.adjusted(1, 1, -1, -1));
             context.fillPath(border, gridColor.resolve(scheme), false);
         }
+        // The wheel scrolls the rows anywhere over the table, the header too, as an NSScrollView does.
+        std::shared_ptr<bool> alive = state.position.alive;
+        Node *target = &node;
+        registerViewport(node, context, size, firstTap, [alive, target](const Point &delta) {
+            if (!*alive || !target->environment().get(env::isScrollEnabled))
+                return false;
+            return target->storage<TableState>().position.scrollBy(delta, verticalAxis);
+        });
     }
 
 private:
+    // Nodes for the header, every spanning view, and the rows in [range.first, range.second).
+    void buildEntries(Node &node, std::pair<std::size_t, std::size_t> range) const
+    {
+        TableState &state = node.storage<TableState>();
+        std::vector<FlatChild> children;
+        state.built.clear();
+        state.builtRange = range;
+        children.push_back({makeTableHeader(m_spec), headerKey, -1});
+        for (std::size_t e = 0; e < m_rows.rows.size(); ++e) {
+            if (isRow(e) && (e < range.first || e >= range.second))
+                continue;
+            children.push_back(m_rows.rows[e]);
+            state.built.push_back(e);
+        }
+        node.updateChildList(children, state.rowEnvironment);
+    }
     bool isRow(std::size_t index) const { return index < m_rows.isRow.size() && m_rows.isRow[index]; }
     double spanningInset(const Node &node) const
     {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 using namespace sui;
 using suitest::Harness;
 
@@ -48,6 +50,32 @@ QStringList firstColumn(Harness &h)
     for (qsizetype i = 0; i + 3 < texts.size(); i += 3)
         column << texts[i];
     return column;
+}
+
+struct Numbered {
+    QString id;
+};
+
+// A hundred rows "Row 0" to "Row 99" with a set selection, in a table 300 points high.
+struct HundredRows {
+    State<std::set<QString>> selection{std::set<QString>{}};
+    View body() const
+    {
+        std::vector<Numbered> rows;
+        for (int i = 0; i < 100; ++i)
+            rows.push_back({QStringLiteral("Row %1").arg(i)});
+        return Table(rows, selection.binding(), {TableColumn<Numbered>("Name", &Numbered::id)}).frame({.width = 400, .height = 300});
+    }
+};
+
+// The numbers of the rows drawn (built rows only have nodes to draw), top to bottom.
+std::vector<int> drawnRows(Harness &h)
+{
+    std::vector<int> rows;
+    for (const DisplayItem &item : h.graph.render().items)
+        if (item.kind == DisplayItem::Kind::text && item.textLayout->text().startsWith("Row "))
+            rows.push_back(item.textLayout->text().mid(4).toInt());
+    return rows;
 }
 
 } // namespace
@@ -165,3 +193,61 @@ TEST(Table, ClicksSelectRowsAndSortColumns)
     click(Point(300, 28 + 3 * 24 + 30));
     EXPECT_TRUE(view.selection().empty());
 }
+
+// A table scrolls its rows under a header that stays put, with the wheel anywhere over it, and builds only
+// the rows in view and a row to spare on each side: 272 points of rows show 12 rows of 24, 14 are built.
+// Clicks reach the rows where they are drawn now, and a row scrolled under the header takes none there.
+TEST(Table, RowsScrollUnderTheHeaderAndOnlyTheRowsInViewAreBuilt)
+{
+    HundredRows view;
+    Harness h(View{view}, Size(400, 300));
+    const auto rowsFrom = [](int first, int count) {
+        std::vector<int> rows(std::size_t(count), 0);
+        std::iota(rows.begin(), rows.end(), first);
+        return rows;
+    };
+    const auto click = [&](double y) {
+        h.graph.render();
+        ASSERT_TRUE(h.graph.press(Point(200, y)));
+        h.graph.release(Point(200, y));
+        h.graph.flush();
+        h.graph.layout(Size(400, 300));
+    };
+    const Rect header = h.frameInRoot("TableHeader");
+    EXPECT_EQ(drawnRows(h), rowsFrom(0, 13));
+    EXPECT_FALSE(h.graph.scroll(Point(200, 150), Point(0, 30))) << "already at the top";
+
+    struct Step {
+        double wheel; // points, negative: towards the end
+        double y;     // where the wheel turns
+        bool taken;
+        std::vector<int> built;
+        double rowTop; // the top of the first built row, in the table
+    };
+    const Step steps[] = {
+        {-240, 150, true, rowsFrom(9, 14), 28 - 24},       // ten rows down: row 10 right under the header
+        {-12, 14, true, rowsFrom(9, 14), 28 - 24 - 12},    // over the header too: row 10 half under it
+        {-100000, 150, true, rowsFrom(87, 13), 300 - 13 * 24}, // to the end: row 99 on the table's bottom
+        {-10, 150, false, rowsFrom(87, 13), 300 - 13 * 24},    // at the end the wheel is the page's
+    };
+    for (const Step &s : steps) {
+        h.graph.render();
+        EXPECT_EQ(h.graph.scroll(Point(200, s.y), Point(0, s.wheel)), s.taken) << s.wheel;
+        EXPECT_EQ(drawnRows(h), s.built) << s.wheel;
+        EXPECT_EQ(h.frameInRoot("TableHeader"), header) << s.wheel;
+        EXPECT_DOUBLE_EQ(h.frameInRoot("TableRow").y(), s.rowTop) << s.wheel;
+    }
+
+    // Row 98 is the second row from the bottom; row 88 reaches under the header, which a click there misses.
+    click(300 - 24 - 12);
+    EXPECT_EQ(view.selection(), std::set<QString>{"Row 98"});
+    h.graph.render();
+    h.graph.press(Point(200, 14));
+    h.graph.release(Point(200, 14));
+    h.graph.flush();
+    EXPECT_EQ(view.selection(), std::set<QString>{"Row 98"});
+    h.graph.scroll(Point(200, 150), Point(0, 100000));
+    click(28 + 12);
+    EXPECT_EQ(view.selection(), std::set<QString>{"Row 0"});
+}
+
