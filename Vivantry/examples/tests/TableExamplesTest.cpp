@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QImage>
+
 using namespace sui;
 
 namespace {
@@ -150,5 +153,38 @@ TEST(TableExamples, StyledTables)
         const QStringList texts = drawnTexts(h);
         EXPECT_EQ(texts.front(), europeanTimeZoneIdentifiers().front()) << id;
         EXPECT_EQ(tableFrame(h).width(), 400) << id;
+    }
+}
+
+// The font table has one row per installed family, named as the system names them and in its order, which
+// the wheel reaches row by row; its inset rows have no stripes, where the inset time-zone table has them.
+TEST(TableExamples, FontFamiliesOneRowEachWithoutStripes)
+{
+    ExampleHarness h("EV_12_0_TableStyle1", Size(600, 260));
+    const Rect table = tableFrame(h);
+    EXPECT_EQ(table.width(), 400);
+    QStringList names;
+    h.driver->hover(table.center());
+    for (int step = 0; step < 100; ++step) {
+        const QStringList texts = drawnTexts(h);
+        for (qsizetype i = 0; i + 1 < texts.size() && texts[i + 1] == "Hello World!"; i += 2)
+            if (!names.contains(texts[i]))
+                names << texts[i];
+        const Rect last = h.all("TableRow").back()->frameInRoot();
+        if (last.bottom() <= table.bottom())
+            break;
+        h.driver->scroll(QPointF(0, -60));
+    }
+    EXPECT_EQ(names, QFontDatabase::families());
+
+    struct Case {
+        const char *id;
+        QColor secondRow;
+    };
+    for (const Case &c : {Case{"EV_12_0_TableStyle1", QColor(255, 255, 255)}, Case{"EV_12_0_InsertTableStyle2", QColor(244, 245, 245)}}) {
+        ExampleHarness styled(c.id, Size(600, 260));
+        const Rect frame = tableFrame(styled);
+        const QImage picture = styled.picture(Size(600, 260));
+        EXPECT_EQ(picture.pixelColor(int(frame.x() + 14), int(frame.y() + 28 + 24 + 3)), c.secondRow) << c.id;
     }
 }
