@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace sui {
 
@@ -27,5 +28,9 @@ View Button(ButtonRole role, std::function<void()> action, const View &label);
 // (a checkbox by default on macOS).
 View Toggle(const QString &title, const Binding<bool> &isOn);
 View Toggle(const Binding<bool> &isOn, const View &label);
+// A toggle over a collection of bindings (`Toggle(sources: $values, isOn: \.self)`): on when every source is
+// on, mixed while they differ; switching it sets every source.
+View Toggle(const QString &title, const std::vector<Binding<bool>> &sources);
+View Toggle(const std::vector<Binding<bool>> &sources, const View &label);
 
 } // namespace sui

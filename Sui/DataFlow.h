@@ -70,29 +70,40 @@ private:
     std::shared_ptr<std::shared_ptr<M>> m_fallback;
 };
 
+// A binding to a collection as a collection of bindings (`$items` as a sequence): each writes its element
+// back into the collection at its index.
+template <typename E>
+std::vector<Binding<E>> elementBindings(const Binding<std::vector<E>> &data)
+{
+    std::vector<Binding<E>> bindings;
+    const std::vector<E> elements = data.get();
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        bindings.emplace_back([data, i, fallback = elements[i]] {
+                                  const std::vector<E> all = data.get();
+                                  return i < all.size() ? all[i] : fallback;
+                              },
+                              [data, i](const E &value) {
+                                  std::vector<E> all = data.get();
+                                  if (i >= all.size())
+                                      return;
+                                  all[i] = value;
+                                  data.set(all);
+                              });
+    return bindings;
+}
+
 // ForEach over a binding to a collection (`ForEach($items) { $item in ... }`): the content gets a binding to
-// each element, which writes the element back into the collection at its index; each element's id is its
-// tag, as for ForEach over values.
+// each element (elementBindings); each element's id is its tag, as for ForEach over values.
 template <typename E, typename Id, typename Content>
 View ForEach(const Binding<std::vector<E>> &data, Id id, Content content)
 {
     std::vector<std::pair<ViewID, View>> items;
     std::vector<TagValue> tags;
     const std::vector<E> elements = data.get();
+    const std::vector<Binding<E>> bindings = elementBindings(data);
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        Binding<E> element([data, i, fallback = elements[i]] {
-                               const std::vector<E> all = data.get();
-                               return i < all.size() ? all[i] : fallback;
-                           },
-                           [data, i](const E &value) {
-                               std::vector<E> all = data.get();
-                               if (i >= all.size())
-                                   return;
-                               all[i] = value;
-                               data.set(all);
-                           });
         const auto key = id(elements[i]);
-        items.emplace_back(ViewID::of(key), View(content(element)));
+        items.emplace_back(ViewID::of(key), View(content(bindings[i])));
         tags.push_back(TagValue::of(key));
     }
     return ForEachViews(std::move(items), std::move(tags));

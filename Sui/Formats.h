@@ -22,6 +22,9 @@ public:
     static FormatStyle currency(const QString &code, const QLocale &locale = QLocale());
 
     QString format(double value) const;
+    // An integer in the style, as Foundation's integer styles write it: a percentage is the number itself
+    // ("99%" for 99), not a fraction of one.
+    QString formatInteger(long long value) const;
     // The number the text stands for: the formatted form, or a plain number written in the locale or in
     // C's notation. Nothing for text that is no finite number.
     std::optional<double> parse(const QString &text) const;
@@ -34,6 +37,35 @@ private:
     Kind m_kind;
     QLocale m_locale;
     QString m_code;
+};
+
+// A temperature in one of its units: Foundation's Measurement<UnitTemperature>.
+struct Measurement {
+    enum class Unit { celsius, fahrenheit, kelvin };
+    double value = 0;
+    Unit unit = Unit::celsius;
+    Measurement converted(Unit to) const;
+    bool operator==(const Measurement &) const = default;
+};
+
+// Foundation's measurement format style for temperatures: the value in the unit the locale uses for the
+// usage (general: Fahrenheit where the locale measures in US units, Celsius elsewhere), its number as the
+// number style writes it, then the unit's symbol ("14°F"), or only the degree sign when the scale's name is
+// hidden.
+class MeasurementFormatStyle {
+public:
+    enum class UnitWidth { abbreviated, wide };
+    enum class Usage { asProvided, general };
+    MeasurementFormatStyle(UnitWidth width, Usage usage = Usage::general, bool hidesScaleName = false,
+                           const QLocale &locale = QLocale());
+    QString format(const Measurement &measurement) const;
+    bool operator==(const MeasurementFormatStyle &) const = default;
+
+private:
+    UnitWidth m_width;
+    Usage m_usage;
+    bool m_hidesScaleName;
+    QLocale m_locale;
 };
 
 // The symbol a currency is written with ("€" for "EUR"); the code itself where no locale uses it.

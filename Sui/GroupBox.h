@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <concepts>
+
 namespace sui {
 
 // What a group box style receives: the group box's title (empty when it has none) and its content.
@@ -32,5 +34,14 @@ inline const EnvironmentKey<AnyStyle<GroupBoxStyleConfiguration>> groupBoxStyle{
 View GroupBox(const ViewList &content);
 View GroupBox(const QString &title, const ViewList &content);
 View GroupBox(const View &label, const ViewList &content);
+// A group box of a style's configuration, drawn by the style in force where it stands. (A template, so that
+// a braced list of views never reads as a configuration.)
+View groupBoxOfConfiguration(const GroupBoxStyleConfiguration &configuration);
+template <typename C>
+    requires std::same_as<C, GroupBoxStyleConfiguration>
+View GroupBox(const C &configuration)
+{
+    return groupBoxOfConfiguration(configuration);
+}
 
 } // namespace sui

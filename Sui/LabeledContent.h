@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sui/Formats.h"
 #include "Sui/View.h"
 #include "Sui/controls/LabeledContentStyle.h"
 
@@ -14,6 +15,10 @@ View LabeledContent(const View &content, const View &label);
 View LabeledContent(const QString &title, const View &content);
 // A title key and a value shown as written.
 View LabeledContent(const QString &title, const QString &value);
+// A title and a number shown as the format style writes it.
+View LabeledContent(const QString &title, double value, const FormatStyle &format);
+View LabeledContent(const QString &title, int value, const FormatStyle &format);
+View LabeledContent(const QString &title, const Measurement &value, const MeasurementFormatStyle &format);
 // The platform's presentation of a style's configuration, for a style that decorates it.
 View LabeledContent(const LabeledContentStyleConfiguration &configuration);
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace sui {
 
@@ -57,6 +58,26 @@ template <typename T>
 View Picker(const QString &title, const Binding<T> &selection, const ViewList &content)
 {
     return Picker(selection, Text(title), content);
+}
+
+// Picker("Title", sources: $values, selection: \.self) { ... }: a picker over a collection of bindings
+// shows the option of their common value, nothing while they differ; a choice is written to every source.
+template <typename T>
+View Picker(const QString &title, const std::vector<Binding<T>> &sources, const ViewList &content)
+{
+    return makePicker(Text(title),
+                      PickerSelection{[sources] {
+                                          for (const Binding<T> &source : sources)
+                                              if (!(source.get() == sources.front().get()))
+                                                  return TagValue();
+                                          return sources.empty() ? TagValue() : TagValue::of(sources.front().get());
+                                      },
+                                      [sources](const TagValue &tag) {
+                                          if (const T *value = tag.as<T>())
+                                              for (const Binding<T> &source : sources)
+                                                  source.set(*value);
+                                      }},
+                      content);
 }
 
 } // namespace sui

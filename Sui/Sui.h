@@ -11,6 +11,7 @@
 #include "Sui/ColorPicker.h"
 #include "Sui/Containers.h"
 #include "Sui/ContentTransition.h"
+#include "Sui/ControlGroup.h"
 #include "Sui/Controls.h"
 #include "Sui/DataFlow.h"
 #include "Sui/DatePicker.h"

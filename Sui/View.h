@@ -57,7 +57,10 @@ class CoordinateSpace;
 struct LongPressGestureOptions;
 struct KeyboardShortcut;
 enum class ControlSize;
-enum class FormStyle;
+struct FormStyleConfiguration;
+struct ControlGroupStyleConfiguration;
+template <typename T>
+struct OptionalPublisher;
 // Menus and presentation
 struct MenuStyleConfiguration;
 enum class MenuButtonStyle;
@@ -269,7 +272,7 @@ public:
     View buttonStyle(const AnyStyle<ButtonStyleConfiguration> &style) const;
     View buttonStyle(const AnyStyle<PrimitiveButtonStyleConfiguration> &style) const;
     View toggleStyle(const AnyStyle<ToggleStyleConfiguration> &style) const;
-    View formStyle(FormStyle style) const;
+    View formStyle(const AnyStyle<FormStyleConfiguration> &style) const;
     // Label and labeled-content styles
     View labelStyle(const AnyStyle<LabelStyleConfiguration> &style) const;
     View labeledContentStyle(const AnyStyle<LabeledContentStyleConfiguration> &style) const;
@@ -305,6 +308,19 @@ public:
     View confirmationDialog(const DialogTitle &title, const Binding<bool> &isPresented, Visibility titleVisibility,
                             const std::optional<T> &data, A actions, M message) const;
     View presentation(const DialogSpec &spec) const; // what the alert and dialog forms above come to
+    // Forms and control groups (Sui/controls/Form.h, Sui/ControlGroup.h)
+    View controlGroupStyle(const AnyStyle<ControlGroupStyleConfiguration> &style) const;
+    // Renaming (Sui/RenameButton.h): `renameAction` is what a RenameButton below runs (the flag form sets
+    // the flag, typically a focus state's binding).
+    View renameAction(std::function<void()> action) const;
+    View renameAction(const Binding<bool> &isFocused) const;
+    // `.onReceive(value.publisher, action)` (Sui/OptionalPublisher.h): the action hears the optional's value,
+    // when it holds one, as the view appears and whenever the value changes.
+    template <typename T>
+    View onReceive(const OptionalPublisher<T> &publisher, std::function<void(const T &)> action) const;
+    // A popover attached to the view's bounds while the flag is true, its arrow on `arrowEdge`; closing it
+    // (a click outside, Escape) sets the flag to false (Sui/presentation/PopoverModifier.cpp).
+    View popover(const Binding<bool> &isPresented, Edge arrowEdge, std::function<View()> content) const;
     View compositingGroup() const;
     View saturation(double amount) const;
     // Effects and drawing (Sui/render/LayerEffects.cpp, Sui/render/MaskEffect.cpp, Sui/symbols/SymbolVariants.cpp)

@@ -52,6 +52,11 @@ View GroupBox(const View &label, const ViewList &content)
         &automaticBody));
 }
 
+View groupBoxOfConfiguration(const GroupBoxStyleConfiguration &configuration)
+{
+    return GroupBox(configuration.label, {configuration.content});
+}
+
 View View::groupBoxStyle(const AnyStyle<GroupBoxStyleConfiguration> &style) const
 {
     return environment(env::groupBoxStyle, style, "groupBoxStyle");

@@ -1,6 +1,7 @@
 #include "Sui/controls/ButtonStyle.h"
 
 #include "Sui/Color.h"
+#include "Sui/ShapeStyles.h"
 #include "Sui/controls/PushButtonBezel.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
@@ -75,9 +76,10 @@ View BorderedProminentButtonStyle::makeBody(const ButtonStyleConfiguration &conf
     return View(std::make_shared<PushButtonBodyImpl>(configuration.label, configuration.isPressed, true));
 }
 
+// The label in the tint in force (the accent colour without one).
 View BorderlessButtonStyle::makeBody(const ButtonStyleConfiguration &configuration) const
 {
-    return pressedLabel(configuration).foregroundColor(Color::accentColor);
+    return pressedLabel(configuration).foregroundStyle(ShapeStyle::tint());
 }
 
 View PlainButtonStyle::makeBody(const ButtonStyleConfiguration &configuration) const

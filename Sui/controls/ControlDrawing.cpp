@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace sui {
@@ -23,7 +24,7 @@ void paintSwitch(QPainter &p, const ControlDrawing &d)
 {
     const QRectF track = d.rect;
     const double radius = track.height() / 2;
-    QColor fill = d.on ? accent(d.scheme) : (d.scheme == ColorScheme::dark ? QColor(255, 255, 255, 40)
+    QColor fill = d.on && !d.mixed ? d.tint.value_or(accent(d.scheme)) : (d.scheme == ColorScheme::dark ? QColor(255, 255, 255, 40)
                                                                            : QColor(0, 0, 0, 28));
     if (!d.enabled)
         fill.setAlphaF(fill.alphaF() * 0.5);
@@ -34,11 +35,38 @@ void paintSwitch(QPainter &p, const ControlDrawing &d)
     p.drawRoundedRect(track, radius, radius);
     // The knob: a white disc inset by one point, at the trailing end when on.
     const double knob = track.height() - 2;
-    const double x = d.on ? track.right() - 1 - knob : track.left() + 1;
+    // Mixed: the knob halfway, on a track that is neither on nor off.
+    const double x = d.mixed ? track.center().x() - knob / 2 : d.on ? track.right() - 1 - knob : track.left() + 1;
     const QRectF disc(x, track.top() + 1, knob, knob);
     p.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
     p.setBrush(d.enabled ? QColor(Qt::white) : QColor(245, 245, 245));
     p.drawEllipse(disc);
+}
+
+// An on or mixed checkbox under a tint: a rounded box filled with the tint, a white check or dash in it.
+void paintTintedCheckbox(QPainter &p, const ControlDrawing &d)
+{
+    QColor fill = *d.tint;
+    if (!d.enabled)
+        fill.setAlphaF(fill.alphaF() * 0.5);
+    if (d.pressed)
+        fill = fill.darker(110);
+    const QRectF box = d.rect;
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(box, 3, 3);
+    QPainterPath mark;
+    if (d.mixed) {
+        mark.moveTo(box.left() + box.width() * 0.25, box.center().y());
+        mark.lineTo(box.right() - box.width() * 0.25, box.center().y());
+    } else {
+        mark.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.52);
+        mark.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.72);
+        mark.lineTo(box.left() + box.width() * 0.76, box.top() + box.height() * 0.3);
+    }
+    p.setPen(QPen(Qt::white, std::max(1.5, box.width() / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mark);
 }
 
 void paintFocusRing(QPainter &p, const ControlDrawing &d)
@@ -76,9 +104,13 @@ void ControlDrawing::paint(QPainter &p) const
         break;
     }
     case Part::checkbox: {
+        if (tint && (on || mixed)) {
+            paintTintedCheckbox(p, *this);
+            break;
+        }
         QStyleOptionButton option;
         option.rect = rect.toAlignedRect();
-        option.state = on ? QStyle::State_On : QStyle::State_Off;
+        option.state = mixed ? QStyle::State_NoChange : on ? QStyle::State_On : QStyle::State_Off;
         if (enabled)
             option.state |= QStyle::State_Enabled;
         if (pressed)
@@ -101,7 +133,7 @@ std::size_t ControlDrawing::signature() const
     for (double v : {rect.x(), rect.y(), rect.width(), rect.height()})
         h = h * 31 + std::hash<double>{}(v);
     return h * 31 + (on ? 1 : 0) + (pressed ? 2 : 0) + (enabled ? 4 : 0) + (isDefault ? 8 : 0) +
-           (scheme == ColorScheme::dark ? 16 : 0);
+           (scheme == ColorScheme::dark ? 16 : 0) + (mixed ? 32 : 0) + (tint ? std::size_t(tint->rgba()) * 64 : 0);
 }
 
 void ControlDrawing::draw(RenderContext &context, ControlDrawing drawing)

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QRectF>
 
+#include <optional>
+
 namespace sui {
 
 class Node;
@@ -18,9 +20,11 @@ struct ControlDrawing final : DisplayDrawing {
     Part part = Part::pushButton;
     QRectF rect;
     bool on = false;
+    bool mixed = false;      // a checkbox or switch over sources that differ
     bool pressed = false;
     bool enabled = true;
     bool isDefault = false;  // the button of the default action (drawn in the accent colour)
+    std::optional<QColor> tint; // fills an on checkbox and switch in place of the accent colour
     ColorScheme scheme = ColorScheme::light;
 
     void paint(QPainter &painter) const override;

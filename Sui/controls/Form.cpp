@@ -2,6 +2,10 @@
 #include "Sui/lists/ListRows.h"
 
 #include "Sui/Color.h"
+#include "Sui/Containers.h"
+#include "Sui/Shape.h"
+#include "Sui/controls/ControlParts.h"
+#include "Sui/controls/StyledBody.h"
 #include "Sui/Text.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
@@ -32,13 +36,7 @@ public:
     bool equals(const ViewImpl &other) const override
     {
         auto o = dynamic_cast<const SectionImpl *>(&other);
-        if (!o || o->m_content.size() != m_content.size() || !sameView(o->m_header, m_header) ||
-            !sameView(o->m_footer, m_footer))
-            return false;
-        for (std::size_t i = 0; i < m_content.size(); ++i)
-            if (!sameView(o->m_content[i], m_content[i]))
-                return false;
-        return true;
+        return o && sameView(o->m_header, m_header) && sameView(o->m_footer, m_footer) && sameViews(o->m_content, m_content);
     }
     // Outside a form a section is its header, its content and its footer, one after the other (lists and
     // lazy stacks keep it whole and lay it out themselves).
@@ -86,6 +84,10 @@ public:
         add(m_footer, 3, RowKind::footer);
     }
 
+    const View &header() const { return m_header; }
+    const ViewList &content() const { return m_content; }
+    const View &footer() const { return m_footer; }
+
 private:
     View m_header;
     ViewList m_content;
@@ -93,6 +95,83 @@ private:
 };
 
 using RowKind = SectionImpl::RowKind;
+
+// A form's content handed to its style: inside a container it stands for its rows, like a Group; a form made
+// from it takes the rows (and sections) back.
+class FormContentImpl final : public ViewImpl {
+public:
+    explicit FormContentImpl(ViewList content) : m_content(std::move(content)) {}
+    const char *name() const override { return "FormContent"; }
+    bool equals(const ViewImpl &other) const override
+    {
+        auto o = dynamic_cast<const FormContentImpl *>(&other);
+        return o && sameViews(o->m_content, m_content);
+    }
+    bool flatten(std::vector<FlatChild> &out, ViewID base) const override
+    {
+        flattenInto(m_content, out, base);
+        return true;
+    }
+    void updateChildren(Node &node) const override
+    {
+        std::vector<FlatChild> list;
+        flatten(list, ViewID{0});
+        node.updateChildList(list, node.environment());
+    }
+    const ViewList &content() const { return m_content; }
+
+private:
+    ViewList m_content;
+};
+
+// The form's content as its style lays it out: sections kept whole, every other view flattened into rows.
+struct FormItem {
+    std::shared_ptr<const SectionImpl> section; // or one row
+    FlatChild row;
+    ViewID base;
+};
+
+// A section under modifiers is still a section: the modifiers go to its header, each of its rows and its
+// footer.
+std::shared_ptr<const SectionImpl> sectionIn(const View &view)
+{
+    if (auto section = std::dynamic_pointer_cast<const SectionImpl>(view.impl()))
+        return section;
+    auto modifier = std::dynamic_pointer_cast<const ModifierImpl>(view.impl());
+    const std::shared_ptr<const SectionImpl> inner = modifier ? sectionIn(modifier->content()) : nullptr;
+    if (!inner)
+        return nullptr;
+    const auto modified = [&modifier](const View &part) { return View(modifier->withContent(part)); };
+    ViewList rows;
+    for (const View &row : inner->content())
+        rows.push_back(modified(row));
+    return std::make_shared<SectionImpl>(modified(inner->header()), rows, modified(inner->footer()));
+}
+
+void collectItems(const ViewList &content, ViewID base, std::vector<FormItem> &out)
+{
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const ViewID key{combineIds(base.hash, i)};
+        const ViewImpl *impl = content[i].impl().get();
+        if (auto section = sectionIn(content[i])) {
+            out.push_back({section, {}, key});
+        } else if (auto nested = dynamic_cast<const FormContentImpl *>(impl)) {
+            collectItems(nested->content(), key, out);
+        } else {
+            std::vector<FlatChild> rows;
+            flattenInto({content[i]}, rows, key);
+            for (FlatChild &row : rows)
+                out.push_back({nullptr, std::move(row), key});
+        }
+    }
+}
+
+ViewList contentOf(const FormStyleConfiguration &configuration)
+{
+    if (auto content = dynamic_cast<const FormContentImpl *>(configuration.content.impl().get()))
+        return content->content();
+    return {configuration.content};
+}
 
 struct FormRows {
     std::vector<RowKind> kinds;
@@ -112,16 +191,11 @@ struct FormPlan {
 class FormImpl final : public ViewImpl {
 public:
     explicit FormImpl(ViewList content) : m_content(std::move(content)) {}
-    const char *name() const override { return "Form"; }
+    const char *name() const override { return "ColumnsForm"; }
     bool equals(const ViewImpl &other) const override
     {
         auto o = dynamic_cast<const FormImpl *>(&other);
-        if (!o || o->m_content.size() != m_content.size())
-            return false;
-        for (std::size_t i = 0; i < m_content.size(); ++i)
-            if (!sameView(o->m_content[i], m_content[i]))
-                return false;
-        return true;
+        return o && sameViews(o->m_content, m_content);
     }
     void updateChildren(Node &node) const override
     {
@@ -129,16 +203,18 @@ public:
         rows.kinds.clear();
         rows.section.clear();
         std::vector<FlatChild> list;
-        for (std::size_t i = 0; i < m_content.size(); ++i) {
-            const ViewID base{combineIds(0, i)};
-            auto section = dynamic_cast<const SectionImpl *>(m_content[i].impl().get());
-            if (section) {
-                section->appendRows(list, base, &rows.kinds);
+        std::vector<FormItem> items;
+        collectItems(m_content, ViewID{0}, items);
+        int sectionIndex = 0;
+        for (const FormItem &item : items) {
+            if (item.section) {
+                item.section->appendRows(list, item.base, &rows.kinds);
+                rows.section.resize(list.size(), sectionIndex++);
             } else {
-                flattenInto({m_content[i]}, list, base);
-                rows.kinds.resize(list.size(), RowKind::row);
+                list.push_back(item.row);
+                rows.kinds.push_back(RowKind::row);
+                rows.section.push_back(-1);
             }
-            rows.section.resize(list.size(), section ? int(i) : -1);
         }
         EnvironmentValues rowEnvironment = node.environment();
         rowEnvironment.set(env::isInForm, true);
@@ -206,9 +282,118 @@ private:
     ViewList m_content;
 };
 
+// The grouped style (Sui/README.md): sections as rounded boxes 20 points apart inside a margin of 20, rows
+// 10 points in from the box's sides and 6 from its separators, at least 22 points high (a regular
+// control's height); the header in the headline font 6 points above its box, the footer in the footnote
+// font and the secondary colour 6 points below. Apple publishes no figures; these are Sui's, close to
+// macOS 13's grouped forms.
+constexpr double groupedMargin = 20;
+constexpr double groupedSectionSpacing = 20;
+constexpr double groupedRowInset = 10;
+constexpr double groupedRowPadding = 6;
+constexpr double groupedRowMinHeight = 22;
+constexpr double groupedCaptionSpacing = 6;
+constexpr double groupedCornerRadius = 6;
+
+View groupedCaption(const View &caption, bool header)
+{
+    const View styled = header ? caption.font(Font::headline)
+                               : caption.font(Font::footnote).foregroundColor(Color::secondary);
+    return styled.padding(EdgeSet::horizontal(), groupedRowInset);
+}
+
+// One box: its rows, each under a separator but the first.
+View groupedBox(const std::vector<FlatChild> &rows)
+{
+    ViewList lines;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            lines.push_back(Divider().padding(EdgeSet::horizontal(), groupedRowInset).id(combineIds(rows[i].key.hash, 1)));
+        lines.push_back(rows[i]
+                            .view.frame({.maxWidth = infinity, .minHeight = groupedRowMinHeight, .alignment = Alignment::leading})
+                            .padding(EdgeInsets{groupedRowPadding, groupedRowInset, groupedRowPadding, groupedRowInset})
+                            .id(rows[i].key.hash));
+    }
+    const Color fill(QColor(0, 0, 0, 10), QColor(255, 255, 255, 13));
+    const Color line(QColor(0, 0, 0, 26), QColor(255, 255, 255, 26));
+    return VStack({.alignment = HorizontalAlignment::leading, .spacing = 0}, lines)
+        .background(RoundedRectangle(groupedCornerRadius).fill(fill))
+        .overlay(RoundedRectangle(groupedCornerRadius).strokeBorder(line, 1));
+}
+
+View groupedSection(const View &header, const std::vector<FlatChild> &rows, const View &footer)
+{
+    ViewList parts;
+    if (!controlparts::isEmptyView(header))
+        parts.push_back(groupedCaption(header, true));
+    if (!rows.empty())
+        parts.push_back(groupedBox(rows));
+    if (!controlparts::isEmptyView(footer))
+        parts.push_back(groupedCaption(footer, false));
+    return VStack({.alignment = HorizontalAlignment::leading, .spacing = groupedCaptionSpacing}, parts);
+}
+
+struct SameFormParts {
+    bool operator()(const FormStyleConfiguration &a, const FormStyleConfiguration &b) const
+    {
+        return sameView(a.content, b.content);
+    }
+};
+
+View automaticFormBody(const FormStyleConfiguration &configuration) { return ColumnsFormStyle().makeBody(configuration); }
+
 } // namespace
 
-View Form(const ViewList &content) { return View(std::make_shared<FormImpl>(content)); }
+const AutomaticFormStyle FormStyle::automatic{};
+const ColumnsFormStyle FormStyle::columns{};
+const GroupedFormStyle FormStyle::grouped{};
+
+View ColumnsFormStyle::makeBody(const FormStyleConfiguration &configuration) const
+{
+    return View(std::make_shared<FormImpl>(contentOf(configuration)));
+}
+
+View AutomaticFormStyle::makeBody(const FormStyleConfiguration &configuration) const
+{
+    return ColumnsFormStyle().makeBody(configuration);
+}
+
+View GroupedFormStyle::makeBody(const FormStyleConfiguration &configuration) const
+{
+    std::vector<FormItem> items;
+    collectItems(contentOf(configuration), ViewID{0}, items);
+    ViewList sections;
+    std::vector<FlatChild> loose; // rows outside a section share a box of their own
+    auto endLoose = [&] {
+        if (!loose.empty())
+            sections.push_back(groupedSection(View(), loose, View()).id(combineIds(loose.front().key.hash, 7)));
+        loose.clear();
+    };
+    for (const FormItem &item : items) {
+        if (!item.section) {
+            loose.push_back(item.row);
+            continue;
+        }
+        endLoose();
+        std::vector<FlatChild> rows;
+        flattenInto(item.section->content(), rows, item.base);
+        sections.push_back(groupedSection(item.section->header(), rows, item.section->footer()).id(item.base.hash));
+    }
+    endLoose();
+    return VStack({.alignment = HorizontalAlignment::leading, .spacing = groupedSectionSpacing}, sections)
+        .padding(groupedMargin)
+        .environment(env::isInGroupedForm, true)
+        .environment(env::isInForm, true);
+}
+
+View Form(const ViewList &content)
+{
+    return View(std::make_shared<StyledViewImpl<FormStyleConfiguration, SameFormParts>>(
+        "Form", env::formStyle, FormStyleConfiguration{View(std::make_shared<FormContentImpl>(content))},
+        &automaticFormBody));
+}
+
+View formOfConfiguration(const FormStyleConfiguration &configuration) { return Form(contentOf(configuration)); }
 
 KeepSectionsWhole::KeepSectionsWhole() : m_previous(keepingSectionsWhole) { keepingSectionsWhole = true; }
 KeepSectionsWhole::~KeepSectionsWhole() { keepingSectionsWhole = m_previous; }
@@ -229,6 +414,9 @@ View Section(const View &header, const ViewList &content, const View &footer)
     return View(std::make_shared<SectionImpl>(header, content, footer));
 }
 
-View View::formStyle(FormStyle style) const { return environment(env::formStyle, style, "formStyle"); }
+View View::formStyle(const AnyStyle<FormStyleConfiguration> &style) const
+{
+    return environment(env::formStyle, style, "formStyle");
+}
 
 } // namespace sui

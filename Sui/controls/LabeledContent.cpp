@@ -1,5 +1,7 @@
 #include "Sui/LabeledContent.h"
 
+#include "Sui/Color.h"
+#include "Sui/ShapeStyles.h"
 #include "Sui/Text.h"
 #include "Sui/controls/ControlParts.h"
 #include "Sui/controls/Form.h"
@@ -8,6 +10,7 @@
 #include "Sui/graph/ViewImpl.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sui {
 
@@ -39,10 +42,14 @@ public:
         auto o = dynamic_cast<const LabeledRowImpl *>(&other);
         return o && sameView(o->m_label, m_label) && sameView(o->m_content, m_content);
     }
+    // In a grouped form the content is drawn in the secondary colour unless a colour was set above it.
     void updateChildren(Node &node) const override
     {
         node.updateChild(0, m_label, node.environment());
-        node.updateChild(1, m_content, node.environment());
+        EnvironmentValues content = node.environment();
+        if (content.get(env::isInGroupedForm) && !content.get(env::foregroundStyle))
+            content.set(env::foregroundStyle, std::optional<ShapeStyle>(ShapeStyle(Color::secondary)));
+        node.updateChild(1, m_content, content);
     }
     Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
     {
@@ -94,6 +101,10 @@ private:
         l.baseline = std::max(labelBaseline, contentBaseline);
         l.labelY = l.baseline - labelBaseline;
         l.contentY = l.baseline - contentBaseline;
+        // A grouped form's row: the label leading, the content at the trailing edge.
+        if (l.labelWidth > 0 && node.environment().get(env::isInGroupedForm) && proposal.width &&
+            std::isfinite(*proposal.width))
+            l.contentX = std::max(l.contentX, *proposal.width - contentSize.width());
         l.size = Size(l.contentX + contentSize.width(),
                       std::max(l.labelY + labelSize.height(), l.contentY + contentSize.height()));
         return l;
@@ -120,6 +131,21 @@ View LabeledContent(const View &content, const View &label)
 View LabeledContent(const QString &title, const View &content) { return LabeledContent(content, Text(title)); }
 
 View LabeledContent(const QString &title, const QString &value) { return LabeledContent(title, Text(value)); }
+
+View LabeledContent(const QString &title, double value, const FormatStyle &format)
+{
+    return LabeledContent(title, Text(format.format(value)));
+}
+
+View LabeledContent(const QString &title, int value, const FormatStyle &format)
+{
+    return LabeledContent(title, Text(format.formatInteger(value)));
+}
+
+View LabeledContent(const QString &title, const Measurement &value, const MeasurementFormatStyle &format)
+{
+    return LabeledContent(title, Text(format.format(value)));
+}
 
 View LabeledContent(const LabeledContentStyleConfiguration &configuration)
 {

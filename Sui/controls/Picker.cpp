@@ -178,6 +178,11 @@ public:
         std::optional<double> controlWidth;
         if (proposal.width && std::isfinite(*proposal.width))
             controlWidth = std::max(0.0, *proposal.width - leading);
+        if (spreadsApart(node) && controlWidth) {
+            // A grouped form's row: the control at its ideal width at the trailing edge.
+            const Size control = controlSize(node, std::nullopt);
+            return Size(std::max(*proposal.width, leading + control.width()), std::max(label.height(), control.height()));
+        }
         const Size control = controlSize(node, controlWidth);
         return Size(leading + control.width(), std::max(label.height(), control.height()));
     }
@@ -239,6 +244,11 @@ private:
         const PickerStyle style = node.environment().get(env::pickerStyle);
         return style == PickerStyle::radioGroup || style == PickerStyle::inline_;
     }
+    // In a grouped form's row a labelled pop-up or segmented control stands at the trailing edge.
+    bool spreadsApart(const Node &node) const
+    {
+        return m_hasLabel && !isList(node) && node.environment().get(env::isInGroupedForm);
+    }
     // The label and its spacing before the control (nothing for a label that takes no room).
     double leadingWidth(Node &node) const
     {
@@ -293,7 +303,9 @@ private:
     Layout layout(Node &node, const Size &size) const
     {
         Layout l;
-        const double leading = leadingWidth(node);
+        double leading = leadingWidth(node);
+        if (spreadsApart(node))
+            leading = std::max(leading, size.width() - controlSize(node, std::nullopt).width());
         const Size control = controlSize(node, std::max(0.0, size.width() - leading));
         l.control = QRectF(leading, isList(node) ? 0 : (size.height() - control.height()) / 2, control.width(),
                            control.height());

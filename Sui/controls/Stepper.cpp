@@ -52,7 +52,7 @@ public:
         node.removeChildrenFrom(parts.size());
     }
 
-    Size sizeThatFits(Node &node, const ProposedSize &) const override
+    Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
     {
         std::vector<Size> sizes;
         for (const auto &c : node.children())
@@ -61,17 +61,32 @@ public:
         for (const Size &s : sizes)
             height = std::max(height, s.height());
         const double parts = controlparts::rowWidth(sizes, partSpacing);
-        return Size(parts + (sizes.empty() ? 0 : partSpacing) + arrowsWidth, height);
+        const double width = parts + (sizes.empty() ? 0 : partSpacing) + arrowsWidth;
+        if (spreadsApart(node, proposal))
+            return Size(std::max(width, *proposal.width), height);
+        return Size(width, height);
     }
 
+    // The parts after the label end at the arrows; in a grouped form's row the label alone stays leading.
     void placeChildren(Node &node, const Size &size, const ProposedSize &) const override
     {
-        double x = 0;
-        for (const auto &c : node.children()) {
-            const Size s = c->sizeThatFits(ProposedSize::unspecified());
-            c->place(Point(x, (size.height() - s.height()) / 2), ProposedSize::unspecified());
-            x += s.width() + partSpacing;
+        const std::size_t first = controlparts::isEmptyView(m_label) ? 0 : 1;
+        double x = size.width() - arrowsWidth;
+        for (std::size_t i = node.children().size(); i-- > first;) {
+            const Size s = node.child(i)->sizeThatFits(ProposedSize::unspecified());
+            x -= partSpacing + s.width();
+            node.child(i)->place(Point(x, (size.height() - s.height()) / 2), ProposedSize::unspecified());
         }
+        if (first == 1) {
+            const Size s = node.child(0)->sizeThatFits(ProposedSize::unspecified());
+            node.child(0)->place(Point(0, (size.height() - s.height()) / 2), ProposedSize::unspecified());
+        }
+    }
+
+    bool spreadsApart(const Node &node, const ProposedSize &proposal) const
+    {
+        return !controlparts::isEmptyView(m_label) && node.environment().get(env::isInGroupedForm) && proposal.width &&
+               std::isfinite(*proposal.width);
     }
 
     // A form puts the label in its label column: the value and the arrows start after the label.

@@ -1,7 +1,9 @@
 #include "Sui/controls/ToggleStyle.h"
 
+#include "Sui/ShapeStyles.h"
 #include "Sui/controls/ControlDrawing.h"
 #include "Sui/controls/ControlMetrics.h"
+#include "Sui/controls/ControlParts.h"
 #include "Sui/controls/Form.h"
 #include "Sui/controls/PushButtonBezel.h"
 #include "Sui/graph/Node.h"
@@ -11,6 +13,7 @@
 #include "Sui/layout/LayoutDirection.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sui {
 
@@ -26,7 +29,8 @@ class ToggleControlImpl final : public ViewImpl {
 public:
     enum class Kind { checkbox, switchControl, button };
     ToggleControlImpl(Kind kind, const ToggleStyleConfiguration &configuration)
-        : m_kind(kind), m_label(configuration.label), m_isOn(configuration.isOn), m_on(configuration.isOn.get())
+        : m_kind(kind), m_label(configuration.label), m_isOn(configuration.isOn), m_on(configuration.isOn.get()),
+          m_mixed(configuration.isMixed)
     {
     }
     const char *name() const override
@@ -57,7 +61,9 @@ public:
             p.width = std::max(0.0, *p.width - part.width() - spacing);
         const Size label = node.child(0)->sizeThatFits(p);
         const double gap = label.width() > 0 ? spacing : 0; // no label, no spacing
-        return Size(part.width() + gap + label.width(), std::max(part.height(), label.height()));
+        const double width = part.width() + gap + label.width();
+        return Size(spreadsApart(node, proposal) ? std::max(width, *proposal.width) : width,
+                    std::max(part.height(), label.height()));
     }
     void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
     {
@@ -72,7 +78,8 @@ public:
             p.width = std::max(0.0, *p.width - part.width() - spacing);
         Node &label = *node.child(0);
         const Size s = label.sizeThatFits(p);
-        const double x = m_kind == Kind::checkbox ? size.width() - s.width() : 0;
+        const double x =
+            m_kind == Kind::checkbox && !node.environment().get(env::isInGroupedForm) ? size.width() - s.width() : 0;
         label.place(Point(x, (size.height() - s.height()) / 2), p);
     }
     // A switch's label stands in the form's label column; a checkbox and its label in the control column.
@@ -93,12 +100,19 @@ public:
             PushButtonBezel::draw(node, context, bounds, pressed, false, m_on);
         } else {
             const Size s = partSize(node);
-            const double x = m_kind == Kind::checkbox ? 0 : bounds.width() - s.width();
+            const bool checkbox = m_kind == Kind::checkbox;
+            const bool beforeLabel = checkbox && !environment.get(env::isInGroupedForm);
+            const double x = beforeLabel ? 0 : bounds.width() - s.width();
             part = Rect(Point(x, (bounds.height() - s.height()) / 2), s);
             ControlDrawing drawing;
-            drawing.part = m_kind == Kind::checkbox ? ControlDrawing::Part::checkbox : ControlDrawing::Part::switchTrack;
+            drawing.part = checkbox ? ControlDrawing::Part::checkbox : ControlDrawing::Part::switchTrack;
             drawing.rect = part;
             drawing.on = m_on;
+            drawing.mixed = m_mixed;
+            if (const std::optional<ShapeStyle> &tint = environment.get(env::tint))
+                drawing.tint = tint->brush(part, environment.get(env::colorScheme),
+                                           ColorValue(controlparts::accent(environment.get(env::colorScheme))))
+                                   .color();
             drawing.pressed = pressed;
             drawing.enabled = enabled;
             drawing.scheme = environment.get(env::colorScheme);
@@ -133,6 +147,11 @@ private:
             return Size(m.checkboxSize, m.checkboxSize);
         return Size(m.switchWidth, m.switchHeight);
     }
+    // In a grouped form's row the label stands at the leading edge and the box or switch at the trailing one.
+    static bool spreadsApart(const Node &node, const ProposedSize &proposal)
+    {
+        return node.environment().get(env::isInGroupedForm) && proposal.width && std::isfinite(*proposal.width);
+    }
     double partSpacing(const Node &node) const
     {
         if (m_kind == Kind::switchControl)
@@ -143,6 +162,7 @@ private:
     View m_label;
     Binding<bool> m_isOn;
     bool m_on;
+    bool m_mixed;
 };
 
 View control(ToggleControlImpl::Kind kind, const ToggleStyleConfiguration &configuration)
@@ -172,9 +192,11 @@ View ButtonToggleStyle::makeBody(const ToggleStyleConfiguration &configuration) 
     return control(ToggleControlImpl::Kind::button, configuration);
 }
 
+// A checkbox, and a switch in the rows of a grouped form.
 View DefaultToggleStyle::makeBody(const ToggleStyleConfiguration &configuration) const
 {
-    return control(ToggleControlImpl::Kind::checkbox, configuration);
+    const bool grouped = currentEnvironment().get(env::isInGroupedForm);
+    return control(grouped ? ToggleControlImpl::Kind::switchControl : ToggleControlImpl::Kind::checkbox, configuration);
 }
 
 } // namespace sui

@@ -6,14 +6,17 @@
 
 namespace sui {
 
-// The parts of a toggle that its style receives: the label and the binding to the toggle's state.
+// The parts of a toggle that its style receives: the label and the binding to the toggle's state. A toggle
+// over several sources is mixed while they differ (`isOn` then reads false; setting it sets them all).
 struct ToggleStyleConfiguration {
     View label;
     Binding<bool> isOn;
+    bool isMixed = false;
 };
 
-// The built-in toggle styles of macOS: a checkbox followed by its label (also the automatic style), the
-// label followed by a switch, and a push button that stays pushed while on.
+// The built-in toggle styles of macOS: a checkbox followed by its label (also the automatic style, but in a
+// grouped form, where it is a switch), the label followed by a switch, and a push button that stays pushed
+// while on.
 struct CheckboxToggleStyle {
     View makeBody(const ToggleStyleConfiguration &configuration) const;
     bool operator==(const CheckboxToggleStyle &) const = default;

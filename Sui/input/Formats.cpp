@@ -89,6 +89,13 @@ QString FormatStyle::format(double value) const
     return {};
 }
 
+QString FormatStyle::formatInteger(long long value) const
+{
+    if (m_kind == Kind::percent)
+        return grouping(m_locale).toString(value) + m_locale.percent();
+    return format(double(value));
+}
+
 std::optional<double> FormatStyle::parse(const QString &text) const
 {
     QString t = text.trimmed();

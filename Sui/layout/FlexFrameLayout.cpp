@@ -12,18 +12,20 @@ struct Bounds {
 
 // frame(minWidth:idealWidth:maxWidth:minHeight:idealHeight:maxHeight:alignment:), per dimension:
 // the child is proposed the frame's proposal clamped to [min, max], with `ideal` standing in for an
-// unspecified proposal. With neither min nor max the frame takes the child's size; otherwise it takes
-// the proposal clamped to [min, max], a missing bound standing for the child's size (so with min only a
-// proposal above the child's size gives the child's size, with max only one below it does the same).
+// unspecified proposal. With neither min nor max the frame takes the child's size. A min bound makes it
+// at least min and at most the child's size or the proposal, whichever is less; a max bound then makes
+// it at most max and at least that result or the proposal, whichever is more. So a frame is never wider
+// than its max, even round a wider child (which overflows it, centred by the alignment).
 // An unspecified proposal counts as `ideal` when given, else as the child's size.
 double frameLength(const Bounds &b, std::optional<double> proposed, double child)
 {
-    if (!b.min && !b.max)
-        return child;
     const double p = proposed ? *proposed : (b.ideal ? *b.ideal : child);
-    const double lo = b.min ? *b.min : child;
-    const double hi = b.max ? *b.max : child;
-    return std::max(lo, std::min(p, hi));
+    double length = child;
+    if (b.min)
+        length = std::max(*b.min, std::min(length, p));
+    if (b.max)
+        length = std::min(*b.max, std::max(length, p));
+    return length;
 }
 
 std::optional<double> childLength(const Bounds &b, std::optional<double> proposed)

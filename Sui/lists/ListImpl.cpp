@@ -370,6 +370,8 @@ private:
         }
         if (row.selected)
             view = view.foregroundColor(Color::white);
+        else if (row.kind == RowKind::row && style(node).kind == ListStyle::Kind::sidebar)
+            view = view.environment(env::listItemIconTint, std::optional(sidebarIconTint(row.traits.itemTint)));
         return view;
     }
 

@@ -1,5 +1,6 @@
 #include "Sui/lists/ListRows.h"
 
+#include "Sui/Color.h"
 #include "Sui/Containers.h"
 #include "Sui/Text.h"
 #include "Sui/graph/ViewGraph.h"
@@ -146,6 +147,13 @@ View View::listRowInsets(std::optional<EdgeInsets> insets) const
 {
     return View(std::make_shared<RowInsetsModifier>(*this, insets));
 }
+ColorValue sidebarIconTint(const std::optional<ListItemTint> &tint)
+{
+    if (!tint)
+        return Color::accentColor;
+    return tint->kind == ListItemTint::Kind::monochrome ? ColorValue(Color::secondary) : tint->color;
+}
+
 View View::listItemTint(const ListItemTint &tint) const { return View(std::make_shared<ItemTintModifier>(*this, tint)); }
 View View::collapsible(bool collapsible) const
 {

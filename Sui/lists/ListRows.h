@@ -35,6 +35,13 @@ struct RowTraits {
     bool collapsible = false;             // a section's
 };
 RowTraits rowTraits(const ViewImpl &impl);
+
+namespace env {
+// The colour a sidebar gives the icons of the labels in one of its rows (none outside a sidebar).
+inline const EnvironmentKey<std::optional<ColorValue>> listItemIconTint{"listItemIconTint", std::nullopt};
+} // namespace env
+// The colour of a sidebar row's label icons: the row's tint, else the accent colour (Sui/README.md).
+ColorValue sidebarIconTint(const std::optional<ListItemTint> &tint);
 // The section under a `.collapsible` modifier, when the view is one.
 const ViewImpl *collapsibleSection(const ViewImpl &impl);
 

@@ -134,6 +134,32 @@ TEST(List, BuildsOnlyTheRowsInViewAtTheStylesRowHeight)
     }
 }
 
+// A sidebar draws its labels' icons in the accent colour, or in the row's tint (monochrome: grey); other
+// list styles leave them in the text colour.
+TEST(List, SidebarRowsTintTheirLabelIcons)
+{
+    auto rows = [] {
+        return ViewList{
+            Label("Inbox", {.systemImage = "tray.fill"}),
+            Label("Trash", {.systemImage = "trash.fill"}).listItemTint(ListItemTint::fixed(Color::yellow)),
+            Label("Junk", {.systemImage = "xmark.bin.fill"}).listItemTint(ListItemTint::preferred(Color::red)),
+            Label("Sent", {.systemImage = "paperplane.fill"}).listItemTint(ListItemTint::monochrome()),
+        };
+    };
+    auto iconColor = [](suitest::Harness &h, int row) -> std::optional<QColor> {
+        const std::optional<ShapeStyle> style = h.find("Image", row)->environment().get(env::foregroundStyle);
+        if (!style)
+            return std::nullopt;
+        return style->color().resolve(ColorScheme::light);
+    };
+    suitest::Harness sidebar(List(rows()).listStyle(ListStyle::sidebar()), Size(300, 200));
+    const Color expected[] = {Color::accentColor, Color::yellow, Color::red, Color::secondary};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(iconColor(sidebar, row), expected[row].resolve(ColorScheme::light)) << row;
+    suitest::Harness inset(List(rows()).listStyle(ListStyle::inset()), Size(300, 200));
+    EXPECT_EQ(iconColor(inset, 1), std::nullopt);
+}
+
 TEST(List, RowsAreAtLeastTheEnvironmentsMinimumAndAsTallAsTheirContent)
 {
     struct Case {

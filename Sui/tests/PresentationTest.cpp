@@ -1,6 +1,7 @@
 #include "SuiTestSupport.h"
 
 #include "Sui/HostingView.h"
+#include "Sui/RenameButton.h"
 #include "Sui/presentation/Presenter.h"
 
 #include <QApplication>
@@ -308,4 +309,66 @@ TEST(Presentation, ContextMenusAndHelpTagsBelongToTheInnermostView)
     EXPECT_EQ(h.graph.helpAt(blue.center()), "Blue square");
     EXPECT_EQ(h.graph.helpAt(gap), "Both");
     EXPECT_EQ(h.graph.helpAt(Point(1, 1)), "");
+}
+
+// A rename button runs the rename action of its environment, also from a context menu, and is disabled
+// where none is set; the flag form sets its flag.
+TEST(Presentation, RenameButtonsRunTheRenameActionAbove)
+{
+    RecordingPresenter presenter;
+    State<bool> renaming{false};
+    suitest::Harness h(VStack({
+                           Color::red.frame({.width = 50, .height = 50}).contextMenu({RenameButton()}).renameAction(renaming.binding()),
+                           Color::blue.frame({.width = 50, .height = 50}).contextMenu({RenameButton()}),
+                       }),
+                       Size(100, 140));
+    h.graph.render();
+    ASSERT_TRUE(h.graph.openContextMenu(h.frameInRoot("Color", 1).center()));
+    const MenuItem without = presenter.menus().back().items.at(0);
+    EXPECT_TRUE(without.title.endsWith("Rename"));
+    EXPECT_FALSE(without.enabled);
+    ASSERT_TRUE(h.graph.openContextMenu(h.frameInRoot("Color", 0).center()));
+    const MenuItem with = presenter.menus().back().items.at(0);
+    EXPECT_TRUE(with.enabled);
+    ASSERT_TRUE(presenter.chooseMenuItem(with.title));
+    EXPECT_TRUE(renaming());
+}
+
+// A popover opens while its flag is true; Escape closes it and writes the flag; the flag turning false
+// closes it too.
+TEST(Presentation, PopoversFollowTheirFlag)
+{
+    State<bool> shown{false};
+    HostingView host(Color::red.frame({.width = 40, .height = 20}).popover(shown.binding(), Edge::trailing, [] {
+        return View(Color::green.frame({.width = 100, .height = 60}));
+    }));
+    host.resize(200, 100);
+    host.show();
+    host.advance();
+    auto popover = [] () -> QWidget * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && (w->windowFlags() & Qt::Popup) == Qt::Popup && w->findChild<HostingView *>())
+                return w;
+        return nullptr;
+    };
+    host.graph().render();
+    EXPECT_EQ(popover(), nullptr);
+    shown = true;
+    host.advance();
+    host.graph().render();
+    QWidget *window = popover();
+    ASSERT_TRUE(window);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window, &escape);
+    EXPECT_FALSE(shown());
+    host.advance();
+    EXPECT_EQ(popover(), nullptr);
+
+    shown = true;
+    host.advance();
+    host.graph().render();
+    ASSERT_TRUE(popover());
+    shown = false;
+    host.advance();
+    EXPECT_EQ(popover(), nullptr);
 }

@@ -3,8 +3,10 @@
 #include "Sui/Sui.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/render/DisplayList.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -44,6 +46,24 @@ struct Harness {
         return found;
     }
     sui::Rect frameInRoot(const char *name, int skip = 0) const { return find(name, skip)->frameInRoot(); }
+    // A press and release at `p`, drawn between, as a click of the pointer.
+    void click(QPointF p)
+    {
+        graph.render();
+        graph.press(p);
+        graph.render();
+        graph.release(p);
+        graph.flush();
+    }
+    // The texts drawn now, in drawing order.
+    QStringList texts()
+    {
+        QStringList found;
+        for (const sui::DisplayItem &item : graph.render().items)
+            if (item.kind == sui::DisplayItem::Kind::text)
+                found << item.textLayout->text();
+        return found;
+    }
 };
 
 } // namespace suitest

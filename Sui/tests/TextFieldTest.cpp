@@ -180,6 +180,10 @@ TEST(Formats, WriteAndReadNumbers)
     for (const char *bad : {"", "abc", "inf", "nan", "1e999", "12a"})
         EXPECT_EQ(FormatStyle::number(us).parse(QString::fromUtf8(bad)), std::nullopt) << bad;
 
+    // Integers in a percent style are the percentage itself.
+    EXPECT_EQ(FormatStyle::percent(us).formatInteger(99), "99%");
+    EXPECT_EQ(FormatStyle::currency("EUR", us).formatInteger(320), "€320.00");
+
     const struct {
         double bytes;
         const char *text;
@@ -220,4 +224,30 @@ TEST(DataFlow, OnChangeRunsAfterAChangeWithThePreviousEvaluationsAction)
         h.graph.flush();
         EXPECT_EQ(view.text(), QString::fromUtf8(message));
     }
+}
+
+// Temperatures for general use in the locale's unit (Fahrenheit in the United States), with the scale's
+// symbol unless it is hidden.
+TEST(Formats, WriteTemperatures)
+{
+    using Width = MeasurementFormatStyle::UnitWidth;
+    using Usage = MeasurementFormatStyle::Usage;
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
+    const Measurement cold{-10, Measurement::Unit::celsius};
+    const struct {
+        MeasurementFormatStyle style;
+        Measurement value;
+        const char *text;
+    } written[] = {
+        {MeasurementFormatStyle(Width::abbreviated, Usage::general, false, us), cold, "14°F"},
+        {MeasurementFormatStyle(Width::abbreviated, Usage::general, false, us), {40, Measurement::Unit::celsius}, "104°F"},
+        {MeasurementFormatStyle(Width::abbreviated, Usage::general, false, gb), cold, "-10°C"},
+        {MeasurementFormatStyle(Width::abbreviated, Usage::general, true, us), cold, "14°"},
+        {MeasurementFormatStyle(Width::abbreviated, Usage::asProvided, false, us), cold, "-10°C"},
+        {MeasurementFormatStyle(Width::wide, Usage::general, false, gb), {212, Measurement::Unit::fahrenheit}, "100 degrees Celsius"},
+        {MeasurementFormatStyle(Width::abbreviated, Usage::asProvided, false, us), {0, Measurement::Unit::kelvin}, "0K"},
+    };
+    for (const auto &w : written)
+        EXPECT_EQ(w.style.format(w.value), QString::fromUtf8(w.text)) << w.text;
 }

@@ -3,7 +3,9 @@
 #include "Sui/Containers.h"
 #include "Sui/Image.h"
 #include "Sui/Text.h"
+#include "Sui/ViewModifier.h"
 #include "Sui/controls/StyledBody.h"
+#include "Sui/lists/ListRows.h"
 
 namespace sui {
 
@@ -14,6 +16,17 @@ struct SameLabelParts {
     {
         return sameView(a.title, b.title) && sameView(a.icon, b.icon);
     }
+};
+
+struct IconTint {
+    std::optional<ColorValue> color;
+    View body(const View &icon) const { return color ? icon.foregroundColor(*color) : icon; }
+    bool operator==(const IconTint &) const = default;
+};
+
+// A sidebar row tints its labels' icons.
+struct SidebarIconTint : EnvironmentalModifier<SidebarIconTint> {
+    IconTint resolve(const EnvironmentValues &environment) const { return {environment.get(env::listItemIconTint)}; }
 };
 
 View standardLabel(const LabelStyleConfiguration &configuration) { return Label(configuration); }
@@ -45,7 +58,10 @@ View Label(const View &title, const View &icon)
         "Label", env::labelStyle, LabelStyleConfiguration{title, icon}, &standardLabel));
 }
 
-View Label(const LabelStyleConfiguration &configuration) { return HStack({configuration.icon, configuration.title}); }
+View Label(const LabelStyleConfiguration &configuration)
+{
+    return HStack({configuration.icon.modifier(SidebarIconTint{}), configuration.title});
+}
 
 View View::labelStyle(const AnyStyle<LabelStyleConfiguration> &style) const
 {

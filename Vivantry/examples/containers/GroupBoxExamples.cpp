@@ -1,4 +1,5 @@
-// A login form in a group box: without a title, with a title given as a view, a key or a plain string.
+// A login form in a group box: without a title, with a title given as a view, a key or a plain string, and
+// once on a soft diagonal gradient drawn by a style of its own.
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
@@ -40,6 +41,26 @@ struct EV_10_15_GroupBox2 : Login {
     View body() const { return framed(GroupBox(Text("Account Login"), loginForm()).padding(10)); }
 };
 VIVANTRY_EXAMPLE(EV_10_15_GroupBox2);
+
+struct EV_11_0_GroupBox3 : Login {
+    struct MyCustomStyle {
+        LinearGradient gradient{Gradient{Color::primary.opacity(0.05), Color::primary.opacity(0.25),
+                                         Color::primary.opacity(0.05)},
+                                UnitPoint::topLeading, UnitPoint::bottomTrailing};
+        View makeBody(const GroupBoxStyleConfiguration &configuration) const
+        {
+            return GroupBox(configuration)
+                .padding(20)
+                .background(RoundedRectangle(15, RoundedCornerStyle::circular).fill(gradient), Alignment::center);
+        }
+    };
+
+    View body() const
+    {
+        return framed(GroupBox(Text("Account Login"), loginForm()).padding(10).groupBoxStyle(MyCustomStyle()));
+    }
+};
+VIVANTRY_EXAMPLE(EV_11_0_GroupBox3);
 
 struct EV_12_0_GroupBox4 : Login {
     QString title = "Account Login";

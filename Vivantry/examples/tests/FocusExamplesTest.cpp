@@ -2,6 +2,7 @@
 // focused section publishes.
 #include "ExampleHarness.h"
 
+#include "Sui/text/StyledTextLayout.h"
 #include "Vivantry/runtime/ExampleCommands.h"
 
 #include <QApplication>
@@ -26,6 +27,13 @@ int borderWidth(ExampleHarness &h, Size size)
             break;
     }
     return width;
+}
+
+// The whole text of the first Text drawn (a narrow column may truncate what is drawn).
+QString firstText(ExampleHarness &h)
+{
+    const StyledTextLayout *laid = placedTextLayout(*h.all("Text").front());
+    return laid ? laid->text : QString();
 }
 
 } // namespace
@@ -61,4 +69,42 @@ TEST(FocusExamples, TextSizeCommandsChangeTheBorderWhileTheFieldHasTheFocus)
     }
     // The border is drawn inside the stack: the field stays where it was.
     EXPECT_EQ(field->geometry(), fieldAtFirst);
+}
+
+// The feedback line beside the form reports the record of the section holding the focus, follows its edits,
+// and reads the not-editing text for the notes field and before any field has the focus.
+TEST(FocusExamples, TheFeedbackLineReportsTheFocusedSectionsRecord)
+{
+    ExampleHarness h("EV_13_0_FocusedObject", Size(500, 380));
+    QWidget &host = h.driver->host();
+    host.show();
+    QApplication::setActiveWindow(&host);
+    host.setFocus();
+    const std::vector<Node *> fields = h.all("TextField"); // first name, last name, address, city, notes
+    ASSERT_EQ(fields.size(), 5u);
+    const QString notEditing = "Not editing address or name!";
+    EXPECT_EQ(firstText(h), notEditing);
+
+    const QString addressLine = "Editing address Fifth Ave. 3440, New York";
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        h.click(fields[i]->frameInRoot().center());
+        h.update();
+        ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget() != &host) << i;
+        const QString text = firstText(h);
+        if (i < 2)
+            EXPECT_TRUE(text.startsWith("Editing name ") && text.count(' ') == 3) << text.toStdString();
+        else
+            EXPECT_EQ(text, i < 4 ? addressLine : notEditing) << i;
+    }
+
+    // Each keystroke in the focused record reaches the line; an emptied city keeps its ", ".
+    h.click(fields[3]->frameInRoot().center());
+    h.update();
+    for (int n = 0; n < 8; ++n)
+        h.key("Backspace");
+    h.update();
+    EXPECT_EQ(firstText(h), "Editing address Fifth Ave. 3440, ");
+    h.type("Boston");
+    h.update();
+    EXPECT_EQ(firstText(h), "Editing address Fifth Ave. 3440, Boston");
 }

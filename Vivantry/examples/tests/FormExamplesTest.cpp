@@ -1,6 +1,8 @@
-// The group box, picker and menu indicator examples against their descriptions: texts before and after the
-// input they describe, widths, and the styles' own numbers.
+// The form, group box, labeled content, stepper, picker, control group and tint examples against their
+// descriptions: texts before and after the input they describe, widths, and the styles' own numbers.
 #include "ExampleHarness.h"
+
+#include "Vivantry/runtime/ExampleConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,45 @@ Node *first(ExampleHarness &h, const char *name)
 
 } // namespace
 
+TEST(FormExamples, FormStylesShowTheirFormsAt300Points)
+{
+    struct Case {
+        const char *id;
+        const char *carOwner; // the toggle's control, or nothing in the name forms
+        double height;        // Sui's grouped metrics, or the columns form's rows
+    };
+    const Case cases[] = {
+        {"EV_13_0_EnumColumnsFormStyle", "Checkbox", 0},
+        {"EV_13_0_EnumGroupedFormStyle", "Switch", 0},
+        {"EV_13_0_OtherFormStyleMakeBody1", nullptr, 0},
+        {"EV_13_0_OtherFormStyleMakeBody2", nullptr, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        ExampleHarness h(c.id, Size(600, 300));
+        EXPECT_EQ(inRoot(first(h, "Form")).width(), 300);
+        if (c.carOwner) {
+            ASSERT_TRUE(first(h, c.carOwner));
+            EXPECT_TRUE(h.texts().contains("Income (45k)"));
+            // The slider's ends: the income label shows the whole part, cut.
+            const Rect slider = inRoot(first(h, "Slider"));
+            h.drag(slider.center(), Point(slider.right() + 50, slider.center().y()));
+            EXPECT_TRUE(h.texts().contains("Income (250k)"));
+            h.drag(Point(slider.right() - 2, slider.center().y()), Point(slider.left() - 50, slider.center().y()));
+            EXPECT_TRUE(h.texts().contains("Income (0k)"));
+        }
+    }
+    // The first custom style draws its form grouped; the second lines the three fields up in one row, each
+    // underlined 20 points below its centre.
+    ExampleHarness grouped("EV_13_0_OtherFormStyleMakeBody1", Size(600, 300));
+    EXPECT_TRUE(first(grouped, "RoundedRectangle") || first(grouped, "background"));
+    ExampleHarness row("EV_13_0_OtherFormStyleMakeBody2", Size(600, 300));
+    const std::vector<Node *> fields = row.all("TextField");
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(inRoot(fields[0]).center().y(), inRoot(fields[2]).center().y());
+    EXPECT_LT(inRoot(fields[0]).right(), inRoot(fields[1]).left());
+}
+
 TEST(FormExamples, GroupBoxesFrameTheLoginForm)
 {
     struct Case {
@@ -25,7 +66,7 @@ TEST(FormExamples, GroupBoxesFrameTheLoginForm)
         bool titled;
     };
     const Case cases[] = {
-        {"EV_10_15_GroupBox1", false}, {"EV_10_15_GroupBox2", true},
+        {"EV_10_15_GroupBox1", false}, {"EV_10_15_GroupBox2", true}, {"EV_11_0_GroupBox3", true},
         {"EV_12_0_GroupBox4", true},   {"EV_12_0_GroupBox5", true},  {"EV_10_15_GroupBox6", true},
         {"GroupBoxStyle_Style", true}, {"GroupBoxStyle_modifier", true}, {"EV_11_0_DefaultGroupBoxStyle", true},
     };
@@ -61,6 +102,81 @@ TEST(FormExamples, ToggleStyleButtonSwitchesBetweenCardAndDefaultBox)
     EXPECT_EQ(h.all("Rectangle").size(), 2u);
 }
 
+TEST(FormExamples, LabeledContentRowsInGroupedForms)
+{
+    for (const char *id : {"EV_13_0_LabeledContent1", "EV_13_0_LabeledContent3"}) {
+        SCOPED_TRACE(id);
+        ExampleHarness h(id, Size(600, 200));
+        EXPECT_EQ(inRoot(first(h, "Form")).width(), 400);
+        QStringList texts = h.texts();
+        EXPECT_TRUE(texts.contains("What has to be broken"));
+        EXPECT_TRUE(texts.contains("before you can use it?"));
+        EXPECT_FALSE(texts.contains("An egg!"));
+        h.click(inRoot(first(h, "Switch")).center());
+        h.update();
+        EXPECT_TRUE(h.texts().contains("An egg!"));
+        // Two texts stacked, at the trailing edge of the row.
+        const std::vector<Node *> rows = h.all("LabeledRow");
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(inRoot(rows[0]).right(), inRoot(rows[1]).right());
+    }
+    // The product's values as their format styles write them in the locale, at the rows' trailing edge.
+    ExampleHarness product("EV_13_0_LabeledContent4", Size(600, 200));
+    const MeasurementFormatStyle temperature(MeasurementFormatStyle::UnitWidth::abbreviated,
+                                             MeasurementFormatStyle::Usage::general, false);
+    const QStringList values{temperature.format({-10, Measurement::Unit::celsius}),
+                             temperature.format({40, Measurement::Unit::celsius}), FormatStyle::percent().formatInteger(99),
+                             FormatStyle::currency("EUR").formatInteger(320)};
+    const QStringList productTexts = product.texts();
+    EXPECT_TRUE(productTexts.contains("Product Description"));
+    for (const QString &value : values)
+        EXPECT_TRUE(productTexts.contains(value)) << value.toStdString();
+    const std::vector<Node *> productRows = product.all("LabeledRow");
+    ASSERT_EQ(productRows.size(), 4u);
+    for (Node *row : productRows)
+        EXPECT_EQ(inRoot(row).right(), inRoot(productRows.front()).right());
+
+    for (const char *id : {"EV_13_0_LabeledContent5", "EV_13_0_OtherLabeledContentMakeBody1",
+                           "EV_13_0_OtherLabeledContentMakeBody2"}) {
+        SCOPED_TRACE(id);
+        ExampleHarness h(id, Size(600, 200));
+        const QStringList texts = h.texts();
+        for (const char *value : {"Country Description", "47 million", "south", "1,049 trillion", "right", "Favorite"})
+            EXPECT_TRUE(texts.contains(value)) << value;
+        EXPECT_EQ(h.all("LabeledRow").size(), 4u);
+    }
+}
+
+TEST(FormExamples, SteppersReportTheirFinalValueWhenTheInteractionEnds)
+{
+    struct Case {
+        const char *id;
+        bool bounded;
+    };
+    for (const Case c : {Case{"EV_13_0_Stepper3", true}, Case{"EV_13_0_Stepper4", false},
+                         Case{"EV_13_0_Stepper13", true}, Case{"EV_13_0_Stepper14", false}}) {
+        SCOPED_TRACE(c.id);
+        ExampleHarness h(c.id, Size(600, 160));
+        const QString half = FormatStyle::percent().format(0.5);
+        EXPECT_EQ(h.texts().count(half), 3); // the stepper's value and both rows
+        const Rect stepper = inRoot(first(h, "Stepper"));
+        const Point up(stepper.right() - 6, stepper.center().y() - 5);
+        const Point down(stepper.right() - 6, stepper.center().y() + 5);
+        h.press(up);
+        h.update();
+        QStringList texts = h.texts();
+        EXPECT_EQ(texts.count(FormatStyle::percent().format(0.55)), 2);
+        EXPECT_EQ(texts.count(half), 1); // the final value waits for the release
+        h.release(up);
+        h.update();
+        EXPECT_EQ(h.texts().count(FormatStyle::percent().format(0.55)), 3);
+        for (int i = 0; i < 25; ++i)
+            h.click(down);
+        const QString floor = FormatStyle::percent().format(c.bounded ? 0 : 0.55 - 25 * 0.05);
+        EXPECT_EQ(h.texts().count(floor), 3);
+    }
+}
+
 TEST(FormExamples, RoomPickersShowTheirSelection)
 {
     ExampleHarness picker("EV_11_0_Picker5", Size(600, 200));
@@ -77,6 +193,94 @@ TEST(FormExamples, RoomPickersShowTheirSelection)
     }
 }
 
+TEST(FormExamples, ControlsOverSourcesSetEverySource)
+{
+    for (const char *id : {"EV_13_0_Toggle3", "EV_13_0_Toggle7"}) {
+        SCOPED_TRACE(id);
+        ExampleHarness h(id, Size(600, 160));
+        EXPECT_TRUE(h.texts().contains("[false, true, false]"));
+        h.click(inRoot(first(h, "Checkbox")).center());
+        h.update();
+        EXPECT_TRUE(h.texts().contains("[true, true, true]"));
+        h.click(inRoot(first(h, "Switch")).center());
+        h.update();
+        EXPECT_TRUE(h.texts().contains("[false, false, false]"));
+    }
+    ExampleHarness picker("EV_13_0_Picker2a", Size(600, 220));
+    const QStringList texts = picker.texts();
+    EXPECT_TRUE(texts.contains("[1, 3, 3]"));
+    for (const char *option : {"Option #1", "Option #3"})
+        EXPECT_FALSE(texts.contains(option)); // mixed: no option shown
+}
+
+TEST(FormExamples, ControlGroupsSwitchTheMeridiem)
+{
+    for (const char *id : {"EV_12_0_AutomaticControlGroupStyle", "EV_12_0_NavigationControlGroupStyle"}) {
+        SCOPED_TRACE(id);
+        ExampleHarness h(id, Size(600, 200));
+        EXPECT_TRUE(h.texts().contains("post meridiem"));
+        const std::vector<Node *> buttons = h.all("Button");
+        ASSERT_EQ(buttons.size(), 3u); // AM, PM, Reset
+        EXPECT_EQ(inRoot(buttons[0]).width(), inRoot(buttons[1]).width());
+        h.click(inRoot(buttons[0]).center());
+        h.update();
+        EXPECT_TRUE(h.texts().contains("ante meridiem"));
+        h.click(inRoot(buttons[2]).center());
+        h.update();
+        EXPECT_TRUE(h.texts().contains("ante meridiem"));
+    }
+    QStringList printed;
+    setExamplePrintListener([&](const QString &line) { printed << line; });
+    ExampleHarness numbers("EV_12_0_ControlGroupStyleMakeBody", Size(600, 200));
+    EXPECT_LE(numbers.all("flexFrame").front()->frame().width(), 400); // never wider than 400, in a card of 600
+    const std::vector<Node *> buttons = numbers.all("Button");
+    ASSERT_EQ(buttons.size(), 15u);
+    for (std::size_t group = 0; group < 3; ++group)
+        numbers.click(inRoot(buttons[group * 5]).center());
+    setExamplePrintListener({});
+    EXPECT_EQ(printed, (QStringList{"Pushed 0!", "Pushed 0!", "Pushed 0!"}));
+}
+
+TEST(FormExamples, TintsFollowTheirButtons)
+{
+    ExampleHarness h("EV_12_0_View_Tint1", Size(600, 220));
+    auto tintOf = [&](const char *name) { return first(h, name)->environment().get(env::tint); };
+    ASSERT_TRUE(tintOf("Checkbox"));
+    EXPECT_EQ(tintOf("Checkbox")->color().resolve(ColorScheme::light), Color::pink.resolve(ColorScheme::light));
+    h.click(inRoot(h.all("Button").at(4)).center()); // "teal"
+    h.update();
+    EXPECT_EQ(tintOf("Checkbox")->color().resolve(ColorScheme::light), Color::teal.resolve(ColorScheme::light));
+    // The colour buttons carry no tint of their own.
+    EXPECT_FALSE(h.all("Button").back()->environment().get(env::tint));
+}
+
+// The sidebar rows' icons: the accent colour for the untinted Inbox, then each row's tint.
+TEST(FormExamples, SidebarRowsTintTheirIcons)
+{
+    struct Case {
+        const char *id;
+        Color icons[4];
+    };
+    const Case cases[] = {
+        {"view-tinting-listItemTint1", {Color::accentColor, Color::yellow, Color::red, Color::green}},
+        {"view-tinting-listItemTint2", {Color::accentColor, Color::secondary, Color::red, Color::yellow}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        ExampleHarness h(c.id, Size(600, 260));
+        const std::vector<Node *> icons = h.all("Image");
+        ASSERT_EQ(icons.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::optional<ShapeStyle> style = icons[i]->environment().get(env::foregroundStyle);
+            ASSERT_TRUE(style) << i;
+            EXPECT_EQ(style->color().resolve(ColorScheme::light), c.icons[i].resolve(ColorScheme::light)) << i;
+        }
+        const QStringList texts = h.texts();
+        for (const char *title : {"Inbox", "Trash", "Junk", "Sent"})
+            EXPECT_TRUE(texts.contains(title)) << title;
+    }
+}
+
 TEST(FormExamples, MenusWithAndWithoutIndicatorShareTheRow)
 {
     ExampleHarness menus("EV_12_0_ViewMenuIndicator", Size(600, 200));
@@ -84,4 +288,7 @@ TEST(FormExamples, MenusWithAndWithoutIndicatorShareTheRow)
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(inRoot(found[1]).right() - inRoot(found[0]).left(), 300);
     EXPECT_EQ(menus.texts().count("Select Day"), 2);
+    EXPECT_EQ(found[0]->environment().get(env::menuIndicator), Visibility::visible);
+    EXPECT_EQ(found[1]->environment().get(env::menuIndicator), Visibility::hidden);
 }
+

@@ -8,22 +8,28 @@ using namespace sui;
 
 namespace {
 
-// The width of the done part of the last bar drawn: the track's groove is drawn first, its done part (when
-// there is one) right after it, both 6 points high.
-double lastBarFilledWidth(ExampleHarness &h)
+// The widths of the done parts of the bars drawn, in drawing order: each track's groove is drawn first,
+// its done part (when there is one) right after it, both 6 points high.
+std::vector<double> barFilledWidths(ExampleHarness &h)
 {
     const std::vector<DisplayItem> items = h.graph.render().items;
-    double filled = -1;
+    std::vector<double> filled;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].kind != DisplayItem::Kind::fillPath || items[i].path.boundingRect().height() != 6)
             continue;
         const bool doneFollows = i + 1 < items.size() && items[i + 1].kind == DisplayItem::Kind::fillPath &&
                                  items[i + 1].path.boundingRect().height() == 6;
-        filled = doneFollows ? items[i + 1].path.boundingRect().width() : 0;
+        filled.push_back(doneFollows ? items[i + 1].path.boundingRect().width() : 0);
         if (doneFollows)
             ++i;
     }
     return filled;
+}
+
+double lastBarFilledWidth(ExampleHarness &h)
+{
+    const std::vector<double> filled = barFilledWidths(h);
+    return filled.empty() ? -1 : filled.back();
 }
 
 } // namespace
@@ -143,4 +149,34 @@ TEST(LiveValueExamples, GaugesShowTheirValueAndBounds)
         h.drag(slider.center(), Point(slider.right() + 50, slider.center().y()));
         EXPECT_TRUE(h.texts().contains(QString(c.id).contains("Capacity") ? "100" : "50")) << c.id;
     }
+}
+
+// Bars over a date interval fill from the clock: counting up from empty, down from full, and standing
+// full (or empty) once the interval has passed.
+TEST(LiveValueExamples, TimeCountingBarsFollowTheClock)
+{
+    struct Case {
+        const char *id;
+        double second;
+        std::vector<double> fractions;
+    };
+    const Case cases[] = {
+        {"EV_13_0_ProgressView_TimeCounting1", 0, {0, 1}},     {"EV_13_0_ProgressView_TimeCounting1", 43200, {0.5, 0.5}},
+        {"EV_13_0_ProgressView_TimeCounting1", 90000, {1, 0}}, {"EV_13_0_ProgressView_TimeCounting2", 21600, {0.25, 0.75}},
+        {"EV_13_0_ProgressView_TimeCounting3", 5, {0.5}},      {"EV_13_0_ProgressView_TimeCounting3", 10, {1}},
+        {"EV_13_0_ProgressView_TimeCounting3", 60, {1}},
+    };
+    for (const Case &c : cases) {
+        ExampleHarness h(c.id, Size(600, 200));
+        h.at(c.second);
+        const std::vector<double> filled = barFilledWidths(h);
+        const auto bars = h.all("ProgressBar");
+        ASSERT_EQ(filled.size(), c.fractions.size()) << c.id;
+        for (std::size_t i = 0; i < filled.size(); ++i)
+            EXPECT_NEAR(filled[i], bars.at(i)->frame().width() * c.fractions[i], 0.5) << c.id << " at " << c.second;
+    }
+    ExampleHarness labelled("EV_13_0_ProgressView_TimeCounting3", Size(600, 200));
+    labelled.at(3);
+    EXPECT_TRUE(labelled.texts().contains("Countdown false"));
+    EXPECT_TRUE(labelled.texts().contains("Current Value")); // in place of the running time
 }

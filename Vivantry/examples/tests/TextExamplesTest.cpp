@@ -477,3 +477,21 @@ TEST(TextExamples, AlignmentAndTruncationButtons)
     sentence.click(inRoot(sentence.all("Button").at(2)).center());
     EXPECT_TRUE(shown().startsWith("This") && shown().endsWith(QChar(0x2026))) << shown().toStdString();
 }
+
+// The widths form: each row labelled with its width's value, its "Hello World" narrower from row to row.
+TEST(TextExamples, FontWidthsNarrowRowByRow)
+{
+    ExampleHarness h("EV_13_0_Text_fontWidth", Size(600, 400));
+    const QStringList texts = drawnTexts(h);
+    for (const char *label : {"Expanded (0.20)", "Standard (0.00)", "Condensed (-0.20)", "Compressed (-0.30)",
+                              "Custom (-0.40)", "Custom (-0.50)"})
+        EXPECT_TRUE(texts.contains(label)) << label;
+    std::vector<double> widths;
+    for (Node *n : h.all("Text"))
+        if (const StyledTextLayout *laid = placedTextLayout(*n); laid && laid->text == "Hello World")
+            widths.push_back(inRoot(n).width());
+    ASSERT_EQ(widths.size(), 6u);
+    for (std::size_t i = 1; i < widths.size(); ++i)
+        EXPECT_LT(widths[i], widths[i - 1]) << i;
+    EXPECT_EQ(inRoot(h.all("Form").front()).width(), 500);
+}

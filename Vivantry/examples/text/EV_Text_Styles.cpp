@@ -27,6 +27,9 @@ struct EV_13_0_Text_underline2 {
 struct EV_13_0_Text_fontDesign {
     sui::View body() const;
 };
+struct EV_13_0_Text_fontWidth {
+    sui::View body() const;
+};
 
 namespace {
 
@@ -42,6 +45,9 @@ View dashedRedLine(Text (Text::*line)(bool active, LinePattern pattern, std::opt
     return (Text("Hello World!").foregroundColor(Color::gray).*line)(true, LinePattern::dash, Color::red)
         .font(Font::largeTitle);
 }
+
+// "Expanded (0.20)": a width's name and its value with two decimals.
+QString widthLabel(const char *name, Font::Width width) { return QString("%1 (%2)").arg(name).arg(width.value, 0, 'f', 2); }
 
 } // namespace
 
@@ -88,6 +94,25 @@ View EV_13_0_Text_fontDesign::body() const
         .font(Font::largeTitle);
 }
 
+View EV_13_0_Text_fontWidth::body() const
+{
+    return Form({
+                    LabeledContent(Text("Hello World").fontWidth(Font::Width::expanded),
+                                   Text(widthLabel("Expanded", Font::Width::expanded))),
+                    LabeledContent(Text("Hello World").fontWidth(Font::Width::standard),
+                                   Text(widthLabel("Standard", Font::Width::standard))),
+                    LabeledContent(Text("Hello World").fontWidth(Font::Width::condensed),
+                                   Text(widthLabel("Condensed", Font::Width::condensed))),
+                    LabeledContent(Text("Hello World").fontWidth(Font::Width::compressed),
+                                   Text(widthLabel("Compressed", Font::Width::compressed))),
+                    LabeledContent(Text("Hello World").fontWidth(Font::Width{-0.4}), Text("Custom (-0.40)")),
+                    LabeledContent(Text("Hello World").fontWidth(Font::Width{-0.5}), Text("Custom (-0.50)")),
+                })
+        .font(Font::largeTitle)
+        .formStyle(FormStyle::grouped)
+        .frame({.width = 500});
+}
+
 VIVANTRY_EXAMPLE(EV_12_0_TextMonospacedDigit_a);
 VIVANTRY_EXAMPLE(EV_12_0_TextMonospacedDigit_b);
 VIVANTRY_EXAMPLE(EV_13_0_Text_bold2);
@@ -95,3 +120,4 @@ VIVANTRY_EXAMPLE(EV_13_0_Text_italic2);
 VIVANTRY_EXAMPLE(EV_13_0_Text_strikethrough2);
 VIVANTRY_EXAMPLE(EV_13_0_Text_underline2);
 VIVANTRY_EXAMPLE(EV_13_0_Text_fontDesign);
+VIVANTRY_EXAMPLE(EV_13_0_Text_fontWidth);
