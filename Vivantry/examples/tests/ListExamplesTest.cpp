@@ -1,13 +1,17 @@
-// The list, outline, scroll view and lazy stack examples against their descriptions: the unread counts and
-// folder titles as toggles change, the selected rows, the rows of a stopped scroll view, badges and row
-// heights.
+// The list, outline, scroll view, lazy stack and lazy grid examples against their descriptions: the unread
+// counts and folder titles as toggles change, the selected rows, the rows of a stopped scroll view, badges and
+// row heights, list styles, pinned headers, collapsed sections, scroll targets and measured grid tracks.
 #include "ExampleHarness.h"
 #include "Vivantry/examples/lists/ScrollViewReaderExample.h"
 #include "Vivantry/runtime/ExampleConsole.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
 #include <QTextLayout>
+
+#include <cmath>
 
 using namespace sui;
 
@@ -336,6 +340,15 @@ void clickWith(ExampleHarness &h, QPointF p, Qt::KeyboardModifiers modifiers)
     h.graph.release(p);
     h.graph.setPointerModifiers(Qt::NoModifier);
     h.wait(0.1);
+}
+
+// Chooses the item at `index` of the open pop-up menu.
+void chooseMenuItem(int index)
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    menu->actions().at(index)->trigger();
+    menu->close();
 }
 
 std::vector<QString> shownAmong(ExampleHarness &h, const QStringList &candidates)
@@ -733,5 +746,61 @@ TEST(ListExamples, ScrollViewPlaygroundScrollsAlongTheChosenAxes)
         h.graph.render();
         h.graph.scroll(frame.center(), Point(400, 400)); // back to the start
         h.wait(0.1);
+    }
+}
+
+// The grids store what they measured on a later turn of the event loop.
+void settle(ExampleHarness &h)
+{
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::processEvents();
+        h.wait(0.05);
+    }
+}
+
+TEST(ListExamples, GridPlaygroundsCountTheTracksTheyLayOut)
+{
+    struct Case {
+        const char *id;
+        const char *track;      // "Row" or "Column"
+        const char *size;       // "height" or "width"
+        const char *gridLength; // the snippet's frame around the grid at first
+        const char *counted;    // the snippet's sentence with the measured count, before and after measuring
+        int measured;
+        const char *fixedSnippet;
+    };
+    const Case cases[] = {
+        {"EV_10_15_LazyHGrid1", "Row", "height", ".frame(height: 290.00)", "lays out %1 rows", 6, "GridItem(.fixed(150.00), spacing: 10)"},
+        {"EV_10_15_LazyVGrid1", "Column", "width", ".frame(width: 340.00)", "lays out %1 columns", 8, "GridItem(.fixed(150.00), spacing: 10)"},
+    };
+    for (const Case &c : cases) {
+        ExampleHarness h(c.id, Size(900, 1000));
+        const QString counted = QString::fromUtf8(c.counted);
+        EXPECT_TRUE(h.snippet().contains(".adaptive(minimum: 20.00, maximum: 100.00)")) << c.id;
+        EXPECT_TRUE(h.snippet().contains(c.gridLength)) << c.id;
+        settle(h);
+        EXPECT_TRUE(h.snippet().contains(counted.arg(c.measured))) << c.id << " " << h.snippet().toStdString();
+        const QString min = QString("%1 #2 min").arg(c.track);
+        const QString max = QString("%1 #2 max").arg(c.track);
+        EXPECT_TRUE(shows(h, min) && shows(h, max)) << c.id;
+
+        // The max slider to its left end pulls min down with it; zero-sized tracks still lay out.
+        const std::vector<Node *> sliders = h.all("Slider");
+        ASSERT_EQ(sliders.size(), 5u) << c.id;
+        const Rect maxSlider = ExampleHarness::presentedInRoot(sliders[3]);
+        h.drag(maxSlider.center(), Point(maxSlider.left() - 100, maxSlider.center().y()));
+        settle(h);
+        EXPECT_TRUE(h.snippet().contains(".adaptive(minimum: 0.00, maximum: 0.00)")) << c.id << " " << h.snippet().toStdString();
+        for (Node *tile : h.all("RoundedRectangle"))
+            ASSERT_TRUE(std::isfinite(tile->frame().width()) && std::isfinite(tile->frame().height())) << c.id;
+
+        // Three fixed tracks: three rows (columns), the coupled sliders give way to one size slider.
+        h.click(ExampleHarness::presentedInRoot(h.all("Picker").front()).center());
+        chooseMenuItem(0);
+        settle(h);
+        EXPECT_TRUE(h.snippet().contains(c.fixedSnippet)) << c.id << " " << h.snippet().toStdString();
+        EXPECT_TRUE(h.snippet().contains(counted.arg(3))) << c.id;
+        EXPECT_TRUE(shows(h, QString("%1 #2 %2").arg(c.track, c.size))) << c.id;
+        EXPECT_FALSE(shows(h, min) || shows(h, max)) << c.id;
     }
 }
