@@ -126,6 +126,12 @@ GestureDescriptionPtr map(GestureDescriptionPtr inner, std::function<std::any(co
 GestureDescriptionPtr sequenced(GestureDescriptionPtr first, GestureDescriptionPtr second,
                                 std::function<std::any(const std::any *first, const std::any *second, bool)> wrap);
 GestureDescriptionPtr modifiers(GestureDescriptionPtr inner, EventModifiers keys);
+// `wrap(firstValue or none, secondValue or none)` makes the pair's value.
+GestureDescriptionPtr simultaneously(GestureDescriptionPtr first, GestureDescriptionPtr second,
+                                     std::function<std::any(const std::any *first, const std::any *second)> wrap);
+// `wrap(value, whether it is the second's)` makes the value of the one that won.
+GestureDescriptionPtr exclusively(GestureDescriptionPtr first, GestureDescriptionPtr second,
+                                  std::function<std::any(const std::any &value, bool second)> wrap);
 
 template <typename V>
 Equal equality()
@@ -157,8 +163,26 @@ struct SequenceGestureValue {
     bool operator==(const SequenceGestureValue &) const = default;
 };
 
+// Two gestures followed together: each one's value while it has one (none before it recognised and after it
+// failed).
+template <typename A, typename B>
+struct SimultaneousGestureValue {
+    std::optional<A> first;
+    std::optional<B> second;
+    bool operator==(const SimultaneousGestureValue &) const = default;
+};
+
+// Of two gestures, the one that succeeded: exactly one of the two is set.
+template <typename A, typename B>
+struct ExclusiveGestureValue {
+    std::optional<A> first;
+    std::optional<B> second;
+    bool operator==(const ExclusiveGestureValue &) const = default;
+};
+
 // A gesture whose value is V: onChanged (for a value that can be compared: each time it changes), onEnded,
-// updating a GestureState, map to another value, sequenced before another gesture, and modifier keys.
+// updating a GestureState, map to another value, sequenced before, followed simultaneously with or
+// exclusively before another gesture, and modifier keys.
 template <typename V>
 class Gesture : public AnyGesture {
 public:
@@ -208,11 +232,41 @@ public:
                 return value;
             }));
     }
+    // Both gestures see every event; the pair is active while either is, and ends when both have finished
+    // and one of them ended.
+    template <typename W>
+    Gesture<SimultaneousGestureValue<V, W>> simultaneously(const Gesture<W> &other) const
+    {
+        return Gesture<SimultaneousGestureValue<V, W>>(gesture_detail::simultaneously(
+            m_description, other.description(), [](const std::any *a, const std::any *b) -> std::any {
+                SimultaneousGestureValue<V, W> value;
+                if (a)
+                    value.first = std::any_cast<const V &>(*a);
+                if (b)
+                    value.second = std::any_cast<const W &>(*b);
+                return value;
+            }));
+    }
+    // Only one of the two succeeds, this one first: the other wins only once this one has failed, and
+    // runs none of its actions before.
+    template <typename W>
+    Gesture<ExclusiveGestureValue<V, W>> exclusively(const Gesture<W> &other) const
+    {
+        return Gesture<ExclusiveGestureValue<V, W>>(gesture_detail::exclusively(
+            m_description, other.description(), [](const std::any &v, bool second) -> std::any {
+                ExclusiveGestureValue<V, W> value;
+                if (second)
+                    value.second = std::any_cast<const W &>(v);
+                else
+                    value.first = std::any_cast<const V &>(v);
+                return value;
+            }));
+    }
     Gesture modifiers(EventModifiers keys) const { return Gesture(gesture_detail::modifiers(m_description, keys)); }
 };
 
-// A drag's path, in the gesture's coordinate space. The predicted end is where the pointer is: the
-// pointer's speed is not followed.
+// A drag's path, in the gesture's coordinate space. The predicted end is where the pointer would come to
+// rest if it went on at its speed of the last 0.1 s and slowed down as a scroll view does (Sui/README.md).
 struct DragGestureValue {
     Point location;
     Point startLocation;

@@ -39,17 +39,21 @@ bool GestureArena::press(const std::vector<TapTarget> &targets, const Point &poi
     const double now = m_graph.clock().now();
     const int clicks = clickCountFor(point, now);
     auto top = std::find_if(targets.rbegin(), targets.rend(), [&](const TapTarget &t) { return t.area.contains(point); });
-    if (top == targets.rend() || !top->gesture)
+    if (top == targets.rend() || (!top->gesture && !top->isTapGesture))
         return false;
     // The gestures of the view on top and of the views around it, innermost first.
     std::vector<const TapTarget *> chain;
     for (auto it = top; it != targets.rend(); ++it)
         if (it->gesture && it->area.contains(point) && isAncestorOrSelf(it->node, top->node))
             chain.push_back(&*it);
+    const bool tapOnTop = !top->gesture;
+    if (tapOnTop && chain.empty() && top->count <= 1)
+        return false;
     std::vector<const TapTarget *> ordered;
+    std::size_t highPriority = 0;
     for (const TapTarget *t : chain) {
         if (t->gesture->priority == GesturePriority::high)
-            ordered.insert(ordered.begin(), t);
+            ordered.insert(ordered.begin() + std::ptrdiff_t(highPriority++), t);
         else
             ordered.push_back(t);
     }
@@ -59,6 +63,11 @@ bool GestureArena::press(const std::vector<TapTarget> &targets, const Point &poi
         const GestureContext context{t->gesture->rootToLocal, &m_graph};
         m_participants.push_back(
             {t->node, t->gesture->description->make(context), t->gesture->priority != GesturePriority::simultaneous});
+    }
+    if (tapOnTop) {
+        const GestureContext context{QTransform(), &m_graph};
+        Participant tap{top->node, TapGesture(top->count).onEnded(top->action).description()->make(context), true, true};
+        m_participants.insert(m_participants.begin() + std::ptrdiff_t(highPriority), std::move(tap));
     }
     m_tracking = true;
     feed({PointerPhase::began, point, modifiers, now, clicks});
@@ -98,22 +107,34 @@ void GestureArena::reachTime(double time)
 
 // Decides the winner, cancels the gestures it excludes, then runs every gesture's actions in priority
 // order and lets the views update.
+// The participants from here on that exclude others wait: they come after a tap still undecided.
+std::size_t GestureArena::firstWaiting() const
+{
+    for (std::size_t i = 0; i < m_participants.size(); ++i)
+        if (m_participants[i].waitedFor && m_participants[i].recognizer->phase() == Recognizer::Phase::possible)
+            return i + 1;
+    return m_participants.size();
+}
+
 void GestureArena::settle()
 {
+    const std::size_t waiting = firstWaiting();
     if (!m_winner)
-        for (Participant &p : m_participants)
-            if (p.exclusive && p.recognizer->recognised()) {
-                m_winner = p.recognizer.get();
+        for (std::size_t i = 0; i < waiting; ++i)
+            if (m_participants[i].exclusive && m_participants[i].recognizer->recognised()) {
+                m_winner = m_participants[i].recognizer.get();
                 break;
             }
     if (m_winner)
         for (Participant &p : m_participants)
             if (p.exclusive && p.recognizer.get() != m_winner)
                 p.recognizer->cancel();
-    // Actions may change the views, and so the list: run them on what is there now.
+    // Actions may change the views, and so the list: run them on what is there now. Those waiting for a
+    // tap run theirs once it has failed.
     std::vector<Recognizer *> recognizers;
-    for (Participant &p : m_participants)
-        recognizers.push_back(p.recognizer.get());
+    for (std::size_t i = 0; i < m_participants.size(); ++i)
+        if (i < waiting || !m_participants[i].exclusive)
+            recognizers.push_back(m_participants[i].recognizer.get());
     for (Recognizer *r : recognizers)
         r->deliver();
     m_graph.flush();

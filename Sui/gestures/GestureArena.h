@@ -23,7 +23,9 @@ struct GestureAttachment {
 // The gestures under one press compete: each sees every event; the first of those that exclude each other
 // to recognise wins and cancels the others (on the same event the one first in priority order wins: the
 // subviews' gestures before a view's own, a high-priority gesture before its subviews'); simultaneous
-// gestures exclude nothing.
+// gestures exclude nothing. A tap on top (onTapGesture) goes first among the gestures around it, which wait
+// until it fails: a click is the tap's, a drag that starts on it theirs. A tap alone goes to the tap
+// targets unless it counts several clicks.
 class GestureArena {
 public:
     explicit GestureArena(ViewGraph &graph) : m_graph(graph) {}
@@ -40,7 +42,9 @@ private:
         Node *node;
         std::unique_ptr<Recognizer> recognizer;
         bool exclusive;
+        bool waitedFor = false; // a tap that the gestures after it wait for
     };
+    std::size_t firstWaiting() const;
     void feed(const PointerSample &sample);
     void reachTime(double time);
     void settle();

@@ -1,7 +1,9 @@
-// The actions and combinations every gesture takes: onChanged, onEnded, updating, map, sequenced and
-// modifier keys, each a recognizer wrapped around the one it changes.
+// The actions and combinations every gesture takes: onChanged, onEnded, updating, map, sequenced,
+// simultaneously, exclusively and modifier keys, each a recognizer wrapped around the ones it changes.
 #include "Sui/Gesture.h"
 #include "Sui/gestures/Recognizer.h"
+
+#include <algorithm>
 
 namespace sui::gesture_detail {
 
@@ -224,6 +226,155 @@ private:
     int m_serial = 0, m_firstSerial = 0, m_secondSerial = -1;
 };
 
+// Two gestures fed together, each running its own actions; active while either is recognised, ended
+// once both have finished and one of them ended, failed when both failed.
+class SimultaneousRecognizer final : public Recognizer {
+public:
+    using Wrap = std::function<std::any(const std::any *, const std::any *)>;
+    SimultaneousRecognizer(std::unique_ptr<Recognizer> first, std::unique_ptr<Recognizer> second, Wrap wrap)
+        : m_first(std::move(first)), m_second(std::move(second)), m_wrap(std::move(wrap))
+    {
+    }
+    void feed(const PointerSample &sample) override
+    {
+        for (Recognizer *r : {m_first.get(), m_second.get()})
+            if (!r->finished())
+                r->feed(sample);
+        update();
+    }
+    void reachTime(double time) override
+    {
+        for (Recognizer *r : {m_first.get(), m_second.get()})
+            if (!r->finished())
+                r->reachTime(time);
+        update();
+    }
+    std::optional<double> deadline() const override
+    {
+        const std::optional<double> a = m_first->finished() ? std::nullopt : m_first->deadline();
+        const std::optional<double> b = m_second->finished() ? std::nullopt : m_second->deadline();
+        return a && b ? std::min(*a, *b) : a ? a : b;
+    }
+    void cancel() override
+    {
+        m_first->cancel();
+        m_second->cancel();
+        update();
+    }
+    void deliver() override
+    {
+        m_first->deliver();
+        m_second->deliver();
+    }
+    Phase phase() const override
+    {
+        if (m_first->finished() && m_second->finished())
+            return m_first->phase() == Phase::ended || m_second->phase() == Phase::ended ? Phase::ended : Phase::failed;
+        return m_first->recognised() || m_second->recognised() ? Phase::active : Phase::possible;
+    }
+    const std::any &value() const override { return m_value; }
+    int serial() const override { return m_serial; }
+
+private:
+    static const std::any *valueOf(const Recognizer &r)
+    {
+        return r.recognised() && r.value().has_value() ? &r.value() : nullptr;
+    }
+    void update()
+    {
+        const std::any *a = valueOf(*m_first);
+        const std::any *b = valueOf(*m_second);
+        const std::pair<int, int> serials{a ? m_first->serial() : -1, b ? m_second->serial() : -1};
+        if (serials == m_serials)
+            return;
+        m_serials = serials;
+        m_value = a || b ? m_wrap(a, b) : std::any();
+        ++m_serial;
+    }
+    std::unique_ptr<Recognizer> m_first, m_second;
+    Wrap m_wrap;
+    std::any m_value;
+    int m_serial = 0;
+    std::pair<int, int> m_serials{-1, -1};
+};
+
+// Two gestures fed together, the first with precedence: it wins as soon as it recognises; the second wins
+// only once the first has failed. Until then the second, recognised or not, runs no actions.
+class ExclusiveRecognizer final : public Recognizer {
+public:
+    using Wrap = std::function<std::any(const std::any &, bool)>;
+    ExclusiveRecognizer(std::unique_ptr<Recognizer> first, std::unique_ptr<Recognizer> second, Wrap wrap)
+        : m_first(std::move(first)), m_second(std::move(second)), m_wrap(std::move(wrap))
+    {
+    }
+    void feed(const PointerSample &sample) override
+    {
+        for (Recognizer *r : {m_first.get(), m_second.get()})
+            if (!r->finished())
+                r->feed(sample);
+        decide();
+    }
+    void reachTime(double time) override
+    {
+        for (Recognizer *r : {m_first.get(), m_second.get()})
+            if (!r->finished())
+                r->reachTime(time);
+        decide();
+    }
+    std::optional<double> deadline() const override
+    {
+        if (m_winner)
+            return m_winner->deadline();
+        const std::optional<double> a = m_first->finished() ? std::nullopt : m_first->deadline();
+        const std::optional<double> b = m_second->finished() ? std::nullopt : m_second->deadline();
+        return a && b ? std::min(*a, *b) : a ? a : b;
+    }
+    void cancel() override
+    {
+        m_first->cancel();
+        m_second->cancel();
+        decide();
+    }
+    void deliver() override
+    {
+        m_first->deliver();
+        // A second gesture waiting for the first to fail holds its actions back.
+        if (m_winner == m_second.get() || !m_second->recognised())
+            m_second->deliver();
+    }
+    Phase phase() const override
+    {
+        if (m_winner)
+            return m_winner->phase();
+        return m_first->phase() == Phase::failed && m_second->phase() == Phase::failed ? Phase::failed : Phase::possible;
+    }
+    const std::any &value() const override { return m_value; }
+    int serial() const override { return m_serial; }
+
+private:
+    void decide()
+    {
+        if (!m_winner) {
+            if (m_first->recognised()) {
+                m_winner = m_first.get();
+                m_second->cancel();
+            } else if (m_first->phase() == Phase::failed && m_second->recognised()) {
+                m_winner = m_second.get();
+            }
+        }
+        if (m_winner && m_winner->serial() != m_winnerSerial && m_winner->value().has_value()) {
+            m_winnerSerial = m_winner->serial();
+            m_value = m_wrap(m_winner->value(), m_winner == m_second.get());
+            ++m_serial;
+        }
+    }
+    std::unique_ptr<Recognizer> m_first, m_second;
+    Recognizer *m_winner = nullptr;
+    Wrap m_wrap;
+    std::any m_value;
+    int m_serial = 0, m_winnerSerial = -1;
+};
+
 } // namespace
 
 GestureDescriptionPtr onChanged(GestureDescriptionPtr inner, Action action, Equal equal)
@@ -266,6 +417,22 @@ GestureDescriptionPtr modifiers(GestureDescriptionPtr inner, EventModifiers keys
 {
     return makeGesture([=](const GestureContext &c) -> std::unique_ptr<Recognizer> {
         return std::make_unique<ModifiersRecognizer>(inner->make(c), keys);
+    });
+}
+
+GestureDescriptionPtr simultaneously(GestureDescriptionPtr first, GestureDescriptionPtr second,
+                                     std::function<std::any(const std::any *, const std::any *)> wrap)
+{
+    return makeGesture([=](const GestureContext &c) -> std::unique_ptr<Recognizer> {
+        return std::make_unique<SimultaneousRecognizer>(first->make(c), second->make(c), wrap);
+    });
+}
+
+GestureDescriptionPtr exclusively(GestureDescriptionPtr first, GestureDescriptionPtr second,
+                                  std::function<std::any(const std::any &, bool)> wrap)
+{
+    return makeGesture([=](const GestureContext &c) -> std::unique_ptr<Recognizer> {
+        return std::make_unique<ExclusiveRecognizer>(first->make(c), second->make(c), wrap);
     });
 }
 

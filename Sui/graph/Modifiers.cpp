@@ -159,7 +159,9 @@ public:
         // The tap area is what the content draws (a shape's own outline), or its content shape.
         ViewGraph &graph = node.graph();
         const std::size_t index = graph.tapTargetCount();
-        graph.addTapTarget({QPainterPath(), &node, m_action, m_count, false});
+        TapTarget target{QPainterPath(), &node, m_action, m_count, false};
+        target.isTapGesture = true;
+        graph.addTapTarget(std::move(target));
         const bool added = graph.tapTargetCount() > index;
         const std::size_t start = context.itemCount();
         context.renderChildren(node);

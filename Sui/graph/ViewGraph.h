@@ -43,6 +43,8 @@ struct TapTarget {
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKey = {};
     // Gestures: a gesture attached with gesture(), simultaneousGesture() or highPriorityGesture().
     std::shared_ptr<const GestureAttachment> gesture = {};
+    // Gestures: an onTapGesture, which the gestures around it wait for.
+    bool isTapGesture = false;
 };
 
 // Gestures, hit testing and hover: a view that follows the pointer while no button is held, in root

@@ -1,6 +1,7 @@
-// Gestures: drags (minimum distance, points in the gesture's space), gesture masks and priorities, gesture
-// state and its reset, taps with counts and modifier keys, long presses and sequences, hit areas by shape,
-// hover, and frames in named spaces.
+// Gestures: drags (minimum distance, points in the gesture's space, predicted end), gesture masks and
+// priorities, taps inside gestures, gesture state and its reset, taps with counts and modifier keys, long
+// presses, sequences, simultaneous and exclusive pairs, hit areas by shape, hover, and frames in named
+// spaces.
 #include "SuiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -323,6 +324,146 @@ TEST(Gestures, LongPressAndSequence)
     EXPECT_FALSE(values[1].secondValue);
     ASSERT_TRUE(values[2].secondValue);
     EXPECT_EQ(values[2].secondValue->translation, Size(30, 0));
+}
+
+// Simultaneously: both values while both run, the tap's alone for a click, the drag's alone once the tap
+// has failed. Exclusively: the first gesture wins when it recognises, the second only once the first has
+// failed, and the second's actions wait until then.
+TEST(Gestures, SimultaneousAndExclusivePairs)
+{
+    using Both = SimultaneousGestureValue<DragGestureValue, TapGestureValue>;
+    struct Case {
+        double move;
+        bool dragValue, tapValue;
+    };
+    for (const Case &c : {Case{0, false, true}, Case{5, false, true}, Case{30, true, false}}) {
+        std::vector<Both> ends;
+        Harness h(Color::red.frame({.width = 100, .height = 100})
+                      .gesture(Gesture<DragGestureValue>(DragGesture())
+                                   .simultaneously(Gesture<TapGestureValue>(TapGesture()))
+                                   .onEnded([&](const Both &v) { ends.push_back(v); })));
+        h.graph.render();
+        const QPointF centre = h.frameInRoot("gesture").center();
+        h.graph.press(centre);
+        h.graph.drag(centre + QPointF(c.move, 0));
+        h.graph.release(centre + QPointF(c.move, 0));
+        ASSERT_EQ(ends.size(), 1u) << c.move;
+        EXPECT_EQ(ends[0].first.has_value(), c.dragValue) << c.move;
+        EXPECT_EQ(ends[0].second.has_value(), c.tapValue) << c.move;
+        if (c.dragValue)
+            EXPECT_EQ(ends[0].first->translation, Size(c.move, 0));
+    }
+
+    // A double click before a single one: the first click is the single tap's, the second the double's.
+    using Either = ExclusiveGestureValue<TapGestureValue, TapGestureValue>;
+    std::vector<Either> taps;
+    Harness h(Color::red.frame({.width = 100, .height = 100})
+                  .gesture(Gesture<TapGestureValue>(TapGesture(2))
+                               .exclusively(Gesture<TapGestureValue>(TapGesture(1)))
+                               .onEnded([&](const Either &v) { taps.push_back(v); })));
+    h.graph.render();
+    const QPointF centre = h.frameInRoot("gesture").center();
+    click(h, centre);
+    click(h, centre);
+    ASSERT_EQ(taps.size(), 2u);
+    EXPECT_TRUE(taps[0].second && !taps[0].first);
+    EXPECT_TRUE(taps[1].first && !taps[1].second);
+
+    // A drag of 20 points before a drag at once: moves short of 20 wait for the first, whose failure on
+    // release hands only the end to the second; a move past 20 is the first's, and the second never ran.
+    struct Drags {
+        double move;
+        int firstEnds, secondChanges, secondEnds;
+    };
+    for (const Drags &c : {Drags{5, 0, 0, 1}, Drags{25, 1, 0, 0}}) {
+        int firstEnds = 0, secondChanges = 0, secondEnds = 0;
+        std::vector<ExclusiveGestureValue<DragGestureValue, DragGestureValue>> changes;
+        Harness d(Color::red.frame({.width = 100, .height = 100})
+                      .gesture(Gesture<DragGestureValue>(DragGesture({.minimumDistance = 20}).onEnded([&] { ++firstEnds; }))
+                                   .exclusively(Gesture<DragGestureValue>(
+                                       DragGesture({.minimumDistance = 0})
+                                           .onChanged([&](const DragGestureValue &) { ++secondChanges; })
+                                           .onEnded([&] { ++secondEnds; })))
+                                   .onChanged([&](const auto &v) { changes.push_back(v); })));
+        d.graph.render();
+        const QPointF start = d.frameInRoot("gesture").center();
+        d.graph.press(start);
+        d.graph.drag(start + QPointF(c.move, 0));
+        EXPECT_EQ(secondChanges, 0) << c.move;
+        d.graph.release(start + QPointF(c.move, 0));
+        EXPECT_EQ(firstEnds, c.firstEnds) << c.move;
+        EXPECT_EQ(secondChanges, c.secondChanges) << c.move;
+        EXPECT_EQ(secondEnds, c.secondEnds) << c.move;
+        for (const auto &v : changes)
+            EXPECT_TRUE(v.first.has_value() != v.second.has_value());
+    }
+}
+
+// The predicted end carries on at the pointer's speed of the last 0.1 s for 0.499 s (a scroll view's
+// normal deceleration); a pointer that rested before the release predicts where it is.
+TEST(Gestures, DragPredictsItsEndFromThePointersSpeed)
+{
+    struct Case {
+        double restBeforeRelease;
+        double predictedX; // from a start at 0
+    };
+    for (const Case &c : {Case{0, 20 + 200 * 0.499}, Case{0.2, 20}}) {
+        std::vector<DragGestureValue> ends;
+        Harness h(Color::red.frame({.width = 300, .height = 100})
+                      .gesture(DragGesture({.minimumDistance = 0}).onEnded([&](const DragGestureValue &v) { ends.push_back(v); })));
+        h.graph.render();
+        const QPointF start = h.frameInRoot("gesture").topLeft() + QPointF(0, 50);
+        h.graph.press(start);
+        h.at(0.05);
+        h.graph.drag(start + QPointF(10, 0));
+        h.at(0.1);
+        h.graph.drag(start + QPointF(20, 0));
+        h.at(0.1 + c.restBeforeRelease);
+        h.graph.release(start + QPointF(20, 0));
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_NEAR(ends[0].predictedEndLocation.x(), c.predictedX, 1e-9) << c.restBeforeRelease;
+        EXPECT_NEAR(ends[0].predictedEndTranslation.width(), c.predictedX, 1e-9) << c.restBeforeRelease;
+        EXPECT_EQ(ends[0].predictedEndLocation.y(), 50);
+    }
+}
+
+// A tap on top goes first among the gestures around it: a click is the tap's even under a drag that starts
+// at once; a drag starting on the tap is the drag's from the press on. A tap of two clicks needs both.
+TEST(Gestures, TapsInsideGesturesGoFirst)
+{
+    struct Case {
+        double minimumDistance;
+        double move;
+        int taps, drags;
+    };
+    for (const Case &c : {Case{0, 0, 1, 0}, Case{10, 0, 1, 0}, Case{0, 30, 0, 1}, Case{10, 30, 0, 1}}) {
+        int taps = 0;
+        auto r = std::make_shared<Recorded>();
+        Harness h(ZStack({Color::yellow.frame({.width = 200, .height = 200}),
+                          Color::red.frame({.width = 40, .height = 40}).onTapGesture([&] { ++taps; })})
+                      .gesture(recording(r, {.minimumDistance = c.minimumDistance}), GestureMask::all));
+        h.graph.render();
+        const QPointF centre = h.frameInRoot("gesture").center();
+        h.graph.press(centre);
+        h.graph.drag(centre + QPointF(c.move, 0));
+        h.graph.release(centre + QPointF(c.move, 0));
+        h.graph.flush();
+        EXPECT_EQ(taps, c.taps) << c.minimumDistance << " " << c.move;
+        ASSERT_EQ(int(r->ends.size()), c.drags) << c.minimumDistance << " " << c.move;
+        if (c.drags) {
+            EXPECT_EQ(r->ends[0].startLocation, QPointF(100, 100));
+            EXPECT_EQ(r->ends[0].translation, Size(c.move, 0));
+        }
+    }
+
+    int doubleTaps = 0;
+    Harness h(Color::red.frame({.width = 40, .height = 40}).onTapGesture(2, [&] { ++doubleTaps; }));
+    h.graph.render();
+    const QPointF centre = h.frameInRoot("Color").center();
+    click(h, centre);
+    EXPECT_EQ(doubleTaps, 0);
+    click(h, centre);
+    EXPECT_EQ(doubleTaps, 1);
 }
 
 // A shape takes taps inside what it draws: a stroked ring on its stroke, a content shape over its whole

@@ -1,4 +1,4 @@
-// Tables: a table of 1,000 rows built, laid out and painted (only the rows in view are built and drawn).
+// Tables: a table of 1,000 rows built, laid out, painted and scrolled (only the rows in view are built and drawn).
 #include "Sui/Sui.h"
 #include "Sui/Table.h"
 #include "Sui/graph/ViewGraph.h"
@@ -58,7 +58,27 @@ void tablePaint(benchmark::State &state)
     }
 }
 
+// One wheel step of 48 points and the drawing after it: the rows that come into view are built, those that
+// leave lose their nodes. At the end the wheel turns back.
+void tableWheelStep(benchmark::State &state)
+{
+    sui::ManualClock clock;
+    sui::ViewGraph graph(&clock);
+    graph.setRootView(tableOfThousandRows());
+    graph.layout(sui::Size(500, 400));
+    graph.render();
+    double wheel = -48;
+    for (auto _ : state) {
+        if (!graph.scroll(sui::Point(250, 200), sui::Point(0, wheel))) {
+            wheel = -wheel;
+            graph.scroll(sui::Point(250, 200), sui::Point(0, wheel));
+        }
+        benchmark::DoNotOptimize(graph.render());
+    }
+}
+
 } // namespace
 
 BENCHMARK(tableBuildAndLayOut)->Name("build+layout/table-of-1000-rows")->Unit(benchmark::kMicrosecond);
 BENCHMARK(tablePaint)->Name("paint/table-of-1000-rows")->Unit(benchmark::kMicrosecond);
+BENCHMARK(tableWheelStep)->Name("scroll+render/table-of-1000-rows-wheel-step")->Unit(benchmark::kMicrosecond);

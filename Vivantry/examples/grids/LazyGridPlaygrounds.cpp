@@ -167,7 +167,7 @@ struct EV_10_15_LazyHGrid1 {
                     .backgroundPreferenceValue<GridPreferenceKey>([this](const GridPreferenceKey::Value &cells) {
                         return GeometryReader(gridInfoCollector(info.binding(), cells));
                     })
-                    .onChange(measured, std::function<void(const int &)>([this](const int &count) { m->rowCount = count; })),
+                    .onChange(measured, std::function<void(const int &)>([model = m.model()](const int &count) { model->rowCount = count; })),
             })
                 .frame({.width = 250})
                 .border(Color::primary, 1);
@@ -262,7 +262,7 @@ struct EV_10_15_LazyVGrid1 {
                     .backgroundPreferenceValue<GridPreferenceKey>([this](const GridPreferenceKey::Value &cells) {
                         return GeometryReader(gridInfoCollector(info.binding(), cells));
                     })
-                    .onChange(measured, std::function<void(const int &)>([this](const int &count) { m->columnCount = count; })),
+                    .onChange(measured, std::function<void(const int &)>([model = m.model()](const int &count) { model->columnCount = count; })),
             })
                 .frame({.height = 250})
                 .border(Color::primary, 1);

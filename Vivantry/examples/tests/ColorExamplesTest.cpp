@@ -420,3 +420,20 @@ TEST(ShapeStyleExamples, BlendModePlaygroundStartsWithSoftLight)
     EXPECT_TRUE(h.snippet().contains("softLight")) << h.snippet().toStdString();
     EXPECT_FALSE(h.snippet().contains("[MODE]"));
 }
+
+// The first capsule takes the gradient tint of the stack, green at its leading end and blue at its trailing
+// end; the second is filled with the purple tint set on it.
+TEST(TintExamples, CapsulesFillWithTheNearestTint)
+{
+    ExampleHarness h("EV_13_0_View_Tint2", Size(600, 200));
+    const std::vector<Node *> capsules = h.all("Capsule");
+    ASSERT_EQ(capsules.size(), 2u);
+    const QImage picture = h.picture(Size(600, 200));
+    auto pixel = [&picture](double x, double y) { return picture.pixelColor(int(x), int(y)); };
+    const Rect gradient = ExampleHarness::presentedInRoot(capsules[0]);
+    const Rect purple = ExampleHarness::presentedInRoot(capsules[1]);
+    EXPECT_TRUE(near(pixel(gradient.left() + 10, gradient.center().y()), light(Color::green), 40));
+    EXPECT_TRUE(near(pixel(gradient.right() - 10, gradient.center().y()), light(Color::blue), 40));
+    for (double x : {purple.left() + 10, purple.right() - 10})
+        EXPECT_TRUE(near(pixel(x, purple.center().y()), light(Color::purple), 4)) << x;
+}

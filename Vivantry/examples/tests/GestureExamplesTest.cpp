@@ -393,8 +393,8 @@ TEST(GestureExamples, AlignmentGuidePlaygroundsLineUpTheirGuides)
         EXPECT_NEAR(lead(v[1]) + length(v[1]) / 2, line, 0.01) << p.id;
         EXPECT_TRUE(h.snippet().contains(p.header)) << h.snippet().toStdString();
 
-        // From between the view's labels: a press on a label is the label's tap.
-        h.drag(along(v[0], 45), along(v[0], p.dragTo));
+        // The vertical view's point 60 is on its "C" label: a drag that starts on a label is the view's.
+        h.drag(along(v[0], 60), along(v[0], p.dragTo));
         h.wait(1.5);
         v = views();
         EXPECT_NEAR(lead(v[0]) + p.dragTo, lead(v[2]) + length(v[2]), 0.01) << p.id;
