@@ -1,9 +1,15 @@
-// The alert, confirmation dialog, help and hidden-view examples against their descriptions: each dialog as
-// shown after "Open" (title, message, buttons), answering and opening again, the help tags as the slider
-// moves, and the hidden text's place.
+// The alert, confirmation dialog, help, hidden-view and context menu examples against their descriptions:
+// each dialog as shown after "Open" (title, message, buttons), answering and opening again, the help tags as
+// the slider moves, the hidden text's place, and the context menu's entries and primary action.
 #include "ExampleHarness.h"
 
 #include "Sui/presentation/Presenter.h"
+#include "Vivantry/examples/presentation/ContextMenuExamples.h"
+#include "Vivantry/runtime/ExampleConsole.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -150,4 +156,134 @@ TEST(PresentationExamples, AHiddenTextKeepsItsPlace)
         if (item.kind == DisplayItem::Kind::text)
             drawn << item.textLayout->text();
     EXPECT_EQ(drawn, (QStringList{"Hello", "Are", "You?"}));
+}
+
+namespace {
+
+// The context menu example at its marker's size: a list 200 points wide whose rows (inset style) are 24
+// points high, 10 below its top.
+struct WeekdayList {
+    RecordingPresenter presenter;
+    QStringList printed;
+    ExampleHarness h{"EV_13_0_View_contextMenu4", Size(600, 240)};
+    WeekdayList()
+    {
+        setExamplePrintListener([this](const QString &line) { printed << line; });
+    }
+    ~WeekdayList() { setExamplePrintListener({}); }
+
+    Point row(int i) const
+    {
+        const Rect list = h.all("List").front()->frameInRoot();
+        return Point(list.center().x(), list.top() + 10 + 24 * i + 12);
+    }
+    Point emptySpace() const { return row(7) + QPointF(0, 24); }
+    // A right click, as the host gets it from the window system.
+    QStringList rightClick(const Point &p)
+    {
+        h.graph.render();
+        HostingView &host = h.driver->host();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, p.toPoint(), host.mapToGlobal(p.toPoint()));
+        QCoreApplication::sendEvent(&host, &event);
+        QStringList titles;
+        if (!presenter.menus().empty())
+            for (const MenuItem &item : presenter.menus().back().items)
+                titles << item.title;
+        return titles;
+    }
+    bool choose(const QString &title)
+    {
+        const bool chosen = presenter.chooseMenuItem(title);
+        h.update();
+        return chosen;
+    }
+    void click(const Point &p, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        h.graph.render();
+        h.graph.setPointerModifiers(modifiers);
+        h.graph.press(p);
+        h.graph.release(p);
+        h.graph.setPointerModifiers(Qt::NoModifier);
+    }
+    QStringList names() const { return h.texts(); }
+};
+
+const QStringList weekdays{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+} // namespace
+
+// The menu offers what the number of items it is opened for allows, and its entries add, delete and rename.
+TEST(PresentationExamples, ContextMenuActsOnNoItemOneItemOrSeveral)
+{
+    {
+        WeekdayList w;
+        EXPECT_EQ(w.names(), weekdays);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(w.rightClick(w.emptySpace() + QPointF(0, 24 * i)), QStringList{"Add Entry"});
+            ASSERT_TRUE(w.choose("Add Entry"));
+        }
+        EXPECT_EQ(w.names(), weekdays + QStringList({"New Item", "New Item"}));
+        const auto &data = w.h.example<EV_13_0_View_contextMenu4>().data();
+        EXPECT_NE(data.at(7).id, data.at(8).id);
+    }
+    {
+        WeekdayList w;
+        EXPECT_EQ(w.rightClick(w.row(0)), (QStringList{"Rename", "Delete"}));
+        ASSERT_TRUE(w.choose("Delete"));
+        EXPECT_EQ(w.names(), weekdays.mid(1));
+    }
+    {
+        // Three rows selected, the last first: one entry, and exactly those rows go.
+        WeekdayList w;
+        w.click(w.row(5));
+        w.click(w.row(1), Qt::ControlModifier);
+        w.click(w.row(3), Qt::ControlModifier);
+        EXPECT_EQ(w.rightClick(w.row(3)), QStringList{"Delete 3 items"});
+        ASSERT_TRUE(w.choose("Delete 3 items"));
+        EXPECT_EQ(w.names(), (QStringList{"Monday", "Wednesday", "Friday", "Sunday"}));
+    }
+    {
+        // Renaming: the row turns into a focused field, the others stay texts; Return turns it back. Focus
+        // needs a shown, active window.
+        WeekdayList w;
+        QWidget &host = w.h.driver->host();
+        host.show();
+        QApplication::setActiveWindow(&host);
+        EXPECT_EQ(w.rightClick(w.row(2)), (QStringList{"Rename", "Delete"}));
+        ASSERT_TRUE(w.choose("Rename"));
+        w.h.graph.render(); // the host places the new field where it was drawn
+        w.h.wait(0);
+        ASSERT_EQ(w.h.all("TextField").size(), 1u);
+        EXPECT_TRUE(w.h.example<EV_13_0_View_contextMenu4>().renameFocus());
+        QLineEdit *field = host.findChild<QLineEdit *>();
+        ASSERT_TRUE(field && field->hasFocus());
+        EXPECT_EQ(w.names(), (QStringList{"Monday", "Tuesday", "Thursday", "Friday", "Saturday", "Sunday"}));
+        w.h.key("Ctrl+A");
+        w.h.type("Funday");
+        EXPECT_EQ(w.h.example<EV_13_0_View_contextMenu4>().data().at(2).name, "Funday");
+        w.h.key("Return");
+        EXPECT_TRUE(w.h.all("TextField").empty());
+        EXPECT_EQ(w.names().at(2), "Funday");
+    }
+}
+
+// A double click on one of two selected items runs the primary action on both: it prints its line and
+// presents its alert, which OK dismisses.
+TEST(PresentationExamples, ContextMenuPrimaryActionOnTwoItems)
+{
+    WeekdayList w;
+    w.click(w.row(0));
+    w.click(w.row(4), Qt::ControlModifier);
+    w.h.wait(1);
+    w.click(w.row(4));
+    w.click(w.row(4));
+    EXPECT_EQ(w.printed, QStringList{"Primary action executed on 2 item(s)!"});
+    const PresentedDialog *alert = w.presenter.openDialog();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "Primary Action Executed!");
+    EXPECT_EQ(alert->message, "");
+    EXPECT_EQ(buttonTitles(*alert), QStringList{"OK"});
+    EXPECT_TRUE(w.presenter.choose("OK"));
+    w.h.update();
+    EXPECT_FALSE(w.h.example<EV_13_0_View_contextMenu4>().presentAlert());
 }
