@@ -84,6 +84,13 @@ void followFocus(const FieldSpec &spec, const void *owner, bool focused)
         spec.graph->focusedValues().withdraw(owner);
 }
 
+Qt::Alignment qtAlignment(TextAlignment alignment)
+{
+    return alignment == TextAlignment::center     ? Qt::AlignHCenter
+           : alignment == TextAlignment::trailing ? Qt::AlignRight
+                                                  : Qt::AlignLeft;
+}
+
 // A line edit that reports focus changes.
 class FieldLineEdit final : public QLineEdit, public CommandResponder {
 public:
@@ -457,6 +464,7 @@ private:
         *field.syncing = true;
         if (auto line = qobject_cast<QLineEdit *>(w)) {
             line->setPlaceholderText(placeholder(node));
+            line->setAlignment(qtAlignment(env.get(env::multilineTextAlignment)) | Qt::AlignVCenter);
             if (follows && line->text() != text) {
                 const int cursor = line->cursorPosition();
                 line->setText(text);
@@ -504,9 +512,7 @@ private:
         const TextAlignment alignment = env.get(env::multilineTextAlignment);
         QTextBlockFormat format;
         format.setLineHeight(std::isfinite(spacing) ? spacing : 0, QTextBlockFormat::LineDistanceHeight);
-        format.setAlignment(alignment == TextAlignment::center     ? Qt::AlignHCenter
-                            : alignment == TextAlignment::trailing ? Qt::AlignRight
-                                                                   : Qt::AlignLeft);
+        format.setAlignment(qtAlignment(alignment));
         QTextCursor cursor(edit->document());
         cursor.select(QTextCursor::Document);
         cursor.mergeBlockFormat(format);

@@ -2,7 +2,15 @@
 // descriptions: texts before and after the input they describe, widths, and the styles' own numbers.
 #include "ExampleHarness.h"
 
+#include "Sui/presentation/Presenter.h"
+#include "Sui/text/StyledTextLayout.h"
 #include "Vivantry/runtime/ExampleConsole.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +24,34 @@ Node *first(ExampleHarness &h, const char *name)
 {
     const std::vector<Node *> found = h.all(name);
     return found.empty() ? nullptr : found.front();
+}
+
+// Focus moves only in a shown, active window; as in a page, no field has the focus at first. Context
+// menus are found where the graph last drew.
+void activate(ExampleHarness &h)
+{
+    QWidget &host = h.driver->host();
+    host.show();
+    QApplication::setActiveWindow(&host);
+    host.setFocus();
+    h.graph.render();
+}
+
+// The line edit that holds its window's focus, or null.
+QLineEdit *focusedField(ExampleHarness &h)
+{
+    return qobject_cast<QLineEdit *>(h.driver->host().window()->focusWidget());
+}
+
+// Waits for queued work (a block dispatched to the main queue) until `done`, at most a few seconds.
+template <typename F>
+bool processEventsUntil(F done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    return done();
 }
 
 } // namespace
@@ -292,3 +328,57 @@ TEST(FormExamples, MenusWithAndWithoutIndicatorShareTheRow)
     EXPECT_EQ(found[1]->environment().get(env::menuIndicator), Visibility::hidden);
 }
 
+// Renaming a fruit: the rename entry of the picture's menu focuses the field under it (1b); the name's menu
+// turns the name into a focused field, and Return turns it back into the edited text (1c).
+TEST(FormExamples, RenameButtonsEditTheFruitsNames)
+{
+    RecordingPresenter presenter;
+    ExampleHarness fields("EV_13_0_RenameButton1b", Size(600, 220));
+    activate(fields);
+    const std::vector<Node *> pictures = fields.all("Image");
+    ASSERT_EQ(pictures.size(), 5u);
+    EXPECT_EQ(fields.all("TextField").size(), 5u);
+    EXPECT_EQ(inRoot(pictures[1]).center().x() - inRoot(pictures[0]).center().x(), 108); // 100-point columns, 8 apart
+    EXPECT_EQ(focusedField(fields), nullptr);
+    ASSERT_TRUE(fields.graph.openContextMenu(inRoot(pictures[2]).center()));
+    ASSERT_TRUE(presenter.chooseMenuItem(presenter.menus().back().items.at(0).title));
+    fields.update();
+    QLineEdit *peach = focusedField(fields);
+    ASSERT_TRUE(peach);
+    EXPECT_EQ(peach->text(), "Peach");
+    EXPECT_EQ(peach->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    peach->selectAll();
+    fields.type("Pear");
+    fields.key("Return");
+    fields.update();
+    EXPECT_EQ(peach->text(), "Pear");
+    EXPECT_EQ(focusedField(fields), nullptr);
+
+    ExampleHarness names("EV_13_0_RenameButton1c", Size(600, 220));
+    activate(names);
+    EXPECT_TRUE(names.all("TextField").empty());
+    EXPECT_FALSE(names.graph.openContextMenu(inRoot(names.all("Image").at(1)).center())); // no menu on the picture
+    Node *apple = nullptr;
+    for (Node *n : names.all("Text"))
+        if (const StyledTextLayout *laid = placedTextLayout(*n); laid && laid->text == "Apple")
+            apple = n;
+    ASSERT_TRUE(apple);
+    ASSERT_TRUE(names.graph.openContextMenu(inRoot(apple).center()));
+    const MenuItem rename = presenter.menus().back().items.at(0);
+    EXPECT_TRUE(rename.enabled);
+    ASSERT_TRUE(presenter.chooseMenuItem(rename.title));
+    names.update();
+    EXPECT_EQ(names.all("TextField").size(), 1u);
+    ASSERT_TRUE(processEventsUntil([&] {
+        names.update();
+        return focusedField(names) != nullptr;
+    }));
+    EXPECT_EQ(focusedField(names)->text(), "Apple");
+    focusedField(names)->selectAll();
+    names.type("Pear");
+    names.key("Return");
+    names.update();
+    EXPECT_TRUE(names.all("TextField").empty());
+    EXPECT_TRUE(names.texts().contains("Pear"));
+    EXPECT_FALSE(names.texts().contains("Apple"));
+}
