@@ -1,6 +1,7 @@
 // Data flow: settings-backed state, environment objects, bindings to members, elements and optionals.
 #include "SuiTestSupport.h"
 
+#include "Sui/ObservableObjectPublisher.h"
 #include "Sui/text/StyledTextLayout.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,61 @@ struct Reader {
     View body() const { return Text(model->name()); }
 };
 
+// A model without published fields: its accessor notes the read, its setter announces the change.
+struct Counter : ObservableObject {
+    ObservableObjectPublisher objectWillChange;
+    int value = 0;
+    int read() const
+    {
+        objectWillChange.noteRead();
+        return value;
+    }
+    void increment()
+    {
+        ++value;
+        objectWillChange.send();
+    }
+};
+
+struct CounterReader {
+    EnvironmentObject<Counter> counter;
+    std::shared_ptr<int> evaluations;
+    View body() const
+    {
+        ++*evaluations;
+        return Text(QString::number(counter->read()));
+    }
+    bool operator==(const CounterReader &) const { return true; }
+};
+
+struct Bystander {
+    std::shared_ptr<int> evaluations;
+    View body() const
+    {
+        ++*evaluations;
+        return EmptyView();
+    }
+    bool operator==(const Bystander &) const { return true; }
+};
+
 } // namespace
+
+// objectWillChange.send() evaluates again the views that read the model, and no other.
+TEST(DataFlow, ObjectWillChangeUpdatesTheModelsReadersOnly)
+{
+    auto counter = std::make_shared<Counter>();
+    auto readerRuns = std::make_shared<int>(0);
+    auto bystanderRuns = std::make_shared<int>(0);
+    suitest::Harness h{VStack({View(CounterReader{{}, readerRuns}), View(Bystander{bystanderRuns})}).environmentObject(counter)};
+    EXPECT_EQ(shownText(h), "0");
+    const int readerBefore = *readerRuns;
+    const int bystanderBefore = *bystanderRuns;
+    counter->increment();
+    counter->increment();
+    EXPECT_EQ(shownText(h), "2");
+    EXPECT_EQ(*readerRuns, readerBefore + 1); // both changes in one update
+    EXPECT_EQ(*bystanderRuns, bystanderBefore);
+}
 
 TEST(AppStorage, ReadsTheDefaultForAbsentOrWrongKindsOfValues)
 {

@@ -1,11 +1,14 @@
 // Text entry: hosted fields that follow their view, bindings written by typing, commits, formats.
 #include "SuiTestSupport.h"
 
+#include "Sui/DatePicker.h"
 #include "Sui/HostingView.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -250,4 +253,46 @@ TEST(Formats, WriteTemperatures)
     };
     for (const auto &w : written)
         EXPECT_EQ(w.style.format(w.value), QString::fromUtf8(w.text)) << w.text;
+}
+
+// A secure field hides what is typed and writes it to its binding; an editor and a vertical field take
+// several lines and follow their binding both ways; a date picker shows its date and writes the one chosen.
+TEST(TextField, SecureFieldsEditorsAndDatePickersKeepTheirBindings)
+{
+    State<QString> password{QString()};
+    Field secure(SecureField("Password", password.binding()));
+    ASSERT_TRUE(secure.edit);
+    EXPECT_EQ(secure.edit->echoMode(), QLineEdit::Password);
+    secure.edit->setFocus();
+    typeInto(secure.edit, QStringLiteral("s3cret"));
+    EXPECT_EQ(password(), QStringLiteral("s3cret"));
+    EXPECT_NE(secure.edit->displayText(), QStringLiteral("s3cret"));
+
+    for (const bool editor : {true, false}) {
+        State<QString> text{QStringLiteral("one")};
+        Field f(editor ? TextEditor(text.binding()) : TextField("Notes", text.binding(), {.axis = Axis::vertical}),
+                QSize(300, 200));
+        auto *edit = f.host->findChild<QTextEdit *>();
+        ASSERT_TRUE(edit) << editor;
+        EXPECT_EQ(edit->toPlainText(), QStringLiteral("one"));
+        text = QStringLiteral("one\ntwo");
+        f.host->advance();
+        EXPECT_EQ(edit->toPlainText(), QStringLiteral("one\ntwo")) << editor;
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        typeInto(edit, QStringLiteral("!"));
+        EXPECT_EQ(text(), QStringLiteral("one\ntwo!")) << editor;
+    }
+
+    const QDateTime start(QDate(2026, 12, 14), QTime(9, 30));
+    State<QDateTime> when{start};
+    Field picker(DatePicker("When", when.binding()));
+    auto *dateEdit = picker.host->findChild<QDateTimeEdit *>();
+    ASSERT_TRUE(dateEdit);
+    EXPECT_EQ(dateEdit->dateTime(), start);
+    dateEdit->setDateTime(start.addDays(1));
+    EXPECT_EQ(when(), start.addDays(1));
+    when = start.addDays(-1);
+    picker.host->advance();
+    EXPECT_EQ(dateEdit->dateTime(), start.addDays(-1));
 }

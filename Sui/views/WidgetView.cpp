@@ -1,4 +1,5 @@
 #include "Sui/WidgetView.h"
+#include "Sui/Observation.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
@@ -27,8 +28,13 @@ public:
             if (data.widget && node.graph().hostWidget)
                 data.widget->setParent(node.graph().hostWidget);
         }
-        if (data.widget && m_representable.update)
+        if (data.widget && m_representable.update) {
+            // The update reads the values it shows as a body would, so a change made elsewhere updates it.
+            node.clearDependencies();
+            Dependent *previous = setCurrentDependent(&node);
             m_representable.update(data.widget);
+            setCurrentDependent(previous);
+        }
     }
     void willUnmount(Node &node) const override
     {
