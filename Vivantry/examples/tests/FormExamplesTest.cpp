@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,28 @@ bool processEventsUntil(F done)
     while (!done() && timer.elapsed() < 5000)
         QCoreApplication::processEvents();
     return done();
+}
+
+// The host of the popover on screen, or null.
+HostingView *openPopover()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowFlags() & Qt::Popup) == Qt::Popup)
+            if (auto host = w->findChild<HostingView *>())
+                return host;
+    return nullptr;
+}
+
+void clickIn(HostingView &host, Point at)
+{
+    host.graph().render(); // tap targets are registered where the host last drew
+    const QPointF local = at;
+    const QPointF global = host.mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&host, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&host, &release);
+    host.advance();
 }
 
 } // namespace
@@ -381,4 +404,56 @@ TEST(FormExamples, RenameButtonsEditTheFruitsNames)
     EXPECT_TRUE(names.all("TextField").empty());
     EXPECT_TRUE(names.texts().contains("Pear"));
     EXPECT_FALSE(names.texts().contains("Apple"));
+}
+
+// The font customiser: the pencil opens the popover beside it, whose underline toggle underlines and bolds
+// every selected author (B, C and E) and no other; Escape closes it and enables the list again.
+TEST(FormExamples, FontCustomizerEditsTheSelectedAuthors)
+{
+    ExampleHarness h("EV_13_0_Picker2b", Size(600, 220));
+    auto underlined = [&](const QString &name) {
+        h.update();
+        for (Node *n : h.all("Text"))
+            if (const StyledTextLayout *laid = placedTextLayout(*n); laid && laid->text == name)
+                return !laid->decorations.empty();
+        ADD_FAILURE() << name.toStdString();
+        return false;
+    };
+    EXPECT_FALSE(underlined("Author B"));
+    ASSERT_EQ(openPopover(), nullptr);
+    const Rect pencil = inRoot(h.all("Button").back());
+    h.click(pencil.center());
+    h.update();
+    h.graph.render();
+    HostingView *popover = openPopover();
+    ASSERT_TRUE(popover);
+    const QRect anchor(h.driver->host().mapToGlobal(pencil.toAlignedRect().topLeft()), pencil.toAlignedRect().size());
+    // The window's frame, not its client area, stands 13 points (the arrow) past the pencil's trailing edge.
+    EXPECT_EQ(popover->window()->windowHandle()->framePosition().x(), anchor.x() + anchor.width() + 13);
+    EXPECT_FALSE(h.all("List").front()->environment().get(env::isEnabled));
+
+    popover->advance();
+    const std::vector<Node *> switches = [&] {
+        std::vector<Node *> found;
+        std::function<void(Node *)> visit = [&](Node *n) {
+            if (QString::fromUtf8(n->view().name()) == "Switch")
+                found.push_back(n);
+            for (const auto &c : n->children())
+                visit(c.get());
+        };
+        visit(popover->graph().root());
+        return found;
+    }();
+    ASSERT_EQ(switches.size(), 1u);
+    clickIn(*popover, ExampleHarness::presentedInRoot(switches.front()).center());
+    for (const char *name : {"Author B", "Author C", "Author E"})
+        EXPECT_TRUE(underlined(name)) << name;
+    for (const char *name : {"Author A", "Author D"})
+        EXPECT_FALSE(underlined(name)) << name;
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(popover->window(), &escape);
+    h.update();
+    EXPECT_EQ(openPopover(), nullptr);
+    EXPECT_TRUE(h.all("List").front()->environment().get(env::isEnabled));
 }
