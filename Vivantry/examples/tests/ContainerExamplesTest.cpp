@@ -187,3 +187,67 @@ TEST(ContainerExamples, NavigationSplitViewColumnsFollowTheSelections)
     // The sidebar starts at its ideal 100 points.
     EXPECT_EQ(h.all("HSplitView").front()->children().front()->frame().width(), 100);
 }
+
+// A group opens and closes by its title row and by the buttons beside it, instantly or animated; its
+// picture is there only while it is open.
+TEST(ContainerExamples, DisclosureGroupsOpenAndClose)
+{
+    ExampleHarness own("DisclosureGroup2", Size(300, 300));
+    const double collapsedHeight = inRoot(own.all("DisclosureGroup").front()).height();
+    EXPECT_TRUE(own.all("Image").empty());
+    own.click(inRoot(own.all("Text").front()).center());
+    own.wait(1);
+    ASSERT_EQ(own.all("Image").size(), 1u);
+    const double pictureHeight = inRoot(own.all("Image").front()).height();
+    EXPECT_GT(pictureHeight, 20);
+    EXPECT_EQ(inRoot(own.all("DisclosureGroup").front()).height(), collapsedHeight + 6 + pictureHeight); // 6 below the title
+
+    ExampleHarness bound("DisclosureGroup3", Size(400, 300));
+    auto button = [&](std::size_t index) { return inRoot(bound.all("Button").at(index)).center(); };
+    enum { animated, instant };
+    bound.click(button(instant));
+    bound.update();
+    EXPECT_EQ(bound.all("Image").size(), 1u); // at once, with no time passing
+    EXPECT_TRUE(bound.texts().contains("Animate Collapse"));
+    bound.click(button(animated));
+    bound.wait(1);
+    EXPECT_TRUE(bound.all("Image").empty());
+    EXPECT_TRUE(bound.texts().contains("Expand Instantly"));
+}
+
+// The custom style swaps a group's picture and title in place: a tap on the picture fades and shrinks it
+// while the title grows, over half a second, and nothing moves.
+TEST(ContainerExamples, CustomDisclosureStyleSwapsPictureAndTitle)
+{
+    ExampleHarness h("EV_13_0_OtherDisclosureGroupStyleMakeBody", Size(600, 220));
+    auto opacities = [&] {
+        std::vector<double> values; // title, picture for each group in turn
+        for (Node *n : h.all("opacity"))
+            values.push_back(n->presentedAnimatableData().front());
+        return values;
+    };
+    auto frames = [&] {
+        std::vector<Rect> rects;
+        for (Node *n : h.all("DisclosureGroup"))
+            if (QString::fromUtf8(n->parent()->view().name()) != "DisclosureGroup") // the group, not its styled body
+                rects.push_back(inRoot(n));
+        return rects;
+    };
+    EXPECT_EQ(opacities(), (std::vector<double>{0, 1, 0, 1, 0, 1}));
+    const std::vector<Rect> before = frames();
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[0].size(), Size(150, 150));
+
+    h.click(before[0].center());
+    h.wait(0.25);
+    const std::vector<double> halfway = opacities();
+    EXPECT_NEAR(halfway[0], 0.5, 0.05); // ease in and out is at its middle halfway through
+    EXPECT_NEAR(halfway[1], 0.5, 0.05);
+    h.wait(0.3);
+    EXPECT_EQ(opacities(), (std::vector<double>{1, 0, 0, 1, 0, 1}));
+    EXPECT_EQ(frames(), before);
+
+    h.click(before[0].center()); // the title now takes the tap
+    h.wait(0.6);
+    EXPECT_EQ(opacities(), (std::vector<double>{0, 1, 0, 1, 0, 1}));
+}

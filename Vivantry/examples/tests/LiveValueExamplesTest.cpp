@@ -49,6 +49,9 @@ TEST(LiveValueExamples, CountersCountUpOnceASecondAndStartOver)
         {"EV_11_0_DefaultProgressViewStyle", {{0, "Copying file 0 of 8"}, {8, "Copying file 8 of 8"},
                                               {9, "Copying file 0 of 8"}}},
         {"EV_11_0_EnumCircularProgressViewStyle", {{3, "Copying file 3 of 8"}}},
+        // The custom style writes the fraction of an unlabelled view; the Progress object keeps step.
+        {"ProgressViewStyle_Style", {{0, "0.0 %"}, {1, "12.5 %"}, {1, "Copying file 1 of 8"}, {8, "100.0 %"},
+                                     {9, "0.0 %"}, {9, "Copying file 0 of 8"}}},
         {"view-events3", {{0, "Clock: "}, {1, "Clock: 2026-01-05 09:41:01 +0000"},
                           {3, "Clock: 2026-01-05 09:41:03 +0000"}}},
     };
@@ -72,6 +75,8 @@ TEST(LiveValueExamples, BarsFillWithTheirValues)
         {"ProgressView-Init9", 0, 1.0 / 5}, {"ProgressView-Init9", 4, 1.0}, {"ProgressView-Init9", 5, 1.0 / 5},
         {"EV_11_0_LinearProgressViewStyle", 0, 0}, {"EV_11_0_LinearProgressViewStyle", 4, 0.5},
         {"EV_11_0_LinearProgressViewStyle", 8, 1}, {"EV_11_0_LinearProgressViewStyle", 9, 0},
+        {"ProgressView_progressViewStyle", 1, 1.0 / 8}, {"ProgressView_progressViewStyle", 8, 1},
+        {"ProgressView_progressViewStyle", 9, 0},
     };
     for (const Case &c : cases) {
         ExampleHarness h(c.id, Size(600, 300));

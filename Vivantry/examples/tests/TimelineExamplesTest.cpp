@@ -2,6 +2,7 @@
 // starts the date at 2026-01-05 09:41:00 UTC).
 #include "ExampleHarness.h"
 
+#include "Vivantry/examples/timelines/EV_12_0_TimelineSchedule.h"
 #include "Vivantry/runtime/SystemBeep.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,37 @@ TEST(TimelineExamples, RandomContentStaysInItsRangeAndChangesAtEachEntry)
         EXPECT_EQ(text.size(), 4) << text.toStdString();
         EXPECT_GE(text.toDouble(), 0.5);
         EXPECT_LE(text.toDouble(), 1.0);
+    }
+}
+
+// The cyclic schedule's dates from a start date, alike in both modes; a schedule without intervals or with
+// one that would not move time on gives none.
+TEST(TimelineExamples, CyclicScheduleRepeatsItsIntervalsFromTheStart)
+{
+    using Schedule = EV_12_0_TimelineSchedule::CyclicTimelineSchedule;
+    const QDateTime start(QDate(2026, 1, 5), QTime(9, 41), Qt::UTC);
+    struct Case {
+        std::vector<double> offsets;
+        std::vector<qint64> msecsAfterStart; // the first entries, then no more when shorter than four
+    };
+    const Case cases[] = {
+        {{0.3, 2.0}, {300, 2300, 2600, 4600}},
+        {{1.5}, {1500, 3000, 4500, 6000}},
+        {{}, {}},
+        {{0.3, 0.0}, {}},
+        {{-1.0}, {}},
+        {{std::nan("")}, {}},
+    };
+    for (const Case &c : cases) {
+        for (TimelineScheduleMode mode : {TimelineScheduleMode::normal, TimelineScheduleMode::lowFrequency}) {
+            Schedule::Entries entries = Schedule{c.offsets}.entries(start, mode);
+            EXPECT_EQ(entries.underestimatedCount(), 0);
+            std::vector<qint64> got;
+            for (int i = 0; i < 4; ++i)
+                if (const std::optional<QDateTime> next = entries.next())
+                    got.push_back(start.msecsTo(*next));
+            EXPECT_EQ(got, c.msecsAfterStart) << c.offsets.size();
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 // Timeline views on periodic, explicit and animation schedules and on a schedule of the example's own
 // that repeats a list of intervals.
+#include "Vivantry/examples/timelines/EV_12_0_TimelineSchedule.h"
+
 #include "Vivantry/runtime/ExampleRegistration.h"
 #include "Vivantry/runtime/SystemBeep.h"
 
@@ -7,6 +9,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace sui;
@@ -29,38 +32,30 @@ double randomScale()
 
 } // namespace
 
-struct EV_12_0_TimelineSchedule {
-    // Repeats its intervals forever: start + the first, + the second, ..., then from the first again. No
-    // intervals, or one of 0 or below, give no entries (the timeline would otherwise never move on).
-    struct CyclicTimelineSchedule {
-        std::vector<double> timeOffsets;
-        struct Entries {
-            QDateTime last;
-            std::vector<double> offsets;
-            long long idx = -1;
-            std::optional<QDateTime> next()
-            {
-                if (offsets.empty())
-                    return std::nullopt;
-                idx = (idx + 1) % (long long)offsets.size();
-                const double offset = offsets[std::size_t(idx)];
-                if (!(offset > 0) || !std::isfinite(offset))
-                    return std::nullopt;
-                last = last.addMSecs(qint64(std::llround(offset * 1000)));
-                return last;
-            }
-            int underestimatedCount() const { return 0; }
-        };
-        Entries entries(const QDateTime &startDate, TimelineScheduleMode) const { return Entries{startDate, timeOffsets}; }
-    };
-    View body() const
-    {
-        return TimelineView(CyclicTimelineSchedule{{0.3, 2.0}}, [](const TimelineContext &) {
-                   return Text(QString::number(QRandomGenerator::global()->bounded(0, 10001)));
-               })
-            .font(Font::largeTitle);
-    }
-};
+std::optional<QDateTime> EV_12_0_TimelineSchedule::CyclicTimelineSchedule::Entries::next()
+{
+    if (offsets.empty())
+        return std::nullopt;
+    idx = (idx + 1) % (long long)offsets.size();
+    last = last.addMSecs(qint64(std::llround(offsets[std::size_t(idx)] * 1000)));
+    return last;
+}
+
+EV_12_0_TimelineSchedule::CyclicTimelineSchedule::Entries
+EV_12_0_TimelineSchedule::CyclicTimelineSchedule::entries(const QDateTime &startDate, TimelineScheduleMode) const
+{
+    const bool usable = std::all_of(timeOffsets.begin(), timeOffsets.end(),
+                                    [](double offset) { return offset > 0 && std::isfinite(offset); });
+    return Entries{startDate, usable ? timeOffsets : std::vector<double>{}};
+}
+
+View EV_12_0_TimelineSchedule::body() const
+{
+    return TimelineView(CyclicTimelineSchedule{{0.3, 2.0}}, [](const TimelineContext &) {
+               return Text(QString::number(QRandomGenerator::global()->bounded(0, 10001)));
+           })
+        .font(Font::largeTitle);
+}
 VIVANTRY_EXAMPLE(EV_12_0_TimelineSchedule);
 
 struct EV_12_0_PeriodicTimelineSchedule {
