@@ -8,6 +8,7 @@
 #include "Vivantry/runtime/ExampleDriver.h"
 #include "Vivantry/runtime/ExampleResources.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStringList>
 
@@ -43,6 +44,16 @@ struct ExampleHarness {
     void wait(double seconds) { driver->wait(seconds); }
     double now() const { return driver->now(); }
     void update() { graph.flush(); }
+    // Focus moves only in a shown, active window; as in a page, no field has the focus at first. Context
+    // menus and hosted fields are placed where the graph last drew.
+    void activate()
+    {
+        QWidget &host = driver->host();
+        host.show();
+        QApplication::setActiveWindow(&host);
+        host.setFocus();
+        graph.render();
+    }
 
     // Input, in the host's points.
     void press(sui::Point p) { driver->press(p); }

@@ -42,11 +42,7 @@ TEST(FocusExamples, TextSizeCommandsChangeTheBorderWhileTheFieldHasTheFocus)
 {
     const Size size(500, 260);
     ExampleHarness h("view-events-onCommand", size);
-    // Focus events need a shown, active window; as in a page, the field has no focus at first.
-    QWidget &host = h.driver->host();
-    host.show();
-    QApplication::setActiveWindow(&host);
-    host.setFocus();
+    h.activate();
     EXPECT_EQ(borderWidth(h, size), 5);
     QLineEdit *field = h.driver->host().findChild<QLineEdit *>();
     ASSERT_TRUE(field);
@@ -76,10 +72,7 @@ TEST(FocusExamples, TextSizeCommandsChangeTheBorderWhileTheFieldHasTheFocus)
 TEST(FocusExamples, TheFeedbackLineReportsTheFocusedSectionsRecord)
 {
     ExampleHarness h("EV_13_0_FocusedObject", Size(500, 380));
-    QWidget &host = h.driver->host();
-    host.show();
-    QApplication::setActiveWindow(&host);
-    host.setFocus();
+    h.activate();
     const std::vector<Node *> fields = h.all("TextField"); // first name, last name, address, city, notes
     ASSERT_EQ(fields.size(), 5u);
     const QString notEditing = "Not editing address or name!";
@@ -89,7 +82,7 @@ TEST(FocusExamples, TheFeedbackLineReportsTheFocusedSectionsRecord)
     for (std::size_t i = 0; i < fields.size(); ++i) {
         h.click(fields[i]->frameInRoot().center());
         h.update();
-        ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget() != &host) << i;
+        ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget() != &h.driver->host()) << i;
         const QString text = firstText(h);
         if (i < 2)
             EXPECT_TRUE(text.startsWith("Editing name ") && text.count(' ') == 3) << text.toStdString();

@@ -27,17 +27,6 @@ Node *first(ExampleHarness &h, const char *name)
     return found.empty() ? nullptr : found.front();
 }
 
-// Focus moves only in a shown, active window; as in a page, no field has the focus at first. Context
-// menus are found where the graph last drew.
-void activate(ExampleHarness &h)
-{
-    QWidget &host = h.driver->host();
-    host.show();
-    QApplication::setActiveWindow(&host);
-    host.setFocus();
-    h.graph.render();
-}
-
 // The line edit that holds its window's focus, or null.
 QLineEdit *focusedField(ExampleHarness &h)
 {
@@ -357,7 +346,7 @@ TEST(FormExamples, RenameButtonsEditTheFruitsNames)
 {
     RecordingPresenter presenter;
     ExampleHarness fields("EV_13_0_RenameButton1b", Size(600, 220));
-    activate(fields);
+    fields.activate();
     const std::vector<Node *> pictures = fields.all("Image");
     ASSERT_EQ(pictures.size(), 5u);
     EXPECT_EQ(fields.all("TextField").size(), 5u);
@@ -378,7 +367,7 @@ TEST(FormExamples, RenameButtonsEditTheFruitsNames)
     EXPECT_EQ(focusedField(fields), nullptr);
 
     ExampleHarness names("EV_13_0_RenameButton1c", Size(600, 220));
-    activate(names);
+    names.activate();
     EXPECT_TRUE(names.all("TextField").empty());
     EXPECT_FALSE(names.graph.openContextMenu(inRoot(names.all("Image").at(1)).center())); // no menu on the picture
     Node *apple = nullptr;

@@ -243,19 +243,16 @@ TEST(PresentationExamples, ContextMenuActsOnNoItemOneItemOrSeveral)
         EXPECT_EQ(w.names(), (QStringList{"Monday", "Wednesday", "Friday", "Sunday"}));
     }
     {
-        // Renaming: the row turns into a focused field, the others stay texts; Return turns it back. Focus
-        // needs a shown, active window.
+        // Renaming: the row turns into a focused field, the others stay texts; Return turns it back.
         WeekdayList w;
-        QWidget &host = w.h.driver->host();
-        host.show();
-        QApplication::setActiveWindow(&host);
+        w.h.activate();
         EXPECT_EQ(w.rightClick(w.row(2)), (QStringList{"Rename", "Delete"}));
         ASSERT_TRUE(w.choose("Rename"));
         w.h.graph.render(); // the host places the new field where it was drawn
         w.h.wait(0);
         ASSERT_EQ(w.h.all("TextField").size(), 1u);
         EXPECT_TRUE(w.h.example<EV_13_0_View_contextMenu4>().renameFocus());
-        QLineEdit *field = host.findChild<QLineEdit *>();
+        QLineEdit *field = w.h.driver->host().findChild<QLineEdit *>();
         ASSERT_TRUE(field && field->hasFocus());
         EXPECT_EQ(w.names(), (QStringList{"Monday", "Tuesday", "Thursday", "Friday", "Saturday", "Sunday"}));
         w.h.key("Ctrl+A");
