@@ -39,14 +39,12 @@ int main(int argc, char **argv)
     std::jthread tableOfContentsReader([] { TocStorage::shared(); });
 
     SidebarExtensions::install();
-    AppDelegate::Extensions extensions = AppDelegate::currentExtensions();
-    extensions.updateStatusItem = [] { MenuBarPopover::shared().updateStatusItem(); };
-    extensions.setUpPopover = [] { MenuBarPopover::shared().setUpPopover(); };
-    extensions.applyPopoverAppearance = [] { MenuBarPopover::shared().applyPopoverAppearance(); };
-    extensions.togglePopover = [] { MenuBarPopover::shared().togglePopover(); };
-    AppDelegate::setExtensions(extensions);
-
-    AppDelegate delegate;
+    AppDelegate delegate({
+        .updateStatusItem = [] { MenuBarPopover::shared().updateStatusItem(); },
+        .setUpPopover = [] { MenuBarPopover::shared().setUpPopover(); },
+        .applyPopoverAppearance = [] { MenuBarPopover::shared().applyPopoverAppearance(); },
+        .togglePopover = [] { MenuBarPopover::shared().togglePopover(); },
+    });
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, [&delegate] {
         delegate.applicationShouldHandleReopen(delegate.hasVisibleWindows());
     });

@@ -1,5 +1,7 @@
+#include "MAIN/AppDelegate/AppCommands.h"
 #include "MAIN/AppDelegate/AppDelegate.h"
 #include "MAIN/AppDelegate/MainMenu.h"
+#include "MAIN/AppDelegate/MenuWiring.h"
 #include "MAIN/AppDelegate/SingleInstance.h"
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/canvas/CanvasVC.h"
@@ -88,20 +90,20 @@ TEST(AppDelegate, textSizeCommandsStepTheLevelWithinItsLimits)
     DelegateFixture app;
     struct Step
     {
-        void (AppDelegate::*command)();
+        void (AppCommands::*command)();
         double level;
     };
     Preferences::setTextZoomLevel(1.0);
-    const Step steps[] = {{&AppDelegate::textSmaller, 0.9}, {&AppDelegate::textSmaller, 0.8},
-                          {&AppDelegate::textSmaller, 0.7000000000000001}, {&AppDelegate::textSmaller, 0.6000000000000001},
-                          {&AppDelegate::textSmaller, 0.5000000000000001}, {&AppDelegate::textSmaller, 0.5},
-                          {&AppDelegate::textNormal, 1.0}};
+    const Step steps[] = {{&AppCommands::textSmaller, 0.9}, {&AppCommands::textSmaller, 0.8},
+                          {&AppCommands::textSmaller, 0.7000000000000001}, {&AppCommands::textSmaller, 0.6000000000000001},
+                          {&AppCommands::textSmaller, 0.5000000000000001}, {&AppCommands::textSmaller, 0.5},
+                          {&AppCommands::textNormal, 1.0}};
     for (const Step &step : steps) {
-        (app.delegate.get()->*step.command)();
+        (app.delegate->commands().*step.command)();
         EXPECT_EQ(Preferences::textZoomLevel(), step.level);
     }
     for (int i = 0; i < 12; ++i)
-        app.delegate->textBigger();
+        app.delegate->commands().textBigger();
     EXPECT_EQ(Preferences::textZoomLevel(), 2.0);
 }
 
@@ -111,20 +113,20 @@ TEST(AppDelegate, textSizeCommandsWaitForRelayoutsAndAreNeverBlockedForGood)
     Preferences::setTextZoomLevel(1.0);
     Loader::openNewWindow();
     Loader::openNewWindow();
-    app.delegate->textBigger();
+    app.delegate->commands().textBigger();
     EXPECT_EQ(TextSizeRelayouts::count(), 2) << "one relayout per window";
-    app.delegate->textBigger();
+    app.delegate->commands().textBigger();
     EXPECT_EQ(Preferences::textZoomLevel(), 1.1) << "ignored while relayouts are pending";
     DelegateFixture::drain();
     EXPECT_EQ(TextSizeRelayouts::count(), 0);
 
     // Relayouts that never reach their completion (cancelled) still stop blocking.
-    app.delegate->textBigger();
+    app.delegate->commands().textBigger();
     ASSERT_GT(TextSizeRelayouts::count(), 0);
     OperationQueue::main().cancelAllOperations();
     DelegateFixture::drain();
     EXPECT_EQ(TextSizeRelayouts::count(), 0);
-    app.delegate->textNormal();
+    app.delegate->commands().textNormal();
     EXPECT_EQ(Preferences::textZoomLevel(), 1.0);
     DelegateFixture::drain();
 }
@@ -139,20 +141,20 @@ TEST(AppDelegate, appearanceCommandsStoreTheChoiceAndTickOneItem)
             .arg(menu.appearanceAuto->isChecked() ? "A" : "-", menu.appearanceLight->isChecked() ? "L" : "-",
                  menu.appearanceDark->isChecked() ? "D" : "-");
     };
-    app.delegate->applyAppearance();
+    app.delegate->commands().applyAppearance();
     EXPECT_EQ(ticked(), QStringLiteral("A--"));
-    app.delegate->goDark();
+    app.delegate->commands().goDark();
     EXPECT_EQ(Preferences::defaults().object(QStringLiteral("DarkMode")), QVariant(true));
     EXPECT_EQ(ticked(), QStringLiteral("--D"));
     EXPECT_TRUE(Appearance::shared().isDark());
-    app.delegate->goAuto();
+    app.delegate->commands().goAuto();
     EXPECT_FALSE(Preferences::defaults().contains(QStringLiteral("DarkMode"))) << "automatic removes the key";
     EXPECT_EQ(ticked(), QStringLiteral("A--"));
 
     Appearance::shared().desktop().setPrefersDark(false);
-    app.delegate->toggleStyle();
+    app.delegate->commands().toggleStyle();
     EXPECT_EQ(Preferences::darkMode(), true);
-    app.delegate->toggleStyle();
+    app.delegate->commands().toggleStyle();
     EXPECT_EQ(Preferences::darkMode(), false);
     EXPECT_EQ(ticked(), QStringLiteral("-L-"));
 }
@@ -161,15 +163,15 @@ TEST(AppDelegate, menuItemsFollowTheKeyWindowAndTheSettings)
 {
     DelegateFixture app;
     MainMenu &menu = app.delegate->mainMenu();
-    app.delegate->validateMenuItems();
+    app.delegate->menuWiring().validateMenuItems();
     EXPECT_FALSE(menu.historyBack->isEnabled());
     EXPECT_FALSE(menu.showHideSidebar->isEnabled()) << "no window";
     Loader::openNewWindow()->makeKeyAndOrderFront();
-    app.delegate->validateMenuItems();
+    app.delegate->menuWiring().validateMenuItems();
     EXPECT_TRUE(menu.showHideSidebar->isEnabled());
     EXPECT_FALSE(menu.historyBack->isEnabled()) << "a tab with one history entry";
     EXPECT_TRUE(menu.toggleUnavailablePlatforms->isEnabled());
-    app.delegate->togglePlatformIndicators();
+    app.delegate->commands().togglePlatformIndicators();
     EXPECT_TRUE(Preferences::cardHideAvailability());
     EXPECT_FALSE(menu.toggleUnavailablePlatforms->isEnabled()) << "nothing to toggle while indicators are hidden";
     EXPECT_EQ(menuItemTag(menu.newTab), 1001) << "items carry their command's number";
@@ -200,10 +202,10 @@ TEST(AppDelegate, launchStoresTheVersionAndTerminationEndsTheRunNormally)
 
 TEST(AppDelegate, supportMailCarriesTheVersionAndSystemFullyEncoded)
 {
-    const QUrl url = AppDelegate::contactSupportUrl(QStringLiteral("Quill & Mark #1"), QStringLiteral("2.1"),
+    const QUrl url = AppCommands::contactSupportUrl(QStringLiteral("Quill & Mark #1"), QStringLiteral("2.1"),
                                                     QStringLiteral("Debian GNU/Linux 12"));
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(url.path(), AppDelegate::supportAddress());
+    EXPECT_EQ(url.path(), AppCommands::supportAddress());
     const QString encoded = url.toString(QUrl::FullyEncoded);
     EXPECT_FALSE(encoded.contains(QLatin1Char(' ')));
     EXPECT_FALSE(encoded.contains(QLatin1Char('#')));
@@ -212,9 +214,9 @@ TEST(AppDelegate, supportMailCarriesTheVersionAndSystemFullyEncoded)
     EXPECT_TRUE(UrlOpener::isAllowed(url));
 
     trestle::setBundleInfo(QVariantMap{});
-    EXPECT_EQ(AppDelegate::appDisplayName(), QStringLiteral("the application"));
+    EXPECT_EQ(AppCommands::appDisplayName(), QStringLiteral("the application"));
     trestle::setBundleInfo(QVariantMap{{QStringLiteral("CFBundleName"), QStringLiteral("Quillmark")}});
-    EXPECT_EQ(AppDelegate::appDisplayName(), QStringLiteral("Quillmark"));
+    EXPECT_EQ(AppCommands::appDisplayName(), QStringLiteral("Quillmark"));
     trestle::setBundleInfo(std::nullopt);
 }
 
@@ -410,7 +412,7 @@ TEST(AppDelegate, findCommandsAndTheCollapsedCardsChoiceReachTheWindowsPage)
     MainWindowController *window = Loader::openNewWindow();
     window->makeKeyAndOrderFront();
     MainMenu &menu = app.delegate->mainMenu();
-    app.delegate->validateMenuItems();
+    app.delegate->menuWiring().validateMenuItems();
     for (QAction *item : {menu.find, menu.findNext, menu.findPrevious, menu.collapseAllCards, menu.expandAllCards})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     CanvasVC *canvas = window->contentViewController()->canvasViewController();

@@ -1,0 +1,365 @@
+#include "MAIN/AppDelegate/AppCommands.h"
+
+#include "MAIN/canvas/CanvasVC.h"
+#include "MAIN/canvas/CanvasView.h"
+#include "MAIN/canvas/PreservedScrollOperation.h"
+#include "MAIN/preferences/KeyboardSetup.h"
+#include "MAIN/preferences/PreferencesWindow.h"
+#include "MAIN/preferences/Preferences.h"
+#include "MAIN/windows/AppServices.h"
+#include "MAIN/windows/Appearance.h"
+#include "MAIN/windows/CanvasCommands.h"
+#include "MAIN/windows/DirectAboutWindow.h"
+#include "MAIN/windows/Loader.h"
+#include "MAIN/windows/MainViewController.h"
+#include "MAIN/windows/MainWindowController.h"
+#include "MAIN/windows/OperationQueue.h"
+#include "MAIN/windows/SearchFieldWithBackground.h"
+#include "MAIN/windows/SoftwareUpdater.h"
+#include "MAIN/windows/TabGroupWindow.h"
+#include "MAIN/windows/TabService.h"
+#include "MAIN/windows/TextSizeRelayouts.h"
+#include "MAIN/windows/TextZoom.h"
+#include "MAIN/windows/UrlOpener.h"
+#include "Trestle/Bundle.h"
+#include "Vivantry/runtime/ExampleCommands.h"
+
+#include <QApplication>
+#include <QSysInfo>
+
+AppCommands::AppCommands() = default;
+
+AppCommands::~AppCommands()
+{
+    delete m_preferencesWindowController.data();
+}
+
+void AppCommands::setMenuStateChanged(std::function<void()> menuStateChanged)
+{
+    m_menuStateChanged = std::move(menuStateChanged);
+}
+
+void AppCommands::menuStateChanged() const
+{
+    if (m_menuStateChanged)
+        m_menuStateChanged();
+}
+
+void AppCommands::forEachCanvas(const std::function<void(MainViewController *, CanvasVC *)> &action) const
+{
+    TabService *service = AppServices::tabService();
+    if (!service)
+        return;
+    for (MainWindowController *window : service->windowControllers()) {
+        MainViewController *view = window->contentViewController();
+        if (view && view->canvasViewController())
+            action(view, view->canvasViewController());
+    }
+}
+
+TabGroupWindow *AppCommands::keyGroup() const
+{
+    if (auto *group = qobject_cast<TabGroupWindow *>(QApplication::activeWindow()))
+        return group;
+    MainWindowController *main = AppServices::tabService() ? AppServices::tabService()->mainWindow() : nullptr;
+    return main ? main->tabGroup() : nullptr;
+}
+
+MainWindowController *AppCommands::keyWindowController() const
+{
+    if (auto *group = qobject_cast<TabGroupWindow *>(QApplication::activeWindow()))
+        return group->selectedWindow();
+    return AppServices::tabService() ? AppServices::tabService()->mainWindow() : nullptr;
+}
+
+MainViewController *AppCommands::keyViewController() const
+{
+    MainWindowController *window = keyWindowController();
+    return window ? window->contentViewController() : nullptr;
+}
+
+// --- the application's commands ----------------------------------------------------------------
+
+void AppCommands::newWindowForTab()
+{
+    TabService &service = AppServices::ensureTabService();
+    MainWindowController *main = service.mainWindow();
+    if (!main) {
+        // Nothing is open (only reachable before the first window): one fresh window.
+        Loader::openNewWindow()->makeKeyAndOrderFront();
+        return;
+    }
+    MainWindowController *controller = MainWindowController::makeMainWindowController();
+    service.registerWindowController(controller);
+    main->addTabbedWindow(controller);
+    controller->makeKeyAndOrderFront();
+}
+
+void AppCommands::goAuto()
+{
+    Preferences::setDarkMode(std::nullopt);
+}
+
+void AppCommands::goLight()
+{
+    Preferences::setDarkMode(false);
+}
+
+void AppCommands::goDark()
+{
+    Preferences::setDarkMode(true);
+}
+
+void AppCommands::toggleStyle()
+{
+    Preferences::setDarkMode(!Appearance::shared().isDark());
+}
+
+void AppCommands::applyAppearance()
+{
+    Appearance::shared().apply(Preferences::darkMode());
+    menuStateChanged();
+}
+
+void AppCommands::searchTopic()
+{
+    focusSearchField();
+}
+
+void AppCommands::focusSearchField()
+{
+    TabService *service = AppServices::tabService();
+    MainWindowController *main = service ? service->mainWindow() : nullptr;
+    if (!main || !main->searchField())
+        return;
+    main->makeKeyAndOrderFront();
+    main->searchField()->setFocus(Qt::ShortcutFocusReason);
+    main->searchField()->selectAll();
+}
+
+void AppCommands::showPreferencesWindow()
+{
+    // Made on first use (the panes read every setting), then kept for the run.
+    if (!m_preferencesWindowController)
+        m_preferencesWindowController = PreferencesWindow::createWithPanes(KeyboardSetup::shared());
+    m_preferencesWindowController->show();
+    m_preferencesWindowController->raise();
+    m_preferencesWindowController->activateWindow();
+}
+
+QString AppCommands::privacyPolicyAddress()
+{
+    return QStringLiteral("https://quillmark.org/privacy");
+}
+
+QString AppCommands::supportAddress()
+{
+    return QStringLiteral("support@quillmark.org");
+}
+
+void AppCommands::privacyPolicy()
+{
+    const QUrl url(privacyPolicyAddress(), QUrl::StrictMode);
+    if (url.isValid())
+        UrlOpener::open(url);
+}
+
+QString AppCommands::appDisplayName()
+{
+    const QVariantMap info = trestle::bundleInfo();
+    for (const char *key : {"CFBundleDisplayName", "CFBundleName"}) {
+        const QVariant value = info.value(QString::fromLatin1(key));
+        if (value.typeId() == QMetaType::QString)
+            return value.toString();
+    }
+    return tr("the application");
+}
+
+QUrl AppCommands::contactSupportUrl(const QString &name, const QString &version, const QString &system)
+{
+    // Every character of the subject that a mail link cannot carry as it is, blanks
+    // included, is percent-encoded, so a name with "&" or "#" cannot cut the link short.
+    const QString subject = QStringLiteral("Help needed with %1 v%2 (%3)").arg(name, version, system);
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(supportAddress());
+    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject)),
+                 QUrl::StrictMode);
+    return url;
+}
+
+void AppCommands::contactSupport()
+{
+    const QUrl url = contactSupportUrl(appDisplayName(), trestle::bundleVersion(), QSysInfo::prettyProductName());
+    if (url.isValid())
+        UrlOpener::open(url);
+}
+
+// --- what the pages show --------------------------------------------------------------------------
+
+void AppCommands::toggleLiveExamples()
+{
+    Preferences::setLiveExamplesOff(!Preferences::liveExamplesOff());
+}
+
+void AppCommands::textBigger()
+{
+    if (offerCommandToFocusedExample("textBigger:"))
+        return;
+    if (TextSizeRelayouts::count() > 0)
+        return;
+    setTextSizeFactor(Preferences::textZoomLevel() + TextZoom::step);
+}
+
+void AppCommands::textSmaller()
+{
+    if (offerCommandToFocusedExample("textSmaller:"))
+        return;
+    if (TextSizeRelayouts::count() > 0)
+        return;
+    setTextSizeFactor(Preferences::textZoomLevel() - TextZoom::step);
+}
+
+void AppCommands::textNormal()
+{
+    if (TextSizeRelayouts::count() > 0)
+        return;
+    setTextSizeFactor(1.0);
+}
+
+void AppCommands::setTextSizeFactor(double factor)
+{
+    Preferences::setTextZoomLevel(TextZoom::clampedLevel(factor));
+    forEachCanvas([this](MainViewController *, CanvasVC *canvas) {
+        if (!canvas->host() || !canvas->canvasView())
+            return;
+        TextSizeRelayouts::raise();
+        ++m_unfinishedTextSizeRelayouts;
+        QPointer<CanvasVC> target(canvas);
+        auto operation = std::make_shared<PreservedScrollOperation>(
+            canvas, std::nullopt,
+            [target] {
+                if (target)
+                    CanvasCommands::applyTextZoom(target.data());
+            },
+            [target] {
+                if (target)
+                    CanvasCommands::redisplayCards(target.data());
+            });
+        // However the relayout ends (also cancelled, or with its canvas gone), it stops
+        // counting as pending, so the text-size commands never stay blocked.
+        connect(operation.get(), &CustomOperation::finishedChanged, this, [this] {
+            m_unfinishedTextSizeRelayouts = std::max(m_unfinishedTextSizeRelayouts - 1, 0);
+            TextSizeRelayouts::limitTo(m_unfinishedTextSizeRelayouts);
+        });
+        OperationQueue::main().addOperation(operation);
+    });
+}
+
+void AppCommands::togglePlatformIndicators()
+{
+    Preferences::setCardHideAvailability(!Preferences::cardHideAvailability());
+    refreshAllCanvases(true);
+    menuStateChanged();
+}
+
+void AppCommands::toggleUnavailablePlatformIndicators()
+{
+    Preferences::setCardHideUnavailablePlatforms(!Preferences::cardHideUnavailablePlatforms());
+    refreshAllCanvases(true);
+}
+
+void AppCommands::refreshAllCanvases(bool animated)
+{
+    forEachCanvas([animated](MainViewController *view, CanvasVC *canvas) {
+        QPointer<MainViewController> target(view);
+        canvas->canvasView()->layoutCards(animated ? std::optional<double>(0.3) : std::nullopt, [target] {
+            if (target)
+                target->refreshCards();
+        });
+    });
+}
+
+void AppCommands::relayoutAllCanvases()
+{
+    forEachCanvas([](MainViewController *view, CanvasVC *canvas) {
+        if (CanvasView *cards = canvas->canvasView())
+            cards->layoutCards(false);
+        view->refreshCards();
+    });
+}
+
+void AppCommands::rebuildLiveExamples()
+{
+    forEachCanvas([](MainViewController *, CanvasVC *canvas) { CanvasCommands::rebuildLiveExamples(canvas); });
+}
+
+void AppCommands::excludeCollapsedCardsChanged()
+{
+    forEachCanvas([](MainViewController *view, CanvasVC *) { view->excludeCollapsedCardsChanged(); });
+}
+
+void AppCommands::checkUpdates()
+{
+    if (m_updater)
+        m_updater->checkForUpdates();
+}
+
+void AppCommands::aboutWindow()
+{
+    DirectAboutWindow::shared().showWindow();
+}
+
+// --- windows and tabs -----------------------------------------------------------------------------
+
+void AppCommands::closeTab()
+{
+    if (MainWindowController *window = keyWindowController())
+        window->closeWindow();
+}
+
+void AppCommands::closeWindow()
+{
+    if (TabGroupWindow *group = keyGroup())
+        group->close();
+}
+
+void AppCommands::minimize()
+{
+    if (TabGroupWindow *group = keyGroup())
+        group->showMinimized();
+}
+
+void AppCommands::selectNextTab()
+{
+    if (TabGroupWindow *group = keyGroup())
+        group->selectNextTab();
+}
+
+void AppCommands::selectPreviousTab()
+{
+    if (TabGroupWindow *group = keyGroup())
+        group->selectPreviousTab();
+}
+
+void AppCommands::moveTabToNewWindow()
+{
+    if (MainWindowController *window = keyWindowController())
+        window->moveTabToNewWindow();
+}
+
+void AppCommands::mergeAllWindows()
+{
+    TabGroupWindow *target = keyGroup();
+    if (!target)
+        return;
+    MainWindowController *selected = target->selectedWindow();
+    for (TabGroupWindow *group : TabGroupWindow::inOpeningOrder()) {
+        if (group == target)
+            continue;
+        for (MainWindowController *tab : group->windows())
+            target->insertWindow(tab, target->count());
+    }
+    if (selected)
+        selected->makeKeyAndOrderFront();
+}

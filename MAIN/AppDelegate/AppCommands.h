@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class CanvasVC;
+class MainViewController;
+class MainWindowController;
+class QWidget;
+class SoftwareUpdater;
+class TabGroupWindow;
+
+// The application-wide commands of the menus: appearance, text size, what the pages show,
+// windows and tabs, help. Each acts on the key window's tab or on every open canvas.
+class AppCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    AppCommands();
+    ~AppCommands() override;
+
+    // Run after a command changed what the menus show (ticks, enabled items).
+    void setMenuStateChanged(std::function<void()> menuStateChanged);
+    void setUpdater(SoftwareUpdater *updater) { m_updater = updater; }
+
+    // The tab the commands act on: the selected tab of the active window, else the main
+    // window.
+    TabGroupWindow *keyGroup() const;
+    MainWindowController *keyWindowController() const;
+    MainViewController *keyViewController() const;
+
+    void newWindowForTab();
+    void goAuto();
+    void goLight();
+    void goDark();
+    void toggleStyle();
+    void applyAppearance();
+    void searchTopic();
+    void focusSearchField();
+    void showPreferencesWindow();
+    void privacyPolicy();
+    void contactSupport();
+    static QString appDisplayName();
+    static QString privacyPolicyAddress();
+    static QString supportAddress();
+    // The support e-mail link for a name, a version and a system description.
+    static QUrl contactSupportUrl(const QString &name, const QString &version, const QString &system);
+
+    void toggleLiveExamples();
+    void textBigger();
+    void textSmaller();
+    void textNormal();
+    void setTextSizeFactor(double factor);
+    void togglePlatformIndicators();
+    void toggleUnavailablePlatformIndicators();
+    void refreshAllCanvases(bool animated);
+    // Lays every canvas's cards out again at once (after the margins were reset).
+    void relayoutAllCanvases();
+    void rebuildLiveExamples();
+    void excludeCollapsedCardsChanged();
+    void checkUpdates();
+    void aboutWindow();
+
+    void closeTab();
+    void closeWindow();
+    void minimize();
+    void selectNextTab();
+    void selectPreviousTab();
+    void moveTabToNewWindow();
+    void mergeAllWindows();
+
+private:
+    // Runs `action` on every open tab's page and its canvas, in every window.
+    void forEachCanvas(const std::function<void(MainViewController *, CanvasVC *)> &action) const;
+    void menuStateChanged() const;
+
+    std::function<void()> m_menuStateChanged;
+    QPointer<QWidget> m_preferencesWindowController;
+    SoftwareUpdater *m_updater = nullptr;
+    int m_unfinishedTextSizeRelayouts = 0;
+};

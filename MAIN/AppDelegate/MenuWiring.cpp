@@ -1,0 +1,160 @@
+#include "MAIN/AppDelegate/MenuWiring.h"
+
+#include "MAIN/AppDelegate/AppCommands.h"
+#include "MAIN/AppDelegate/MainMenu.h"
+#include "MAIN/preferences/MenuItemLookup.h"
+#include "MAIN/preferences/Preferences.h"
+#include "MAIN/windows/Loader.h"
+#include "MAIN/windows/MainViewController.h"
+#include "MAIN/windows/MainWindowController.h"
+#include "MAIN/windows/SidebarExtensions.h"
+#include "MAIN/windows/TabGroupWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+MenuWiring::MenuWiring(MainMenu &menu, AppCommands &commands, std::function<void()> quit)
+    : m_menu(menu), m_commands(commands), m_quit(std::move(quit))
+{
+    connectApplicationItems();
+    connectPageItems();
+    connectWindowItems();
+    for (QMenu *each : m_menu.menus())
+        connect(each, &QMenu::aboutToShow, this, &MenuWiring::validateMenuItems);
+}
+
+void MenuWiring::connectApplicationItems()
+{
+    MainMenu &m = m_menu;
+    AppCommands *c = &m_commands;
+    const auto on = [this, c](QAction *action, void (AppCommands::*command)()) {
+        connect(action, &QAction::triggered, this, [c, command] { (c->*command)(); });
+    };
+    const auto toFocusWidget = [](QAction *action, const char *method) {
+        QObject::connect(action, &QAction::triggered, action, [method] {
+            if (QWidget *focus = QApplication::focusWidget())
+                QMetaObject::invokeMethod(focus, method);
+        });
+    };
+
+    connect(m.newTab, &QAction::triggered, this, [c] {
+        if (MainWindowController *window = c->keyWindowController(); window && window->tabDelegate())
+            window->newWindowForTab();
+        else
+            c->newWindowForTab();
+    });
+    connect(m.newWindow, &QAction::triggered, this, [] { Loader::openNewWindow()->makeKeyAndOrderFront(); });
+    on(m.searchTopic, &AppCommands::searchTopic);
+    on(m.appearanceAuto, &AppCommands::goAuto);
+    on(m.appearanceLight, &AppCommands::goLight);
+    on(m.appearanceDark, &AppCommands::goDark);
+    on(m.toggleStyle, &AppCommands::toggleStyle);
+    on(m.closeTab, &AppCommands::closeTab);
+    on(m.closeWindow, &AppCommands::closeWindow);
+    connect(m.quit, &QAction::triggered, this, [this] { m_quit(); });
+
+    toFocusWidget(m.cut, "cut");
+    toFocusWidget(m.copy, "copy");
+    toFocusWidget(m.paste, "paste");
+    toFocusWidget(m.selectAll, "selectAll");
+    on(m.preferences, &AppCommands::showPreferencesWindow);
+
+    on(m.actualSize, &AppCommands::textNormal);
+    on(m.zoomIn, &AppCommands::textBigger);
+    on(m.zoomOut, &AppCommands::textSmaller);
+    on(m.showHideLiveExamples, &AppCommands::toggleLiveExamples);
+    on(m.toggleAvailabilityIndicators, &AppCommands::togglePlatformIndicators);
+    on(m.toggleUnavailablePlatforms, &AppCommands::toggleUnavailablePlatformIndicators);
+
+    on(m.privacyPolicy, &AppCommands::privacyPolicy);
+    on(m.contactSupport, &AppCommands::contactSupport);
+    on(m.about, &AppCommands::aboutWindow);
+}
+
+// The items that act on the key window's page.
+void MenuWiring::connectPageItems()
+{
+    MainMenu &m = m_menu;
+    AppCommands *c = &m_commands;
+    const auto toKeyView = [this, c](QAction *action, void (MainViewController::*command)()) {
+        connect(action, &QAction::triggered, this, [c, command] {
+            if (MainViewController *view = c->keyViewController())
+                (view->*command)();
+        });
+    };
+    const auto toKeyViewFunction = [this, c](QAction *action, void (*command)(MainViewController *)) {
+        connect(action, &QAction::triggered, this, [c, command] {
+            if (MainViewController *view = c->keyViewController())
+                command(view);
+        });
+    };
+    toKeyView(m.showHideSidebar, &MainViewController::sidebarToggle);
+    toKeyView(m.showTOC, &MainViewController::showTableOfContents);
+    toKeyView(m.showBookmarks, &MainViewController::showBookmarks);
+    toKeyViewFunction(m.scrollToTop, &PageScrollCommands::scrollPageToTop);
+    toKeyViewFunction(m.scrollToBottom, &PageScrollCommands::scrollPageToBottom);
+    toKeyViewFunction(m.scrollToNextItem, &PageScrollCommands::scrollPageToNextItem);
+    toKeyViewFunction(m.scrollToPrevItem, &PageScrollCommands::scrollPageToPreviousItem);
+    for (QAction *item : {m.find, m.findNext, m.findPrevious, m.useSelectionForFind}) {
+        connect(item, &QAction::triggered, this, [c, item] {
+            if (MainViewController *view = c->keyViewController())
+                view->performFindPanelAction(menuItemTag(item));
+        });
+    }
+    toKeyView(m.collapseAllCards, &MainViewController::collapseAll);
+    toKeyView(m.expandAllCards, &MainViewController::expandAll);
+}
+
+// The items that act on the key window and its tabs.
+void MenuWiring::connectWindowItems()
+{
+    MainMenu &m = m_menu;
+    AppCommands *c = &m_commands;
+    const auto on = [this, c](QAction *action, void (AppCommands::*command)()) {
+        connect(action, &QAction::triggered, this, [c, command] { (c->*command)(); });
+    };
+    const auto toKeyWindow = [this, c](QAction *action, void (MainWindowController::*command)()) {
+        connect(action, &QAction::triggered, this, [c, command] {
+            if (MainWindowController *window = c->keyWindowController())
+                (window->*command)();
+        });
+    };
+    toKeyWindow(m.historyBack, &MainWindowController::goHistoryBack);
+    toKeyWindow(m.historyForward, &MainWindowController::goHistoryForward);
+    on(m.minimize, &AppCommands::minimize);
+    on(m.previousTab, &AppCommands::selectPreviousTab);
+    on(m.nextTab, &AppCommands::selectNextTab);
+    on(m.moveTabToNewWindow, &AppCommands::moveTabToNewWindow);
+    on(m.mergeAllWindows, &AppCommands::mergeAllWindows);
+}
+
+void MenuWiring::validateMenuItems()
+{
+    MainMenu &m = m_menu;
+    MainWindowController *window = m_commands.keyWindowController();
+    MainViewController *view = window ? window->contentViewController() : nullptr;
+    TabGroupWindow *group = m_commands.keyGroup();
+
+    m.historyBack->setEnabled(window && window->canGoBack());
+    m.historyForward->setEnabled(window && window->canGoForward());
+    m.toggleUnavailablePlatforms->setEnabled(!Preferences::cardHideAvailability());
+    for (QAction *a : {m.showHideSidebar, m.showTOC, m.showBookmarks, m.closeTab, m.searchTopic})
+        a->setEnabled(view != nullptr);
+    m.showHideSidebar->setText(view && view->isSidebarHidden() ? tr("Show Sidebar") : tr("Hide Sidebar"));
+    m.closeWindow->setEnabled(group != nullptr);
+    m.minimize->setEnabled(group != nullptr);
+    const bool severalTabs = group && group->count() > 1;
+    m.previousTab->setEnabled(severalTabs);
+    m.nextTab->setEnabled(severalTabs);
+    m.moveTabToNewWindow->setEnabled(severalTabs);
+    m.mergeAllWindows->setEnabled(TabGroupWindow::inOpeningOrder().size() > 1);
+    for (QAction *a : {m.scrollToPrevItem, m.scrollToNextItem, m.scrollToTop, m.scrollToBottom, m.find, m.findNext,
+                       m.findPrevious, m.useSelectionForFind, m.collapseAllCards, m.expandAllCards})
+        a->setEnabled(view != nullptr);
+    const std::optional<bool> dark = Preferences::darkMode();
+    m.appearanceAuto->setChecked(!dark);
+    m.appearanceLight->setChecked(dark == false);
+    m.appearanceDark->setChecked(dark == true);
+    m.showHideLiveExamples->setChecked(!Preferences::liveExamplesOff());
+}
