@@ -6,6 +6,10 @@
 #include "Vivantry/runtime/ExampleRegistry.h"
 #include "Vivantry/runtime/GoldenDump.h"
 
+#include "Sui/HostingView.h"
+#include "Sui/graph/Node.h"
+#include "Sui/graph/ViewGraph.h"
+
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -149,6 +153,10 @@ TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
                 if (const std::optional<double> column = driver->playgroundColumnHeight())
                     EXPECT_LE(*column, height + 0.5) << where << ": the playground needs a marker "
                                                      << std::ceil(*column) << " high";
+                // Any other example stands whole inside its marker's height.
+                else if (const sui::Node *root = driver->host().graph().root())
+                    EXPECT_LE(root->frame().height(), height + 0.5)
+                        << where << ": the example needs a marker " << std::ceil(root->frame().height()) << " high";
             }
         }
     EXPECT_GT(built, 0);
