@@ -1,7 +1,7 @@
 #include "MAIN/AppDelegate/MainMenu.h"
 
-#include "MAIN/preferences/KeyboardSetup.h"
-#include "MAIN/preferences/MenuItemLookup.h"
+#include "MAIN/preferences/shortcuts/KeyboardSetup.h"
+#include "MAIN/preferences/shortcuts/MenuItemLookup.h"
 #include "MAIN/windows/MainWindowController.h"
 #include "MAIN/windows/TabGroupWindow.h"
 #include "Trestle/WidgetUtilities.h"

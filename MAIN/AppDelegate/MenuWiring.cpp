@@ -2,8 +2,8 @@
 
 #include "MAIN/AppDelegate/AppCommands.h"
 #include "MAIN/AppDelegate/MainMenu.h"
-#include "MAIN/preferences/MenuItemLookup.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/shortcuts/MenuItemLookup.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/Loader.h"
 #include "MAIN/windows/MainViewController.h"
 #include "MAIN/windows/MainWindowController.h"

@@ -17,7 +17,7 @@
 
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/Alerts.h"
 #include "MAIN/windows/History.h"
 

@@ -11,7 +11,7 @@
 #include "MAIN/canvas/PageFinder.h"
 #include "MAIN/canvas/PreservedScrollOperation.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/History.h"
 #include "MAIN/windows/OperationQueue.h"
 #include "MAIN/windows/TextSizeRelayouts.h"

@@ -9,7 +9,7 @@
 #include "MAIN/canvas/CardView.h"
 #include "MAIN/canvas/PageFinder.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/CustomOperation.h"
 #include "MAIN/windows/History.h"
 

@@ -11,7 +11,7 @@
 #include "MAIN/canvas/PlatformIndicatorsView.h"
 
 #include "MAIN/model/TopicTree.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/BookmarkManager.h"
 #include "MAIN/windows/BookmarkMenus.h"
 

@@ -14,7 +14,7 @@
 #include "MAIN/canvas/SnippetClickWatcher.h"
 #include "MAIN/canvas/StringMarker.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/History.h"
 
 #include "Trestle/AssetCatalog.h"

@@ -9,7 +9,7 @@
 #include "MAIN/canvas/FindIndicatorView.h"
 #include "MAIN/canvas/TextGeometry.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 
 #include "Trestle/Markup.h"
 

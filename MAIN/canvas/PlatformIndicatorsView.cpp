@@ -3,7 +3,7 @@
 #include "MAIN/canvas/BadgeView.h"
 #include "MAIN/canvas/CanvasAnimation.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 
 #include <cmath>
 #include <optional>

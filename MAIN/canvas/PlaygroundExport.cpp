@@ -1,7 +1,7 @@
 #include "MAIN/canvas/PlaygroundExport.h"
 
 #include "MAIN/canvas/CanvasServices.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/Alerts.h"
 #include "Trestle/AtomicFile.h"
 

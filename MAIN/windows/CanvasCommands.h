@@ -6,7 +6,7 @@
 #include "MAIN/canvas/CardDocument.h"
 #include "MAIN/canvas/CardView.h"
 #include "MAIN/canvas/CardVC.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/TextSizeRelayouts.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "MAIN/windows/FilterMenu.h"
 
 #include "MAIN/model/FilterManager.h"
-#include "MAIN/preferences/FilterViewController.h"
+#include "MAIN/preferences/filter-editor/FilterViewController.h"
 #include "MAIN/windows/AppServices.h"
 #include "MAIN/windows/MainViewController.h"
 #include "MAIN/windows/MainWindowController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MAIN/preferences/FilterSheetResult.h"
+#include "MAIN/preferences/filter-editor/FilterSheetResult.h"
 
 #include <optional>
 

@@ -11,7 +11,7 @@
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicFilter.h"
 #include "MAIN/model/TopicTree.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/AppServices.h"
 #include "MAIN/windows/CanvasCommands.h"
 #include "MAIN/windows/FilterMenu.h"

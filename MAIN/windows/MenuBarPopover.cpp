@@ -1,6 +1,6 @@
 #include "MAIN/windows/MenuBarPopover.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/Appearance.h"
 #include "MAIN/windows/MenuBarViewController.h"
 #include "MAIN/windows/TopicTreeViewController.h"

@@ -3,7 +3,7 @@
 #include "MAIN/model/FilterManager.h"
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/AppServices.h"
 #include "MAIN/windows/Loader.h"
 #include "MAIN/windows/MainViewController.h"

@@ -7,7 +7,7 @@
 #include "MAIN/model/BookmarkTree.h"
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/BookmarkMenus.h"
 #include "MAIN/windows/BookmarkManager.h"
 #include "MAIN/windows/BookmarkOutlineModel.h"

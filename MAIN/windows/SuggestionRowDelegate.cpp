@@ -1,7 +1,7 @@
 #include "MAIN/windows/SuggestionRowDelegate.h"
 
 #include "MAIN/model/SystemColor.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/IconView.h"
 #include "MAIN/windows/SuggestionListModel.h"
 #include "Trestle/Appearance.h"

@@ -1,6 +1,6 @@
 #include "MAIN/windows/TabGroupWindow.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/MainWindowController.h"
 #include "Trestle/WidgetUtilities.h"
 

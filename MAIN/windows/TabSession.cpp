@@ -1,6 +1,6 @@
 #include "MAIN/windows/TabSession.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/Alerts.h"
 #include "MAIN/windows/AppServices.h"
 #include "MAIN/windows/Loader.h"

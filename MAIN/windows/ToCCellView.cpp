@@ -1,7 +1,7 @@
 #include "MAIN/windows/ToCCellView.h"
 
 #include "MAIN/model/SystemColor.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/Alerts.h"
 #include "MAIN/windows/BookmarkDragAndDrop.h"
 #include "MAIN/windows/BookmarkManager.h"

@@ -1,6 +1,6 @@
 #include "Vivantry/runtime/OperatingSystemVersion.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "Vivantry/runtime/SnippetTextView.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "Trestle/Appearance.h"
 #include "Trestle/Buttons.h"
 #include "Trestle/RtfWriter.h"

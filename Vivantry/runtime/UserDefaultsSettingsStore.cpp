@@ -1,6 +1,6 @@
 #include "Vivantry/runtime/UserDefaultsSettingsStore.h"
 
-#include "MAIN/preferences/UserDefaults.h"
+#include "MAIN/preferences/settings/UserDefaults.h"
 
 QVariant UserDefaultsSettingsStore::value(const QString &key) const { return UserDefaults::standard().object(key); }
 

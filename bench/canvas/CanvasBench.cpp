@@ -6,8 +6,8 @@
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/CardVC.h"
-#include "MAIN/preferences/Preferences.h"
-#include "MAIN/preferences/UserDefaults.h"
+#include "MAIN/preferences/settings/Preferences.h"
+#include "MAIN/preferences/settings/UserDefaults.h"
 
 #include "Trestle/Bundle.h"
 

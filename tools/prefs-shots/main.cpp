@@ -2,11 +2,11 @@
 // while it listens for a key, and of the filter editor, into OUTDIR. Runs on any display (offscreen too);
 // the settings it shows are those of the user's settings file, read-only.
 #include "MAIN/model/FilterManager.h"
-#include "MAIN/preferences/FilterViewController.h"
-#include "MAIN/preferences/KeyboardSetup.h"
-#include "MAIN/preferences/PrefShortcutsController.h"
-#include "MAIN/preferences/PreferencesWindow.h"
-#include "MAIN/preferences/ShortcutTableCellView.h"
+#include "MAIN/preferences/filter-editor/FilterViewController.h"
+#include "MAIN/preferences/shortcuts/KeyboardSetup.h"
+#include "MAIN/preferences/panes/PrefShortcutsController.h"
+#include "MAIN/preferences/panes/PreferencesWindow.h"
+#include "MAIN/preferences/panes/ShortcutTableCellView.h"
 
 #include <QApplication>
 #include <QDir>

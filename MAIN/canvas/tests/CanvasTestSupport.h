@@ -5,8 +5,8 @@
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/model/Topic.h"
-#include "MAIN/preferences/Preferences.h"
-#include "MAIN/preferences/UserDefaults.h"
+#include "MAIN/preferences/settings/Preferences.h"
+#include "MAIN/preferences/settings/UserDefaults.h"
 #include "MAIN/windows/History.h"
 
 #include "Trestle/AssetCatalog.h"

@@ -2,7 +2,7 @@
 #include "MAIN/diagnostics/ExampleInventory.h"
 
 #include "DiagnosticsTestSupport.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "Vivantry/runtime/AnyViewWithModel.h"
 #include "Vivantry/runtime/ExampleCatalog.h"
 #include "Vivantry/runtime/ExampleRegistry.h"

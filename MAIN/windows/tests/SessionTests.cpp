@@ -1,6 +1,6 @@
 #include "MAIN/windows/tests/WindowsTestSupport.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/AppServices.h"
 #include "MAIN/windows/Loader.h"
 #include "MAIN/windows/MainViewController.h"

@@ -4,7 +4,7 @@
 #include "MAIN/canvas/LoaderOperation.h"
 #include "MAIN/model/FilterManager.h"
 #include "MAIN/model/TopicTree.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/BookmarkDragAndDrop.h"
 #include "MAIN/windows/BookmarkManager.h"
 #include "MAIN/windows/BookmarkOutlineModel.h"

@@ -2,7 +2,7 @@
 
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/AppServices.h"
 #include "MAIN/windows/TabService.h"
 #include "MAIN/windows/MainWindowController.h"

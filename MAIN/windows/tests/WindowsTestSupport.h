@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MAIN/model/Topic.h"
-#include "MAIN/preferences/UserDefaults.h"
+#include "MAIN/preferences/settings/UserDefaults.h"
 #include "MAIN/windows/AlertPresenter.h"
 
 #include <QList>

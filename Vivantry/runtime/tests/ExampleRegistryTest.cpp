@@ -4,7 +4,7 @@
 #include "Vivantry/runtime/ExampleRegistry.h"
 #include "Vivantry/runtime/LiveViewPlaceholder.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "Vivantry/runtime/PlaygroundFrame.h"
 #include "Vivantry/runtime/SnippetTextView.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "Sui/Sui.h"
 #include "Trestle/Appearance.h"
 #include "Trestle/Bundle.h"

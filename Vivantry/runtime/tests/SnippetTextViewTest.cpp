@@ -1,7 +1,7 @@
 #include "Vivantry/runtime/SUITextView.h"
 #include "Vivantry/runtime/SnippetTextView.h"
 
-#include "MAIN/preferences/Preferences.h"
+#include "MAIN/preferences/settings/Preferences.h"
 #include "Trestle/Appearance.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/Bundle.h"

@@ -1,0 +1,30 @@
+#include "MAIN/preferences/shortcuts/HotKeyPlatform.h"
+
+#include <QCoreApplication>
+
+bool HotKeyPlatform::isAvailable()
+{
+    return false;
+}
+
+QString HotKeyPlatform::unavailableReason()
+{
+    return QCoreApplication::translate("HotKeyPlatform",
+                                       "Global hot keys are not supported on this system.");
+}
+
+bool HotKeyPlatform::grab(quint32, quint32)
+{
+    return false;
+}
+
+void HotKeyPlatform::ungrab(quint32, quint32) {}
+
+void HotKeyPlatform::setKeyHandler(KeyHandler) {}
+
+void HotKeyPlatform::setLayoutChangeHandler(std::function<void()>) {}
+
+KeyCodeMaps HotKeyPlatform::keyCodeMaps()
+{
+    return {};
+}

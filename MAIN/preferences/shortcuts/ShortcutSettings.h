@@ -1,0 +1,11 @@
+#pragma once
+
+#include "MAIN/preferences/shortcuts/KeyboardSetup.h"
+
+// Where the shared shortcut table keeps "Shortcuts", and how it tells the program that
+// the table was saved.
+struct ShortcutSettings
+{
+    static KeyboardSetup::Storage storage();
+    static void postMappingsChanged();
+};

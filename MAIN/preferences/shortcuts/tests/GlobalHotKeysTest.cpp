@@ -1,0 +1,34 @@
+#include "MAIN/preferences/shortcuts/GlobalHotKeys.h"
+#include "MAIN/preferences/shortcuts/HotKeyPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using HK = GlobalHotKeys;
+
+TEST(GlobalHotKeys, EventsThatAreNotOursAreNotHandled)
+{
+    const HK::HotKeyEvent foreign{{0x41424344, 100001}, HK::hotKeyPressed};
+    const HK::HotKeyEvent unregistered{{HK::signature, 4242}, HK::hotKeyReleased};
+    EXPECT_EQ(HK::handleHotKeyEvent(nullptr), HK::eventNotHandledErr);
+    EXPECT_EQ(HK::handleHotKeyEvent(&foreign), HK::eventNotHandledErr);
+    EXPECT_EQ(HK::handleHotKeyEvent(&unregistered), HK::eventNotHandledErr);
+}
+
+// Tests run without an X11 display: a registration fails, says why, and nothing breaks.
+TEST(GlobalHotKeys, WithoutADesktopThatGrabsKeysRegistrationFailsWithAReason)
+{
+    ASSERT_FALSE(HotKeyPlatform::isAvailable());
+    bool called = false;
+    HK::registerHotKey(7, 46, 6400, [&] { called = true; }, [&] { called = true; });
+    EXPECT_FALSE(HK::isRegistered(7));
+    EXPECT_FALSE(HK::problem(7).isEmpty());
+    HK::unregisterHotKey(7);
+    HK::unregisterHotKey(7);
+    const HK::HotKeyEvent event{{HK::signature, 7}, HK::hotKeyReleased};
+    EXPECT_EQ(HK::handleHotKeyEvent(&event), HK::eventNotHandledErr);
+    EXPECT_FALSE(called);
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+#include "MAIN/preferences/shortcuts/KeyboardSetup.h"
+#include "MAIN/preferences/shortcuts/MenuItemLookup.h"
+#include "MAIN/preferences/shortcuts/ModifierFlags.h"
+#include "MAIN/preferences/shortcuts/SpecialKey.h"
+#include "testsupport/QtPrinters.h"
+
+#include <QAction>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+using M = ModifierFlags;
+using Action = KeyboardSetup::Action;
+using Key = KeyboardSetup::ShortcutKey;
+
+// "Shortcuts" as the settings file holds it, shared by the tables made over it, so a
+// second table made over the same store stands for the next start of the program.
+struct StoredShortcuts
+{
+    QJsonValue value;
+    int writes = 0;
+
+    KeyboardSetup::Storage storage()
+    {
+        return {[this] { return value; },
+                [this](const QJsonObject &object) {
+                    value = object;
+                    ++writes;
+                }};
+    }
+};
+
+QJsonValue json(const char *text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+TEST(KeyboardSetup, DefaultsAndGroups)
+{
+    StoredShortcuts stored;
+    KeyboardSetup setup(stored.storage());
+    const auto all = setup.allShortcuts();
+    ASSERT_EQ(all.size(), 23);
+    EXPECT_EQ(all.first()->name, QStringLiteral("Open Search Popover"));
+    EXPECT_EQ(all.last()->name, QStringLiteral("Expand All Content"));
+    ASSERT_EQ(setup.groups().size(), 3);
+    EXPECT_EQ(setup.groups()[0]->name, QStringLiteral("Menu Bar"));
+    EXPECT_EQ(setup.groups()[1]->shortcuts.size(), 5);
+    EXPECT_EQ(setup.groups()[2]->shortcuts.size(), 17);
+    // The shortcuts share their key records with the mappings.
+    EXPECT_EQ(all[1]->shortcutKey, setup.mappings().value(Action::newTab));
+    EXPECT_EQ(*setup.mappings().value(Action::menuBarPopover), Key(QStringLiteral("l"), 1835008));
+    EXPECT_EQ(KeyboardSetup::actionFromRawValue(4008), Action::liveExamples);
+    EXPECT_FALSE(KeyboardSetup::actionFromRawValue(4007));
+
+    setup.saveShortcutMappings();
+    EXPECT_EQ(stored.value, QJsonValue(QJsonObject()));
+}
+
+// The keys a Linux desktop leaves to programs and uses for these commands elsewhere.
+TEST(KeyboardSetup, DefaultsUseTheDesktopsUsualKeys)
+{
+    const struct
+    {
+        Action action;
+        QString shown;
+    } cases[] = {
+        {Action::historyBackward, QStringLiteral("Alt+Left")},
+        {Action::historyForward, QStringLiteral("Alt+Right")},
+        {Action::zoomIn, QStringLiteral("Ctrl++")},
+        {Action::zoomOut, QStringLiteral("Ctrl+-")},
+        {Action::actualSize, QStringLiteral("Ctrl+0")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KeyboardSetup::defaultShortcutMappings().value(c.action).displayText(), c.shown);
+
+    // A table stored by an earlier version, with the Mac keys it held, still loads as stored.
+    StoredShortcuts stored;
+    stored.value = json(R"({"4105": {"key": "\uF702", "mask": 1310720}, "4001": {"key": "=", "mask": 1048576}})");
+    KeyboardSetup setup(stored.storage());
+    EXPECT_EQ(setup.mappings().value(Action::historyBackward)->displayText(), QStringLiteral("Meta+Ctrl+Left"));
+    EXPECT_EQ(setup.mappings().value(Action::actualSize)->displayText(), QStringLiteral("Ctrl+="));
+    EXPECT_EQ(setup.mappings().value(Action::historyForward)->displayText(), QStringLiteral("Alt+Right"));
+}
+
+TEST(KeyboardSetup, SavesOnlyWhatDiffersFromTheDefaults)
+{
+    StoredShortcuts stored;
+    KeyboardSetup setup(stored.storage());
+    *setup.mappings().value(Action::newTab) = Key(QStringLiteral("t"), M::command);
+    // Other bits than the four modifiers make no difference.
+    setup.mappings().value(Action::zoomIn)->mask |= M::numericPad;
+    // Upper and lower case do.
+    *setup.mappings().value(Action::searchTopic) = Key(QStringLiteral("L"), M::command);
+    setup.saveShortcutMappings();
+    EXPECT_EQ(stored.value, json(R"({"1001": {"key": "t", "mask": 1048576},
+                                     "1005": {"key": "L", "mask": 1048576}})"));
+
+    KeyboardSetup restarted(stored.storage());
+    EXPECT_EQ(*restarted.mappings().value(Action::newTab), Key(QStringLiteral("t"), M::command));
+    EXPECT_EQ(restarted.mappings().value(Action::zoomIn)->mask, M::command);
+    EXPECT_EQ(restarted.mappings().value(Action::searchTopic)->key, QStringLiteral("L"));
+}
+
+TEST(KeyboardSetup, OneBadStoredEntryDropsOnlyItself)
+{
+    const struct
+    {
+        const char *name;
+        const char *stored;
+    } cases[] = {
+        {"mask as text", R"({"1001": {"key": "t", "mask": 1048576}, "4002": {"key": "k", "mask": "x"},
+                            "4302": {"key": "e", "mask": 1048576}})"},
+        {"entry not an object", R"({"1001": {"key": "t", "mask": 1048576}, "4002": 7,
+                                   "4302": {"key": "e", "mask": 1048576}})"},
+        {"empty entry", R"({"1001": {"key": "t", "mask": 1048576}, "4002": {},
+                           "4302": {"key": "e", "mask": 1048576}})"},
+        {"negative mask", R"({"1001": {"key": "t", "mask": 1048576}, "4002": {"key": "k", "mask": -1},
+                             "4302": {"key": "e", "mask": 1048576}})"},
+        {"unknown action", R"({"1001": {"key": "t", "mask": 1048576}, "9999": {"key": "k", "mask": 1},
+                              "4302": {"key": "e", "mask": 1048576}})"},
+    };
+    for (const auto &c : cases) {
+        StoredShortcuts stored;
+        stored.value = json(c.stored);
+        KeyboardSetup setup(stored.storage());
+        EXPECT_EQ(*setup.mappings().value(Action::newTab), Key(QStringLiteral("t"), M::command)) << c.name;
+        EXPECT_EQ(*setup.mappings().value(Action::zoomIn), KeyboardSetup::defaultShortcutMappings().value(Action::zoomIn))
+            << c.name;
+        EXPECT_EQ(*setup.mappings().value(Action::expandAllCards), Key(QStringLiteral("e"), M::command)) << c.name;
+    }
+
+    StoredShortcuts notAnObject;
+    notAnObject.value = QJsonValue(QStringLiteral("garbage"));
+    KeyboardSetup setup(notAnObject.storage());
+    EXPECT_EQ(KeyboardSetup::encodeShortcutMappings(setup.mappings()), QJsonObject());
+    EXPECT_EQ(notAnObject.writes, 0);
+}
+
+TEST(KeyboardSetup, ResetToDefaultsIsSaved)
+{
+    StoredShortcuts stored;
+    stored.value = json(R"({"1001": {"key": "t", "mask": 1048576}})");
+    KeyboardSetup setup(stored.storage());
+    const auto fileGroup = setup.groups()[1];
+    int notified = 0;
+    QObject::connect(&setup, &KeyboardSetup::mappingsChanged, [&] { ++notified; });
+
+    setup.resetToDefaults();
+    EXPECT_EQ(*setup.mappings().value(Action::newTab), Key(QStringLiteral("n"), M::command));
+    EXPECT_EQ(setup.groups()[1], fileGroup); // the same group objects, with new shortcuts
+    EXPECT_EQ(fileGroup->shortcuts[0]->shortcutKey, setup.mappings().value(Action::newTab));
+    EXPECT_EQ(notified, 1);
+
+    KeyboardSetup restarted(stored.storage());
+    EXPECT_EQ(*restarted.mappings().value(Action::newTab), Key(QStringLiteral("n"), M::command));
+}
+
+TEST(KeyboardSetup, PutsKeysOnTaggedMenuItems)
+{
+    StoredShortcuts stored;
+    stored.value = json(R"({"4003": {"key": "+", "mask": 1048576}})"); // Zoom Out on Zoom In's key
+    KeyboardSetup setup(stored.storage());
+
+    QMenuBar bar;
+    QMenu *file = bar.addMenu(QStringLiteral("File"));
+    QAction *newTab = file->addAction(QStringLiteral("New Tab"));
+    setMenuItemTag(newTab, int(Action::newTab));
+    QAction *secondNewTab = file->addAction(QStringLiteral("Also tagged"));
+    setMenuItemTag(secondNewTab, int(Action::newTab));
+    QAction *close = file->addAction(QStringLiteral("Close"));
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S)); // fixed item, not in the table
+    QMenu *view = bar.addMenu(QStringLiteral("View"));
+    QMenu *zoom = view->addMenu(QStringLiteral("Zoom"));
+    QAction *zoomIn = zoom->addAction(QStringLiteral("Zoom In"));
+    setMenuItemTag(zoomIn, int(Action::zoomIn));
+    QAction *zoomOut = zoom->addAction(QStringLiteral("Zoom Out"));
+    setMenuItemTag(zoomOut, int(Action::zoomOut));
+    QAction *scrollUp = view->addAction(QStringLiteral("Scroll To Top"));
+    setMenuItemTag(scrollUp, int(Action::scrollToTop));
+
+    setup.addMenuRoot(&bar);
+    EXPECT_EQ(newTab->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(newTab->shortcut().toString(QKeySequence::NativeText), setup.mappings().value(Action::newTab)->displayText())
+        << "the menu and the table write the key alike";
+    EXPECT_TRUE(secondNewTab->shortcut().isEmpty());
+    EXPECT_EQ(scrollUp->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Up));
+    // Two commands on one key: Qt would trigger neither, so only the first gets it. Ctrl+=
+    // reads as Ctrl++ unshifted and goes with it.
+    EXPECT_EQ(zoomIn->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                                        QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+    EXPECT_TRUE(zoomOut->shortcut().isEmpty());
+    EXPECT_EQ(setup.actionsUsing(*setup.mappings().value(Action::zoomOut), Action::zoomOut),
+              QList<Action>{Action::zoomIn});
+
+    // A key that a fixed item holds is kept in the table but not put on the menu.
+    *setup.mappings().value(Action::newTab) = Key(QStringLiteral("s"), M::command);
+    EXPECT_EQ(setup.fixedMenuItemsUsing(*setup.mappings().value(Action::newTab)), QList<QAction *>{close});
+    setup.applyShortcuts();
+    EXPECT_TRUE(newTab->shortcut().isEmpty());
+    EXPECT_EQ(close->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+}
+
+TEST(KeyboardSetup, TextForms)
+{
+    StoredShortcuts stored;
+    KeyboardSetup setup(stored.storage());
+    const auto newTab = setup.allShortcuts()[1];
+    EXPECT_EQ(newTab->description(),
+              QStringLiteral("Create a new tab [1001]: ShortcutKey: [\"command\"] - \"n\" --> Ctrl+N"));
+    const QString group = setup.groups()[0]->description();
+    EXPECT_TRUE(group.startsWith(QStringLiteral("Menu Bar\n   Open Search Popover [100001]: ")));
+    EXPECT_TRUE(group.endsWith(QLatin1Char('\n')));
+}
+
+} // namespace
