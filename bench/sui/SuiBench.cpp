@@ -1,6 +1,6 @@
 // Cost of the live examples on Sui: building and laying out each example (its host, body evaluation and
-// layout), drawing
-// it (display list + QPainter), and one animation frame of the ellipse example.
+// layout), drawing it (display list + QPainter), and one animation frame of the ellipse example. After the
+// usual table it names the ten slowest examples of each kind against their limits.
 #include "Sui/HostingView.h"
 #include "Sui/Sui.h"
 #include "Sui/graph/ViewGraph.h"
@@ -13,6 +13,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -198,6 +204,40 @@ void blurredLayerRepaint(benchmark::State &state)
     }
 }
 
+// The console table as usual, then the ten slowest examples of each kind, with the limit each should stay
+// under (1 ms to build and lay out, 2 ms to paint).
+class SlowestExamplesReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            const std::string name = run.benchmark_name();
+            for (const auto &[kind, limit] : limits)
+                if (name.rfind(kind + "/", 0) == 0 && run.run_type == Run::RT_Iteration && !run.error_occurred)
+                    timings[kind].emplace_back(run.GetAdjustedRealTime(), name.substr(kind.size() + 1));
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto &[kind, limit] : limits) {
+            std::vector<std::pair<double, std::string>> &all = timings[kind];
+            std::sort(all.begin(), all.end(), std::greater<>());
+            const auto over = std::count_if(all.begin(), all.end(), [&](const auto &t) { return t.first > limit; });
+            GetOutputStream() << "\nSlowest " << kind << " (limit " << limit << " us; " << over << " of " << all.size()
+                              << " over it):\n";
+            for (std::size_t i = 0; i < std::min<std::size_t>(10, all.size()); ++i)
+                GetOutputStream() << "  " << all[i].first << " us  " << all[i].second << "\n";
+        }
+    }
+
+private:
+    const std::vector<std::pair<std::string, double>> limits{{"build+layout", 1000}, {"paint", 2000}};
+    std::map<std::string, std::vector<std::pair<double, std::string>>> timings;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -219,7 +259,8 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("scroll-one-row/list-of-1000-rows", listScrollByOneRow)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("paint/blurred-layer-300", blurredLayerRepaint)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    SlowestExamplesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }
