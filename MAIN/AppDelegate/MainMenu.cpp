@@ -2,8 +2,8 @@
 
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 #include "MAIN/preferences/shortcuts/MenuItemLookup.h"
-#include "MAIN/windows/MainWindowController.h"
-#include "MAIN/windows/TabGroupWindow.h"
+#include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "Trestle/WidgetUtilities.h"
 
 #include <QAction>

@@ -4,11 +4,11 @@
 #include "MAIN/AppDelegate/MainMenu.h"
 #include "MAIN/preferences/shortcuts/MenuItemLookup.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/Loader.h"
-#include "MAIN/windows/MainViewController.h"
-#include "MAIN/windows/MainWindowController.h"
-#include "MAIN/windows/SidebarExtensions.h"
-#include "MAIN/windows/TabGroupWindow.h"
+#include "MAIN/windows/main-window/Loader.h"
+#include "MAIN/windows/main-window/MainViewController.h"
+#include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/sidebar-search-ui/SidebarExtensions.h"
+#include "MAIN/windows/main-window/TabGroupWindow.h"
 
 #include <QAction>
 #include <QApplication>

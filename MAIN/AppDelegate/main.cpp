@@ -2,9 +2,9 @@
 #include "MAIN/AppDelegate/SingleInstance.h"
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/model/TocStorage.h"
-#include "MAIN/windows/MenuBarPopover.h"
-#include "MAIN/windows/SidebarExtensions.h"
-#include "MAIN/windows/TabSession.h"
+#include "MAIN/windows/sidebar-search-ui/MenuBarPopover.h"
+#include "MAIN/windows/sidebar-search-ui/SidebarExtensions.h"
+#include "MAIN/windows/main-window/TabSession.h"
 #include "Trestle/Bundle.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "MAIN/canvas/BookmarkIndicatorsView.h"
 
 #include "MAIN/model/SystemColor.h"
-#include "MAIN/windows/BookmarkManager.h"
+#include "MAIN/windows/sidebar-search/BookmarkManager.h"
 
 #include "Trestle/Appearance.h"
 #include "Trestle/AssetCatalog.h"

@@ -18,8 +18,8 @@
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/Alerts.h"
-#include "MAIN/windows/History.h"
+#include "MAIN/windows/services/Alerts.h"
+#include "MAIN/windows/state/History.h"
 
 #include "Trestle/Appearance.h"
 #include "Trestle/FontSubstitution.h"

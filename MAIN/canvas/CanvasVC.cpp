@@ -12,9 +12,9 @@
 #include "MAIN/canvas/PreservedScrollOperation.h"
 
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/History.h"
-#include "MAIN/windows/OperationQueue.h"
-#include "MAIN/windows/TextSizeRelayouts.h"
+#include "MAIN/windows/state/History.h"
+#include "MAIN/windows/services/OperationQueue.h"
+#include "MAIN/windows/state/TextSizeRelayouts.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>

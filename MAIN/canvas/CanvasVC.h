@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MAIN/canvas/TextFinder.h"
-#include "MAIN/windows/ScrollLocation.h"
+#include "MAIN/windows/state/ScrollLocation.h"
 
 #include <QObject>
 #include <QPointer>

@@ -10,8 +10,8 @@
 #include "MAIN/canvas/PageFinder.h"
 
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/CustomOperation.h"
-#include "MAIN/windows/History.h"
+#include "MAIN/windows/services/CustomOperation.h"
+#include "MAIN/windows/state/History.h"
 
 #include "Trestle/AssetCatalog.h"
 

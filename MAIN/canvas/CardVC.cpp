@@ -12,8 +12,8 @@
 
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/BookmarkManager.h"
-#include "MAIN/windows/BookmarkMenus.h"
+#include "MAIN/windows/sidebar-search/BookmarkManager.h"
+#include "MAIN/windows/sidebar-search/BookmarkMenus.h"
 
 #include <QFileInfo>
 #include <QMenu>

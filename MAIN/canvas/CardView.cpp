@@ -15,7 +15,7 @@
 #include "MAIN/canvas/StringMarker.h"
 
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/History.h"
+#include "MAIN/windows/state/History.h"
 
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/Markup.h"

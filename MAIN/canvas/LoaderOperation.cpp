@@ -6,7 +6,7 @@
 #include "MAIN/canvas/PageFinder.h"
 
 #include "MAIN/model/FilterManager.h"
-#include "MAIN/windows/History.h"
+#include "MAIN/windows/state/History.h"
 
 #include <QGraphicsEffect>
 

@@ -2,7 +2,7 @@
 
 #include "MAIN/canvas/LoadSource.h"
 #include "MAIN/model/Topic.h"
-#include "MAIN/windows/CustomOperation.h"
+#include "MAIN/windows/services/CustomOperation.h"
 
 #include <QPointer>
 

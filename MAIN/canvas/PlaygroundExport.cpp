@@ -2,7 +2,7 @@
 
 #include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/Alerts.h"
+#include "MAIN/windows/services/Alerts.h"
 #include "Trestle/AtomicFile.h"
 
 #include <QDir>

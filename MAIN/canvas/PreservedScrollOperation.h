@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MAIN/windows/CustomOperation.h"
+#include "MAIN/windows/services/CustomOperation.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "MAIN/model/FilterManager.h"
 
 #include "MAIN/model/ApplicationSupport.h"
-#include "MAIN/windows/NotificationCenter.h"
-#include "MAIN/windows/UserFile.h"
+#include "MAIN/windows/services/NotificationCenter.h"
+#include "MAIN/windows/services/UserFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "Vivantry/runtime/PromptAndSaveFile.h"
 
-#include "MAIN/windows/Alerts.h"
+#include "MAIN/windows/services/Alerts.h"
 #include "Sui/Sui.h"
 #include "Trestle/Bundle.h"
 #include "Trestle/StringUtilities.h"

@@ -4,9 +4,9 @@
 
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
-#include "MAIN/windows/IconView.h"
-#include "MAIN/windows/SuggestionListModel.h"
-#include "MAIN/windows/SuggestionListView.h"
+#include "MAIN/windows/sidebar-search/IconView.h"
+#include "MAIN/windows/sidebar-search/SuggestionListModel.h"
+#include "MAIN/windows/sidebar-search/SuggestionListView.h"
 #include "Trestle/Bundle.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "MAIN/canvas/LoaderOperation.h"
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
-#include "MAIN/windows/OperationQueue.h"
+#include "MAIN/windows/services/OperationQueue.h"
 
 #include "Trestle/Bundle.h"
 

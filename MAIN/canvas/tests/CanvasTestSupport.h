@@ -7,7 +7,7 @@
 #include "MAIN/model/Topic.h"
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/preferences/settings/UserDefaults.h"
-#include "MAIN/windows/History.h"
+#include "MAIN/windows/state/History.h"
 
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/Bundle.h"

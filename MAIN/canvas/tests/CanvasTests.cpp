@@ -11,8 +11,8 @@
 #include "MAIN/canvas/SearchFieldBusyIndicator.h"
 #include "MAIN/canvas/SnippetClickWatcher.h"
 
-#include "MAIN/windows/AlertPresenter.h"
-#include "MAIN/windows/TabContents.h"
+#include "MAIN/windows/services/AlertPresenter.h"
+#include "MAIN/windows/state/TabContents.h"
 
 #include "Trestle/Markup.h"
 #include "Trestle/RtfReader.h"

@@ -11,8 +11,8 @@
 #include "MAIN/canvas/PlatformIndicatorsView.h"
 
 #include "MAIN/model/PlatformVersions.h"
-#include "MAIN/windows/BookmarkManager.h"
-#include "MAIN/windows/TabContents.h"
+#include "MAIN/windows/sidebar-search/BookmarkManager.h"
+#include "MAIN/windows/state/TabContents.h"
 
 #include "Trestle/Markup.h"
 

@@ -1,7 +1,7 @@
 #include "MAIN/preferences/filter-editor/FilterViewController.h"
 
 #include "MAIN/model/FilterManager.h"
-#include "MAIN/windows/Alerts.h"
+#include "MAIN/windows/services/Alerts.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -3,7 +3,7 @@
 #include "MAIN/preferences/panes/PaneLabel.h"
 #include "MAIN/preferences/panes/PreferencePaneActions.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/NotificationCenter.h"
+#include "MAIN/windows/services/NotificationCenter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MAIN/windows/NotificationCenter.h"
+#include "MAIN/windows/services/NotificationCenter.h"
 
 #include <QList>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "MAIN/preferences/panes/PaneLabel.h"
 #include "MAIN/preferences/panes/PreferencePaneActions.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/NotificationCenter.h"
+#include "MAIN/windows/services/NotificationCenter.h"
 #include "Trestle/ImageUtilities.h"
 
 #include <QButtonGroup>

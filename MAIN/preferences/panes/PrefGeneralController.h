@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MAIN/model/KnownVersions.h"
-#include "MAIN/windows/NotificationCenter.h"
+#include "MAIN/windows/services/NotificationCenter.h"
 
 #include <QWidget>
 

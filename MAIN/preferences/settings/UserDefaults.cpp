@@ -1,7 +1,7 @@
 #include "MAIN/preferences/settings/UserDefaults.h"
 
 #include "MAIN/model/ApplicationSupport.h"
-#include "MAIN/windows/UserFile.h"
+#include "MAIN/windows/services/UserFile.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

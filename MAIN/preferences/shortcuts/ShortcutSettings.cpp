@@ -1,7 +1,7 @@
 #include "MAIN/preferences/shortcuts/ShortcutSettings.h"
 
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/NotificationCenter.h"
+#include "MAIN/windows/services/NotificationCenter.h"
 
 #include <QJsonValue>
 

@@ -1,6 +1,6 @@
 #include "Vivantry/runtime/PromptAndSaveFile.h"
 
-#include "MAIN/windows/AlertPresenter.h"
+#include "MAIN/windows/services/AlertPresenter.h"
 #include "Trestle/Bundle.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "MAIN/preferences/panes/PrefMenuBarController.h"
 #include "MAIN/preferences/panes/PreferencePaneActions.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/NotificationCenter.h"
+#include "MAIN/windows/services/NotificationCenter.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QCheckBox>

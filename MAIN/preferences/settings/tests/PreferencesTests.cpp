@@ -1,7 +1,7 @@
 #include "MAIN/preferences/settings/Preferences.h"
 
 #include "MAIN/model/FilterManager.h"
-#include "MAIN/windows/NotificationCenter.h"
+#include "MAIN/windows/services/NotificationCenter.h"
 #include "Trestle/MagicWand.h"
 #include "testsupport/QtPrinters.h"
 

@@ -1,6 +1,6 @@
 #include "MAIN/preferences/settings/UserDefaults.h"
 
-#include "MAIN/windows/AlertPresenter.h"
+#include "MAIN/windows/services/AlertPresenter.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,87 @@
+#include "MAIN/windows/main-window/Loader.h"
+
+#include "MAIN/windows/main-window/AppServices.h"
+#include "MAIN/windows/main-window/MainViewController.h"
+#include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/main-window/TabGroupWindow.h"
+#include "MAIN/windows/main-window/TabService.h"
+#include "MAIN/windows/main-window/TabSession.h"
+#include "MAIN/windows/main-window/TreeSegmentedControl.h"
+
+MainWindowController *Loader::openNewWindow()
+{
+    MainWindowController *controller = MainWindowController::makeMainWindowController();
+    controller->showWindow();
+    AppServices::ensureTabService().registerWindowController(controller);
+    return controller;
+}
+
+void Loader::openTabGroup(LoadSource source, QList<TabContentsPtr> tabs, std::optional<int> selectedTabNumber)
+{
+    std::optional<int> selectedPosition;
+    if (selectedTabNumber) {
+        for (int i = 0; i < tabs.size(); ++i) {
+            if (tabs.at(i)->tabNumber == *selectedTabNumber) {
+                selectedPosition = i;
+                tabs.move(i, tabs.size() - 1);
+                break;
+            }
+        }
+    }
+    MainWindowController *previous = nullptr;
+    for (int i = 0; i < tabs.size(); ++i) {
+        const TabContentsPtr &tab = tabs.at(i);
+        MainWindowController *controller = MainWindowController::makeMainWindowController();
+        AppServices::ensureTabService().registerWindowController(controller);
+        if (previous && previous->tabGroup()) {
+            const bool last = i == tabs.size() - 1;
+            previous->tabGroup()->insertWindow(controller, last && selectedPosition ? *selectedPosition : i);
+        }
+        controller->makeKeyAndOrderFront();
+        previous = controller;
+
+        MainViewController *content = controller->contentViewController();
+        content->history().setCurrent(tab);
+        content->resolveTabTopics(tab);
+        content->updateFilterToolbarItem();
+        content->applyTabFilter(false);
+        content->resolveTabTopics(tab);
+        if (tab->requestedTopic()) {
+            if (tab->groupType == TabContents::GroupType::bookmarks)
+                content->sidebarFavorites();
+            else
+                content->sidebarTopics();
+            content->loadTopic(source, tab->requestedTopic(), false);
+        }
+    }
+}
+
+MainWindowController *Loader::openInNewTab(LoadSource source, const TopicPtr &topic, std::optional<int> filterId)
+{
+    TabService &service = AppServices::ensureTabService();
+    int segment = 0;
+    const QList<MainWindowController *> managed = service.windowControllers();
+    if (!managed.isEmpty() && managed.constFirst()->contentViewController())
+        segment = managed.constFirst()->contentViewController()->sidebarSegment()->selectedSegment();
+
+    MainWindowController *controller = MainWindowController::makeMainWindowController();
+    MainWindowController *main = service.mainWindow();
+    service.registerWindowController(controller);
+    if (main)
+        main->addTabbedWindow(controller);
+    controller->makeKeyAndOrderFront();
+
+    MainViewController *content = controller->contentViewController();
+    if (segment != 0)
+        content->sidebarFavorites();
+    else
+        content->sidebarTopics();
+    if (filterId) {
+        content->history().current()->filterId = filterId;
+        content->updateFilterToolbarItem();
+        content->applyTabFilter(true);
+        TabSession::saveAllTabs();
+    }
+    content->loadTopic(source, topic, false);
+    return controller;
+}

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "MAIN/canvas/CanvasHost.h"
+#include "MAIN/canvas/LoadSource.h"
+#include "MAIN/model/Topic.h"
+#include "MAIN/windows/state/History.h"
+#include "MAIN/windows/services/NotificationCenter.h"
+#include "MAIN/windows/main-window/SidebarOutlineView.h"
+#include "MAIN/windows/state/TabOwner.h"
+
+#include <QModelIndex>
+#include <QPointer>
+#include <QToolButton>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CanvasVC;
+class CardVC;
+class LoaderOperation;
+class MainSplitView;
+class MainWindowController;
+class QLabel;
+class QStackedWidget;
+
+class TopicOutlineModel;
+class TreeSegmentedControl;
+struct Notification;
+
+// The content of every main window, that is of every tab: the sidebar with its two
+// outlines (table of contents and bookmarks), the page canvas, and the tab's history.
+// Every page load of the tab goes through loadTopic.
+class MainViewController : public QWidget, public TabOwner, public CanvasHost
+{
+    Q_OBJECT
+
+public:
+    explicit MainViewController(QWidget *parent = nullptr);
+    ~MainViewController() override;
+
+    // --- what the bookmarks (a later part of the shell) plug in -------------------------
+    struct BookmarkHooks
+    {
+        // The sidebar's bookmark tree (one topic per folder, bookmarks as its subtopics).
+        std::function<TopicList()> bookmarkTree;
+        // Folder ids (decimal) whose pages must reload after this change.
+        std::function<QStringList(const Notification &)> affectedFolderIds;
+        // The folder whose name goes into editing after this change, if any.
+        std::function<std::optional<int>(const Notification &)> folderToRename;
+        std::function<void(MainViewController *, const QModelIndex &row)> editBookmarkName;
+        // Brings the cards' bookmark indicators up to date.
+        std::function<void(MainViewController *)> refreshBookmarkIndicators;
+        // The item model of the Bookmarks outline (dragging, renaming).
+        std::function<TopicOutlineModel *(std::function<TopicList(const Topic *)>, MainViewController *)>
+            makeBookmarkModel;
+        // The cells, menus and drag and drop of a new window's sidebar.
+        std::function<void(MainViewController *)> setUpSidebar;
+        // Brings the flags of an outline's rows up to the flag settings, gradually or at once.
+        std::function<void(SidebarOutlineView *, bool animated)> updateFlags;
+    };
+    static void setBookmarkHooks(BookmarkHooks hooks);
+    static const BookmarkHooks &bookmarkHooks();
+
+    // --- fields -----------------------------------------------------------------------
+    History &history() { return m_history; }
+    CanvasVC *canvasViewController() const { return m_canvasViewController; }
+    const TopicList &tocTreeTopics() const { return m_tocTreeTopics; }
+    const TopicList &bookmarkTreeTopics() const { return m_bookmarkTreeTopics; }
+    SidebarOutlineView *tocTreeView() const { return m_tocTreeView; }
+    SidebarOutlineView *bookmarkTreeView() const { return m_bookmarkTreeView; }
+    TopicOutlineModel *outlineModel(const SidebarOutlineView *outline) const;
+    MainSplitView *splitView() const { return m_splitView; }
+    QWidget *splitLH() const { return m_splitLH; }
+    QWidget *splitRH() const { return m_splitRH; }
+    TreeSegmentedControl *sidebarSegment() const { return m_sidebarSegment; }
+    QStackedWidget *sidebarTabView() const { return m_sidebarTabView; }
+    // The smallest width of the sidebar pane; at or below it the sidebar hides.
+    int sidebarWidthConstraint() const { return m_sidebarMinimumWidth; }
+    QToolButton *filterToolbarItem() const { return m_filterToolbarItem; }
+    void setFilterToolbarItem(QToolButton *item);
+    std::shared_ptr<LoaderOperation> lastLoadOperation() const { return m_lastLoadOperation; }
+    bool pauseSidebarSync() const { return m_pauseSidebarSync; }
+    void setPauseSidebarSync(bool pause) { m_pauseSidebarSync = pause; }
+    MainWindowController *windowController() const;
+
+    // --- page loads ---------------------------------------------------------------------
+    // Cancels the previous load of this tab and queues a new one.
+    void loadTopic(LoadSource source, const TopicPtr &topic, bool force);
+    bool isSelectedTab() const;
+    void showNothingSelectedPlaceholder();
+    bool isShowingNothingSelected() const;
+
+    // Life-cycle steps of the window set-up, in this order (awakeFromNib may come twice).
+    void awakeFromNib();
+    void viewDidLoad();
+    void viewDidAppear();
+
+    // Ends the bookmark and flag subscriptions (the window is closing).
+    void stopObservingChanges();
+
+    // --- sidebar ----------------------------------------------------------------------
+    void sidebarSegmentAction(int index);
+    void sidebarTopics();
+    void sidebarFavorites();
+    // The menu commands: the tree shown, with the keyboard focus in it.
+    void showTableOfContents();
+    void showBookmarks();
+    // The shown tree of the sidebar; none while the sidebar is hidden.
+    QWidget *shownSidebarTree() const;
+    void sidebarToggle();
+    void setSidebarVisible(bool show);
+    void showSidebar(int tab);
+    bool isSidebarHidden() const;
+    void splitViewDidResizeSubviews();
+    // A selection in an outline: load it here, or in a new tab with Ctrl held.
+    void sidebarClicked(SidebarOutlineView *outline, TopicPtr topic, Qt::KeyboardModifiers modifiers);
+    void syncSidebarSelection();
+    void expandParents(const TopicPtr &topic, SidebarOutlineView *outline);
+    TopicList outlineChildren(const Topic *item, const SidebarOutlineView *outline) const;
+    TopicList expandedTopics(const SidebarOutlineView *outline) const;
+    static TopicList flattenTopics(const TopicList &topics);
+
+    // --- tab state and filter ------------------------------------------------------------
+    void resolveTabTopics(const TabContentsPtr &entry);
+    void updateFilterToolbarItem();
+    void applyTabFilter(bool reloadPage);
+    void rebuildSidebarTopics();
+
+    // --- bookmark and flag changes ------------------------------------------------------
+    void flagVisibilityDidChange();
+    void bookmarksDidChange(const Notification &notification);
+    void refreshWindowAfterBookmarkChange(MainWindowController *window, const QStringList &affectedFolderIds);
+
+    // Redraws the canvas and its cards' decorations.
+    void refreshCards();
+
+    // --- page commands ------------------------------------------------------------------
+    // A command of the Find menu (by its tag) for the find bar over the page.
+    void performFindPanelAction(int tag);
+    // The find bar closes and what it searches follows the collapsed-card setting.
+    void excludeCollapsedCardsChanged();
+    void expandAll();
+    void collapseAll();
+
+    // --- TabOwner ----------------------------------------------------------------------
+    History &tabHistory() override { return m_history; }
+    QStringList expandedTocFullcodes() const override;
+
+    // --- CanvasHost ---------------------------------------------------------------------
+    History &canvasHistory() override { return m_history; }
+    bool canvasPauseSidebarSync() const override { return m_pauseSidebarSync; }
+    void canvasSetPauseSidebarSync(bool pause) override { m_pauseSidebarSync = pause; }
+    void canvasSetWindowTitle(const QString &title) override;
+    void canvasSetRequestedTopicFromCard(CardVC *card) override;
+    void canvasShowNothingSelectedPlaceholder() override { showNothingSelectedPlaceholder(); }
+    void canvasUpdateHistorySegment() override;
+    void canvasSaveAllTabs() override;
+    void canvasLoadTopic(LoadSource source, const TopicPtr &topic, bool force) override
+    {
+        loadTopic(source, topic, force);
+    }
+    void canvasOpenInNewTab(LoadSource source, const TopicPtr &topic) override;
+    const TopicList &canvasTocTreeTopics() const override { return m_tocTreeTopics; }
+    const TopicList &canvasBookmarkTreeTopics() const override { return m_bookmarkTreeTopics; }
+    bool canvasRevealInSidebar(const TopicPtr &topic, bool inBookmarks) override;
+    void canvasShowBookmarksSidebar() override { sidebarFavorites(); }
+
+    // Ctrl is what the Command key is on this desktop.
+    static bool isCommandHeld(Qt::KeyboardModifiers modifiers) { return modifiers & Qt::ControlModifier; }
+
+signals:
+    void sidebarVisibilityChanged(bool visible);
+
+private:
+    void buildView();
+    void outlineSelectionChanged(SidebarOutlineView *outline);
+    void selectInOutline(SidebarOutlineView *outline, const TopicPtr &topic);
+    void clearSelection(SidebarOutlineView *outline);
+    // Reads the outline's tree again; rows takes the open rows and the selection from before
+    // the tree changed.
+    void reloadOutline(SidebarOutlineView *outline);
+    void reloadOutline(SidebarOutlineView *outline, const SidebarOutlineView::RowState &rows);
+    TopicList filteredCopy(const TopicList &topics) const;
+
+    History m_history;
+    CanvasVC *m_canvasViewController = nullptr;
+    TopicList m_tocTreeTopics;
+    TopicList m_bookmarkTreeTopics;
+
+    MainSplitView *m_splitView = nullptr;
+    QWidget *m_splitLH = nullptr;
+    QWidget *m_splitRH = nullptr;
+    TreeSegmentedControl *m_sidebarSegment = nullptr;
+    QStackedWidget *m_sidebarTabView = nullptr;
+    SidebarOutlineView *m_tocTreeView = nullptr;
+    SidebarOutlineView *m_bookmarkTreeView = nullptr;
+    TopicOutlineModel *m_tocModel = nullptr;
+    TopicOutlineModel *m_bookmarkModel = nullptr;
+    QPointer<QToolButton> m_filterToolbarItem;
+    QPointer<QLabel> m_nothingSelectedLabel;
+    int m_sidebarMinimumWidth = 150;
+
+    std::shared_ptr<LoaderOperation> m_lastLoadOperation;
+    bool m_selectingProgrammatically = false;
+    bool m_firstPass = true;
+    bool m_pauseSidebarSync = false;
+    NotificationToken m_monitorBookmarks;
+    NotificationToken m_flagObserver;
+};

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "MAIN/model/Topic.h"
+#include "MAIN/windows/main-window/TabGroupWindow.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class HistorySegment;
+class MainViewController;
+class SearchFieldWithBackground;
+class TabDelegate;
+
+class QToolButton;
+class QLineEdit;
+
+// The suggestion list under the search field (a later part of the shell provides it).
+class SearchSuggestionList
+{
+public:
+    virtual ~SearchSuggestionList() = default;
+    virtual void setFilterText(const QString &text) = 0;
+    virtual void setSuggestions(const TopicList &suggestions) = 0;
+    virtual bool isVisible() const = 0;
+    virtual void layoutSuggestions() = 0;
+    // Opens the list under the field.
+    virtual void begin(QLineEdit *field) = 0;
+    virtual void cancelSuggestions() = 0;
+    virtual void moveUp() = 0;
+    virtual void moveDown() = 0;
+    virtual void confirmSelection() = 0;
+};
+
+// The controller of one main window, which on this desktop is one tab of a TabGroupWindow:
+// its toolbar (back and forward, the search field, the filter button) above the main view
+// controller's content. It runs the back and forward commands and the search field.
+class MainWindowController : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Makes the controller with its content, set up as a freshly loaded window: titled
+    // "Empty", in no tab group yet.
+    static MainWindowController *makeMainWindowController();
+    ~MainWindowController() override;
+
+    using SuggestionListFactory = std::function<std::unique_ptr<SearchSuggestionList>(MainWindowController *)>;
+    static void setSuggestionListFactory(SuggestionListFactory factory);
+
+    MainViewController *contentViewController() const { return m_content; }
+    TabGroupWindow *tabGroup() const { return m_group; }
+
+    TabDelegate *tabDelegate() const { return m_tabDelegate; }
+    void setTabDelegate(TabDelegate *delegate) { m_tabDelegate = delegate; }
+
+    // --- the window ---------------------------------------------------------------------
+    // Shows the window: in a group of its own unless it is in one.
+    void showWindow();
+    // Selects this tab in its group (a new group when it has none) and brings the group
+    // to the front.
+    void makeKeyAndOrderFront();
+    // Puts window into this window's group right after this tab.
+    void addTabbedWindow(MainWindowController *window);
+    // Closes the tab; the window goes once its last tab has gone.
+    void closeWindow();
+    void moveTabToNewWindow();
+    // The selected tab of the frontmost visible group.
+    bool isMainWindow() const;
+    bool isSelectedInGroup() const;
+    bool excludedFromWindowsMenu() const { return m_excludedFromWindowsMenu; }
+    void setExcludedFromWindowsMenu(bool excluded) { m_excludedFromWindowsMenu = excluded; }
+
+    // Called by the group (not for other callers).
+    void attachToGroup(TabGroupWindow *group) { m_group = group; }
+    void windowDidBecomeKey();
+
+    // --- commands ------------------------------------------------------------------------
+    void newWindowForTab();
+    void goHistoryBack();
+    void goHistoryForward();
+    void historySegmentPressed(int segment);
+    void goHistory(bool back);
+    bool canGoBack() const;
+    bool canGoForward() const;
+    void updateHistorySegment();
+    // The accepted width of a proposed one: never below 600.
+    static int acceptedWindowWidth(int proposedWidth) { return std::max(proposedWidth, 600); }
+
+    // --- toolbar -------------------------------------------------------------------------
+    HistorySegment *historySegment() const { return m_historySegment; }
+    SearchFieldWithBackground *searchField() const { return m_searchField; }
+    QToolButton *filterToolbarItem() const { return m_filterToolbarItem; }
+    void filterToolbarItemChanged(bool active);
+
+    // --- search --------------------------------------------------------------------------
+    void searchTextChanged();
+    void startSuggestions();
+    void updateSuggestions();
+    SearchSuggestionList *suggestionController() const { return m_suggestionController.get(); }
+    // Handles a key the field editor would pass on; true when consumed.
+    bool doCommandBySelector(int key);
+    static constexpr int searchDebounceMs = 200;
+
+    // Where Tab and Shift+Tab go from the focus widget: through the page's own stops, and
+    // from one area of the window to the next, search field, sidebar and page in a ring.
+    QWidget *nextFocusStop(QWidget *from, bool next) const;
+
+signals:
+    void windowWillClose(MainWindowController *window);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    MainWindowController();
+    void windowDidLoad();
+    void setUpWindow();
+    void setUpToolbar();
+    void observeSearchText();
+    void searchFieldMouseDown(const QPoint &position);
+
+    MainViewController *m_content = nullptr;
+    QPointer<TabGroupWindow> m_group;
+    TabDelegate *m_tabDelegate = nullptr;
+    bool m_excludedFromWindowsMenu = false;
+    bool m_closing = false;
+
+    QWidget *m_toolbar = nullptr;
+    HistorySegment *m_historySegment = nullptr;
+    SearchFieldWithBackground *m_searchField = nullptr;
+    QToolButton *m_filterToolbarItem = nullptr;
+    bool m_filterActive = false;
+    QTimer m_searchTextObserver;
+    std::unique_ptr<SearchSuggestionList> m_suggestionController;
+    TopicPtr m_suggestedItem;
+    bool m_skipNextSuggestion = false;
+};

@@ -1,0 +1,240 @@
+#include "MAIN/windows/main-window/SoftwareUpdater.h"
+
+#include "MAIN/windows/main-window/UrlOpener.h"
+
+#include <QApplication>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+// A feed is a few hundred bytes; anything far larger is not a feed.
+constexpr qint64 maximumFeedSize = 256 * 1024;
+constexpr int feedTimeoutMs = 15000;
+
+class MessageBoxPresenter : public SoftwareUpdater::Presenter
+{
+public:
+    bool present(const SoftwareUpdater::Result &result, const QString &currentVersion) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(QObject::tr("Software Update"));
+        switch (result.outcome) {
+        case SoftwareUpdater::Outcome::NoFeedConfigured:
+            box.setIcon(QMessageBox::Information);
+            box.setText(QObject::tr("No update feed is configured."));
+            box.setInformativeText(QObject::tr("Set the address of an update feed under the setting "
+                                               "\"%1\" to check for newer versions.")
+                                       .arg(SoftwareUpdater::feedUrlKey()));
+            box.exec();
+            return false;
+        case SoftwareUpdater::Outcome::UpToDate:
+            box.setIcon(QMessageBox::Information);
+            box.setText(QObject::tr("You're up to date!"));
+            box.setInformativeText(QObject::tr("%1 %2 is currently the newest version available.")
+                                       .arg(QApplication::applicationName(), currentVersion));
+            box.exec();
+            return false;
+        case SoftwareUpdater::Outcome::Failed:
+            box.setIcon(QMessageBox::Warning);
+            box.setText(QObject::tr("Update Error!"));
+            box.setInformativeText(result.error);
+            box.exec();
+            return false;
+        case SoftwareUpdater::Outcome::UpdateAvailable: {
+            box.setIcon(QMessageBox::Information);
+            box.setText(QObject::tr("A new version of %1 is available!")
+                            .arg(QApplication::applicationName()));
+            box.setInformativeText(QObject::tr("%1 %2 is now available; you have %3. "
+                                               "Would you like to open its download page?")
+                                       .arg(QApplication::applicationName(), result.availableVersion,
+                                            currentVersion));
+            if (!result.notes.isEmpty())
+                box.setDetailedText(result.notes);
+            QPushButton *open = box.addButton(QObject::tr("Open Download Page"), QMessageBox::AcceptRole);
+            box.addButton(QObject::tr("Remind Me Later"), QMessageBox::RejectRole);
+            box.setDefaultButton(open);
+            box.exec();
+            return box.clickedButton() == open;
+        }
+        }
+        return false;
+    }
+};
+
+bool isLoopback(const QUrl &url)
+{
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QList<qlonglong> versionNumbers(const QString &version)
+{
+    QList<qlonglong> numbers;
+    static const QRegularExpression separators(QStringLiteral("[.\\-+_ ]"));
+    for (const QString &part : version.trimmed().split(separators, Qt::SkipEmptyParts)) {
+        // A part such as "3beta" counts by its leading digits.
+        qsizetype digits = 0;
+        while (digits < part.size() && part.at(digits).isDigit())
+            ++digits;
+        numbers.append(digits == 0 ? 0 : part.left(digits).toLongLong());
+    }
+    while (!numbers.isEmpty() && numbers.constLast() == 0)
+        numbers.removeLast();
+    return numbers;
+}
+
+} // namespace
+
+SoftwareUpdater::SoftwareUpdater(QObject *parent)
+    : QObject(parent)
+    , m_presenter(std::make_unique<MessageBoxPresenter>())
+    , m_currentVersion(QApplication::applicationVersion())
+{
+}
+
+SoftwareUpdater::~SoftwareUpdater() = default;
+
+QString SoftwareUpdater::feedUrlKey()
+{
+    return QStringLiteral("SUFeedURL");
+}
+
+void SoftwareUpdater::setFeedUrlProvider(std::function<QString()> provider)
+{
+    m_feedUrlProvider = std::move(provider);
+}
+
+void SoftwareUpdater::setPresenter(std::unique_ptr<Presenter> presenter)
+{
+    m_presenter = std::move(presenter);
+}
+
+void SoftwareUpdater::setCurrentVersion(const QString &version)
+{
+    m_currentVersion = version;
+}
+
+bool SoftwareUpdater::isAcceptableFeedUrl(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(url));
+}
+
+int SoftwareUpdater::compareVersions(const QString &a, const QString &b)
+{
+    const QList<qlonglong> left = versionNumbers(a);
+    const QList<qlonglong> right = versionNumbers(b);
+    for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
+        const qlonglong l = i < left.size() ? left.at(i) : 0;
+        const qlonglong r = i < right.size() ? right.at(i) : 0;
+        if (l != r)
+            return l < r ? -1 : 1;
+    }
+    return 0;
+}
+
+SoftwareUpdater::Result SoftwareUpdater::interpretFeed(const QByteArray &data, const QString &currentVersion)
+{
+    Result result;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        result.error = QObject::tr("The update feed could not be read.");
+        return result;
+    }
+    const QJsonObject feed = document.object();
+    const QString version = feed.value(QLatin1String("version")).toString().trimmed();
+    if (version.isEmpty() || (versionNumbers(version).isEmpty() && version != QLatin1String("0"))) {
+        result.error = QObject::tr("The update feed names no version.");
+        return result;
+    }
+    result.availableVersion = version;
+    result.notes = feed.value(QLatin1String("notes")).toString();
+    if (compareVersions(version, currentVersion) <= 0) {
+        result.outcome = Outcome::UpToDate;
+        return result;
+    }
+    const QUrl page(feed.value(QLatin1String("url")).toString(), QUrl::StrictMode);
+    // The page is opened in the user's browser: only a secure web address leaves the program.
+    if (!page.isValid() || page.scheme().toLower() != QLatin1String("https") || page.host().isEmpty()) {
+        result.error = QObject::tr("The update feed offers version %1 without a secure download page.")
+                           .arg(version);
+        return result;
+    }
+    result.outcome = Outcome::UpdateAvailable;
+    result.downloadPage = page;
+    return result;
+}
+
+void SoftwareUpdater::checkForUpdates()
+{
+    if (m_reply)
+        return; // one check at a time; the running one will answer
+    const QString address = m_feedUrlProvider ? m_feedUrlProvider().trimmed() : QString();
+    if (address.isEmpty()) {
+        finish({Outcome::NoFeedConfigured, {}, {}, {}, {}});
+        return;
+    }
+    const QUrl url(address, QUrl::StrictMode);
+    if (!isAcceptableFeedUrl(url)) {
+        Result result;
+        result.error = tr("The update feed address \"%1\" is not a secure (https) address.").arg(address);
+        finish(result);
+        return;
+    }
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    request.setTransferTimeout(feedTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QStringLiteral("%1/%2").arg(QApplication::applicationName(), m_currentVersion));
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+        if (m_reply && received > maximumFeedSize)
+            m_reply->abort();
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &SoftwareUpdater::replyFinished);
+}
+
+void SoftwareUpdater::replyFinished()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    if (!reply)
+        return;
+    reply->deleteLater();
+    Result result;
+    if (reply->error() != QNetworkReply::NoError) {
+        result.error = tr("The update feed could not be fetched: %1").arg(reply->errorString());
+    } else {
+        const QByteArray data = reply->read(maximumFeedSize + 1);
+        if (data.size() > maximumFeedSize)
+            result.error = tr("The update feed is too large.");
+        else
+            result = interpretFeed(data, m_currentVersion);
+    }
+    finish(result);
+}
+
+void SoftwareUpdater::finish(const Result &result)
+{
+    emit checkFinished(result);
+    if (m_presenter && m_presenter->present(result, m_currentVersion)
+        && result.outcome == Outcome::UpdateAvailable) {
+        UrlOpener::open(result.downloadPage);
+    }
+}

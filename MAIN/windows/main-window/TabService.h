@@ -1,0 +1,58 @@
+#pragma once
+
+#include "MAIN/windows/main-window/TabDelegate.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class MainWindowController;
+
+// Keeps the list of open main windows (one per tab), forgets a window when it closes,
+// and answers which is the main one, which is frontmost and which shows a filter.
+class TabService : public QObject, public TabDelegate
+{
+    Q_OBJECT
+
+public:
+    struct ManagedWindow
+    {
+        QPointer<MainWindowController> windowController;
+        // The registration that follows the window's closing; dropping the last copy of
+        // the record ends it.
+        std::shared_ptr<QMetaObject::Connection> closingSubscription;
+    };
+
+    explicit TabService(QObject *parent = nullptr);
+    ~TabService() override;
+
+    // The registered windows, in order of registration.
+    QList<ManagedWindow> managedWindows() const { return m_managedWindows; }
+    QList<MainWindowController *> windowControllers() const;
+    bool manages(const MainWindowController *controller) const;
+
+    // None when the controller has no window to manage.
+    std::optional<ManagedWindow> registerWindowController(MainWindowController *controller);
+    void windowWillClose(MainWindowController *window);
+
+    // The window of the first record that is the application's main window, else the
+    // first record's, else none.
+    MainWindowController *mainWindow() const;
+    MainWindowController *frontmostMainWindowController() const;
+    // The frontmost window whose tab has that filter, or, with unfiltered, the frontmost
+    // whose tab has none.
+    MainWindowController *windowController(int filterId, bool unfiltered) const;
+
+    // The managed windows from front to back (stable for windows of equal rank).
+    QList<MainWindowController *> frontToBack() const;
+
+signals:
+    void managedWindowsChanged();
+
+private:
+    QList<ManagedWindow> m_managedWindows;
+};

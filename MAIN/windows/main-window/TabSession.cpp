@@ -1,0 +1,153 @@
+#include "MAIN/windows/main-window/TabSession.h"
+
+#include "MAIN/preferences/settings/Preferences.h"
+#include "MAIN/windows/services/Alerts.h"
+#include "MAIN/windows/main-window/AppServices.h"
+#include "MAIN/windows/main-window/Loader.h"
+#include "MAIN/windows/main-window/MainViewController.h"
+#include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/state/TabFiles.h"
+#include "MAIN/windows/main-window/TabGroupWindow.h"
+#include "MAIN/windows/main-window/TabService.h"
+
+#include <QSet>
+
+#include <cstdio>
+#include <set>
+
+QList<TabGroupWindow *> TabSession::groupsInSavingOrder()
+{
+    QList<TabGroupWindow *> groups;
+    const TabService *service = AppServices::tabService();
+    if (!service)
+        return groups;
+    QSet<TabGroupWindow *> managed;
+    for (MainWindowController *controller : service->windowControllers()) {
+        if (controller->tabGroup())
+            managed.insert(controller->tabGroup());
+    }
+    const QList<TabGroupWindow *> frontToBack = TabGroupWindow::frontToBack();
+    for (auto it = frontToBack.crbegin(); it != frontToBack.crend(); ++it) {
+        if (managed.contains(*it))
+            groups.append(*it);
+    }
+    return groups;
+}
+
+void TabSession::renumberTabs()
+{
+    const QList<TabGroupWindow *> groups = groupsInSavingOrder();
+    for (int number = 0; number < groups.size(); ++number) {
+        const QList<MainWindowController *> windows = groups.at(number)->windows();
+        for (int position = 0; position < windows.size(); ++position) {
+            if (MainViewController *content = windows.at(position)->contentViewController()) {
+                const TabContentsPtr entry = content->history().current();
+                entry->tabGroup = number;
+                entry->tabNumber = position;
+            }
+        }
+    }
+}
+
+void TabSession::saveAllTabs()
+{
+    if (AppServices::isBooting())
+        return;
+    TabService *service = AppServices::tabService();
+    if (!service)
+        return;
+    renumberTabs();
+    QSet<QString> written;
+    for (MainWindowController *controller : service->windowControllers()) {
+        MainViewController *content = controller->contentViewController();
+        if (!content)
+            continue;
+        const TabContentsPtr entry = content->history().current();
+        // A tab whose new state could not be written keeps its last file.
+        written.insert(entry->filename);
+        entry->saveTabContents();
+    }
+    // Only now that every open tab is on disk do the files of closed tabs go.
+    removeTabFilesExcept(written);
+
+    QMap<QString, qint64> activeTabs;
+    for (TabGroupWindow *group : groupsInSavingOrder()) {
+        MainWindowController *selected = group->selectedWindow();
+        if (MainViewController *content = selected ? selected->contentViewController() : nullptr) {
+            const TabContentsPtr entry = content->history().current();
+            activeTabs.insert(QString::number(entry->tabGroup), entry->tabNumber);
+        }
+    }
+    Preferences::setActiveTabs(activeTabs);
+}
+
+namespace {
+
+void markRunning()
+{
+    Preferences::setApplicationRunning(true);
+}
+
+} // namespace
+
+void TabSession::restoreTabs()
+{
+    // Read before this run marks itself running: true means the last run did not end normally.
+    const bool running = Preferences::applicationRunning();
+    const bool disabled = Preferences::disableTabOpeningAtLaunch();
+    const bool dontAsk = Preferences::dontAskConfirmationToReopenTabs();
+    if (running && !disabled && !dontAsk) {
+        markRunning();
+        askTabRestoration([](int response, bool) { handleTabRestorationAnswer(response); });
+        return;
+    }
+    if (running && !disabled)
+        std::fprintf(stdout, "Crash detected, but skipping asking for opening tabs confirmation.\n");
+    markRunning();
+    finishLaunchRestoration();
+}
+
+void TabSession::handleTabRestorationAnswer(int response)
+{
+    if (response == 1000) {
+        finishLaunchRestoration();
+        return;
+    }
+    removeTabFiles();
+    Loader::openNewWindow();
+    AppServices::setBooting(false);
+}
+
+void TabSession::finishLaunchRestoration()
+{
+    restoreSavedTabs();
+    for (TabGroupWindow *group : TabGroupWindow::inOpeningOrder()) {
+        for (MainWindowController *tab : group->windows())
+            tab->setExcludedFromWindowsMenu(tab != group->selectedWindow());
+    }
+    AppServices::setBooting(false);
+}
+
+void TabSession::restoreSavedTabs()
+{
+    const QList<TabContentsPtr> tabs =
+        Preferences::disableTabOpeningAtLaunch() ? QList<TabContentsPtr>() : loadAllTabContents();
+    if (tabs.isEmpty()) {
+        Loader::openNewWindow();
+        return;
+    }
+    const QMap<QString, qint64> activeTabs = Preferences::activeTabs();
+    std::set<int> groups;
+    for (const TabContentsPtr &tab : tabs)
+        groups.insert(tab->tabGroup);
+    for (const int group : groups) {
+        QList<TabContentsPtr> groupTabs;
+        for (const TabContentsPtr &tab : tabs) {
+            if (tab->tabGroup == group)
+                groupTabs.append(tab);
+        }
+        const auto selected = activeTabs.constFind(QString::number(group));
+        Loader::openTabGroup(LoadSource::boot, groupTabs,
+                             selected == activeTabs.constEnd() ? std::nullopt : std::optional<int>(int(*selected)));
+    }
+}

@@ -1,0 +1,11 @@
+#include "MAIN/windows/main-window/TextZoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+double TextZoom::clampedLevel(double level)
+{
+    if (std::isnan(level))
+        return 1.0;
+    return std::clamp(level, minimumLevel, maximumLevel);
+}

@@ -1,0 +1,108 @@
+#include "MAIN/windows/main-window/TreeSegmentedControl.h"
+
+#include "Trestle/Appearance.h"
+#include "Trestle/AssetCatalog.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QHash>
+#include <QToolButton>
+
+namespace {
+
+// The book images have no artwork of their own yet; they are drawn from the icon font
+// (bookmark and bookmark_border of Material Icons) in the text colour.
+QIcon glyphIcon(char16_t glyph, bool dark)
+{
+    QPixmap pixmap(36, 36);
+    pixmap.setDevicePixelRatio(2.0);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font(trestle::AssetCatalog::symbolFontFamily());
+    font.setPixelSize(18);
+    painter.setFont(font);
+    painter.setPen(dark ? QColor(0xE8, 0xE8, 0xEA) : QColor(0x3A, 0x3A, 0x3C));
+    painter.drawText(QRectF(0, 0, 18, 18), Qt::AlignCenter, QString(QChar(glyph)));
+    return QIcon(pixmap);
+}
+
+// The four images are shared by every control and loaded once per appearance.
+QIcon sharedImage(const QString &name, bool dark)
+{
+    static QHash<QString, QIcon> images;
+    const QString key = name + (dark ? QStringLiteral("/dark") : QStringLiteral("/light"));
+    auto it = images.find(key);
+    if (it == images.end()) {
+        QIcon icon;
+        const QImage image = trestle::AssetCatalog::image(name, QSize(18, 18), dark, 2.0);
+        if (!image.isNull())
+            icon = QIcon(QPixmap::fromImage(image));
+        else if (name == QLatin1String("bookmark-book"))
+            icon = glyphIcon(0xE867, dark);
+        else if (name == QLatin1String("bookmark-book-fill"))
+            icon = glyphIcon(0xE866, dark);
+        it = images.insert(key, icon);
+    }
+    return *it;
+}
+
+} // namespace
+
+TreeSegmentedControl::TreeSegmentedControl(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addStretch(1);
+    const QString tips[2] = {tr("Table of Contents"), tr("Bookmarks")};
+    for (int segment = 0; segment < 2; ++segment) {
+        auto *button = new QToolButton(this);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setToolTip(tips[segment]);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIconSize(QSize(18, 18));
+        button->setObjectName(segment == 0 ? QStringLiteral("segmentContents") : QStringLiteral("segmentBookmarks"));
+        connect(button, &QToolButton::clicked, this, [this, segment] {
+            setSelectedSegment(segment);
+            emit segmentActivated(segment);
+        });
+        m_segments[segment] = button;
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    updateSegmentImages();
+    connect(&trestle::Appearance::shared(), &trestle::Appearance::changed, this,
+            &TreeSegmentedControl::updateSegmentImages);
+}
+
+void TreeSegmentedControl::setSelectedSegment(int segment)
+{
+    m_selected = segment;
+    updateSegmentImages();
+}
+
+QString TreeSegmentedControl::imageName(int segment) const
+{
+    if (segment == 0)
+        return m_selected == 0 ? QStringLiteral("folder-icon-fill") : QStringLiteral("folder-icon");
+    return m_selected == 0 ? QStringLiteral("bookmark-book") : QStringLiteral("bookmark-book-fill");
+}
+
+void TreeSegmentedControl::updateSegmentImages()
+{
+    const QString fallbackText[2] = {tr("Contents"), tr("Bookmarks")};
+    for (int segment = 0; segment < 2; ++segment) {
+        QToolButton *button = m_segments[segment];
+        const QIcon image = sharedImage(imageName(segment), trestle::Appearance::shared().isDark());
+        if (image.isNull()) {
+            button->setIcon(QIcon());
+            button->setText(fallbackText[segment]);
+        } else {
+            button->setIcon(image);
+            button->setText(QString());
+        }
+        button->setChecked(segment == (m_selected == 0 ? 0 : 1));
+    }
+}

@@ -1,0 +1,173 @@
+#include "MAIN/windows/main-window/tests/WindowsTestSupport.h"
+
+#include "MAIN/model/FilterManager.h"
+#include "MAIN/preferences/filter-editor/FilterViewController.h"
+#include "MAIN/windows/main-window/FilterMenu.h"
+#include "MAIN/windows/main-window/Loader.h"
+#include "MAIN/windows/main-window/MainViewController.h"
+#include "MAIN/windows/main-window/MainWindowController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MainViewController *openTab()
+{
+    MainWindowController *window = Loader::openNewWindow();
+    window->makeKeyAndOrderFront();
+    return window->contentViewController();
+}
+
+// The menu's entries as text: "[x] title" for checked items, "(title)" for disabled ones.
+QStringList entries(MainViewController *tab)
+{
+    QMenu menu;
+    FilterMenu::buildFilterMenu(tab, &menu);
+    QStringList texts;
+    for (const QAction *action : menu.actions()) {
+        if (action->isSeparator())
+            texts << QStringLiteral("--");
+        else if (!action->isEnabled())
+            texts << QLatin1Char('(') + action->text() + QLatin1Char(')');
+        else
+            texts << (action->isChecked() ? QStringLiteral("[x] ") : QString()) + action->text();
+    }
+    return texts;
+}
+
+// A filter that keeps what came with macOS 11 or later: none of the fixture's pages with
+// entries (pages without entries are pruned from filtered trees).
+qint64 addMacOS11Filter(const QString &name, const QString &version = QStringLiteral("11.0"))
+{
+    const TopicFilter filter(TopicFilter::unstoredId, name, TopicFilterBehavior::include,
+                             {{Platform::macOS, version, ComparisonOperator::greater_or_equal}});
+    qint64 id = -1;
+    EXPECT_FALSE(FilterManager::shared().add(filter, false, nullptr, &id));
+    return id;
+}
+
+class FilterMenuTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (qint64 id : added)
+            FilterManager::shared().deleteFilter(id, false, nullptr);
+    }
+
+    ShellFixture shell;
+    QList<qint64> added;
+};
+
+TEST_F(FilterMenuTest, TheMenuListsTheStoredFiltersAndChecksTheTabs)
+{
+    MainViewController *tab = openTab();
+    QStringList expected{"[x] No Filters", "--"};
+    for (const TopicFilterPtr &filter : FilterManager::shared().filters())
+        expected << filter->name();
+    expected << "--" << "(Edit Filter...)" << "New Filter...";
+    EXPECT_EQ(entries(tab), expected);
+    ASSERT_NE(tab->filterToolbarItem()->menu(), nullptr);
+
+    const TopicFilterPtr wwdc22 = FilterManager::shared().filterWithId(4);
+    ASSERT_TRUE(wwdc22);
+    FilterMenu::selectFilter(tab, 4);
+    ShellFixture::drainQueue();
+    EXPECT_EQ(tab->history().current()->filterId, 4);
+    EXPECT_EQ(tab->filterToolbarItem()->text(), wwdc22->name());
+    const QStringList checked = entries(tab);
+    EXPECT_EQ(checked[0], QStringLiteral("No Filters"));
+    EXPECT_TRUE(checked.contains(QStringLiteral("[x] ") + wwdc22->name()));
+    EXPECT_TRUE(checked.contains(QStringLiteral("Edit Filter...")));
+}
+
+TEST_F(FilterMenuTest, APageTheFilterRemovesGivesWayToNothingSelected)
+{
+    MainViewController *tab = openTab();
+    tab->loadTopic(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Text")), false);
+    ShellFixture::drainQueue();
+    const qint64 id = addMacOS11Filter(QStringLiteral("Eleven"));
+    added << id;
+
+    FilterMenu::selectFilter(tab, int(id));
+    ShellFixture::drainQueue();
+    EXPECT_TRUE(tab->tocTreeTopics().isEmpty());
+    EXPECT_TRUE(tab->isShowingNothingSelected());
+
+    FilterMenu::disableFilter(tab);
+    ShellFixture::drainQueue();
+    EXPECT_FALSE(tab->history().current()->filterId);
+    EXPECT_GT(tab->tocTreeTopics().size(), 1);
+    EXPECT_TRUE(tab->isShowingNothingSelected());
+}
+
+TEST_F(FilterMenuTest, TheEditorsOutcomeReachesEveryTabThatUsesTheFilter)
+{
+    MainViewController *first = openTab();
+    MainViewController *second = openTab();
+    MainViewController *other = openTab();
+    const qint64 id = addMacOS11Filter(QStringLiteral("Shared"));
+    added << id;
+    FilterMenu::setTabFilter(first, int(id), false);
+    FilterMenu::setTabFilter(second, int(id), false);
+    ShellFixture::drainQueue();
+
+    EXPECT_TRUE(second->tocTreeTopics().isEmpty());
+
+    // Updated: the tabs with the filter show its new effect.
+    FilterManager::shared().filterWithId(id)->conditions()[0].version = QStringLiteral("10.15");
+    FilterMenu::filterSheetDidFinish(first, {FilterSheetResult::Kind::updated, true, id});
+    ShellFixture::drainQueue();
+    ASSERT_EQ(second->tocTreeTopics().size(), 1);
+    EXPECT_EQ(second->tocTreeTopics()[0]->code(), QStringLiteral("Text"));
+    EXPECT_EQ(first->tocTreeTopics().size(), 1);
+
+    // Created: only the window that made it takes it.
+    const qint64 created = addMacOS11Filter(QStringLiteral("Made here"));
+    added << created;
+    FilterMenu::filterSheetDidFinish(other, {FilterSheetResult::Kind::created, true, created});
+    EXPECT_EQ(other->history().current()->filterId, created);
+    EXPECT_EQ(other->filterToolbarItem()->text(), QStringLiteral("Made here"));
+
+    // Deleted: every tab that used it is unfiltered; a failed outcome changes nothing.
+    FilterMenu::filterSheetDidFinish(first, {FilterSheetResult::Kind::deleted, false, id});
+    EXPECT_EQ(first->history().current()->filterId, id);
+    ASSERT_FALSE(FilterManager::shared().deleteFilter(id, false, nullptr));
+    added.removeAll(id);
+    FilterMenu::filterSheetDidFinish(second, {FilterSheetResult::Kind::deleted, true, id});
+    ShellFixture::drainQueue();
+    EXPECT_FALSE(first->history().current()->filterId);
+    EXPECT_FALSE(second->history().current()->filterId);
+    EXPECT_EQ(first->filterToolbarItem()->text(), QStringLiteral("No Filters"));
+    EXPECT_EQ(other->history().current()->filterId, created);
+}
+
+TEST_F(FilterMenuTest, TheEditorOpensAsASheetAndCancelLeavesEverythingAsItWas)
+{
+    MainViewController *tab = openTab();
+    FilterMenu::editFilter(tab); // no active filter: a new one
+    FilterViewController *sheet = FilterMenu::filterSheetController(tab);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isNew());
+    const qsizetype before = FilterManager::shared().filters().size();
+    sheet->cancel();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FilterMenu::filterSheetController(tab), nullptr);
+    EXPECT_EQ(FilterManager::shared().filters().size(), before);
+
+    FilterMenu::selectFilter(tab, 1);
+    FilterMenu::editFilter(tab);
+    sheet = FilterMenu::filterSheetController(tab);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->isNew());
+    EXPECT_EQ(sheet->topicFilter()->id(), 1);
+    EXPECT_NE(sheet->topicFilter(), FilterManager::shared().filterWithId(1)); // a copy
+}
+
+} // namespace

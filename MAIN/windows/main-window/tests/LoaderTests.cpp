@@ -1,0 +1,148 @@
+#include "MAIN/windows/main-window/tests/WindowsTestSupport.h"
+
+#include "MAIN/canvas/CanvasVC.h"
+#include "MAIN/canvas/LoaderOperation.h"
+#include "MAIN/windows/main-window/AppServices.h"
+#include "MAIN/windows/main-window/Loader.h"
+#include "MAIN/windows/main-window/MainViewController.h"
+#include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/main-window/TabGroupWindow.h"
+#include "MAIN/windows/main-window/TabService.h"
+#include "MAIN/windows/main-window/TreeSegmentedControl.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<TabContentsPtr> savedTabs(const QList<int> &numbers)
+{
+    QList<TabContentsPtr> tabs;
+    for (const int number : numbers) {
+        auto tab = std::make_shared<TabContents>(QStringLiteral("tab-%1.json").arg(number));
+        tab->tabNumber = number;
+        tabs.append(tab);
+    }
+    return tabs;
+}
+
+int tabNumberOf(MainWindowController *window)
+{
+    return window->contentViewController()->history().current()->tabNumber;
+}
+
+QList<int> tabNumbers(const QList<MainWindowController *> &windows)
+{
+    QList<int> numbers;
+    for (MainWindowController *window : windows)
+        numbers.append(tabNumberOf(window));
+    return numbers;
+}
+
+} // namespace
+
+TEST(Loader, tabGroupOpensTheSelectedTabLastAndPutsItBackInPlace)
+{
+    struct Case
+    {
+        QList<int> saved;
+        std::optional<int> selected;
+        QList<int> openingOrder;
+        QList<int> tabOrder;
+        int key;
+    };
+    const Case cases[] = {
+        {{0, 1, 2, 3}, 1, {0, 2, 3, 1}, {0, 1, 2, 3}, 1},
+        {{0, 1, 2, 3}, 0, {1, 2, 3, 0}, {0, 1, 2, 3}, 0},
+        {{0, 1, 2}, 7, {0, 1, 2}, {0, 1, 2}, 2},
+        {{0, 1, 2}, std::nullopt, {0, 1, 2}, {0, 1, 2}, 2},
+        {{0}, 0, {0}, {0}, 0},
+    };
+    for (const Case &c : cases) {
+        ShellFixture shell;
+        Loader::openTabGroup(LoadSource::boot, savedTabs(c.saved), c.selected);
+        const QList<TabGroupWindow *> groups = TabGroupWindow::inOpeningOrder();
+        ASSERT_EQ(groups.size(), 1) << "one saved group is one window";
+        EXPECT_EQ(tabNumbers(AppServices::tabService()->windowControllers()), c.openingOrder);
+        EXPECT_EQ(tabNumbers(groups.constFirst()->windows()), c.tabOrder);
+        EXPECT_EQ(tabNumberOf(groups.constFirst()->selectedWindow()), c.key);
+        EXPECT_TRUE(groups.constFirst()->selectedWindow()->isMainWindow());
+    }
+}
+
+TEST(Loader, restoredTabShowsItsSavedPage)
+{
+    ShellFixture shell;
+    auto tab = std::make_shared<TabContents>(QStringLiteral("tab-a.json"));
+    tab->containerCode = QStringLiteral("Text");
+    tab->code = QStringLiteral("Text");
+    tab->groupType = TabContents::GroupType::contents;
+    Loader::openTabGroup(LoadSource::boot, {tab}, 0);
+    MainViewController *content = AppServices::tabService()->mainWindow()->contentViewController();
+    EXPECT_EQ(content->history().current(), tab);
+    EXPECT_EQ(tab->requestedTopic(), ShellFixture::topic(QStringLiteral("Text")));
+    ASSERT_NE(content->lastLoadOperation(), nullptr);
+    EXPECT_EQ(content->lastLoadOperation()->source(), LoadSource::boot);
+    ShellFixture::drainQueue();
+    EXPECT_EQ(AppServices::tabService()->mainWindow()->windowTitle(), QStringLiteral("Text"));
+
+    // A tab whose page left the documentation opens empty, loading nothing.
+    auto gone = std::make_shared<TabContents>(QStringLiteral("tab-b.json"));
+    gone->containerCode = QStringLiteral("Removed");
+    gone->code = QStringLiteral("Removed");
+    Loader::openTabGroup(LoadSource::boot, {gone}, std::nullopt);
+    EXPECT_EQ(AppServices::tabService()->mainWindow()->contentViewController()->lastLoadOperation(), nullptr);
+    EXPECT_EQ(AppServices::tabService()->mainWindow()->windowTitle(), QStringLiteral("Empty"));
+}
+
+TEST(Loader, newTabGoesRightAfterTheMainWindowWithTheOldestWindowsSidebar)
+{
+    ShellFixture shell;
+    MainWindowController *first = Loader::openNewWindow();
+    first->makeKeyAndOrderFront();
+    first->contentViewController()->sidebarFavorites();
+    MainWindowController *second = Loader::openInNewTab(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Text")), std::nullopt);
+    EXPECT_EQ(second->contentViewController()->sidebarSegment()->selectedSegment(), 1)
+        << "the mode of the oldest window is copied";
+    second->contentViewController()->sidebarTopics();
+    first->makeKeyAndOrderFront();
+    MainWindowController *third = Loader::openInNewTab(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Image")), std::nullopt);
+    TabGroupWindow *group = first->tabGroup();
+    ASSERT_EQ(group->windows(), (QList<MainWindowController *>{first, third, second}));
+    EXPECT_EQ(group->selectedWindow(), third);
+    EXPECT_EQ(third->contentViewController()->sidebarSegment()->selectedSegment(), 1);
+    EXPECT_EQ(third->contentViewController()->lastLoadOperation()->source(), LoadSource::sidebarTOC);
+    ShellFixture::drainQueue();
+    EXPECT_EQ(ShellFixture::tabTitles(group), (QStringList{QStringLiteral("Empty"), QStringLiteral("Image"),
+                                                           QStringLiteral("Text")}));
+}
+
+TEST(Loader, newWindowKeepsTheWindowsThatAreStillOpenManaged)
+{
+    ShellFixture shell;
+    MainWindowController *first = Loader::openNewWindow();
+    TabService *service = AppServices::tabService();
+    MainWindowController *second = Loader::openNewWindow();
+    EXPECT_EQ(AppServices::tabService(), service);
+    EXPECT_EQ(service->windowControllers(), (QList<MainWindowController *>{first, second}));
+    EXPECT_NE(first->tabGroup(), second->tabGroup()) << "a new window is a group of its own";
+}
+
+TEST(Loader, newTabCommandAddsAnEmptyTabAfterThisOne)
+{
+    ShellFixture shell;
+    MainWindowController *first = Loader::openNewWindow();
+    first->newWindowForTab();
+    first->makeKeyAndOrderFront();
+    first->newWindowForTab();
+    const QList<MainWindowController *> tabs = first->tabGroup()->windows();
+    ASSERT_EQ(tabs.size(), 3);
+    EXPECT_EQ(tabs.at(0), first);
+    EXPECT_EQ(first->tabGroup()->selectedWindow(), tabs.at(1)) << "the newest tab sits right after the first";
+    EXPECT_EQ(ShellFixture::tabTitles(first->tabGroup()),
+              (QStringList{QStringLiteral("Empty"), QStringLiteral("Empty"), QStringLiteral("Empty")}));
+    EXPECT_EQ(AppServices::tabService()->windowControllers().size(), 3);
+
+    tabs.at(1)->closeWindow();
+    EXPECT_EQ(AppServices::tabService()->windowControllers().size(), 2) << "a closed tab is forgotten";
+    EXPECT_EQ(first->tabGroup()->count(), 2);
+}

@@ -1,0 +1,260 @@
+#include "MAIN/windows/main-window/tests/WindowsTestSupport.h"
+
+#include "MAIN/canvas/CanvasVC.h"
+#include "MAIN/canvas/LoaderOperation.h"
+#include "MAIN/windows/main-window/Appearance.h"
+#include "MAIN/windows/main-window/DesktopColorScheme.h"
+#include "MAIN/windows/main-window/DirectAboutWindow.h"
+#include "MAIN/windows/main-window/Loader.h"
+#include "MAIN/windows/main-window/MainViewController.h"
+#include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/model/TopicTree.h"
+#include "MAIN/windows/services/NotificationCenter.h"
+#include "MAIN/windows/main-window/SoftwareUpdater.h"
+#include "MAIN/windows/main-window/TextZoom.h"
+#include "MAIN/windows/main-window/UrlOpener.h"
+#include "Trestle/Bundle.h"
+
+#include <QApplication>
+#include <QDBusVariant>
+#include <QLabel>
+#include <QStyle>
+#include <QEventLoop>
+#include <QTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// --- text size -------------------------------------------------------------------------------
+
+TEST(TextZoom, levelsStayWithinTheirLimits)
+{
+    EXPECT_EQ(TextZoom::clampedLevel(2.0000000000000009), 2.0);
+    EXPECT_EQ(TextZoom::clampedLevel(0.49999999999999994), 0.5);
+    EXPECT_EQ(TextZoom::clampedLevel(1.3), 1.3);
+    EXPECT_EQ(TextZoom::clampedLevel(std::nan("")), 1.0);
+}
+
+// --- appearance --------------------------------------------------------------------------------
+
+TEST(Appearance, portalValuesAndTheDarkModeSetting)
+{
+    const auto dark = [](const QVariant &value) { return DesktopColorScheme::prefersDarkFromPortalValue(value); };
+    EXPECT_EQ(dark(QVariant(1u)), true);
+    EXPECT_EQ(dark(QVariant(2u)), false);
+    EXPECT_EQ(dark(QVariant(0u)), false) << "no preference shows light";
+    EXPECT_EQ(dark(QVariant(7u)), false) << "unknown values mean no preference";
+    EXPECT_EQ(dark(QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(1u))))), true)
+        << "the portal's Read wraps its answer in variants";
+    EXPECT_EQ(dark(QVariant(QStringLiteral("dark"))), std::nullopt);
+
+    Appearance &appearance = Appearance::shared();
+    const auto windowColor = [] { return QApplication::palette().color(QPalette::Window); };
+    appearance.apply(true);
+    EXPECT_TRUE(appearance.isDark());
+    EXPECT_EQ(windowColor(), Appearance::darkPalette().color(QPalette::Window));
+    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    appearance.desktop().setPrefersDark(false);
+    appearance.apply(std::nullopt);
+    EXPECT_FALSE(appearance.isDark()) << "unset follows the desktop";
+    appearance.desktop().setPrefersDark(true);
+    EXPECT_TRUE(appearance.isDark()) << "and keeps following it";
+    EXPECT_EQ(windowColor(), Appearance::darkPalette().color(QPalette::Window));
+    appearance.apply(false);
+    appearance.desktop().setPrefersDark(false);
+    EXPECT_FALSE(appearance.isDark());
+    EXPECT_EQ(windowColor(), Appearance::lightPalette().color(QPalette::Window));
+}
+
+// --- About window -----------------------------------------------------------------------------
+
+TEST(AboutWindow, showsNameVersionCopyrightAndCredits)
+{
+    trestle::setBundleInfo(QVariantMap{{QStringLiteral("CFBundleName"), QStringLiteral("Quillmark")},
+                                       {QStringLiteral("CFBundleShortVersionString"), QStringLiteral("1.2")},
+                                       {QStringLiteral("CFBundleVersion"), QStringLiteral("1.2.0")}});
+    DirectAboutWindow &about = DirectAboutWindow::shared();
+    EXPECT_EQ(&DirectAboutWindow::shared(), &about) << "made once";
+    about.updateLabels();
+    EXPECT_EQ(about.appNameLabel()->text(), QStringLiteral("Quillmark"));
+    EXPECT_EQ(about.appVersionLabel()->text(), QStringLiteral("Version 1.2 (1.2.0)"));
+    EXPECT_EQ(about.appCopyrightLabel()->text(), QString()) << "no copyright given: empty";
+    trestle::setBundleInfo(QVariantMap{});
+    about.updateLabels();
+    EXPECT_EQ(about.appVersionLabel()->text(), QStringLiteral("Version  ()"));
+    trestle::setBundleInfo(std::nullopt);
+}
+
+// --- software update ----------------------------------------------------------------------------
+
+namespace {
+
+// Answers every request on 127.0.0.1 with the same body.
+class FeedServer : public QTcpServer
+{
+public:
+    explicit FeedServer(QByteArray body, QByteArray status = "200 OK")
+        : m_body(std::move(body))
+        , m_status(std::move(status))
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n"))
+                        return;
+                    ++requests;
+                    socket->write("HTTP/1.1 " + m_status + "\r\nContent-Type: application/json\r\nContent-Length: "
+                                  + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/feed.json").arg(serverPort()); }
+    int requests = 0;
+
+private:
+    QByteArray m_body;
+    QByteArray m_status;
+};
+
+struct RecordingPresenter : SoftwareUpdater::Presenter
+{
+    bool present(const SoftwareUpdater::Result &result, const QString &) override
+    {
+        results.append(result);
+        return openPage;
+    }
+    QList<SoftwareUpdater::Result> &results;
+    bool openPage;
+    RecordingPresenter(QList<SoftwareUpdater::Result> &sink, bool open)
+        : results(sink)
+        , openPage(open)
+    {
+    }
+};
+
+SoftwareUpdater::Result check(const QString &feed, const QString &version, bool userOpensPage, QList<QUrl> *opened)
+{
+    QList<SoftwareUpdater::Result> results;
+    SoftwareUpdater updater;
+    updater.setCurrentVersion(version);
+    updater.setFeedUrlProvider([feed] { return feed; });
+    updater.setPresenter(std::make_unique<RecordingPresenter>(results, userOpensPage));
+    UrlOpener::setHandler([opened](const QUrl &url) {
+        opened->append(url);
+        return true;
+    });
+    bool finished = false;
+    QEventLoop loop;
+    QObject::connect(&updater, &SoftwareUpdater::checkFinished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    updater.checkForUpdates();
+    if (!finished)
+        loop.exec();
+    UrlOpener::setHandler({});
+    EXPECT_EQ(results.size(), 1) << "every check the user asked for is answered";
+    return results.value(0);
+}
+
+} // namespace
+
+TEST(SoftwareUpdater, reportsANewerVersionAndOpensItsPageNeverMore)
+{
+    FeedServer server(R"({"version": "0.3.0", "url": "https://quillmark.org/download", "notes": "Faster."})");
+    QList<QUrl> opened;
+    SoftwareUpdater::Result result = check(server.url(), QStringLiteral("0.1.0"), true, &opened);
+    EXPECT_EQ(result.outcome, SoftwareUpdater::Outcome::UpdateAvailable);
+    EXPECT_EQ(result.availableVersion, QStringLiteral("0.3.0"));
+    EXPECT_EQ(result.notes, QStringLiteral("Faster."));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://quillmark.org/download"))});
+    EXPECT_EQ(server.requests, 1);
+
+    opened.clear();
+    result = check(server.url(), QStringLiteral("0.1.0"), false, &opened);
+    EXPECT_TRUE(opened.isEmpty()) << "the user said later";
+
+    result = check(server.url(), QStringLiteral("0.3"), true, &opened);
+    EXPECT_EQ(result.outcome, SoftwareUpdater::Outcome::UpToDate);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST(SoftwareUpdater, noFeedBadFeedsAndUnsafeAddresses)
+{
+    QList<QUrl> opened;
+    EXPECT_EQ(check(QString(), QStringLiteral("0.1.0"), true, &opened).outcome, SoftwareUpdater::Outcome::NoFeedConfigured);
+
+    FeedServer insecurePage(R"({"version": "9.0", "url": "http://quillmark.org/download"})");
+    SoftwareUpdater::Result result = check(insecurePage.url(), QStringLiteral("0.1.0"), true, &opened);
+    EXPECT_EQ(result.outcome, SoftwareUpdater::Outcome::Failed) << "a page that is not https is never opened";
+    FeedServer garbage("<html>");
+    EXPECT_EQ(check(garbage.url(), QStringLiteral("0.1.0"), true, &opened).outcome, SoftwareUpdater::Outcome::Failed);
+    FeedServer missing("{}", "404 Not Found");
+    EXPECT_EQ(check(missing.url(), QStringLiteral("0.1.0"), true, &opened).outcome, SoftwareUpdater::Outcome::Failed);
+    EXPECT_TRUE(opened.isEmpty());
+
+    const std::pair<const char *, bool> feeds[] = {
+        {"https://quillmark.org/feed.json", true}, {"http://127.0.0.1:8080/feed", true},
+        {"http://localhost/feed", true},           {"http://[::1]/feed", true},
+        {"http://quillmark.org/feed.json", false}, {"file:///etc/passwd", false},
+        {"ftp://quillmark.org/feed", false},       {"https:///feed", false},
+    };
+    for (const auto &[url, acceptable] : feeds)
+        EXPECT_EQ(SoftwareUpdater::isAcceptableFeedUrl(QUrl(QString::fromLatin1(url))), acceptable) << url;
+
+    const std::tuple<const char *, const char *, int> versions[] = {
+        {"1.10", "1.9", 1}, {"1.2", "1.2.0", 0}, {"0.1.0", "0.3.0", -1}, {"2", "1.99.99", 1}, {"1.0-beta", "1.0", 0},
+    };
+    for (const auto &[a, b, order] : versions)
+        EXPECT_EQ(SoftwareUpdater::compareVersions(QString::fromLatin1(a), QString::fromLatin1(b)), order) << a << " " << b;
+}
+
+// --- which windows reload after a bookmark change ---------------------------------------------
+
+TEST(BookmarkChanges, onlyTabsShowingAnAffectedFolderReload)
+{
+    ShellFixture shell;
+    // Two folders; each tab shows one of them.
+    const auto folder = [](const QString &id) {
+        auto topic = std::make_shared<Topic>();
+        topic->setType(TopicType::bookmark);
+        topic->setName(QStringLiteral("Folder ") + id);
+        topic->setCode(id);
+        auto bookmark = ShellFixture::topic(QStringLiteral("Text"))->copy();
+        bookmark->setParent(topic);
+        topic->subtopics().append(bookmark);
+        return topic;
+    };
+    static TopicList folders;
+    folders = {folder(QStringLiteral("5")), folder(QStringLiteral("6"))};
+    MainViewController::BookmarkHooks hooks;
+    hooks.bookmarkTree = [] { return folders; };
+    hooks.affectedFolderIds = [](const Notification &notification) {
+        return notification.userInfo.value(QStringLiteral("folders")).toStringList();
+    };
+    MainViewController::setBookmarkHooks(hooks);
+
+    MainWindowController *five = Loader::openNewWindow();
+    MainWindowController *six = Loader::openNewWindow();
+    for (const auto &[window, code] : {std::pair{five, QStringLiteral("5")}, std::pair{six, QStringLiteral("6")}}) {
+        MainViewController *content = window->contentViewController();
+        content->history().current()->setGroupTopic(findTopicByCode(code, content->bookmarkTreeTopics()));
+        content->history().current()->setRequestedTopic(content->history().current()->groupTopic()->subtopics().value(0));
+    }
+    NotificationCenter::defaultCenter().post(QStringLiteral("BookmarkManagerUpdateNotification"), {},
+                                             {{QStringLiteral("folders"), QStringList{QStringLiteral("5")}}});
+    const auto reload = five->contentViewController()->lastLoadOperation();
+    ASSERT_NE(reload, nullptr);
+    EXPECT_EQ(reload->source(), LoadSource::reloadBookmark);
+    EXPECT_TRUE(reload->force());
+    EXPECT_EQ(six->contentViewController()->lastLoadOperation(), nullptr);
+    EXPECT_EQ(six->contentViewController()->bookmarkTreeTopics().size(), 2) << "every tab rebuilt its outline";
+    MainViewController::setBookmarkHooks({});
+}

@@ -1,0 +1,78 @@
+#include "MAIN/windows/main-window/tests/WindowsTestSupport.h"
+
+#include "MAIN/model/TocStorage.h"
+#include "MAIN/model/TopicTree.h"
+#include "MAIN/preferences/settings/Preferences.h"
+#include "MAIN/windows/main-window/AppServices.h"
+#include "MAIN/windows/main-window/TabService.h"
+#include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/services/OperationQueue.h"
+#include "MAIN/windows/state/TabFiles.h"
+#include "MAIN/windows/main-window/TabGroupWindow.h"
+#include "Trestle/Bundle.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+ShellFixture::ShellFixture()
+{
+    static const bool rooted = [] {
+        trestle::setResourceRoot(QStringLiteral(QM_WINDOWS_FIXTURES));
+        return true;
+    }();
+    (void)rooted;
+    m_defaults = std::make_unique<UserDefaults>(m_settingsFolder.filePath(QStringLiteral("settings.json")));
+    Preferences::setDefaults(m_defaults.get());
+    closeAllWindows();
+    QDir(tabsFolder()).removeRecursively();
+    AppServices::setBooting(false);
+}
+
+ShellFixture::~ShellFixture()
+{
+    closeAllWindows();
+    drainQueue();
+    QDir(tabsFolder()).removeRecursively();
+    Preferences::setDefaults(nullptr);
+}
+
+void ShellFixture::drainQueue()
+{
+    const QDeadlineTimer deadline(10000);
+    while (OperationQueue::main().operationCount() > 0 && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
+}
+
+void ShellFixture::closeAllWindows()
+{
+    for (TabGroupWindow *group : TabGroupWindow::inOpeningOrder()) {
+        group->close();
+        delete group;
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppServices::setTabService(nullptr);
+}
+
+TopicPtr ShellFixture::topic(const QString &code, const std::optional<QString> &anchor)
+{
+    return findTopicByCodeAndAnchor(code, anchor, TocStorage::shared().allTopics());
+}
+
+QStringList ShellFixture::tabTitles(const TabGroupWindow *group)
+{
+    QStringList titles;
+    for (const MainWindowController *window : group->windows())
+        titles.append(window->windowTitle());
+    return titles;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "MAIN/model/Topic.h"
+#include "MAIN/preferences/settings/UserDefaults.h"
+#include "MAIN/windows/services/AlertPresenter.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class MainWindowController;
+class MainViewController;
+class TabGroupWindow;
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString &text, std::ostream *out);
+QT_END_NAMESPACE
+
+// A clean shell for one test: the fixture table of contents, fresh settings, no windows,
+// no tab files, launch finished (nothing is booting), alerts answered by a recorder.
+class ShellFixture
+{
+public:
+    ShellFixture();
+    ~ShellFixture();
+
+    // Runs the event loop until the main operation queue is empty (page loads done).
+    static void drainQueue();
+    // Every open tab-group window, closed and gone.
+    static void closeAllWindows();
+    // A top-level topic of the fixture table of contents by code.
+    static TopicPtr topic(const QString &code, const std::optional<QString> &anchor = std::nullopt);
+
+    // The titles of a group's tabs, in tab order.
+    static QStringList tabTitles(const TabGroupWindow *group);
+
+    RecordingAlertPresenter alerts;
+
+private:
+    QTemporaryDir m_settingsFolder;
+    std::unique_ptr<UserDefaults> m_defaults;
+};

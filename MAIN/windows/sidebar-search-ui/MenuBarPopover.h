@@ -1,0 +1,52 @@
+#pragma once
+
+#include "MAIN/windows/sidebar-search-ui/MenuBarViewController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+// The quick-search popover and the tray icon that opens it: a transient popup below (or
+// above) the icon, closed by a click elsewhere, by Escape or once a topic is chosen. The
+// global hot key opens and closes it too. Without a tray on the desktop the program runs
+// without the icon and says so once on the console.
+class MenuBarPopover : public QObject
+{
+    Q_OBJECT
+
+public:
+    static MenuBarPopover &shared();
+
+    // The icon per "MenuBarPopoverDisabled" (and the desktop's tray).
+    void updateStatusItem();
+    // Makes the popover and its content.
+    void setUpPopover();
+    // The popover's colours per "MenuBarPopoverColorSchemeDark" (unset: the application's).
+    void applyPopoverAppearance();
+    void togglePopover();
+    void showPopover();
+    void closePopover();
+
+    bool isShown() const;
+    QSystemTrayIcon *statusItem() const { return m_statusItem; }
+    QWidget *popover() const { return m_popover; }
+    MenuBarViewController *contentViewController() const { return m_content; }
+
+    // Where a popover of that size goes: under an icon at the top of the screen, above one
+    // at the bottom, centred on it and kept on the screen; without an icon, under the
+    // pointer's place.
+    static QRect placement(const QSize &size, const QRect &icon, const QPoint &pointer, const QRect &screen);
+    // The greatest list height: the icon's screen less 100 points, 700 without one.
+    int maximumListHeight() const;
+
+private:
+    MenuBarPopover() = default;
+    void resizeToContent();
+
+    QPointer<QSystemTrayIcon> m_statusItem;
+    QPointer<QWidget> m_popover;
+    QPointer<MenuBarViewController> m_content;
+    bool m_noTrayTold = false;
+};

@@ -1,0 +1,276 @@
+#include "MAIN/windows/sidebar-search-ui/SidebarExtensions.h"
+
+#include "MAIN/canvas/CanvasVC.h"
+#include "MAIN/canvas/CanvasView.h"
+#include "MAIN/canvas/CardVC.h"
+#include "MAIN/canvas/CardView.h"
+#include "MAIN/model/BookmarkTree.h"
+#include "MAIN/model/TocStorage.h"
+#include "MAIN/model/TopicTree.h"
+#include "MAIN/preferences/settings/Preferences.h"
+#include "MAIN/windows/sidebar-search/BookmarkMenus.h"
+#include "MAIN/windows/sidebar-search/BookmarkManager.h"
+#include "MAIN/windows/sidebar-search-ui/BookmarkOutlineModel.h"
+#include "MAIN/windows/main-window/Loader.h"
+#include "MAIN/windows/main-window/MainViewController.h"
+#include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/sidebar-search-ui/OutlineExtensions.h"
+#include "MAIN/windows/main-window/SidebarOutlineView.h"
+#include "MAIN/windows/sidebar-search-ui/SuggestionsWC.h"
+#include "MAIN/windows/sidebar-search-ui/ToCCellView.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+// Keeps a right-button press from selecting the row: the context menu acts on the row
+// under the click, and a selection would load its page.
+class RightPressFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void showContextMenu(MainViewController *controller, SidebarOutlineView *outline, const QPoint &position,
+                     void (*fill)(MainViewController *, QMenu *, const QModelIndex &))
+{
+    QMenu menu(outline);
+    fill(controller, &menu, outline->indexAt(position));
+    if (!menu.isEmpty())
+        menu.exec(outline->viewport()->mapToGlobal(position));
+}
+
+void setUpOutline(MainViewController *controller, SidebarOutlineView *outline,
+                  void (*fill)(MainViewController *, QMenu *, const QModelIndex &))
+{
+    outline->setItemDelegate(new ToCCellView(controller->outlineModel(outline), outline));
+    outline->setContextMenuPolicy(Qt::CustomContextMenu);
+    outline->viewport()->installEventFilter(new RightPressFilter(outline));
+    QObject::connect(outline, &QWidget::customContextMenuRequested, controller,
+                     [controller, outline, fill](const QPoint &position) {
+                         showContextMenu(controller, outline, position, fill);
+                     });
+}
+
+TopicPtr topicAt(MainViewController *controller, SidebarOutlineView *outline, const QModelIndex &index)
+{
+    return index.isValid() ? controller->outlineModel(outline)->topic(index) : nullptr;
+}
+
+void setOutlineActions(BookmarkMenus::OutlineActions &actions, MainViewController *controller,
+                       SidebarOutlineView *outline)
+{
+    const QPointer<MainViewController> self(controller);
+    auto expandTopic = [self, outline](const TopicPtr &topic, bool expanded) {
+        if (self)
+            OutlineExtensions::setExpandedRecursively(outline, self->outlineModel(outline)->indexForTopic(topic.get()),
+                                                      expanded);
+    };
+    actions.expandChildren = [expandTopic](const TopicPtr &topic) { expandTopic(topic, true); };
+    actions.collapseChildren = [expandTopic](const TopicPtr &topic) { expandTopic(topic, false); };
+    actions.expandAll = [outline] { OutlineExtensions::setAllExpanded(outline, true); };
+    actions.collapseAll = [outline] { OutlineExtensions::setAllExpanded(outline, false); };
+}
+
+// The card controllers of the page and the one at the top of the view.
+struct Cards
+{
+    QList<CardVC *> all;
+    CanvasVC *canvas = nullptr;
+};
+
+Cards cardsOf(MainViewController *controller)
+{
+    Cards cards;
+    cards.canvas = controller ? controller->canvasViewController() : nullptr;
+    if (cards.canvas && cards.canvas->canvasView())
+        cards.all = cards.canvas->canvasView()->cardVCs();
+    return cards;
+}
+
+void scrollToCard(CanvasVC *canvas, CardVC *card)
+{
+    if (!card || !card->view())
+        return;
+    const double y = card->view()->geometry().top() - Preferences::canvasMargins().top;
+    canvas->animateScroll(QPointF(0, y), 0.5, {});
+}
+
+void scrollToNeighbour(MainViewController *controller, int step)
+{
+    const Cards cards = cardsOf(controller);
+    if (cards.all.isEmpty())
+        return;
+    CardVC *current = cards.canvas->currentScrollLocation().card;
+    const qsizetype at = current ? cards.all.indexOf(current) : -1;
+    if (at < 0)
+        return;
+    const qsizetype next = at + step;
+    if (next < 0 || next >= cards.all.size())
+        return;
+    scrollToCard(cards.canvas, cards.all.at(next));
+}
+
+} // namespace
+
+namespace SidebarExtensions {
+
+void install()
+{
+    MainViewController::BookmarkHooks hooks;
+    hooks.bookmarkTree = [] { return bookmarkTopicTree(BookmarkManager::shared().rootFolder()->subfolders); };
+    hooks.affectedFolderIds = [](const Notification &notification) {
+        return notification.object.canConvert<BookmarkManagerUpdateNotificationAction>()
+                   ? notification.object.value<BookmarkManagerUpdateNotificationAction>().affectedFolderIds()
+                   : QStringList();
+    };
+    hooks.folderToRename = [](const Notification &notification) -> std::optional<int> {
+        if (!notification.object.canConvert<BookmarkManagerUpdateNotificationAction>())
+            return std::nullopt;
+        const std::optional<qint64> id =
+            notification.object.value<BookmarkManagerUpdateNotificationAction>().folderAwaitingName();
+        return id ? std::optional<int>(int(*id)) : std::nullopt;
+    };
+    hooks.editBookmarkName = &editBookmarkName;
+    hooks.refreshBookmarkIndicators = [](MainViewController *controller) { controller->refreshCards(); };
+    hooks.makeBookmarkModel = [](TopicOutlineModel::ChildrenSource children, MainViewController *controller) {
+        return new BookmarkOutlineModel(std::move(children), controller, controller);
+    };
+    hooks.setUpSidebar = &setUpSidebar;
+    hooks.updateFlags = [](SidebarOutlineView *outline, bool animated) {
+        if (auto *cells = qobject_cast<ToCCellView *>(outline->itemDelegate()))
+            cells->updateFlags(animated);
+    };
+    MainViewController::setBookmarkHooks(std::move(hooks));
+
+    MainWindowController::setSuggestionListFactory([](MainWindowController *window) {
+        auto list = std::make_unique<SuggestionsWC>();
+        list->mainViewController = window->contentViewController();
+        return std::unique_ptr<SearchSuggestionList>(std::move(list));
+    });
+}
+
+void setUpSidebar(MainViewController *controller)
+{
+    setUpOutline(controller, controller->tocTreeView(), &fillTocContextMenu);
+    SidebarOutlineView *bookmarks = controller->bookmarkTreeView();
+    setUpOutline(controller, bookmarks, &fillBookmarksContextMenu);
+    bookmarks->setDragEnabled(true);
+    bookmarks->setAcceptDrops(true);
+    bookmarks->setDropIndicatorShown(true);
+    bookmarks->setDragDropMode(QAbstractItemView::DragDrop);
+    bookmarks->setDefaultDropAction(Qt::MoveAction);
+    bookmarks->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    // The indicator shows where a drop really lands: a folder dropped among bookmarks goes
+    // after the last subfolder, a bookmark dropped among subfolders before the first bookmark.
+    const QPointer<BookmarkOutlineModel> model = qobject_cast<BookmarkOutlineModel *>(controller->outlineModel(bookmarks));
+    bookmarks->setDropPlaceResolver(
+        [model](int row, const QModelIndex &parent) -> std::optional<SidebarOutlineView::DropPlace> {
+            const auto drop = model ? model->landing(row, parent) : std::nullopt;
+            if (!drop)
+                return std::nullopt;
+            const QModelIndex folder = model->indexForTopic(drop->item.get());
+            if (drop->item && !folder.isValid())
+                return std::nullopt;
+            return SidebarOutlineView::DropPlace{folder, drop->childIndex};
+        });
+}
+
+void fillTocContextMenu(MainViewController *controller, QMenu *menu, const QModelIndex &clicked)
+{
+    SidebarOutlineView *outline = controller->tocTreeView();
+    const QPointer<MainViewController> self(controller);
+    BookmarkMenus::TocActions actions;
+    actions.openInNewTab = [](const TopicPtr &topic) {
+        if (const TopicPtr found = topicForFullcode(topic->fullcode(), true, TocStorage::shared().allTopics()))
+            Loader::openInNewTab(LoadSource::sidebarContextMenu, found, std::nullopt);
+    };
+    actions.toggleBookmark = [](const TopicPtr &topic, qint64 folderId) {
+        BookmarkMenus::toggleBookmark(BookmarkManager::shared(), topic, folderId);
+    };
+    actions.addToNewBookmarkFolder = [self](qint64 parentId, const TopicPtr &topic) {
+        if (self)
+            self->sidebarFavorites();
+        BookmarkMenus::addToNewBookmarkFolder(BookmarkManager::shared(), parentId, topic);
+    };
+    setOutlineActions(actions, controller, outline);
+    BookmarkMenus::fillTocContextMenu(menu, topicAt(controller, outline, clicked), BookmarkManager::shared(), actions);
+}
+
+void fillBookmarksContextMenu(MainViewController *controller, QMenu *menu, const QModelIndex &clicked)
+{
+    SidebarOutlineView *outline = controller->bookmarkTreeView();
+    const QPointer<MainViewController> self(controller);
+    const QPersistentModelIndex row(clicked);
+    BookmarkMenus::BookmarkActions actions;
+    actions.renameBookmark = [self, row] {
+        if (self && row.isValid())
+            editBookmarkName(self, row);
+    };
+    actions.changeColor = [](const BookmarkFolderPtr &folder, BookmarkFolder::Color color) {
+        BookmarkMenus::changeColor(BookmarkManager::shared(), folder, color);
+    };
+    actions.newBookmarkFolder = [](const BookmarkFolderPtr &folder) {
+        BookmarkMenus::newBookmarkFolder(BookmarkManager::shared(), folder);
+    };
+    actions.deleteBookmarkFolder = [self](const BookmarkFolderPtr &folder) {
+        BookmarkMenus::deleteBookmarkFolder(BookmarkManager::shared(), folder, self ? self.data() : nullptr);
+    };
+    actions.deleteBookmarks = [](const TopicPtr &topic) {
+        BookmarkMenus::deleteBookmarks(BookmarkManager::shared(), topic);
+    };
+    setOutlineActions(actions, controller, outline);
+    BookmarkMenus::fillBookmarksContextMenu(menu, topicAt(controller, outline, clicked), BookmarkManager::shared(),
+                                            actions);
+}
+
+void editBookmarkName(MainViewController *controller, const QModelIndex &index)
+{
+    SidebarOutlineView *outline = controller->bookmarkTreeView();
+    if (!index.isValid() || index.model() != outline->model())
+        return;
+    outline->window()->activateWindow();
+    outline->scrollTo(index);
+    outline->edit(index);
+}
+
+} // namespace SidebarExtensions
+
+namespace PageScrollCommands {
+
+void scrollPageToTop(MainViewController *controller)
+{
+    const Cards cards = cardsOf(controller);
+    if (!cards.all.isEmpty())
+        scrollToCard(cards.canvas, cards.all.first());
+}
+
+void scrollPageToBottom(MainViewController *controller)
+{
+    const Cards cards = cardsOf(controller);
+    if (!cards.all.isEmpty())
+        scrollToCard(cards.canvas, cards.all.last());
+}
+
+void scrollPageToNextItem(MainViewController *controller)
+{
+    scrollToNeighbour(controller, 1);
+}
+
+void scrollPageToPreviousItem(MainViewController *controller)
+{
+    scrollToNeighbour(controller, -1);
+}
+
+} // namespace PageScrollCommands

@@ -1,0 +1,246 @@
+#include "MAIN/windows/sidebar-search-ui/ToCCellView.h"
+
+#include "MAIN/model/SystemColor.h"
+#include "MAIN/preferences/settings/Preferences.h"
+#include "MAIN/windows/services/Alerts.h"
+#include "MAIN/windows/sidebar-search/BookmarkDragAndDrop.h"
+#include "MAIN/windows/sidebar-search/BookmarkManager.h"
+#include "MAIN/windows/sidebar-search/IconView.h"
+#include "MAIN/windows/main-window/TopicOutlineModel.h"
+#include "Trestle/Appearance.h"
+#include "Trestle/AssetCatalog.h"
+#include "Trestle/AssetNames.h"
+#include "Trestle/ImageUtilities.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QVariantAnimation>
+
+namespace {
+
+constexpr double iconSize = 16;
+constexpr double gap = 5;
+
+bool isFolder(const Topic &topic)
+{
+    return topic.type() == TopicType::bookmark;
+}
+
+// The colour of a top-level folder's icon: that of the top-level folder that is or holds
+// the folder the code names; gray when none does.
+QColor folderColor(const QString &code, bool dark)
+{
+    const qint64 id = BookmarkDragAndDrop::folderNumber(code);
+    const BookmarkFolderPtr topLevel = BookmarkManager::shared().topLevelFolderOf(id);
+    const SystemColor color = topLevel ? BookmarkFolder::systemColor(topLevel->color) : SystemColor::gray;
+    return systemColor(color, dark);
+}
+
+} // namespace
+
+ToCCellView::ToCCellView(TopicOutlineModel *model, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_model(model)
+    , m_flagAnimation(new QVariantAnimation(this))
+{
+    m_flagAnimation->setStartValue(0.0);
+    m_flagAnimation->setEndValue(1.0);
+    m_flagAnimation->setDuration(flagAnimationMs);
+    m_flagAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_flagAnimation, &QVariantAnimation::valueChanged, this, &ToCCellView::repaintRows);
+    connect(m_flagAnimation, &QVariantAnimation::finished, this, [this] {
+        m_moves.clear();
+        repaintRows();
+    });
+    // A reloaded outline draws its rows afresh.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        m_flagAnimation->stop();
+        m_moves.clear();
+        m_shown.clear();
+    });
+}
+
+ToCCellView::Flag ToCCellView::flagFor(const Topic &topic)
+{
+    const FlagConfiguration configuration = Preferences::flagConfiguration();
+    if (!configuration.show || isFolder(topic))
+        return {};
+    return {topic.isFlagged(configuration) ? 1.0 : 0.0,
+            topic.hasFlaggedSibling(configuration) ? double(flagColumnWidth) : 0.0};
+}
+
+ToCCellView::Flag ToCCellView::shownFlag(const Topic &topic) const
+{
+    if (isAnimatingFlags()) {
+        const auto move = m_moves.constFind(&topic);
+        if (move != m_moves.constEnd()) {
+            const double progress = m_flagAnimation->currentValue().toDouble();
+            return {move->from.alpha + (move->to.alpha - move->from.alpha) * progress,
+                    move->from.width + (move->to.width - move->from.width) * progress};
+        }
+    }
+    return flagFor(topic);
+}
+
+bool ToCCellView::isAnimatingFlags() const
+{
+    return m_flagAnimation->state() == QAbstractAnimation::Running;
+}
+
+void ToCCellView::updateFlags(bool animated)
+{
+    m_flagAnimation->stop();
+    m_moves.clear();
+    if (animated) {
+        // From what each row shows now, which may be part of the way through an earlier move.
+        for (auto row = m_shown.begin(); row != m_shown.end();) {
+            const std::shared_ptr<const Topic> topic = row->topic.lock();
+            if (!topic) {
+                row = m_shown.erase(row);
+                continue;
+            }
+            const Flag target = flagFor(*topic);
+            if (target != row->flag)
+                m_moves.insert(row.key(), FlagMove{row->flag, target});
+            ++row;
+        }
+        if (!m_moves.isEmpty())
+            m_flagAnimation->start();
+    }
+    repaintRows();
+}
+
+void ToCCellView::repaintRows()
+{
+    if (auto *view = qobject_cast<QAbstractItemView *>(parent()))
+        view->viewport()->update();
+}
+
+bool ToCCellView::commitFolderName(BookmarkManager &store, const TopicPtr &topic, const QString &name, QWidget *window)
+{
+    if (!topic || !isFolder(*topic))
+        return false;
+    const qint64 id = BookmarkDragAndDrop::folderNumber(topic->code());
+    if (id < 0 || name.isEmpty())
+        return false;
+    const BookmarkManager::Result error = store.renameFolder(name, id);
+    if (error == BookmarkManager::Error::nameAlreadyExists)
+        folderNameTakenAlert(window, name, {});
+    return !error;
+}
+
+QSize ToCCellView::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), 24));
+    return size;
+}
+
+QRectF ToCCellView::textRect(const QRectF &cell, const Flag &flag) const
+{
+    const double left = cell.left() + 2 + iconSize + gap;
+    const double right = cell.right() - 4 - flag.width;
+    return QRectF(left, cell.top(), std::max(0.0, right - left), cell.height());
+}
+
+void ToCCellView::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const TopicPtr topic = m_model->topic(index);
+    if (!topic)
+        return;
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    // The row's background and selection, without the text: the name is drawn below.
+    opt.text.clear();
+    opt.icon = QIcon();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    const bool dark = trestle::Appearance::shared().isDark();
+    const QRectF cell = option.rect;
+    const QRectF iconRect(cell.left() + 2, cell.center().y() - iconSize / 2, iconSize, iconSize);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (isFolder(*topic)) {
+        const bool topLevel = !topic->parent();
+        const QString imageName = topLevel ? QStringLiteral("bookmark-indicator-fill") : QString(trestle::folderIconName);
+        const QImage image = trestle::AssetCatalog::image(imageName, QSize(int(iconSize), int(iconSize)), dark,
+                                                          painter->device()->devicePixelRatioF());
+        const QColor tint = topLevel ? folderColor(topic->code(), dark) : option.palette.color(QPalette::Text);
+        if (!image.isNull())
+            IconView::paintImage(*painter, iconRect, image, tint);
+    } else {
+        const QColor badgeColor = systemColor(topic->iconColor(), dark);
+        IconView::paintLetterBadge(*painter, iconRect, topic->iconLetter(), badgeColor,
+                                   IconView::letterColorOn(badgeColor));
+    }
+
+    const Flag flag = shownFlag(*topic);
+    m_shown.insert(topic.get(), ShownRow{topic, flag});
+    const bool selected = option.state & QStyle::State_Selected;
+    QFont font = option.font;
+    font.setBold(topic->section());
+    painter->setFont(font);
+    // The selection of an inactive window is drawn in a pale colour that white text cannot stand on.
+    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    const QRectF text = textRect(cell, flag);
+    painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                      QFontMetrics(font).elidedText(topic->name(), Qt::ElideRight, int(text.width())));
+
+    if (flag.width > 0 && flag.alpha > 0) {
+        // The image shrinks with its column.
+        const QRectF flagRect(cell.right() - 2 - flag.width, cell.center().y() - flag.width / 2.0, flag.width,
+                              flag.width);
+        painter->setOpacity(flag.alpha);
+        trestle::newFlagIcon().paint(painter, flagRect.toAlignedRect());
+    }
+    painter->restore();
+}
+
+QWidget *ToCCellView::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    const TopicPtr topic = m_model->topic(index);
+    if (!topic || !isFolder(*topic))
+        return nullptr;
+    auto *editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    return editor;
+}
+
+void ToCCellView::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        if (const TopicPtr topic = m_model->topic(index)) {
+            line->setText(topic->name());
+            line->selectAll();
+        }
+    }
+}
+
+void ToCCellView::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
+{
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    const TopicPtr topic = m_model->topic(index);
+    if (!line || !topic)
+        return;
+    // After the edit has ended: the store's change rebuilds the outline. A refused name
+    // leaves the row showing the folder's name, which the outline reads from the topic.
+    QPointer<QWidget> window = line->window();
+    QMetaObject::invokeMethod(
+        qApp, [topic, name = line->text(), window] { commitFolderName(BookmarkManager::shared(), topic, name, window); },
+        Qt::QueuedConnection);
+}
+
+void ToCCellView::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const TopicPtr topic = m_model->topic(index);
+    if (topic)
+        editor->setGeometry(textRect(option.rect, shownFlag(*topic)).toAlignedRect());
+    else
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+}

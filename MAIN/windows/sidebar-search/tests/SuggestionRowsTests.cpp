@@ -1,0 +1,138 @@
+#include "MAIN/windows/sidebar-search/SuggestionListModel.h"
+
+#include "MAIN/model/TopicTree.h"
+#include "testsupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+TopicPtr topic(const QString &name, const TopicList &subtopics = {})
+{
+    auto made = std::make_shared<Topic>();
+    made->setName(name);
+    made->setCode(name);
+    made->setSubtopics(subtopics);
+    return made;
+}
+
+// Views: Text (init, font), Image (resizable); Shapes: Circle (fill), Capsule; Straße.
+TopicList sampleTree()
+{
+    return {topic("Views", {topic("Text", {topic("init(_:)"), topic("font(_:)")}), topic("Image", {topic("resizable()")})}),
+            topic("Shapes", {topic("Circle", {topic("fill(_:)")}), topic("Capsule")}),
+            topic("Straße")};
+}
+
+// The rows as "level:name".
+QStringList describe(const SuggestionRows &rows)
+{
+    QStringList lines;
+    for (const SuggestionRow &row : rows)
+        lines << QString::number(row.level) + ":" + row.topic->name();
+    return lines;
+}
+
+// What searching level by level gives.
+QStringList levelByLevel(const QString &text, const TopicList &topics, int level = 0)
+{
+    QStringList lines;
+    for (const TopicPtr &found : searchTopics(text, topics)) {
+        lines << QString::number(level) + ":" + found->name();
+        lines += levelByLevel(text, found->subtopics(), level + 1);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(SuggestionRows, MatchesWithTheTopicsThatLeadToThem)
+{
+    const TopicList tree = sampleTree();
+    EXPECT_EQ(describe(suggestionRows("FI", tree)), QStringList({"0:Shapes", "1:Circle", "2:fill(_:)"}));
+    EXPECT_EQ(describe(suggestionRows("e", tree)).size(), 8);
+    EXPECT_EQ(describe(suggestionRows("", tree)).size(), 11);
+    EXPECT_TRUE(suggestionRows("zebra", tree).isEmpty());
+    for (const char *text : {"", "t", "text", "(_:)", "image", "s", "CAP", "zz", "init"})
+        EXPECT_EQ(describe(suggestionRows(text, tree)), levelByLevel(text, tree)) << text;
+}
+
+TEST(SuggestionRows, Geometry)
+{
+    using namespace SuggestionGeometry;
+    EXPECT_DOUBLE_EQ(rowHeight(0), 33.6);
+    EXPECT_DOUBLE_EQ(badgeSize(0), 19.2);
+    EXPECT_DOUBLE_EQ(separation(0), 7.2);
+    EXPECT_DOUBLE_EQ(rowHeight(1.0), 28);
+    EXPECT_DOUBLE_EQ(badgeSize(1.0), 16);
+    EXPECT_DOUBLE_EQ(separation(1.0), 6);
+    EXPECT_DOUBLE_EQ(windowHeight(3, 28), 104);
+    EXPECT_DOUBLE_EQ(windowHeight(500, 28), 800);
+
+    struct Case
+    {
+        double y;
+        std::optional<int> row;
+    };
+    const double h = 33.6;
+    const QList<Case> cases = {
+        {-10, 0},         // the margin above the first row
+        {0, 0},
+        {h - 0.01, 0},
+        {h, 1},
+        {3 * h - 1, 2},
+        {3 * h, std::nullopt}, // the margin below the last row
+        {-h - 1, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(rowAt(c.y, h, 3), c.row) << c.y;
+    EXPECT_EQ(rowAt(0, h, 0), std::nullopt);
+}
+
+TEST(SuggestionRows, KeyNavigation)
+{
+    using namespace SuggestionNavigation;
+    using Move = std::function<std::optional<int>(std::optional<int>, int)>;
+    struct Case
+    {
+        const char *what;
+        Move move;
+        std::optional<int> selected;
+        int count;
+        std::optional<int> expected;
+    };
+    const QList<Case> cases = {
+        {"up with nothing selected", moveUp, std::nullopt, 5, 4},
+        {"down with nothing selected", moveDown, std::nullopt, 5, 0},
+        {"up on the first row", moveUp, 0, 5, std::nullopt},
+        {"down on the last row", moveDown, 4, 5, std::nullopt},
+        {"up", moveUp, 3, 5, 2},
+        {"down", moveDown, 3, 5, 4},
+        {"up in an empty list", moveUp, std::nullopt, 0, std::nullopt},
+        {"down in an empty list", moveDown, std::nullopt, 0, std::nullopt},
+        {"home", [](auto, int n) { return first(n); }, 3, 5, 0},
+        {"end", [](auto, int n) { return last(n); }, 0, 5, 4},
+        {"end of nothing", [](auto, int n) { return last(n); }, std::nullopt, 0, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.move(c.selected, c.count), c.expected) << c.what;
+
+    // Rows of 10 points, 100 visible.
+    EXPECT_EQ(pageDown(0, 100, 10, 50), 9);     // the last row that starts in view
+    EXPECT_EQ(pageDown(95, 100, 10, 50), 19);
+    EXPECT_EQ(pageDown(0, 100, 10, 5), 4);
+    EXPECT_EQ(pageUp(250, 100, 10, 50), 15);
+    EXPECT_EQ(pageUp(40, 100, 10, 50), 0);      // near the top: the first row
+    EXPECT_EQ(pageUp(0, 100, 10, 0), std::nullopt);
+}
+
+TEST(SuggestionRows, MarkedPartsOfTheName)
+{
+    using Ranges = QList<std::pair<int, int>>;
+    EXPECT_EQ(highlightRanges("TextField and textEditor", "text"), Ranges({{0, 4}, {14, 4}}));
+    EXPECT_EQ(highlightRanges("aaaa", "aa"), Ranges({{0, 2}, {2, 2}})); // each search goes on after the hit
+    EXPECT_EQ(highlightRanges("Image", ""), Ranges());
+    EXPECT_EQ(highlightRanges("Image", "x"), Ranges());
+}

@@ -1,0 +1,115 @@
+#include "MAIN/windows/state/TabFiles.h"
+
+#include "MAIN/model/ApplicationSupport.h"
+#include "MAIN/windows/services/UserFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QLatin1String unreadableSuffix(".unreadable");
+
+// The names of the entries of the folder, sorted: files and anything else that is no file
+// (a folder, a pipe), which is never entered.
+QStringList tabFolderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+bool isKeptAside(const QString &name)
+{
+    return name.contains(unreadableSuffix);
+}
+
+TabFileWriter &tabFileWriter()
+{
+    static TabFileWriter writer;
+    return writer;
+}
+
+bool isTabFilePath(const QString &path)
+{
+    return path.contains(QLatin1String("tabs/tab-"));
+}
+
+} // namespace
+
+QString tabsFolder()
+{
+    return applicationSupportDirectory(QStringLiteral("tabs")).value_or(QString());
+}
+
+QList<TabContentsPtr> loadAllTabContents()
+{
+    const QString folder = tabsFolder();
+    if (folder.isEmpty())
+        return {};
+    QList<TabContentsPtr> records;
+    for (const QString &name : tabFolderEntries(folder)) {
+        if (isKeptAside(name))
+            continue;
+        const QString path = folder + QLatin1Char('/') + name;
+        const UserFile::Contents contents = UserFile::read(path);
+        QString error = contents.error;
+        TabContentsPtr record = contents.status == UserFile::Status::ok ? TabContents::decode(contents.data, &error)
+                                                                        : nullptr;
+        if (record) {
+            record->filename = name;
+        } else {
+            // The tab still opens (empty) under its own name; the bad file stays on disk.
+            if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+                UserFile::keepAside(path, error, QObject::tr("an empty tab"));
+            record = std::make_shared<TabContents>(name);
+        }
+        records.append(record);
+    }
+    std::stable_sort(records.begin(), records.end(), [](const TabContentsPtr &a, const TabContentsPtr &b) {
+        if (a->tabGroup != b->tabGroup)
+            return a->tabGroup < b->tabGroup;
+        return a->tabNumber < b->tabNumber;
+    });
+    return records;
+}
+
+bool removeTabFilesExcept(const QSet<QString> &keep, QString *error)
+{
+    const QString folder = tabsFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return true;
+    for (const QString &name : tabFolderEntries(folder)) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (!isTabFilePath(path) || isKeptAside(name) || keep.contains(name))
+            continue;
+        QFile file(path);
+        if (!QFileInfo(path).isFile())
+            continue;
+        if (!file.remove()) {
+            if (error)
+                *error = file.errorString();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool removeTabFiles(QString *error)
+{
+    return removeTabFilesExcept({}, error);
+}
+
+bool writeTabFile(const QString &path, const QByteArray &data, QString *error)
+{
+    if (tabFileWriter())
+        return tabFileWriter()(path, data, error);
+    return UserFile::writeTellingOnce(path, data, QObject::tr("the open tabs"), error);
+}
+
+void setTabFileWriter(TabFileWriter writer)
+{
+    tabFileWriter() = std::move(writer);
+}
