@@ -222,7 +222,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const auto &[kind, limit] : limits) {
+        for (const auto &[kind, kindLimit] : limits) {
+            const double limit = kindLimit; // clang 14 lambdas cannot capture structured bindings
             std::vector<std::pair<double, std::string>> &all = timings[kind];
             std::sort(all.begin(), all.end(), std::greater<>());
             const auto over = std::count_if(all.begin(), all.end(), [&](const auto &t) { return t.first > limit; });
