@@ -2,18 +2,14 @@
 
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/graph/ReadScope.h"
 
 namespace sui {
 
 View makeStyledBody(Node &node, const std::function<View()> &make)
 {
-    node.clearDependencies();
-    Dependent *previous = setCurrentDependent(&node);
-    setCurrentEnvironment(&node.environment());
-    View body = make();
-    setCurrentEnvironment(nullptr);
-    setCurrentDependent(previous);
-    return body;
+    ReadScope reads(node, &node.environment());
+    return make();
 }
 
 } // namespace sui

@@ -2,6 +2,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/graph/ViewImpl.h"
+#include "Sui/graph/ReadScope.h"
 
 #include <cxxabi.h>
 
@@ -107,12 +108,10 @@ private:
         }
         for (DynamicProperty *property : node.dynamicProperties)
             property->update();
-        node.clearDependencies();
-        Dependent *previous = setCurrentDependent(&node);
-        setCurrentEnvironment(&node.environment());
-        const View body = m_type.body(node.instance());
-        setCurrentEnvironment(nullptr);
-        setCurrentDependent(previous);
+        const View body = [&] {
+            ReadScope reads(node, &node.environment());
+            return m_type.body(node.instance());
+        }();
         evaluated = {body, node.graph().cycle(), this};
         return body;
     }

@@ -7,6 +7,7 @@
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/graph/ViewImpl.h"
 #include "Sui/layout/LayoutSupport.h"
+#include "Sui/graph/ReadScope.h"
 
 namespace sui {
 
@@ -130,12 +131,10 @@ private:
     void buildSecondary(Node &node) const
     {
         const PreferenceValue value = lastValue(node, m_key);
-        node.clearDependencies();
-        Dependent *previous = setCurrentDependent(&node);
-        setCurrentEnvironment(&node.environment());
-        const View secondary = m_transform(value);
-        setCurrentEnvironment(nullptr);
-        setCurrentDependent(previous);
+        const View secondary = [&] {
+            ReadScope reads(node, &node.environment());
+            return m_transform(value);
+        }();
         node.updateChild(1, secondary, node.environment());
     }
 

@@ -10,6 +10,7 @@
 #include "Sui/focus/FocusEnvironment.h"
 #include "Sui/input/CommandResponder.h"
 #include "Sui/input/TextEntryEnvironment.h"
+#include "Sui/graph/ReadScope.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -453,11 +454,13 @@ private:
         w->setAutoFillBackground(false);
 
         // The field reads its value as a body would, so a change of the value made elsewhere updates it.
-        node.clearDependencies();
-        Dependent *previous = setCurrentDependent(&node);
-        const QString text = m_spec->read ? m_spec->read() : QString();
-        const std::optional<bool> focusWanted = wantsFocus(**field.spec);
-        setCurrentDependent(previous);
+        QString text;
+        std::optional<bool> focusWanted;
+        {
+            ReadScope reads(node);
+            text = m_spec->read ? m_spec->read() : QString();
+            focusWanted = wantsFocus(**field.spec);
+        }
         followFocusState(node, w, focusWanted);
         // While a value's field is being edited, the person's text stays until it commits.
         const bool follows = m_spec->edited || !w->hasFocus();

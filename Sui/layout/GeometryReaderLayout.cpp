@@ -1,6 +1,7 @@
 #include "Sui/GeometryReader.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutSupport.h"
+#include "Sui/graph/ReadScope.h"
 
 namespace sui {
 
@@ -43,12 +44,10 @@ private:
         ReaderData &data = node.storage<ReaderData>();
         data.size = size;
         data.evaluated = true;
-        node.clearDependencies();
-        Dependent *previous = setCurrentDependent(&node);
-        setCurrentEnvironment(&node.environment());
-        const View content = m_content(GeometryProxy(size, node.transformToRoot(), &node.graph()));
-        setCurrentEnvironment(nullptr);
-        setCurrentDependent(previous);
+        const View content = [&] {
+            ReadScope reads(node, &node.environment());
+            return m_content(GeometryProxy(size, node.transformToRoot(), &node.graph()));
+        }();
         node.updateChild(0, content, node.environment());
     }
     std::function<View(const GeometryProxy &)> m_content;

@@ -8,6 +8,7 @@
 #include "Sui/lists/ListRows.h"
 #include "Sui/lists/ScrollViewImpl.h"
 #include "Sui/lists/SelectionMenu.h"
+#include "Sui/graph/ReadScope.h"
 
 #include <QGuiApplication>
 
@@ -95,13 +96,13 @@ public:
         ListData &data = node.storage<ListData>();
         data.rows.clear();
         data.hasDisclosure = false;
-        node.clearDependencies();
-        Dependent *previous = setCurrentDependent(&node);
-        collect(data, m_content, ViewID{0}, 0);
-        if (m_selection)
-            for (ListRow &row : data.rows)
-                row.selected = !row.tag.isEmpty() && m_selection->contains(row.tag);
-        setCurrentDependent(previous);
+        {
+            ReadScope reads(node);
+            collect(data, m_content, ViewID{0}, 0);
+            if (m_selection)
+                for (ListRow &row : data.rows)
+                    row.selected = !row.tag.isEmpty() && m_selection->contains(row.tag);
+        }
         data.last = std::min(data.last, data.rows.size());
         data.first = std::min(data.first, data.last);
         buildRows(node, data);

@@ -3,6 +3,7 @@
 #include "Sui/Containers.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutSupport.h"
+#include "Sui/graph/ReadScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,12 +128,10 @@ public:
         ReaderData &data = node.storage<ReaderData>();
         if (!data.target)
             data.target = std::make_shared<ScrollViewProxy::Target>(ScrollViewProxy::Target{&node});
-        node.clearDependencies();
-        Dependent *previous = setCurrentDependent(&node);
-        setCurrentEnvironment(&node.environment());
-        const View content = m_content(ScrollViewProxy(data.target));
-        setCurrentEnvironment(nullptr);
-        setCurrentDependent(previous);
+        const View content = [&] {
+            ReadScope reads(node, &node.environment());
+            return m_content(ScrollViewProxy(data.target));
+        }();
         node.updateChild(0, content, node.environment());
     }
     Size sizeThatFits(Node &node, const ProposedSize &proposal) const override

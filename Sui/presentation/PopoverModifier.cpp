@@ -4,6 +4,7 @@
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutSupport.h"
+#include "Sui/graph/ReadScope.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -95,10 +96,10 @@ public:
     void updateChildren(Node &node) const override
     {
         ModifierImpl::updateChildren(node);
-        node.clearDependencies();
-        Dependent *previous = setCurrentDependent(&node);
-        const bool wanted = m_isPresented.get();
-        setCurrentDependent(previous);
+        const bool wanted = [&] {
+            ReadScope reads(node);
+            return m_isPresented.get();
+        }();
         PopoverState &state = node.storage<PopoverState>();
         if (!wanted)
             state.close();

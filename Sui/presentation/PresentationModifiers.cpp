@@ -6,6 +6,7 @@
 #include "Sui/layout/LayoutSupport.h"
 #include "Sui/presentation/MenuReading.h"
 #include "Sui/presentation/Presenter.h"
+#include "Sui/graph/ReadScope.h"
 
 #include <QWidget>
 
@@ -64,10 +65,10 @@ public:
     void updateChildren(Node &node) const override
     {
         ModifierImpl::updateChildren(node);
-        node.clearDependencies();
-        Dependent *previous = setCurrentDependent(&node);
-        const bool wanted = m_spec.isPresented.get() && m_spec.hasData;
-        setCurrentDependent(previous);
+        const bool wanted = [&] {
+            ReadScope reads(node);
+            return m_spec.isPresented.get() && m_spec.hasData;
+        }();
         DialogState &state = node.storage<DialogState>();
         if (wanted && state.shown && !state.shown->answered)
             return;

@@ -4,6 +4,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/graph/ViewImpl.h"
+#include "Sui/graph/ReadScope.h"
 
 namespace sui {
 
@@ -37,12 +38,10 @@ public:
             moveOn(node, timeline.shown);
         }
         // The content reads state as a body does: a change builds it again.
-        node.clearDependencies();
-        Dependent *previous = setCurrentDependent(&node);
-        setCurrentEnvironment(&node.environment());
-        const View content = m_content(TimelineContext{timeline.shown, TimelineContext::Cadence::live});
-        setCurrentEnvironment(nullptr);
-        setCurrentDependent(previous);
+        const View content = [&] {
+            ReadScope reads(node, &node.environment());
+            return m_content(TimelineContext{timeline.shown, TimelineContext::Cadence::live});
+        }();
         node.updateChild(0, content, node.environment());
     }
     std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override

@@ -3,6 +3,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/graph/ReadScope.h"
 
 #include <QPointer>
 
@@ -30,10 +31,8 @@ public:
         }
         if (data.widget && m_representable.update) {
             // The update reads the values it shows as a body would, so a change made elsewhere updates it.
-            node.clearDependencies();
-            Dependent *previous = setCurrentDependent(&node);
+            ReadScope reads(node);
             m_representable.update(data.widget);
-            setCurrentDependent(previous);
         }
     }
     void willUnmount(Node &node) const override

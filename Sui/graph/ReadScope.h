@@ -1,0 +1,23 @@
+#pragma once
+
+namespace sui {
+
+class Dependent;
+class EnvironmentValues;
+
+// While it lives, what is read makes `dependent` depend on it, as a body's reads do: the dependent's
+// earlier dependencies are dropped first. Given an environment, `Environment` properties read it meanwhile.
+// The reader in force before comes back when it goes, however the reading ends.
+class ReadScope {
+public:
+    explicit ReadScope(Dependent &dependent, const EnvironmentValues *environment = nullptr);
+    ~ReadScope();
+    ReadScope(const ReadScope &) = delete;
+    ReadScope &operator=(const ReadScope &) = delete;
+
+private:
+    Dependent *m_previous;
+    bool m_setsEnvironment;
+};
+
+} // namespace sui
