@@ -131,21 +131,12 @@ struct FormItem {
     ViewID base;
 };
 
-// A section under modifiers is still a section: the modifiers go to its header, each of its rows and its
-// footer.
 std::shared_ptr<const SectionImpl> sectionIn(const View &view)
 {
     if (auto section = std::dynamic_pointer_cast<const SectionImpl>(view.impl()))
         return section;
-    auto modifier = std::dynamic_pointer_cast<const ModifierImpl>(view.impl());
-    const std::shared_ptr<const SectionImpl> inner = modifier ? sectionIn(modifier->content()) : nullptr;
-    if (!inner)
-        return nullptr;
-    const auto modified = [&modifier](const View &part) { return View(modifier->withContent(part)); };
-    ViewList rows;
-    for (const View &row : inner->content())
-        rows.push_back(modified(row));
-    return std::make_shared<SectionImpl>(modified(inner->header()), rows, modified(inner->footer()));
+    const std::optional<SectionParts> parts = sectionParts(view);
+    return parts ? std::make_shared<SectionImpl>(parts->header, parts->content, parts->footer) : nullptr;
 }
 
 void collectItems(const ViewList &content, ViewID base, std::vector<FormItem> &out)
@@ -398,11 +389,22 @@ View formOfConfiguration(const FormStyleConfiguration &configuration) { return F
 KeepSectionsWhole::KeepSectionsWhole() : m_previous(keepingSectionsWhole) { keepingSectionsWhole = true; }
 KeepSectionsWhole::~KeepSectionsWhole() { keepingSectionsWhole = m_previous; }
 
-std::optional<SectionParts> sectionParts(const ViewImpl &impl)
+std::optional<SectionParts> sectionParts(const View &view)
 {
-    if (auto section = dynamic_cast<const SectionImpl *>(&impl))
+    if (auto section = dynamic_cast<const SectionImpl *>(view.impl().get()))
         return section->parts();
-    return std::nullopt;
+    auto modifier = std::dynamic_pointer_cast<const ModifierImpl>(view.impl());
+    std::optional<SectionParts> parts = modifier ? sectionParts(modifier->content()) : std::nullopt;
+    if (!parts)
+        return std::nullopt;
+    const auto modified = [&modifier](const View &part) {
+        return controlparts::isEmptyView(part) ? part : View(modifier->withContent(part));
+    };
+    parts->header = modified(parts->header);
+    for (View &row : parts->content)
+        row = modified(row);
+    parts->footer = modified(parts->footer);
+    return parts;
 }
 
 View Section(const ViewList &content) { return Section(View(), content, View()); }

@@ -1,3 +1,4 @@
+#include "Sui/controls/ControlParts.h"
 #include "Sui/LazyStacks.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutSupport.h"
@@ -35,7 +36,6 @@ struct LazyData {
     bool everPlaced = false;
 };
 
-bool isEmptyView(const View &view) { return std::strcmp(view.impl()->name(), "EmptyView") == 0; }
 
 double mainOf(const Size &s, Axis axis) { return axis == Axis::horizontal ? s.width() : s.height(); }
 double crossOf(const Size &s, Axis axis) { return axis == Axis::horizontal ? s.height() : s.width(); }
@@ -79,14 +79,14 @@ public:
         }
         int section = 0;
         for (const FlatChild &f : flat) {
-            if (auto parts = sectionParts(*f.view.impl())) {
+            if (auto parts = sectionParts(f.view)) {
                 std::vector<FlatChild> rows;
-                if (!isEmptyView(parts->header))
+                if (!controlparts::isEmptyView(parts->header))
                     data.items.push_back({parts->header, ViewID{combineIds(f.key.hash, 1)}, ItemKind::header, section});
                 flattenInto(parts->content, rows, ViewID{combineIds(f.key.hash, 2)});
                 for (const FlatChild &r : rows)
                     data.items.push_back({r.view, r.key, ItemKind::row, section});
-                if (!isEmptyView(parts->footer))
+                if (!controlparts::isEmptyView(parts->footer))
                     data.items.push_back({parts->footer, ViewID{combineIds(f.key.hash, 3)}, ItemKind::footer, section});
                 ++section;
                 continue;

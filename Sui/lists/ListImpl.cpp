@@ -1,3 +1,4 @@
+#include "Sui/controls/ControlParts.h"
 #include "Sui/Color.h"
 #include "Sui/graph/PointerModifiers.h"
 #include "Sui/Font.h"
@@ -80,7 +81,6 @@ struct ListData {
     SelectionMenuState menu; // contextMenu(forSelectionType:)
 };
 
-bool isEmpty(const View &view) { return std::strcmp(view.impl()->name(), "EmptyView") == 0; }
 
 class ListImpl final : public ViewImpl {
 public:
@@ -273,14 +273,11 @@ private:
         }
         for (FlatChild &f : flat) {
             const ViewImpl *impl = f.view.impl().get();
-            bool collapsible = false;
-            if (const ViewImpl *section = collapsibleSection(*impl)) {
-                impl = section;
-                collapsible = true;
-            }
-            if (auto parts = sectionParts(*impl)) {
+            const View *section = collapsibleSection(f.view);
+            const bool collapsible = section != nullptr;
+            if (auto parts = sectionParts(collapsible ? *section : f.view)) {
                 const bool folded = collapsible && data.folded.count(f.key.hash);
-                if (!isEmpty(parts->header)) {
+                if (!controlparts::isEmptyView(parts->header)) {
                     ListRow header{parts->header, f.key, {}, depth, RowKind::header};
                     if (collapsible) {
                         header.disclosure = folded ? 1 : 2;
@@ -291,7 +288,7 @@ private:
                 }
                 if (!folded)
                     collect(data, parts->content, ViewID{combineIds(f.key.hash, 2)}, depth);
-                if (!isEmpty(parts->footer))
+                if (!controlparts::isEmptyView(parts->footer))
                     data.rows.push_back({parts->footer, ViewID{combineIds(f.key.hash, 3)}, {}, depth, RowKind::footer});
                 continue;
             }
@@ -307,7 +304,7 @@ private:
                     collect(data, disclosure->content(), ViewID{combineIds(f.key.hash, 7)}, depth + 1);
                 continue;
             }
-            if (isEmpty(f.view))
+            if (controlparts::isEmptyView(f.view))
                 continue;
             // A row's own tag wins over the id its ForEach gives it, as an explicit tag does in SwiftUI.
             const TagValue ownTag = viewTag(*impl);

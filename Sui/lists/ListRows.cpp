@@ -93,15 +93,10 @@ RowTraits rowTraits(const ViewImpl &impl)
     return traits;
 }
 
-const ViewImpl *collapsibleSection(const ViewImpl &impl)
+const View *collapsibleSection(const View &view)
 {
-    auto c = dynamic_cast<const CollapsibleModifier *>(&impl);
-    if (!c)
-        return nullptr;
-    const ViewImpl *inner = c->content().impl().get();
-    while (auto m = dynamic_cast<const ModifierImpl *>(inner))
-        inner = m->content().impl().get();
-    return sectionParts(*inner) ? inner : nullptr;
+    auto c = dynamic_cast<const CollapsibleModifier *>(view.impl().get());
+    return c && sectionParts(c->content()) ? &c->content() : nullptr;
 }
 
 void DisclosureRowImpl::updateChildren(Node &node) const

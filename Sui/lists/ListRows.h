@@ -14,7 +14,9 @@ struct SectionParts {
     ViewList content;
     View footer;
 };
-std::optional<SectionParts> sectionParts(const ViewImpl &impl);
+// A section under modifiers is still a section: the modifiers go to its header, each of its rows and its
+// footer.
+std::optional<SectionParts> sectionParts(const View &view);
 // While one lives, flattening a view list leaves its Sections whole.
 class KeepSectionsWhole {
 public:
@@ -42,8 +44,8 @@ inline const EnvironmentKey<std::optional<ColorValue>> listItemIconTint{"listIte
 } // namespace env
 // The colour of a sidebar row's label icons: the row's tint, else the accent colour (Sui/README.md).
 ColorValue sidebarIconTint(const std::optional<ListItemTint> &tint);
-// The section under a `.collapsible` modifier, when the view is one.
-const ViewImpl *collapsibleSection(const ViewImpl &impl);
+// The section (under its modifiers) inside a `.collapsible` modifier, when the view is one.
+const View *collapsibleSection(const View &view);
 
 // A row that discloses further rows: its label, its tag, its content (made when it is expanded) and the
 // binding of its expansion when it has one.

@@ -255,3 +255,27 @@ TEST(LazyVStack, BuildsSubviewsAsTheyComeIntoView)
     EXPECT_TRUE(appeared.count(10) && appeared.count(11));
     EXPECT_FALSE(appeared.count(30));
 }
+
+// A section under modifiers stays a section in a lazy stack and in a list: its header stays pinned while its
+// rows pass, and the list takes it apart into header and rows.
+TEST(LazyVStack, SectionsUnderModifiersStaySections)
+{
+    suitest::Harness stack(
+        ScrollView({LazyVStack({.spacing = 0, .pinnedViews = {.sectionHeaders = true}},
+                               {Section(Text("Header").frame({.height = 20}), {numberedRows(40)}, View())
+                                    .padding(0)})})
+            .frame({.width = 100, .height = 100}),
+        Size(100, 100));
+    stack.graph.flush();
+    stack.graph.render();
+    stack.graph.scroll(Point(50, 50), Point(0, -300));
+    stack.graph.flush();
+    const Rect header = stack.frameInRoot("Text"); // its 20-point frame pinned at the top, the text centred in it
+    EXPECT_NEAR(header.center().y(), 10, 0.5) << "the header stays pinned at the top";
+
+    suitest::Harness list(List({Section("Fruits", {Text("Apple"), Text("Pear")}).foregroundColor(Color::red)})
+                              .frame({.width = 200, .height = 200}),
+                          Size(200, 200));
+    list.graph.flush();
+    EXPECT_EQ(countNamed(list.graph.root(), "Section"), 0u) << "the list takes the section apart into its rows";
+}
