@@ -1,4 +1,5 @@
 #include "MAIN/AppDelegate/AppDelegate.h"
+#include "MAIN/AppDelegate/ExampleHost.h"
 #include "MAIN/AppDelegate/SingleInstance.h"
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/model/TocStorage.h"
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     trestle::resourceRoot();
     std::jthread tableOfContentsReader([] { TocStorage::shared(); });
 
+    installExampleHost();
     SidebarExtensions::install();
     AppDelegate delegate({
         .updateStatusItem = [] { MenuBarPopover::shared().updateStatusItem(); },

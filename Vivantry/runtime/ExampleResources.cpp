@@ -1,5 +1,4 @@
 #include "Vivantry/runtime/ExampleResources.h"
-#include "Vivantry/runtime/UserDefaultsSettingsStore.h"
 
 #include "Sui/Color.h"
 #include "Sui/Font.h"
@@ -71,8 +70,6 @@ void installExampleResources()
             return sui::ColorValue(color->light, color->dark);
         });
         sui::setImageProvider(&exampleImage);
-        static UserDefaultsSettingsStore settings;
-        sui::setStandardSettingsStore(&settings);
         sui::platform::BaseMap::setSharedPath(trestle::resourcePath(QStringLiteral("Assets/maps/basemap.bin")));
         sui::setFontFamilyResolver([](const QString &family) {
             if (family.isEmpty())

@@ -1,6 +1,6 @@
 #include "Vivantry/runtime/OperatingSystemVersion.h"
 
-#include "MAIN/preferences/settings/Preferences.h"
+#include "Vivantry/runtime/ExampleSettingsReader.h"
 
 #include <QStringList>
 
@@ -26,7 +26,7 @@ QString OperatingSystemVersion::toString() const
 
 OperatingSystemVersion emulatedSystemVersion()
 {
-    return OperatingSystemVersion::fromString(Preferences::emulatedMacOSVersion())
+    return OperatingSystemVersion::fromString(ExampleSettingsReader::current().emulatedMacOSVersion())
         .value_or(defaultEmulatedSystemVersion);
 }
 

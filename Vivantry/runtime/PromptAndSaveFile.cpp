@@ -1,6 +1,6 @@
 #include "Vivantry/runtime/PromptAndSaveFile.h"
 
-#include "MAIN/windows/services/Alerts.h"
+#include "Vivantry/runtime/ExampleAlertSink.h"
 #include "Sui/Sui.h"
 #include "Trestle/Bundle.h"
 #include "Trestle/StringUtilities.h"
@@ -77,12 +77,8 @@ QString PromptAndSaveFile::alertMessage(const Failure &failure)
 
 void PromptAndSaveFile::showAlert(const Failure &failure, std::function<void()> dismissed)
 {
-    ::showAlert(QApplication::activeWindow(), alertMessage(failure), alertTitle(failure),
-                {QStringLiteral("Continue")}, AlertStyle::warning, std::nullopt,
-                [dismissed](int, bool) {
-                    if (dismissed)
-                        dismissed();
-                });
+    ExampleAlertSink::showAlert({alertTitle(failure), alertMessage(failure), {QStringLiteral("Continue")}},
+                                std::move(dismissed));
 }
 
 QString PromptAndSaveFile::supportAddress()

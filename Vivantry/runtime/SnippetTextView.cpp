@@ -1,6 +1,6 @@
 #include "Vivantry/runtime/SnippetTextView.h"
 
-#include "MAIN/preferences/settings/Preferences.h"
+#include "Vivantry/runtime/ExampleSettingsReader.h"
 #include "Trestle/Appearance.h"
 #include "Trestle/Buttons.h"
 #include "Trestle/RtfWriter.h"
@@ -142,7 +142,7 @@ void SnippetTextView::showCopyButton()
 void SnippetTextView::copyCode()
 {
     const bool commandHeld = currentModifiers().testFlag(Qt::ControlModifier);
-    const bool inverse = Preferences::defaults().boolForKey(copyFormatDefaultsKey());
+    const bool inverse = ExampleSettingsReader::current().boolForKey(copyFormatDefaultsKey());
     writeToClipboard(copyData(commandHeld, inverse));
 }
 

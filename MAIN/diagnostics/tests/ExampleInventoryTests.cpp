@@ -2,11 +2,11 @@
 #include "MAIN/diagnostics/ExampleInventory.h"
 
 #include "DiagnosticsTestSupport.h"
-#include "MAIN/preferences/settings/Preferences.h"
 #include "Vivantry/runtime/AnyViewWithModel.h"
 #include "Vivantry/runtime/ExampleCatalog.h"
 #include "Vivantry/runtime/ExampleRegistry.h"
 #include "Vivantry/runtime/ExampleTable.h"
+#include "Vivantry/runtime/FixedExampleSettings.h"
 
 #include <QWidget>
 
@@ -78,6 +78,7 @@ protected:
             ExampleCatalog::add(type, &buildStandIn);
         }
         builds = 0;
+        ExampleSettingsReader::setCurrent(&settings);
     }
     void TearDown() override
     {
@@ -86,8 +87,10 @@ protected:
             if (m_saved[i])
                 ExampleCatalog::add(types[i], m_saved[i]);
         }
-        Preferences::setEmulatedMacOSVersion(QStringLiteral("13.0"));
+        ExampleSettingsReader::setCurrent(nullptr);
     }
+
+    FixedExampleSettings settings;
 
 private:
     QList<ExampleCatalog::Builder> m_saved;
@@ -124,7 +127,7 @@ TEST_F(RegistryQuestions, AskingWhetherAnExampleIsKnownBuildsNothing)
 
 TEST_F(RegistryQuestions, AnOlderEmulatedSystemDoesNotAskTheNewerRegistries)
 {
-    Preferences::setEmulatedMacOSVersion(QStringLiteral("12.0"));
+    settings.macOSVersion = QStringLiteral("12.0");
     CapturedConsole output;
     ExampleInventory::logExampleViewNames({"EV_13_0_Grid_Init1", "capsule"},
                                           ScanContext(output.console(), ExampleLookup::registries()));

@@ -4,7 +4,7 @@
 #include "Vivantry/runtime/ExampleRegistry.h"
 #include "Vivantry/runtime/LiveViewPlaceholder.h"
 
-#include "MAIN/preferences/settings/Preferences.h"
+#include "Vivantry/runtime/FixedExampleSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -144,13 +144,16 @@ protected:
         for (const char *type : standInTypes)
             ExampleCatalog::add(type, &buildStandIn);
         builds = 0;
+        ExampleSettingsReader::setCurrent(&settings);
     }
     void TearDown() override
     {
         for (const char *type : standInTypes)
             ExampleCatalog::remove(type);
-        Preferences::setEmulatedMacOSVersion(QStringLiteral("13.0"));
+        ExampleSettingsReader::setCurrent(nullptr);
     }
+
+    FixedExampleSettings settings;
 
     static CustomMarker marker(const QString &name) { return CustomMarker(name, QSizeF(300, 400), {0, 1}); }
 };
@@ -181,7 +184,7 @@ TEST_F(RegistryLookup, TheEmulatedSystemGatesTheRegistries)
     };
     const QStringList systems = {"10.15", "11.0", "11.2", "11.3", "12.0", "13.0"};
     for (const QString &system : systems) {
-        Preferences::setEmulatedMacOSVersion(system);
+        settings.macOSVersion = system;
         const OperatingSystemVersion version = *OperatingSystemVersion::fromString(system);
         for (const Case &c : cases) {
             const QString name = QString::fromLatin1(c.identifier);
@@ -267,11 +270,13 @@ TEST(OperatingSystemVersion, ReadsTheSettingOrFallsBackTo13)
         {"10.15", {10, 15, 0}}, {"11", {11, 0, 0}}, {"11.3", {11, 3, 0}}, {"12.0.1", {12, 0, 1}},
         {"13.0", {13, 0, 0}},   {"", {13, 0, 0}},   {"twelve", {13, 0, 0}}, {"12.", {13, 0, 0}},
     };
+    FixedExampleSettings settings;
+    ExampleSettingsReader::setCurrent(&settings);
     for (const Case &c : cases) {
-        Preferences::setEmulatedMacOSVersion(QString::fromLatin1(c.setting));
+        settings.macOSVersion = QString::fromLatin1(c.setting);
         EXPECT_EQ(emulatedSystemVersion(), c.expected) << c.setting;
     }
-    Preferences::setEmulatedMacOSVersion(QStringLiteral("13.0"));
+    ExampleSettingsReader::setCurrent(nullptr);
     EXPECT_EQ(emulatedSystemVersion().toString(), QStringLiteral("13.0.0"));
 }
 

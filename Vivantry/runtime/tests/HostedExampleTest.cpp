@@ -10,7 +10,7 @@
 #include "Vivantry/runtime/PlaygroundFrame.h"
 #include "Vivantry/runtime/SnippetTextView.h"
 
-#include "MAIN/preferences/settings/Preferences.h"
+#include "Vivantry/runtime/FixedExampleSettings.h"
 #include "Sui/Sui.h"
 #include "Trestle/Appearance.h"
 #include "Trestle/Bundle.h"
@@ -276,7 +276,9 @@ TEST(FallbackViews, LearnMoreNamesTheSystemAndProgramVersions)
 {
     QList<QUrl> opened;
     NotAvailableMessage::setUrlOpener([&](const QUrl &url) { opened << url; });
-    Preferences::setEmulatedMacOSVersion(QStringLiteral("12.0"));
+    FixedExampleSettings settings;
+    settings.macOSVersion = QStringLiteral("12.0");
+    ExampleSettingsReader::setCurrent(&settings);
     trestle::setBundleInfo(QVariantMap{{QStringLiteral("CFBundleVersion"), QStringLiteral("417")}});
     NotAvailableMessage::learnMore();
     trestle::setBundleInfo(QVariantMap{});
@@ -286,7 +288,7 @@ TEST(FallbackViews, LearnMoreNamesTheSystemAndProgramVersions)
               QStringLiteral("https://quillmark.org/live-examples-unavailable?macOS=12.0.0&appVersion=417"));
     EXPECT_TRUE(opened[1].toString().endsWith(QStringLiteral("&appVersion="))) << opened[1].toString().toStdString();
     trestle::setBundleInfo(std::nullopt);
-    Preferences::setEmulatedMacOSVersion(QStringLiteral("13.0"));
+    ExampleSettingsReader::setCurrent(nullptr);
     NotAvailableMessage::setUrlOpener({});
 }
 

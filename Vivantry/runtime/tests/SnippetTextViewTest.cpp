@@ -1,7 +1,7 @@
 #include "Vivantry/runtime/SUITextView.h"
 #include "Vivantry/runtime/SnippetTextView.h"
 
-#include "MAIN/preferences/settings/Preferences.h"
+#include "Vivantry/runtime/FixedExampleSettings.h"
 #include "Trestle/Appearance.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/Bundle.h"
@@ -241,7 +241,9 @@ TEST_F(SnippetTest, CopiesPlainTextOrRtfByKeyAndSetting)
         ++writes;
     });
     SnippetTextView::setModifierSource([] { return Qt::KeyboardModifiers(Qt::NoModifier); });
-    Preferences::defaults().setObject(QStringLiteral("InverseCopyBehavior"), true);
+    FixedExampleSettings settings;
+    settings.booleans.insert(QStringLiteral("InverseCopyBehavior"), true);
+    ExampleSettingsReader::setCurrent(&settings);
     view.clipboardButton()->click();
     EXPECT_TRUE(copied && copied->hasText()); // "???" names no setting
     SnippetTextView::setCopyFormatDefaultsKey(QStringLiteral("InverseCopyBehavior"));
@@ -251,7 +253,7 @@ TEST_F(SnippetTest, CopiesPlainTextOrRtfByKeyAndSetting)
     view.copyCode();
     EXPECT_TRUE(copied && copied->hasText());
     EXPECT_EQ(writes, 3);
-    Preferences::defaults().removeObject(QStringLiteral("InverseCopyBehavior"));
+    ExampleSettingsReader::setCurrent(nullptr);
 }
 
 TEST_F(SnippetTest, RichCopiesEndWithThreeLineBreaksAndKeepTheLastCharacter)

@@ -1,4 +1,4 @@
-#include "Vivantry/runtime/UserDefaultsSettingsStore.h"
+#include "MAIN/AppDelegate/UserDefaultsSettingsStore.h"
 
 #include "MAIN/preferences/settings/UserDefaults.h"
 
