@@ -40,8 +40,10 @@ protected:
     {
         QWidget::resizeEvent(event);
         m_controller->layoutRootView();
-        if (CanvasView *canvas = m_controller->canvasView())
+        if (CanvasView *canvas = m_controller->canvasView()) {
             canvas->layoutCards(false);
+            canvas->buildVisibleCards();
+        }
     }
 
 private:
@@ -113,6 +115,11 @@ void CanvasVC::setUpScrollView()
     // are: a relayout has finished by the time its own scroll is seen.
     connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &CanvasVC::visibleAreaDidChange, Qt::QueuedConnection);
+    // Cards a scroll brings into view are built before they are painted.
+    connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (CanvasView *canvas = canvasView())
+            canvas->buildVisibleCards();
+    });
     m_scrollView = area;
     m_finder->setUpFindBar();
 }
@@ -175,6 +182,8 @@ void CanvasVC::animateScroll(const QPointF &point, double duration, const Comple
         return;
     }
     const int target = int(std::lround(point.y()));
+    if (CanvasView *canvas = canvasView())
+        canvas->buildCardsIn(QRectF(0, target, canvas->width(), m_scrollView->viewport()->height()));
     if (duration <= 0) {
         bar->setValue(target);
         if (completion)
@@ -206,21 +215,33 @@ void CanvasVC::scrollTo(CardVC *card, const std::optional<QString> &anchor, doub
 {
     qreal y = 0;
     if (card && card->view()) {
-        const CardView *view = card->view();
-        const QRect frame = frameOf(view);
-        std::optional<QRectF> anchorRect;
-        if (anchor && view->textView())
-            anchorRect = view->textView()->anchorRect(anchor);
-        if (anchorRect) {
-            y = frame.top() + view->indicatorRowHeight() + anchorRect->top();
-        } else {
-            // Over the same span that the reading position is measured in, so that a place
-            // read and restored again and again stays where it was.
-            const auto [start, end] = readingSpan(frame);
-            y = start + percent * (end - start);
+        // Building the cards the place shows may move the card (the page's places not yet
+        // built are only estimated): the place is measured again until it stays.
+        CanvasView *canvas = canvasView();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const qreal before = y;
+            y = placeOf(card, anchor, percent);
+            if (!canvas || !canvas->hasPendingCards() || (attempt > 0 && y == before))
+                break;
+            canvas->buildCardsIn(QRectF(0, y, canvas->width(), m_scrollView ? m_scrollView->viewport()->height() : 0));
         }
     }
     animateScroll(QPointF(0, y), duration, completion);
+}
+
+qreal CanvasVC::placeOf(const CardVC *card, const std::optional<QString> &anchor, double percent) const
+{
+    const CardView *view = card->view();
+    const QRect frame = frameOf(view);
+    std::optional<QRectF> anchorRect;
+    if (anchor && view->textView())
+        anchorRect = view->textView()->anchorRect(anchor);
+    if (anchorRect)
+        return frame.top() + view->indicatorRowHeight() + anchorRect->top();
+    // Over the same span that the reading position is measured in, so that a place read
+    // and restored again and again stays where it was.
+    const auto [start, end] = readingSpan(frame);
+    return start + percent * (end - start);
 }
 
 void CanvasVC::scrollTo(const std::optional<QString> &fullcode, std::optional<bool> expand,
@@ -235,14 +256,11 @@ void CanvasVC::scrollTo(const std::optional<QString> &fullcode, std::optional<bo
     const std::optional<QString> anchor = parts.size() >= 2 ? std::optional<QString>(parts.at(1))
                                                             : std::nullopt;
     CanvasView *canvas = canvasView();
-    const QList<CardVC *> cards = canvas ? canvas->cardVCs() : QList<CardVC *>();
-    for (CardVC *card : cards) {
-        if (card->topic() && card->topic()->fullcode().section(QLatin1Char('#'), 0, 0) == pageKey) {
-            if (expand.value_or(false))
-                card->expand();
-            scrollTo(card, anchor, percent, duration, completion);
-            return;
-        }
+    if (CardVC *card = canvas ? canvas->cardWithKey(pageKey) : nullptr) {
+        if (expand.value_or(false))
+            card->expand();
+        scrollTo(card, anchor, percent, duration, completion);
+        return;
     }
     if (completion)
         completion();
@@ -336,6 +354,8 @@ bool CanvasVC::keyDown(const QKeyEvent *event)
         step = -double(canvas->height());
         break;
     case Qt::Key_End:
+        // The end of the whole page, not of the part built so far.
+        canvas->buildPendingCards();
         step = double(canvas->height());
         break;
     default:

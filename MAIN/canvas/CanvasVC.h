@@ -101,6 +101,8 @@ public:
 
 private:
     void addAllCardsCollapsedOperation(bool collapsed);
+    // Where scrollTo puts the visible area's top for a card.
+    qreal placeOf(const CardVC *card, const std::optional<QString> &anchor, double percent) const;
 
     QPointer<QWidget> m_view;
     QPointer<QScrollArea> m_scrollView;

@@ -22,11 +22,20 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QElapsedTimer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
 constexpr int shadowBlur = 5;
+// A place not yet built is this high: a short entry card. The same for every place, and
+// for good: building one card moves only the places after it, by its own difference.
+constexpr qreal estimatedCardHeight = 300;
+// How long one turn of the event loop builds cards in the background, at most (plus the
+// card under way): short enough to leave the frame to input and painting.
+constexpr qint64 backgroundSliceMilliseconds = 4;
 
 // Blurs the image in place: three box blurs, close to a Gaussian of the radius.
 void blur(QImage &image, int radius)
@@ -100,6 +109,9 @@ const QString CanvasView::nothingSelectedText = QStringLiteral("Nothing Selected
 CanvasView::CanvasView(QWidget *parent) : QWidget(parent)
 {
     setAutoFillBackground(false);
+    // The cards hang from the top: a page that grows or shrinks at its end as its cards are
+    // built repaints only what changed, not all that is in view.
+    setAttribute(Qt::WA_StaticContents);
     // A click beside the cards gives the page the keys (arrows scroll it).
     setFocusPolicy(Qt::ClickFocus);
 }
@@ -112,15 +124,16 @@ void CanvasView::mousePressEvent(QMouseEvent *event)
 
 CanvasView::~CanvasView()
 {
-    m_cards.clear();
+    m_slots.clear();
 }
 
 QList<CardVC *> CanvasView::cardVCs() const
 {
     QList<CardVC *> cards;
-    cards.reserve(qsizetype(m_cards.size()));
-    for (const std::unique_ptr<CardVC> &card : m_cards)
-        cards.append(card.get());
+    cards.reserve(qsizetype(m_slots.size()));
+    for (const CardSlot &slot : m_slots)
+        if (slot.card)
+            cards.append(slot.card.get());
     return cards;
 }
 
@@ -137,31 +150,21 @@ void CanvasView::clearCards()
     CanvasVC *canvas = CanvasVC::enclosing(this);
     if (canvas && canvas->host())
         canvas->finder()->setFirstSelectedRange({0, 0});
-    m_cards.clear();
+    const bool hadPending = hasPendingCards();
+    if (m_backgroundBuild)
+        m_backgroundBuild->stop();
+    m_slots.clear();
     QWidget *root = canvas ? canvas->view() : this;
     for (QLabel *label : root->findChildren<QLabel *>())
         if (label->text() == nothingSelectedText)
             delete label;
+    if (hadPending)
+        emit pendingCardsBuilt();
 }
 
-void CanvasView::addCard(std::unique_ptr<CardVC> card, const CustomOperation *operation)
+void CanvasView::planSlots(const TopicPtr &page)
 {
-    if (!card || (operation && operation->isCancelled()))
-        return;
-    card->view()->setParent(this);
-    card->view()->show();
-    card->view()->setUpDecorations();
-    m_cards.push_back(std::move(card));
-}
-
-void CanvasView::buildCards(LoadSource source, const TopicPtr &page, const CustomOperation *operation,
-                            const std::optional<QString> &filterName)
-{
-    const auto cancelled = [operation]() { return operation && operation->isCancelled(); };
-    const qreal width = textWidth();
-    if (!cancelled())
-        addCard(CardVC::create(source, CardType::head, page, true, filterName, false, width), operation);
-
+    m_slots.push_back(CardSlot{CardType::head, page});
     const auto keyOf = [](const TopicPtr &topic) {
         return topic->fullcode().section(QLatin1Char('#'), 0, 0);
     };
@@ -180,15 +183,193 @@ void CanvasView::buildCards(LoadSource source, const TopicPtr &page, const Custo
         if (!subtopic->subtopics().isEmpty() || !subtopic->anchor())
             continue;
         const bool collapsed = host && host->canvasHistory().current()->isCollapsed(subtopic);
-        if (!cancelled())
-            addCard(CardVC::create(source, CardType::entry, subtopic, true, filterName, collapsed, width),
-                    operation);
+        m_slots.push_back(CardSlot{CardType::entry, subtopic, collapsed});
     }
+    m_slots.push_back(CardSlot{CardType::main, page});
+    m_slots.push_back(CardSlot{CardType::tail, page});
+}
 
-    if (!cancelled())
-        addCard(CardVC::create(source, CardType::main, page, true, filterName, false, width), operation);
-    if (!cancelled())
-        addCard(CardVC::create(source, CardType::tail, page, true, filterName, false, width), operation);
+bool CanvasView::buildSlot(size_t index)
+{
+    CardSlot &slot = m_slots[index];
+    std::unique_ptr<CardVC> card =
+        CardVC::create(m_source, slot.type, slot.topic, true, m_filterName, slot.collapsed, textWidth());
+    if (!card) {
+        m_slots.erase(m_slots.begin() + qsizetype(index));
+        return false;
+    }
+    card->view()->setParent(this);
+    card->view()->show();
+    card->view()->setUpDecorations();
+    slot.card = std::move(card);
+    return true;
+}
+
+void CanvasView::buildCards(LoadSource source, const TopicPtr &page, const CustomOperation *operation,
+                            const std::optional<QString> &filterName)
+{
+    m_source = source;
+    m_filterName = filterName;
+    size_t index = m_slots.size();
+    planSlots(page);
+    while (index < m_slots.size()) {
+        if (operation && operation->isCancelled()) {
+            m_slots.erase(m_slots.begin() + qsizetype(index), m_slots.end());
+            break;
+        }
+        if (buildSlot(index))
+            ++index;
+    }
+}
+
+void CanvasView::planCards(LoadSource source, const TopicPtr &page, const std::optional<QString> &filterName)
+{
+    m_source = source;
+    m_filterName = filterName;
+    planSlots(page);
+    stackCards();
+    if (!m_backgroundBuild) {
+        m_backgroundBuild = new QTimer(this);
+        m_backgroundBuild->setInterval(0);
+        connect(m_backgroundBuild, &QTimer::timeout, this, &CanvasView::buildInBackground);
+    }
+    m_backgroundBuild->start();
+}
+
+bool CanvasView::hasPendingCards() const
+{
+    return std::any_of(m_slots.cbegin(), m_slots.cend(), [](const CardSlot &slot) { return !slot.card; });
+}
+
+void CanvasView::notifyIfComplete(bool builtAny)
+{
+    if (!builtAny || hasPendingCards())
+        return;
+    if (m_backgroundBuild)
+        m_backgroundBuild->stop();
+    emit pendingCardsBuilt();
+}
+
+QRectF CanvasView::visibleArea() const
+{
+    const QScrollArea *area = enclosingScrollArea();
+    if (!area)
+        return rect();
+    return QRectF(0, area->verticalScrollBar()->value(), width(), area->viewport()->height());
+}
+
+void CanvasView::buildSlotKeepingView(size_t index)
+{
+    QScrollArea *area = enclosingScrollArea();
+    QScrollBar *bar = area ? area->verticalScrollBar() : nullptr;
+    const int top = bar ? bar->value() : 0;
+    // A card built above the visible area moves every place below it by as much as its
+    // height differs from the estimate; the page moves with the place at the view's top, so
+    // the reader's view stays.
+    std::optional<size_t> seen;
+    if (bar && m_slots[index].frame.bottom() < top)
+        for (size_t i = index + 1; i < m_slots.size() && !seen; ++i)
+            if (m_slots[i].frame.bottom() >= top)
+                seen = i;
+    const int seenTop = seen ? m_slots[*seen].frame.top() : 0;
+    if (!buildSlot(index) && seen)
+        --*seen;
+    stackCards();
+    if (seen)
+        bar->setValue(top + m_slots[*seen].frame.top() - seenTop);
+}
+
+void CanvasView::buildCardsIn(const QRectF &area)
+{
+    buildCardsMeeting([area] { return area; });
+}
+
+void CanvasView::buildVisibleCards()
+{
+    if (hasPendingCards())
+        buildCardsMeeting([this] { return visibleArea(); });
+}
+
+void CanvasView::buildCardsMeeting(const std::function<QRectF()> &area)
+{
+    const DocMargins margins = Preferences::canvasMargins();
+    buildEach([&]() -> std::optional<size_t> {
+        // Asked again after each card: the page, and with it the visible area, may have moved.
+        const QRectF wanted = area();
+        // A place meets the area with the margins around it, as a reading position does.
+        const auto meets = [&](const CardSlot &slot) {
+            return slot.frame.top() - margins.top < wanted.bottom() && slot.frame.bottom() + margins.bottom > wanted.top();
+        };
+        const bool noCard = std::none_of(m_slots.cbegin(), m_slots.cend(), [](const CardSlot &slot) { return slot.card != nullptr; });
+        for (size_t i = 0; i < m_slots.size(); ++i)
+            if (!m_slots[i].card && (noCard || meets(m_slots[i])))
+                return i;
+        return std::nullopt;
+    });
+}
+
+void CanvasView::buildPendingCards()
+{
+    buildEach([this]() -> std::optional<size_t> {
+        for (size_t i = 0; i < m_slots.size(); ++i)
+            if (!m_slots[i].card)
+                return i;
+        return std::nullopt;
+    });
+}
+
+void CanvasView::buildInBackground()
+{
+    QElapsedTimer slice;
+    slice.start();
+    buildEach([this, &slice]() -> std::optional<size_t> {
+        if (slice.elapsed() >= backgroundSliceMilliseconds)
+            return std::nullopt;
+        // Below the visible area first, where a reader goes on; then upwards from it.
+        const qreal visibleTop = visibleArea().top();
+        std::optional<size_t> next;
+        for (size_t i = 0; i < m_slots.size(); ++i) {
+            if (m_slots[i].card)
+                continue;
+            next = i;
+            if (m_slots[i].frame.top() >= visibleTop)
+                break;
+        }
+        return next;
+    });
+}
+
+void CanvasView::buildEach(const std::function<std::optional<size_t>()> &nextSlot)
+{
+    if (m_building)
+        return;
+    m_building = true;
+    bool builtAny = false;
+    while (const std::optional<size_t> index = nextSlot()) {
+        buildSlotKeepingView(*index);
+        builtAny = true;
+    }
+    m_building = false;
+    notifyIfComplete(builtAny);
+}
+
+CardVC *CanvasView::cardWithKey(const QString &pageKey)
+{
+    const auto firstWithKey = [this, &pageKey]() -> CardSlot * {
+        for (CardSlot &slot : m_slots)
+            if (slot.topic && slot.topic->fullcode().section(QLatin1Char('#'), 0, 0) == pageKey)
+                return &slot;
+        return nullptr;
+    };
+    // A place without text gives itself up: the next one of the key is tried.
+    buildEach([this, &firstWithKey]() -> std::optional<size_t> {
+        const CardSlot *slot = firstWithKey();
+        if (!slot || slot->card)
+            return std::nullopt;
+        return size_t(slot - m_slots.data());
+    });
+    const CardSlot *slot = firstWithKey();
+    return slot ? slot->card.get() : nullptr;
 }
 
 qreal CanvasView::textWidth() const
@@ -203,6 +384,16 @@ qreal CanvasView::textWidth() const
 
 void CanvasView::layoutCards(bool animated)
 {
+    placeCards(animated, true);
+}
+
+void CanvasView::stackCards()
+{
+    placeCards(false, false);
+}
+
+void CanvasView::placeCards(bool animated, bool allInsides)
+{
     const DocMargins canvasMargins = Preferences::canvasMargins();
     const DocMargins cardMargins = Preferences::cardMargins();
     QScrollArea *area = enclosingScrollArea();
@@ -211,25 +402,39 @@ void CanvasView::layoutCards(bool animated)
 
     qreal y = 0;
     qreal contentHeight = 0;
-    for (const std::unique_ptr<CardVC> &card : m_cards) {
-        CardView *view = card->view();
+    // Where the first place that changed begins: the canvas is painted again from there on.
+    std::optional<int> changedFrom;
+    for (CardSlot &slot : m_slots) {
+        CardView *view = slot.card ? slot.card->view() : nullptr;
         const qreal width = canvasWidth - canvasMargins.leading - canvasMargins.trailing;
-        qreal textHeight = 0;
-        if (CanvasTextView *text = view->textView())
-            textHeight = text->displayHeight(width - cardMargins.leading - cardMargins.trailing);
-        const qreal cardHeight = textHeight + view->indicatorRowHeight()
-            + (view->isCollapsed() ? 0 : cardMargins.bottom);
+        qreal cardHeight = estimatedCardHeight;
+        if (view) {
+            qreal textHeight = 0;
+            if (CanvasTextView *text = view->textView())
+                textHeight = text->displayHeight(width - cardMargins.leading - cardMargins.trailing);
+            cardHeight = textHeight + view->indicatorRowHeight() + (view->isCollapsed() ? 0 : cardMargins.bottom);
+        }
         const QRectF frame(canvasMargins.leading, y + canvasMargins.top, width, cardHeight);
-        view->setFrame(frame.toAlignedRect(), animated);
+        const QSize sizeBefore = view ? view->frame().size() : QSize();
+        const QRect frameBefore = slot.frame;
+        slot.frame = frame.toAlignedRect();
+        if (!changedFrom && (slot.frame != frameBefore || (view && view->frame() != slot.frame)))
+            changedFrom = std::min(frameBefore.top(), slot.frame.top());
+        if (view)
+            view->setFrame(slot.frame, animated);
         y = frame.bottom() + canvasMargins.bottom;
         // The last card can be scrolled to the top of the visible area.
         if (area)
             contentHeight = y + std::max<qreal>(0, visibleHeight - (cardHeight + canvasMargins.top
                                                                     + canvasMargins.bottom));
-        view->updateFrame(animated);
+        if (view && (allInsides || sizeBefore != slot.frame.size()))
+            view->updateFrame(animated);
     }
     resize(int(canvasWidth), int(std::ceil(contentHeight)));
-    update();
+    if (allInsides)
+        update();
+    else if (changedFrom)
+        update(QRect(0, *changedFrom - shadowReach, width(), height()));
 }
 
 void CanvasView::layoutCards(std::optional<double> duration, const std::function<void()> &completion)
@@ -249,8 +454,8 @@ void CanvasView::paintEvent(QPaintEvent *event)
     painter.fillRect(rect(), textviewBackgroundColor().resolved());
     const std::optional<trestle::DynamicColor> shadow = trestle::AssetCatalog::color(QStringLiteral("card-shadow"));
     const QColor shadowColor = shadow ? shadow->resolved() : QColor(0, 0, 0, 60);
-    for (const std::unique_ptr<CardVC> &card : m_cards) {
-        const CardView *view = card->view();
+    for (const CardSlot &slot : m_slots) {
+        const CardView *view = slot.card ? slot.card->view() : nullptr;
         if (!view || !view->hasShadow() || view->isHidden())
             continue;
         const QRect outline = view->geometry().adjusted(int(CardView::borderInset), int(CardView::borderInset),
@@ -258,12 +463,14 @@ void CanvasView::paintEvent(QPaintEvent *event)
         if (outline.adjusted(-shadowReach, -shadowReach, shadowReach, shadowReach).intersects(event->rect()))
             paintShadow(painter, outline, shadowColor);
     }
-    if (!Preferences::canvasDrawLine() || m_cards.size() < 2)
+    if (!Preferences::canvasDrawLine() || m_slots.size() < 2)
         return;
     const qreal bottomMargin = Preferences::canvasMargins().bottom;
     const QColor line = palette().color(QPalette::Text);
-    for (size_t i = 0; i + 1 < m_cards.size(); ++i) {
-        const QRect frame = m_cards[i]->view()->geometry();
+    for (size_t i = 0; i + 1 < m_slots.size(); ++i) {
+        if (!m_slots[i].card)
+            continue;
+        const QRect frame = m_slots[i].card->view()->geometry();
         painter.fillRect(QRectF(frame.x(), frame.y() + frame.height() + bottomMargin - 0.5,
                                 frame.width(), 1.0),
                          line);

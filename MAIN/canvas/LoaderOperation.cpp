@@ -80,7 +80,7 @@ void LoaderOperation::scrollInPage(const std::optional<QString> &fullcode, bool 
             self->m_canvas->visibleAreaDidChange();
             host->canvasUpdateHistorySegment();
         }
-        self->finish();
+        self->finishWhenPageBuilt();
     });
 }
 
@@ -102,7 +102,8 @@ void LoaderOperation::reloadPage(const TopicPtr &page)
     if (!isCancelled() && canvas) {
         canvas->clearCards();
         canvas->setGraphicsEffect(nullptr);
-        canvas->buildCards(m_source, page, this, filter);
+        // The cards in view are built as the page scrolls to its place; the rest follow.
+        canvas->planCards(m_source, page, filter);
         canvas->layoutCards(false);
     }
     finishLoading(page);
@@ -133,7 +134,29 @@ void LoaderOperation::finishLoading(const TopicPtr &page)
             host->canvasShowNothingSelectedPlaceholder();
         }
     }
-    finish();
+    finishWhenPageBuilt();
+}
+
+void LoaderOperation::finishWhenPageBuilt()
+{
+    CanvasView *canvas = m_canvas ? m_canvas->canvasView() : nullptr;
+    if (!canvas || !canvas->hasPendingCards()) {
+        finish();
+        return;
+    }
+    if (m_waitsForCards)
+        return;
+    m_waitsForCards = true;
+    QPointer<LoaderOperation> self(this);
+    const auto pageBuilt = [self] {
+        if (!self)
+            return;
+        if (!self->isCancelled() && self->m_canvas && self->m_canvas->host())
+            self->m_canvas->finder()->refreshSearchableBlocks();
+        self->finish();
+    };
+    connect(canvas, &CanvasView::pendingCardsBuilt, this, pageBuilt, Qt::QueuedConnection);
+    connect(canvas, &QObject::destroyed, this, pageBuilt);
 }
 
 void LoaderOperation::finish()

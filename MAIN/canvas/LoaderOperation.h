@@ -13,7 +13,8 @@ class CanvasVC;
 // One request to show a topic in a tab's canvas. It only scrolls when the topic lies on
 // the page shown; otherwise it rebuilds the canvas. Then it records the page in the
 // tab's history (unless the load came from start-up or the back and forward buttons)
-// and saves all tabs. Runs on the main operation queue; a newer load of the same tab
+// and saves all tabs. A rebuilt page shows its cards in view first; the load finishes
+// once the rest of its cards are built. Runs on the main operation queue; a newer load of the same tab
 // cancels it, and a cancelled load changes neither the canvas nor the history nor the
 // tab files.
 class LoaderOperation : public CustomOperation
@@ -40,9 +41,12 @@ private:
                       double percent);
     void reloadPage(const TopicPtr &page);
     void finishLoading(const TopicPtr &page);
+    // Finishes now, or once the canvas has built the cards it still plans.
+    void finishWhenPageBuilt();
 
     QPointer<CanvasVC> m_canvas;
     LoadSource m_source;
     TopicPtr m_requestedTopic;
     bool m_force;
+    bool m_waitsForCards = false;
 };

@@ -114,6 +114,16 @@ void PageFinder::refreshSearchableBlocks()
     setSearchableBlocks(rebuildSearchableBlocks());
 }
 
+void PageFinder::willSearch()
+{
+    CanvasView *canvas = m_canvas ? m_canvas->canvasView() : nullptr;
+    if (!canvas || !canvas->hasPendingCards())
+        return;
+    canvas->buildPendingCards();
+    // Not through setSearchableBlocks: the search about to run reads the new blocks.
+    m_searchableBlocks = rebuildSearchableBlocks();
+}
+
 std::optional<SearchableBlock> PageFinder::blockAt(qsizetype globalIndex) const
 {
     for (const SearchableBlock &block : m_searchableBlocks)

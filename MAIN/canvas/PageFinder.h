@@ -55,6 +55,8 @@ public:
     std::optional<SearchableBlock> blockAt(qsizetype globalIndex) const;
 
     // --- TextFinderClient ----------------------------------------------------------------
+    // The whole page is searched: cards not built yet are built first.
+    void willSearch() override;
     qsizetype stringLength() const override;
     QString stringAt(qsizetype index, trestle::TextRange *effectiveRange) const override;
     QWidget *contentView() const override;

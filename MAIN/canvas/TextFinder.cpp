@@ -123,6 +123,7 @@ void TextFinder::findMatches()
     m_searched = m_client && !needle.isEmpty();
     if (!m_searched)
         return;
+    m_client->willSearch();
     const qsizetype length = m_client->stringLength();
     qsizetype index = 0;
     while (index < length) {

@@ -16,6 +16,8 @@ class TextFinderClient
 public:
     virtual ~TextFinderClient() = default;
 
+    // Called before each search: the text may be completed here.
+    virtual void willSearch() {}
     virtual qsizetype stringLength() const = 0;
     // The piece of text holding index, and the piece's range; no match crosses its end.
     // Empty, with an empty range, for an index in no piece.

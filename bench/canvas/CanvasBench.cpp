@@ -1,6 +1,8 @@
 // Building and laying out the cards of a page: a head card, 20 entry cards and a main
 // card, each a few paragraphs with a code block, as the documentation's pages are.
-// Aim: under one frame (16 ms) for the whole page.
+// Side by side: the whole page at once, and what a load does before the page first
+// appears (the cards of the visible area, at the top or at a place far down the page).
+// Aim: under one frame (16 ms) for the page to appear.
 
 #include "MAIN/canvas/tests/QuietCanvasHost.h"
 #include "MAIN/canvas/CanvasVC.h"
@@ -136,6 +138,61 @@ void BM_BuildAndLayOutPage(benchmark::State &state)
     state.counters["cards"] = double(view->cardVCs().size());
 }
 BENCHMARK(BM_BuildAndLayOutPage)->Unit(benchmark::kMillisecond);
+
+// What a load does before the page first appears: the canvas cleared (outside the timing),
+// the page's cards planned, the page laid out and scrolled to place (none: its top), which
+// builds the cards there.
+void planAndShow(benchmark::State &state, BenchCanvas &bench, const std::optional<QString> &place, double percent)
+{
+    CanvasView *view = bench.canvas.canvasView();
+    state.PauseTiming();
+    view->clearCards();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    view->planCards(LoadSource::sidebarTOC, bench.page, std::nullopt);
+    view->layoutCards(false);
+    bench.canvas.scrollTo(place, std::nullopt, percent, 0, {});
+    if (view->cardVCs().isEmpty())
+        state.SkipWithError("no card in view");
+}
+
+// Until the page can first be painted at its top.
+void BM_FirstViewOfPage(benchmark::State &state)
+{
+    BenchCanvas bench;
+    for (auto _ : state)
+        planAndShow(state, bench, std::nullopt, 0);
+    state.counters["built"] = double(bench.canvas.canvasView()->cardVCs().size());
+}
+BENCHMARK(BM_FirstViewOfPage)->Unit(benchmark::kMillisecond);
+
+// The same for a reading position far down the page (the 19th entry), as a restored tab
+// or a link to an entry asks.
+void BM_FirstViewFarDown(benchmark::State &state)
+{
+    BenchCanvas bench;
+    const QString farEntry = bench.page->subtopics().at(entryCount - 2)->fullcode();
+    for (auto _ : state)
+        planAndShow(state, bench, farEntry, 0.5);
+    state.counters["built"] = double(bench.canvas.canvasView()->cardVCs().size());
+}
+BENCHMARK(BM_FirstViewFarDown)->Unit(benchmark::kMillisecond);
+
+// The planned page from its first view to its last card, the background turns included:
+// what building in slices costs beside building at once.
+void BM_PlannedPageToTheEnd(benchmark::State &state)
+{
+    BenchCanvas bench;
+    CanvasView *view = bench.canvas.canvasView();
+    for (auto _ : state) {
+        planAndShow(state, bench, std::nullopt, 0);
+        while (view->hasPendingCards())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (view->cardVCs().size() != entryCount + 2)
+            state.SkipWithError("cards missing");
+    }
+}
+BENCHMARK(BM_PlannedPageToTheEnd)->Unit(benchmark::kMillisecond);
 
 // Laying out the built page again at another width (a window resize).
 void BM_RelayOutPage(benchmark::State &state)

@@ -1,0 +1,195 @@
+#include "CanvasTestSupport.h"
+
+#include "MAIN/canvas/CanvasTextView.h"
+#include "MAIN/canvas/CardVC.h"
+#include "MAIN/canvas/CardView.h"
+#include "MAIN/canvas/LoaderOperation.h"
+#include "MAIN/canvas/PageFinder.h"
+
+#include "MAIN/windows/services/OperationQueue.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+// A page planned the way a load plans it, next to the same page built at once, in views
+// too short for the whole page: the cards in view come first, the rest on later turns.
+class PageBuildingTest : public CanvasTest
+{
+protected:
+    static constexpr QSize viewSize{800, 110};
+
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        whole = std::make_unique<CanvasUnderTest>(viewSize);
+        showPage(*whole, finderPage());
+        planned = std::make_unique<CanvasUnderTest>(viewSize);
+        page = finderPage();
+        planned->host.history.current()->setGroupTopic(page);
+        canvas()->planCards(LoadSource::sidebarTOC, page, std::nullopt);
+        canvas()->layoutCards(false);
+    }
+
+    CanvasView *canvas() { return planned->canvas.canvasView(); }
+    QScrollBar *bar(CanvasUnderTest &tab) { return tab.canvas.scrollView()->verticalScrollBar(); }
+
+    TopicPtr entry(const QString &anchor) const
+    {
+        for (const TopicPtr &topic : page->subtopics())
+            if (topic->anchor() == anchor)
+                return topic;
+        return nullptr;
+    }
+
+    CardVC *builtCard(CanvasUnderTest &tab, const QString &description)
+    {
+        for (CardVC *card : tab.canvas.canvasView()->cardVCs())
+            if (card->description() == description)
+                return card;
+        return nullptr;
+    }
+
+    void waitForWholePage()
+    {
+        waitUntil([this] { return !canvas()->hasPendingCards(); });
+        ASSERT_FALSE(canvas()->hasPendingCards());
+    }
+
+    // "entry - gamma: Finder/gamma" and the frame of each card, in page order.
+    static QStringList layoutOf(CanvasUnderTest &tab)
+    {
+        QStringList cards;
+        for (CardVC *card : tab.canvas.canvasView()->cardVCs()) {
+            const QRect frame = card->view()->frame();
+            cards.append(QStringLiteral("%1 @%2,%3 %4x%5").arg(card->description()).arg(frame.x()).arg(frame.y())
+                             .arg(frame.width()).arg(frame.height()));
+        }
+        return cards;
+    }
+
+    SnippetExamples examples;
+    std::unique_ptr<CanvasUnderTest> whole;
+    std::unique_ptr<CanvasUnderTest> planned;
+    TopicPtr page;
+};
+
+TEST_F(PageBuildingTest, TheTopComesFirstAndThePageEndsAsIfBuiltAtOnce)
+{
+    planned->canvas.scrollTo(std::nullopt, std::nullopt, 0, 0, {});
+    const qsizetype firstView = canvas()->cardVCs().size();
+    EXPECT_GE(firstView, 1);
+    EXPECT_LT(firstView, whole->canvas.canvasView()->cardVCs().size());
+    ASSERT_TRUE(canvas()->hasPendingCards());
+    // The built cards reach past the bottom of the view.
+    const QRect last = canvas()->cardVCs().last()->view()->frame();
+    EXPECT_GE(last.bottom() + Preferences::canvasMargins().bottom, planned->canvas.scrollView()->viewport()->height());
+
+    waitForWholePage();
+    EXPECT_EQ(layoutOf(*planned), layoutOf(*whole));
+    EXPECT_EQ(canvas()->height(), whole->canvas.canvasView()->height());
+    EXPECT_EQ(bar(*planned)->value(), 0);
+}
+
+TEST_F(PageBuildingTest, AReadingPositionFarDownIsRestoredAndKeptWhileTheRestIsBuilt)
+{
+    const QString gamma = entry(QStringLiteral("gamma"))->fullcode();
+    planned->canvas.scrollTo(gamma, std::nullopt, 0.5, 0, {});
+    ASSERT_TRUE(canvas()->hasPendingCards());
+    ScrollLocation location = planned->canvas.currentScrollLocation();
+    ASSERT_NE(location.card, nullptr);
+    EXPECT_EQ(location.card->topic()->anchor(), QStringLiteral("gamma"));
+    EXPECT_NEAR(location.percent, 0.5, 0.02);
+    // The cards above the place were not needed for it.
+    EXPECT_EQ(builtCard(*planned, QStringLiteral("head - Finder: Finder")), nullptr);
+
+    // Cards built above the place move the page with them: the reader stays where they were,
+    // exactly where a page built at once puts them.
+    waitForWholePage();
+    location = planned->canvas.currentScrollLocation();
+
+    ASSERT_NE(location.card, nullptr);
+    EXPECT_EQ(location.card->topic()->anchor(), QStringLiteral("gamma"));
+    whole->canvas.scrollTo(gamma, std::nullopt, 0.5, 0, {});
+    EXPECT_NEAR(bar(*planned)->value(), bar(*whole)->value(), 1);
+}
+
+TEST_F(PageBuildingTest, ScrollingIntoPlacesNotBuiltBuildsThemBeforeTheyArePainted)
+{
+    planned->canvas.scrollTo(std::nullopt, std::nullopt, 0, 0, {});
+    ASSERT_TRUE(canvas()->hasPendingCards());
+    QScrollBar *scroll = bar(*planned);
+    scroll->setValue(scroll->maximum());
+    // No turn of the event loop yet: every line of the visible area lies in a built card's
+    // reading span.
+    // The page's last card can be scrolled to the top: below it the view shows no card.
+    const int height = planned->canvas.scrollView()->viewport()->height();
+    const int end = std::min(scroll->value() + height,
+                             int(CanvasVC::readingSpan(canvas()->cardVCs().last()->view()->frame()).second));
+    for (int y = scroll->value(); y < end; y += 5) {
+        const QList<CardVC *> cards = canvas()->cardVCs();
+        EXPECT_TRUE(std::any_of(cards.cbegin(), cards.cend(), [y](CardVC *card) {
+            const auto [start, end] = CanvasVC::readingSpan(card->view()->frame());
+            return start <= y && y <= end;
+        })) << "line " << y << " of the view shows no card";
+    }
+    EXPECT_NE(builtCard(*planned, QStringLiteral("main - Finder: Finder")), nullptr);
+}
+
+TEST_F(PageBuildingTest, FindSearchesCardsNotBuiltYet)
+{
+    planned->canvas.scrollTo(std::nullopt, std::nullopt, 0, 0, {});
+    ASSERT_EQ(builtCard(*planned, QStringLiteral("entry - gamma: Finder/gamma")), nullptr);
+    planned->canvas.finder()->refreshSearchableBlocks();
+    TextFinder &finder = planned->canvas.finder()->finder();
+    finder.setSearchString(QStringLiteral("later lines"));
+    planned->canvas.finder()->performFindPanelAction(int(TextFinder::Action::nextMatch));
+
+    ASSERT_EQ(finder.matches().size(), 1);
+    CardVC *gamma = builtCard(*planned, QStringLiteral("entry - gamma: Finder/gamma"));
+    ASSERT_NE(gamma, nullptr);
+    const std::optional<SearchableBlock> block = planned->canvas.finder()->blockAt(finder.matches().first().location);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->tv.data(), static_cast<QTextEdit *>(gamma->view()->textView()));
+    // The match was brought into view.
+    const QRectF rect = planned->canvas.finder()->rectsForCharacterRange(finder.matches().first()).first();
+    EXPECT_GE(rect.top(), bar(*planned)->value());
+    EXPECT_LE(rect.bottom(), bar(*planned)->value() + planned->canvas.scrollView()->viewport()->height());
+}
+
+// Loads through the operation queue, as a tab does: a link or the sidebar naming an entry
+// far down the page, and a tab restored at start-up with its reading position. The place
+// shown is the one the page built at once gives.
+TEST_F(PageBuildingTest, ALoadOfAFarEntryShowsItAndFinishesWithTheWholePage)
+{
+    const struct
+    {
+        LoadSource source;
+        double storedPercent;
+        double placePercent;
+    } cases[] = {{LoadSource::sidebarTOC, 0.7, 0.0}, {LoadSource::boot, 0.7, 0.7}};
+    for (const auto &test : cases) {
+        CanvasUnderTest tab(viewSize);
+        const TopicPtr target = entry(QStringLiteral("gamma"));
+        tab.host.history.current()->location.percent = test.storedPercent;
+        auto load = std::make_shared<LoaderOperation>(&tab.canvas, test.source, target, false);
+        OperationQueue::main().addOperation(load);
+        waitUntil([&load] { return load->isFinished(); });
+        ASSERT_TRUE(load->isFinished());
+
+        EXPECT_FALSE(tab.canvas.canvasView()->hasPendingCards());
+        EXPECT_EQ(layoutOf(tab), layoutOf(*whole));
+        whole->canvas.scrollTo(target->fullcode(), std::nullopt, test.placePercent, 0, {});
+        // Within the pixel the place was rounded to where the card first stood.
+        EXPECT_NEAR(bar(tab)->value(), bar(*whole)->value(), 1) << int(test.source);
+        const ScrollLocation location = tab.canvas.currentScrollLocation();
+        ASSERT_NE(location.card, nullptr) << int(test.source);
+        EXPECT_EQ(location.card->description(), whole->canvas.currentScrollLocation().card->description());
+        // The find text is that of the whole page.
+        EXPECT_EQ(tab.canvas.finder()->searchableBlocks().size(), tab.canvas.finder()->rebuildSearchableBlocks().size());
+        EXPECT_EQ(tab.host.saves, 1);
+    }
+}
+
+} // namespace
