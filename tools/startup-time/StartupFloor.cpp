@@ -34,7 +34,9 @@ protected:
             QTimer::singleShot(0, qApp, [] {
                 std::printf("quillmark: first window painted %.1f ms\n", double(processClock.nsecsElapsed()) / 1e6);
                 std::fflush(stdout);
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                // As Quillmark does: it quits once it has reported only when told so.
+                if (qEnvironmentVariable("QUILLMARK_STARTUP_PROBE") == QLatin1String("exit"))
+                    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             });
         }
         return QObject::eventFilter(watched, event);
