@@ -89,7 +89,7 @@ void AppCommands::newWindowForTab()
         Loader::openNewWindow()->makeKeyAndOrderFront();
         return;
     }
-    MainWindowController *controller = MainWindowController::makeMainWindowController();
+    MainWindowController *controller = service.makeWindowController();
     service.registerWindowController(controller);
     main->addTabbedWindow(controller);
     controller->makeKeyAndOrderFront();

@@ -1,10 +1,8 @@
 #include "MAIN/AppDelegate/AppDelegate.h"
-#include "MAIN/AppDelegate/ExampleHost.h"
+#include "MAIN/AppDelegate/ApplicationContext.h"
 #include "MAIN/AppDelegate/SingleInstance.h"
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/model/TocStorage.h"
-#include "MAIN/windows/sidebar-search-ui/MenuBarPopover.h"
-#include "MAIN/windows/sidebar-search-ui/SidebarExtensions.h"
 #include "MAIN/windows/main-window/TabSession.h"
 #include "Trestle/Bundle.h"
 
@@ -39,14 +37,8 @@ int main(int argc, char **argv)
     trestle::resourceRoot();
     std::jthread tableOfContentsReader([] { TocStorage::shared(); });
 
-    installExampleHost();
-    SidebarExtensions::install();
-    AppDelegate delegate({
-        .updateStatusItem = [] { MenuBarPopover::shared().updateStatusItem(); },
-        .setUpPopover = [] { MenuBarPopover::shared().setUpPopover(); },
-        .applyPopoverAppearance = [] { MenuBarPopover::shared().applyPopoverAppearance(); },
-        .togglePopover = [] { MenuBarPopover::shared().togglePopover(); },
-    });
+    ApplicationContext context;
+    AppDelegate &delegate = context.delegate();
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, [&delegate] {
         delegate.applicationShouldHandleReopen(delegate.hasVisibleWindows());
     });

@@ -375,7 +375,9 @@ TEST(AppDelegate, developmentMenuOnlyWhenTheSettingsAllowIt)
     const QMenu *development = app.delegate->mainMenu().menus().last();
     EXPECT_EQ(development->title(), QStringLiteral("Development"));
     EXPECT_EQ(development->actions().size(), 18);
-    SidebarExtensions::install(); // the program's suggestion list
+    // The program's suggestion list.
+    auto parts = std::make_shared<const WindowParts>(SidebarExtensions::windowParts());
+    AppServices::setTabService(std::make_unique<TabService>(std::move(parts)));
     MainWindowController *window = Loader::openNewWindow();
     EXPECT_EQ(window->tabGroup()->menuBar()->actions().last(), development->menuAction());
 

@@ -10,9 +10,10 @@
 
 MainWindowController *Loader::openNewWindow()
 {
-    MainWindowController *controller = MainWindowController::makeMainWindowController();
+    TabService &service = AppServices::ensureTabService();
+    MainWindowController *controller = service.makeWindowController();
     controller->showWindow();
-    AppServices::ensureTabService().registerWindowController(controller);
+    service.registerWindowController(controller);
     return controller;
 }
 
@@ -31,8 +32,9 @@ void Loader::openTabGroup(LoadSource source, QList<TabContentsPtr> tabs, std::op
     MainWindowController *previous = nullptr;
     for (int i = 0; i < tabs.size(); ++i) {
         const TabContentsPtr &tab = tabs.at(i);
-        MainWindowController *controller = MainWindowController::makeMainWindowController();
-        AppServices::ensureTabService().registerWindowController(controller);
+        TabService &service = AppServices::ensureTabService();
+        MainWindowController *controller = service.makeWindowController();
+        service.registerWindowController(controller);
         if (previous && previous->tabGroup()) {
             const bool last = i == tabs.size() - 1;
             previous->tabGroup()->insertWindow(controller, last && selectedPosition ? *selectedPosition : i);
@@ -64,7 +66,7 @@ MainWindowController *Loader::openInNewTab(LoadSource source, const TopicPtr &to
     if (!managed.isEmpty() && managed.constFirst()->contentViewController())
         segment = managed.constFirst()->contentViewController()->sidebarSegment()->selectedSegment();
 
-    MainWindowController *controller = MainWindowController::makeMainWindowController();
+    MainWindowController *controller = service.makeWindowController();
     MainWindowController *main = service.mainWindow();
     service.registerWindowController(controller);
     if (main)

@@ -34,28 +34,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-MainViewController::BookmarkHooks &hooks()
-{
-    static MainViewController::BookmarkHooks instance;
-    return instance;
-}
-
-} // namespace
-
-void MainViewController::setBookmarkHooks(BookmarkHooks newHooks)
-{
-    hooks() = std::move(newHooks);
-}
-
-const MainViewController::BookmarkHooks &MainViewController::bookmarkHooks()
-{
-    return hooks();
-}
-
-MainViewController::MainViewController(QWidget *parent)
+MainViewController::MainViewController(BookmarkHooks hooks, QWidget *parent)
     : QWidget(parent)
+    , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("MainViewController"));
     TopicList all = TocStorage::shared().allTopics();
@@ -97,7 +78,7 @@ void MainViewController::buildView()
     m_bookmarkTreeView->setObjectName(QStringLiteral("bookmarkTreeView"));
     m_tocModel = new TopicOutlineModel([this](const Topic *item) { return outlineChildren(item, m_tocTreeView); }, this);
     auto bookmarkChildren = [this](const Topic *item) { return outlineChildren(item, m_bookmarkTreeView); };
-    m_bookmarkModel = hooks().makeBookmarkModel ? hooks().makeBookmarkModel(bookmarkChildren, this)
+    m_bookmarkModel = m_hooks.makeBookmarkModel ? m_hooks.makeBookmarkModel(bookmarkChildren, this)
                                                 : new TopicOutlineModel(bookmarkChildren, this);
     m_tocTreeView->setModel(m_tocModel);
     m_bookmarkTreeView->setModel(m_bookmarkModel);
@@ -125,8 +106,8 @@ void MainViewController::buildView()
             sidebarClicked(outline, outlineModel(outline)->topic(index), Qt::ControlModifier);
         });
     }
-    if (hooks().setUpSidebar)
-        hooks().setUpSidebar(this);
+    if (m_hooks.setUpSidebar)
+        m_hooks.setUpSidebar(this);
 }
 
 TopicOutlineModel *MainViewController::outlineModel(const SidebarOutlineView *outline) const
@@ -173,10 +154,10 @@ void MainViewController::awakeFromNib()
             if (self)
                 self->bookmarksDidChange(notification);
         });
-    if (hooks().bookmarkTree) {
+    if (m_hooks.bookmarkTree) {
         const SidebarOutlineView::RowState rows = m_bookmarkTreeView->rowState();
         // Copies: linking the parents of the table's own topics would hang them under folders.
-        TopicList tree = deepCopyTopics(hooks().bookmarkTree());
+        TopicList tree = deepCopyTopics(m_hooks.bookmarkTree());
         m_bookmarkTreeTopics = linkParents(tree);
         reloadOutline(m_bookmarkTreeView, rows);
     }
@@ -521,8 +502,8 @@ void MainViewController::rebuildSidebarTopics()
     TopicList all = TocStorage::shared().allTopics();
     linkParents(all);
     m_tocTreeTopics = filteredCopy(all);
-    if (hooks().bookmarkTree) {
-        TopicList tree = deepCopyTopics(hooks().bookmarkTree());
+    if (m_hooks.bookmarkTree) {
+        TopicList tree = deepCopyTopics(m_hooks.bookmarkTree());
         linkParents(tree);
         m_bookmarkTreeTopics = filteredCopy(tree);
     }
@@ -557,8 +538,8 @@ void MainViewController::flagVisibilityDidChange()
         return;
     }
     for (SidebarOutlineView *outline : {m_tocTreeView, m_bookmarkTreeView}) {
-        if (hooks().updateFlags)
-            hooks().updateFlags(outline, true);
+        if (m_hooks.updateFlags)
+            m_hooks.updateFlags(outline, true);
         else
             outline->viewport()->update();
     }
@@ -566,21 +547,21 @@ void MainViewController::flagVisibilityDidChange()
 
 void MainViewController::bookmarksDidChange(const Notification &notification)
 {
-    if (hooks().bookmarkTree) {
+    if (m_hooks.bookmarkTree) {
         const SidebarOutlineView::RowState rows = m_bookmarkTreeView->rowState();
-        TopicList tree = deepCopyTopics(hooks().bookmarkTree());
+        TopicList tree = deepCopyTopics(m_hooks.bookmarkTree());
         linkParents(tree);
         tree = filteredCopy(tree);
         mergeTopicTree(tree, m_bookmarkTreeTopics);
         linkParents(m_bookmarkTreeTopics);
         reloadOutline(m_bookmarkTreeView, rows);
     }
-    const QStringList affected = hooks().affectedFolderIds ? hooks().affectedFolderIds(notification) : QStringList();
+    const QStringList affected = m_hooks.affectedFolderIds ? m_hooks.affectedFolderIds(notification) : QStringList();
     if (TabService *service = AppServices::tabService()) {
         for (MainWindowController *window : service->windowControllers())
             refreshWindowAfterBookmarkChange(window, affected);
     }
-    const std::optional<int> folder = hooks().folderToRename ? hooks().folderToRename(notification) : std::nullopt;
+    const std::optional<int> folder = m_hooks.folderToRename ? m_hooks.folderToRename(notification) : std::nullopt;
     if (!folder)
         return;
     TabService *service = AppServices::tabService();
@@ -592,8 +573,8 @@ void MainViewController::bookmarksDidChange(const Notification &notification)
         return;
     expandParents(topic, m_bookmarkTreeView);
     const QModelIndex index = m_bookmarkModel->indexForTopic(topic.get());
-    if (index.isValid() && hooks().editBookmarkName)
-        hooks().editBookmarkName(this, index);
+    if (index.isValid() && m_hooks.editBookmarkName)
+        m_hooks.editBookmarkName(this, index);
 }
 
 void MainViewController::refreshWindowAfterBookmarkChange(MainWindowController *window,
@@ -605,8 +586,8 @@ void MainViewController::refreshWindowAfterBookmarkChange(MainWindowController *
     const TabContentsPtr entry = content->history().current();
     if (entry->groupTopic() && affectedFolderIds.contains(entry->groupTopic()->code()) && entry->requestedTopic())
         content->loadTopic(LoadSource::reloadBookmark, entry->requestedTopic(), true);
-    if (hooks().refreshBookmarkIndicators)
-        hooks().refreshBookmarkIndicators(content);
+    if (content->m_hooks.refreshBookmarkIndicators)
+        content->m_hooks.refreshBookmarkIndicators(content);
 }
 
 void MainViewController::refreshCards()

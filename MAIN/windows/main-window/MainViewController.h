@@ -37,10 +37,7 @@ class MainViewController : public QWidget, public TabOwner, public CanvasHost
     Q_OBJECT
 
 public:
-    explicit MainViewController(QWidget *parent = nullptr);
-    ~MainViewController() override;
-
-    // --- what the bookmarks (a later part of the shell) plug in -------------------------
+    // --- what the bookmarks plug in (given by whoever makes the window) ---------------------
     struct BookmarkHooks
     {
         // The sidebar's bookmark tree (one topic per folder, bookmarks as its subtopics).
@@ -60,8 +57,9 @@ public:
         // Brings the flags of an outline's rows up to the flag settings, gradually or at once.
         std::function<void(SidebarOutlineView *, bool animated)> updateFlags;
     };
-    static void setBookmarkHooks(BookmarkHooks hooks);
-    static const BookmarkHooks &bookmarkHooks();
+
+    explicit MainViewController(BookmarkHooks hooks, QWidget *parent = nullptr);
+    ~MainViewController() override;
 
     // --- fields -----------------------------------------------------------------------
     History &history() { return m_history; }
@@ -184,6 +182,7 @@ private:
     void reloadOutline(SidebarOutlineView *outline, const SidebarOutlineView::RowState &rows);
     TopicList filteredCopy(const TopicList &topics) const;
 
+    const BookmarkHooks m_hooks;
     History m_history;
     CanvasVC *m_canvasViewController = nullptr;
     TopicList m_tocTreeTopics;

@@ -10,6 +10,7 @@
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/TabSession.h"
+#include "MAIN/windows/main-window/WindowParts.h"
 #include "Trestle/Appearance.h"
 #include "Trestle/AssetCatalog.h"
 
@@ -25,12 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-MainWindowController::SuggestionListFactory &suggestionListFactory()
-{
-    static MainWindowController::SuggestionListFactory factory;
-    return factory;
-}
 
 // The mouse's back and forward buttons step through the history of the tab they are
 // pressed in, wherever in the tab that is.
@@ -68,15 +63,10 @@ void watchHistoryButtons()
 
 } // namespace
 
-void MainWindowController::setSuggestionListFactory(SuggestionListFactory factory)
-{
-    suggestionListFactory() = std::move(factory);
-}
-
-MainWindowController *MainWindowController::makeMainWindowController()
+MainWindowController *MainWindowController::makeMainWindowController(std::shared_ptr<const WindowParts> parts)
 {
     watchHistoryButtons();
-    auto *controller = new MainWindowController;
+    auto *controller = new MainWindowController(std::move(parts));
     controller->m_content->awakeFromNib();
     // The window controller hands its filter item to its content when it wakes.
     controller->m_content->setFilterToolbarItem(controller->m_filterToolbarItem);
@@ -85,7 +75,8 @@ MainWindowController *MainWindowController::makeMainWindowController()
     return controller;
 }
 
-MainWindowController::MainWindowController()
+MainWindowController::MainWindowController(std::shared_ptr<const WindowParts> parts)
+    : m_parts(parts ? std::move(parts) : std::make_shared<const WindowParts>())
 {
     setObjectName(QStringLiteral("MainWindowController"));
     auto *column = new QVBoxLayout(this);
@@ -120,7 +111,7 @@ MainWindowController::MainWindowController()
     line->setBackgroundRole(QPalette::Mid);
     column->addWidget(line);
 
-    m_content = new MainViewController(this);
+    m_content = new MainViewController(m_parts->bookmarks, this);
     column->addWidget(m_content, 1);
     filterToolbarItemChanged(false);
     connect(&trestle::Appearance::shared(), &trestle::Appearance::changed, this,
@@ -262,7 +253,7 @@ void MainWindowController::newWindowForTab()
     auto *service = dynamic_cast<TabService *>(m_tabDelegate);
     if (!service)
         return;
-    MainWindowController *controller = makeMainWindowController();
+    MainWindowController *controller = service->makeWindowController();
     service->registerWindowController(controller);
     addTabbedWindow(controller);
     controller->makeKeyAndOrderFront();
@@ -422,8 +413,8 @@ void MainWindowController::searchTextChanged()
 
 void MainWindowController::startSuggestions()
 {
-    if (!m_suggestionController && suggestionListFactory())
-        m_suggestionController = suggestionListFactory()(this);
+    if (!m_suggestionController && m_parts->makeSuggestionList)
+        m_suggestionController = m_parts->makeSuggestionList(this);
     searchTextChanged();
 }
 

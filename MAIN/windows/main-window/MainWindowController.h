@@ -14,11 +14,12 @@ class HistorySegment;
 class MainViewController;
 class SearchFieldWithBackground;
 class TabDelegate;
+struct WindowParts;
 
 class QToolButton;
 class QLineEdit;
 
-// The suggestion list under the search field (a later part of the shell provides it).
+// The suggestion list under the search field (the window's parts provide it).
 class SearchSuggestionList
 {
 public:
@@ -43,13 +44,10 @@ class MainWindowController : public QWidget
     Q_OBJECT
 
 public:
-    // Makes the controller with its content, set up as a freshly loaded window: titled
-    // "Empty", in no tab group yet.
-    static MainWindowController *makeMainWindowController();
+    // Makes the controller with its content and parts, set up as a freshly loaded window:
+    // titled "Empty", in no tab group yet.
+    static MainWindowController *makeMainWindowController(std::shared_ptr<const WindowParts> parts);
     ~MainWindowController() override;
-
-    using SuggestionListFactory = std::function<std::unique_ptr<SearchSuggestionList>(MainWindowController *)>;
-    static void setSuggestionListFactory(SuggestionListFactory factory);
 
     MainViewController *contentViewController() const { return m_content; }
     TabGroupWindow *tabGroup() const { return m_group; }
@@ -117,13 +115,14 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    MainWindowController();
+    explicit MainWindowController(std::shared_ptr<const WindowParts> parts);
     void windowDidLoad();
     void setUpWindow();
     void setUpToolbar();
     void observeSearchText();
     void searchFieldMouseDown(const QPoint &position);
 
+    const std::shared_ptr<const WindowParts> m_parts;
     MainViewController *m_content = nullptr;
     QPointer<TabGroupWindow> m_group;
     TabDelegate *m_tabDelegate = nullptr;

@@ -6,9 +6,15 @@
 
 #include <algorithm>
 
-TabService::TabService(QObject *parent)
+TabService::TabService(std::shared_ptr<const WindowParts> parts, QObject *parent)
     : QObject(parent)
+    , m_parts(std::move(parts))
 {
+}
+
+MainWindowController *TabService::makeWindowController() const
+{
+    return MainWindowController::makeMainWindowController(m_parts);
 }
 
 TabService::~TabService()

@@ -11,9 +11,11 @@
 #include <optional>
 
 class MainWindowController;
+struct WindowParts;
 
-// Keeps the list of open main windows (one per tab), forgets a window when it closes,
-// and answers which is the main one, which is frontmost and which shows a filter.
+// Makes the main windows (one per tab) with the parts it was given, keeps the list of open
+// ones, forgets a window when it closes, and answers which is the main one, which is
+// frontmost and which shows a filter.
 class TabService : public QObject, public TabDelegate
 {
     Q_OBJECT
@@ -27,8 +29,11 @@ public:
         std::shared_ptr<QMetaObject::Connection> closingSubscription;
     };
 
-    explicit TabService(QObject *parent = nullptr);
+    explicit TabService(std::shared_ptr<const WindowParts> parts = nullptr, QObject *parent = nullptr);
     ~TabService() override;
+
+    // A new window with this service's parts, not yet registered.
+    MainWindowController *makeWindowController() const;
 
     // The registered windows, in order of registration.
     QList<ManagedWindow> managedWindows() const { return m_managedWindows; }
@@ -54,5 +59,6 @@ signals:
     void managedWindowsChanged();
 
 private:
+    std::shared_ptr<const WindowParts> m_parts;
     QList<ManagedWindow> m_managedWindows;
 };

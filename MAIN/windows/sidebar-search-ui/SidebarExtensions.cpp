@@ -126,9 +126,10 @@ void scrollToNeighbour(MainViewController *controller, int step)
 
 namespace SidebarExtensions {
 
-void install()
+WindowParts windowParts()
 {
-    MainViewController::BookmarkHooks hooks;
+    WindowParts parts;
+    MainViewController::BookmarkHooks &hooks = parts.bookmarks;
     hooks.bookmarkTree = [] { return bookmarkTopicTree(BookmarkManager::shared().rootFolder()->subfolders); };
     hooks.affectedFolderIds = [](const Notification &notification) {
         return notification.object.canConvert<BookmarkManagerUpdateNotificationAction>()
@@ -152,13 +153,12 @@ void install()
         if (auto *cells = qobject_cast<ToCCellView *>(outline->itemDelegate()))
             cells->updateFlags(animated);
     };
-    MainViewController::setBookmarkHooks(std::move(hooks));
-
-    MainWindowController::setSuggestionListFactory([](MainWindowController *window) {
+    parts.makeSuggestionList = [](MainWindowController *window) {
         auto list = std::make_unique<SuggestionsWC>();
         list->mainViewController = window->contentViewController();
         return std::unique_ptr<SearchSuggestionList>(std::move(list));
-    });
+    };
+    return parts;
 }
 
 void setUpSidebar(MainViewController *controller)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MAIN/model/Topic.h"
+#include "MAIN/windows/main-window/WindowParts.h"
 
 #include <QModelIndex>
 
@@ -9,10 +10,10 @@ class QMenu;
 class SidebarOutlineView;
 
 // What the bookmarks, the sidebar's menus and cells, and the search suggestions add to
-// the main windows. install() plugs them into every main window made from then on.
+// the main windows, as the parts a tab service gives every window it makes.
 namespace SidebarExtensions {
 
-void install();
+WindowParts windowParts();
 
 // One window's sidebar: the cells of both outlines, their context menus, and dragging and
 // renaming in the Bookmarks outline.

@@ -13,6 +13,7 @@
 #include "MAIN/windows/main-window/SoftwareUpdater.h"
 #include "MAIN/windows/main-window/TextZoom.h"
 #include "MAIN/windows/main-window/UrlOpener.h"
+#include "MAIN/windows/main-window/WindowParts.h"
 #include "Trestle/Bundle.h"
 
 #include <QApplication>
@@ -234,12 +235,12 @@ TEST(BookmarkChanges, onlyTabsShowingAnAffectedFolderReload)
     };
     static TopicList folders;
     folders = {folder(QStringLiteral("5")), folder(QStringLiteral("6"))};
-    MainViewController::BookmarkHooks hooks;
-    hooks.bookmarkTree = [] { return folders; };
-    hooks.affectedFolderIds = [](const Notification &notification) {
+    WindowParts parts;
+    parts.bookmarks.bookmarkTree = [] { return folders; };
+    parts.bookmarks.affectedFolderIds = [](const Notification &notification) {
         return notification.userInfo.value(QStringLiteral("folders")).toStringList();
     };
-    MainViewController::setBookmarkHooks(hooks);
+    ShellFixture::useWindowParts(parts);
 
     MainWindowController *five = Loader::openNewWindow();
     MainWindowController *six = Loader::openNewWindow();
@@ -256,5 +257,4 @@ TEST(BookmarkChanges, onlyTabsShowingAnAffectedFolderReload)
     EXPECT_TRUE(reload->force());
     EXPECT_EQ(six->contentViewController()->lastLoadOperation(), nullptr);
     EXPECT_EQ(six->contentViewController()->bookmarkTreeTopics().size(), 2) << "every tab rebuilt its outline";
-    MainViewController::setBookmarkHooks({});
 }

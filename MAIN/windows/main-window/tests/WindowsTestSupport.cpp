@@ -9,6 +9,7 @@
 #include "MAIN/windows/services/OperationQueue.h"
 #include "MAIN/windows/state/TabFiles.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
+#include "MAIN/windows/main-window/WindowParts.h"
 #include "Trestle/Bundle.h"
 
 #include <QApplication>
@@ -62,6 +63,11 @@ void ShellFixture::closeAllWindows()
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AppServices::setTabService(nullptr);
+}
+
+void ShellFixture::useWindowParts(const WindowParts &parts)
+{
+    AppServices::setTabService(std::make_unique<TabService>(std::make_shared<const WindowParts>(parts)));
 }
 
 TopicPtr ShellFixture::topic(const QString &code, const std::optional<QString> &anchor)

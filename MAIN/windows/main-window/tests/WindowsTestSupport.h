@@ -13,6 +13,7 @@
 class MainWindowController;
 class MainViewController;
 class TabGroupWindow;
+struct WindowParts;
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString &text, std::ostream *out);
@@ -32,6 +33,9 @@ public:
     static void closeAllWindows();
     // A top-level topic of the fixture table of contents by code.
     static TopicPtr topic(const QString &code, const std::optional<QString> &anchor = std::nullopt);
+
+    // Windows opened from now until the fixture ends are made with these parts.
+    static void useWindowParts(const WindowParts &parts);
 
     // The titles of a group's tabs, in tab order.
     static QStringList tabTitles(const TabGroupWindow *group);

@@ -68,19 +68,13 @@ class SidebarSearchTest : public testing::Test
 protected:
     SidebarSearchTest()
     {
-        SidebarExtensions::install();
+        ShellFixture::useWindowParts(SidebarExtensions::windowParts());
         BookmarkManager &store = BookmarkManager::shared();
         auto views = std::make_shared<BookmarkFolder>(1, "Views", BookmarkFolder::Color::red,
                                                       QStringList{"Text", "Text/font"});
         auto shapes = std::make_shared<BookmarkFolder>(2, "Shapes", BookmarkFolder::Color::blue, QStringList());
         store.rootFolder()->subfolders = {views, shapes};
     }
-    ~SidebarSearchTest() override
-    {
-        MainViewController::setBookmarkHooks({});
-        MainWindowController::setSuggestionListFactory({});
-    }
-
     static MainWindowController *openWindow()
     {
         MainWindowController *window = Loader::openNewWindow();
