@@ -4,6 +4,7 @@
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/PreservedScrollOperation.h"
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
+#include "MAIN/preferences/panes/PreferencePaneActions.h"
 #include "MAIN/preferences/panes/PreferencesWindow.h"
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/main-window/AppServices.h"
@@ -137,11 +138,21 @@ void AppCommands::focusSearchField()
     main->searchField()->selectAll();
 }
 
+PreferencePaneActions AppCommands::paneActions()
+{
+    return {
+        [this](bool animated) { refreshAllCanvases(animated); },
+        [this](double factor) { setTextSizeFactor(factor); },
+        [this] { excludeCollapsedCardsChanged(); },
+        [this] { relayoutAllCanvases(); },
+    };
+}
+
 void AppCommands::showPreferencesWindow()
 {
     // Made on first use (the panes read every setting), then kept for the run.
     if (!m_preferencesWindowController)
-        m_preferencesWindowController = PreferencesWindow::createWithPanes(KeyboardSetup::shared());
+        m_preferencesWindowController = PreferencesWindow::createWithPanes(KeyboardSetup::shared(), paneActions());
     m_preferencesWindowController->show();
     m_preferencesWindowController->raise();
     m_preferencesWindowController->activateWindow();

@@ -10,6 +10,7 @@
 class CanvasVC;
 class MainViewController;
 class MainWindowController;
+struct PreferencePaneActions;
 class QWidget;
 class SoftwareUpdater;
 class TabGroupWindow;
@@ -43,6 +44,8 @@ public:
     void searchTopic();
     void focusSearchField();
     void showPreferencesWindow();
+    // What the preference panes ask of the open windows: these commands.
+    PreferencePaneActions paneActions();
     void privacyPolicy();
     void contactSupport();
     static QString appDisplayName();

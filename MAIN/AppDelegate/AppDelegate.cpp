@@ -8,7 +8,6 @@
 #include "MAIN/diagnostics/DevelopmentCommands.h"
 #include "MAIN/model/FilterManager.h"
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
-#include "MAIN/preferences/panes/PreferencePaneActions.h"
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/CanvasCommands.h"
@@ -99,7 +98,6 @@ AppDelegate::~AppDelegate()
     m_developmentCommands.reset();
     // Nothing may call back into a delegate that is gone.
     Preferences::setHandlers({});
-    PreferencePaneActions::set({});
     TabGroupWindow::setMenuInstaller(nullptr);
     TabGroupWindow::setLastWindowCloseHandler(nullptr);
     if (runningDelegate() == this)
@@ -156,13 +154,6 @@ void AppDelegate::applicationWillFinishLaunching()
         buildDevelopmentMenu();
 
     AppCommands *commands = m_commands.get();
-    PreferencePaneActions::set({
-        [commands](bool animated) { commands->refreshAllCanvases(animated); },
-        [commands](double factor) { commands->setTextSizeFactor(factor); },
-        [commands] { commands->excludeCollapsedCardsChanged(); },
-        [commands] { commands->relayoutAllCanvases(); },
-    });
-
     Preferences::setHandlers({
         [commands] { commands->applyAppearance(); },
         [this] { runIfSet(m_extensions.applyPopoverAppearance); },

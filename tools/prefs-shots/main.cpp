@@ -5,6 +5,7 @@
 #include "MAIN/preferences/filter-editor/FilterViewController.h"
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 #include "MAIN/preferences/panes/PrefShortcutsController.h"
+#include "MAIN/preferences/panes/PreferencePaneActions.h"
 #include "MAIN/preferences/panes/PreferencesWindow.h"
 #include "MAIN/preferences/panes/ShortcutTableCellView.h"
 
@@ -36,7 +37,7 @@ int main(int argc, char **argv)
     QMenu fixed;
     fixed.addAction(QStringLiteral("Save"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     setup.addMenuRoot(&fixed);
-    PreferencesWindow *window = PreferencesWindow::createWithPanes(setup);
+    PreferencesWindow *window = PreferencesWindow::createWithPanes(setup, PreferencePaneActions{});
     window->show();
     QApplication::setActiveWindow(window);
 

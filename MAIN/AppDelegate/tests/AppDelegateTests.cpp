@@ -422,7 +422,7 @@ TEST(AppDelegate, findCommandsAndTheCollapsedCardsChoiceReachTheWindowsPage)
     EXPECT_TRUE(canvas->isFindBarVisible());
 
     // Changing the choice in the General pane closes the find bar of every window.
-    PrefGeneralController pane;
+    PrefGeneralController pane(app.delegate->commands().paneActions());
     pane.checkboxExcludeCollapsed()->click();
     EXPECT_TRUE(Preferences::excludeCollapsedCardsFromFind());
     EXPECT_FALSE(canvas->isFindBarVisible());

@@ -55,7 +55,8 @@ int wholePart(double value)
 
 } // namespace
 
-PrefAppearanceController::PrefAppearanceController(QWidget *parent) : QWidget(parent)
+PrefAppearanceController::PrefAppearanceController(PreferencePaneActions actions, QWidget *parent)
+    : QWidget(parent), m_actions(std::move(actions))
 {
     build();
     NotificationCenter &center = NotificationCenter::defaultCenter();
@@ -139,9 +140,9 @@ void PrefAppearanceController::build()
     m_showSDKs = new QCheckBox(tr("Show platform availability"), this);
     m_hideUnavailablePlatforms = new QCheckBox(tr("Hide platforms where unavailable"), this);
     const auto refreshing = [this](QCheckBox *box, auto store) {
-        connect(box, &QCheckBox::clicked, this, [store] {
+        connect(box, &QCheckBox::clicked, this, [this, store] {
             store();
-            PreferencePaneActions::refreshCanvases(true);
+            m_actions.refreshCanvases(true);
         });
     };
     refreshing(m_drawBorder, [this] { Preferences::setCardDrawBorder(m_drawBorder->isChecked()); });
@@ -277,7 +278,7 @@ void PrefAppearanceController::storeSliderValues()
 void PrefAppearanceController::actionUpdateMargin()
 {
     storeSliderValues();
-    PreferencePaneActions::refreshCanvases(true);
+    m_actions.refreshCanvases(true);
 }
 
 void PrefAppearanceController::actionUpdateFontSize()
@@ -286,7 +287,7 @@ void PrefAppearanceController::actionUpdateFontSize()
     if (index < 0 || index >= fontOptions().size())
         return;
     const double factor = fontOptions()[index] / 100.0;
-    if (const auto &setFactor = PreferencePaneActions::current().setTextSizeFactor)
+    if (const auto &setFactor = m_actions.setTextSizeFactor)
         setFactor(factor);
     else
         Preferences::setTextZoomLevel(factor);
@@ -299,6 +300,6 @@ void PrefAppearanceController::resetValues()
     Preferences::setPlatformIndicatorSeparation(5.0);
     updateControls();
     storeSliderValues();
-    if (const auto &relayout = PreferencePaneActions::current().relayoutAllCanvases)
+    if (const auto &relayout = m_actions.relayoutAllCanvases)
         relayout();
 }

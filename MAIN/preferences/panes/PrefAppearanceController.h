@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MAIN/preferences/panes/PreferencePaneActions.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ class PrefAppearanceController : public QWidget
 public:
     enum Side { top, bottom, leading, trailing };
 
-    explicit PrefAppearanceController(QWidget *parent = nullptr);
+    explicit PrefAppearanceController(PreferencePaneActions actions = {}, QWidget *parent = nullptr);
 
     // Text sizes offered, in percent: 50 to 200 in steps of 10.
     static const QList<int> &fontOptions();
@@ -61,6 +62,7 @@ private:
     QSlider *marginSlider();
     void selectFontSize();
 
+    PreferencePaneActions m_actions;
     QCheckBox *m_drawBorder = nullptr;
     QCheckBox *m_drawShadow = nullptr;
     QCheckBox *m_showSDKs = nullptr;

@@ -82,13 +82,14 @@ void setVersion(FlagConfiguration &configuration, Platform platform, const QStri
 
 } // namespace
 
-PrefGeneralController::PrefGeneralController(QWidget *parent)
-    : PrefGeneralController(knownVersions(), parent)
+PrefGeneralController::PrefGeneralController(PreferencePaneActions actions, QWidget *parent)
+    : PrefGeneralController(knownVersions(), std::move(actions), parent)
 {
 }
 
-PrefGeneralController::PrefGeneralController(const KnownVersions &versions, QWidget *parent)
-    : QWidget(parent), m_versions(versions)
+PrefGeneralController::PrefGeneralController(const KnownVersions &versions, PreferencePaneActions actions,
+                                             QWidget *parent)
+    : QWidget(parent), m_actions(std::move(actions)), m_versions(versions)
 {
     build();
     NotificationCenter &center = NotificationCenter::defaultCenter();
@@ -169,7 +170,7 @@ void PrefGeneralController::build()
             [this] { Preferences::setLiveExamplesOff(!m_liveExamples->isChecked()); });
     connect(m_excludeCollapsed, &QCheckBox::clicked, this, [this] {
         Preferences::setExcludeCollapsedCardsFromFind(m_excludeCollapsed->isChecked());
-        if (const auto &changed = PreferencePaneActions::current().excludeCollapsedCardsChanged)
+        if (const auto &changed = m_actions.excludeCollapsedCardsChanged)
             changed();
     });
     connect(m_copyAsPlain, &QRadioButton::clicked, this, [] { Preferences::setInverseCopyBehavior(false); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MAIN/model/KnownVersions.h"
+#include "MAIN/preferences/panes/PreferencePaneActions.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 
 #include <QWidget>
@@ -20,8 +21,9 @@ class PrefGeneralController : public QWidget
 
 public:
     // The version lists the pop-ups offer; by default those of the table of contents.
-    explicit PrefGeneralController(QWidget *parent = nullptr);
-    PrefGeneralController(const KnownVersions &versions, QWidget *parent = nullptr);
+    explicit PrefGeneralController(PreferencePaneActions actions = {}, QWidget *parent = nullptr);
+    PrefGeneralController(const KnownVersions &versions, PreferencePaneActions actions = {},
+                          QWidget *parent = nullptr);
 
     // The platforms in the pane's order.
     static constexpr std::array<Platform, 4> platformOrder = {Platform::macOS, Platform::iOS, Platform::watchOS,
@@ -49,6 +51,7 @@ private:
     void fillVersionPopup(QComboBox *popup, Platform platform);
     int rowOf(Platform platform) const;
 
+    PreferencePaneActions m_actions;
     KnownVersions m_versions;
     QCheckBox *m_reopenTabs = nullptr;
     QCheckBox *m_excludeCollapsed = nullptr;

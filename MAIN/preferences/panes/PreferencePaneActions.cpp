@@ -1,25 +1,7 @@
 #include "MAIN/preferences/panes/PreferencePaneActions.h"
 
-namespace {
-PreferencePaneActions &installed()
+void PreferencePaneActions::refreshCanvases(bool animated) const
 {
-    static PreferencePaneActions actions;
-    return actions;
-}
-} // namespace
-
-const PreferencePaneActions &PreferencePaneActions::current()
-{
-    return installed();
-}
-
-void PreferencePaneActions::set(PreferencePaneActions actions)
-{
-    installed() = std::move(actions);
-}
-
-void PreferencePaneActions::refreshCanvases(bool animated)
-{
-    if (installed().refreshAllCanvases)
-        installed().refreshAllCanvases(animated);
+    if (refreshAllCanvases)
+        refreshAllCanvases(animated);
 }

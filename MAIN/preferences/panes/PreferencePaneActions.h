@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// What the preference panes ask of the open windows after a change. The application
-// sets these at launch; unset, a pane only stores the setting (as when no window is open).
+// What the preference panes ask of the open windows after a change, given to the panes
+// by whoever makes them; unset, a pane only stores the setting (as when no window is open).
 struct PreferencePaneActions
 {
     // Redraws every canvas with the current card settings.
@@ -15,8 +15,5 @@ struct PreferencePaneActions
     // Lays every canvas's cards out again at once, after the margins were reset.
     std::function<void()> relayoutAllCanvases;
 
-    static const PreferencePaneActions &current();
-    static void set(PreferencePaneActions actions);
-
-    static void refreshCanvases(bool animated);
+    void refreshCanvases(bool animated) const;
 };

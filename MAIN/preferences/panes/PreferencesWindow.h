@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class KeyboardSetup;
+struct PreferencePaneActions;
 class QStackedWidget;
 class QToolBar;
 class QActionGroup;
@@ -15,8 +16,10 @@ class PreferencesWindow : public QWidget
 
 public:
     explicit PreferencesWindow(QWidget *parent = nullptr);
-    // The window with its four panes: General, Appearance, Menu Bar and Shortcuts.
-    static PreferencesWindow *createWithPanes(KeyboardSetup &setup, QWidget *parent = nullptr);
+    // The window with its four panes: General, Appearance, Menu Bar and Shortcuts; the
+    // actions are what the panes ask of the open windows after a change.
+    static PreferencesWindow *createWithPanes(KeyboardSetup &setup, const PreferencePaneActions &actions,
+                                              QWidget *parent = nullptr);
 
     // True while a shortcut capture field of this window listens for a key; no menu
     // shortcut acts then.

@@ -34,14 +34,13 @@ protected:
                                   [this] { calls << QStringLiteral("applyPopoverAppearance"); },
                                   [this] { calls << QStringLiteral("liveExamplesChanged"); },
                                   [this] { calls << QStringLiteral("updateStatusItem"); }});
-        PreferencePaneActions::set({[this](bool) { calls << QStringLiteral("refreshAllCanvases"); }, {},
-                                    [this] { calls << QStringLiteral("excludeCollapsedCardsChanged"); },
-                                    [this] { calls << QStringLiteral("relayoutAllCanvases"); }});
+        actions = {[this](bool) { calls << QStringLiteral("refreshAllCanvases"); }, {},
+                   [this] { calls << QStringLiteral("excludeCollapsedCardsChanged"); },
+                   [this] { calls << QStringLiteral("relayoutAllCanvases"); }};
     }
 
     void TearDown() override
     {
-        PreferencePaneActions::set({});
         Preferences::setHandlers({});
         Preferences::setDefaults(nullptr);
     }
@@ -52,6 +51,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<UserDefaults> defaults;
     QStringList calls;
+    PreferencePaneActions actions;
 };
 
 const KnownVersions versions{{Platform::macOS, {"10.15", "11.0", "13.0"}},
@@ -67,7 +67,7 @@ bool drawnGrey(const QLabel *label)
 
 TEST_F(PreferencePanes, GeneralFlagControlsFollowTheFlagSettings)
 {
-    PrefGeneralController pane(versions);
+    PrefGeneralController pane(versions, actions);
     for (Platform platform : PrefGeneralController::platformOrder) {
         EXPECT_FALSE(pane.operatorPopup(platform)->isEnabled());
         EXPECT_FALSE(pane.versionPopup(platform)->isEnabled());
@@ -98,7 +98,7 @@ TEST_F(PreferencePanes, GeneralFlagControlsFollowTheFlagSettings)
 
 TEST_F(PreferencePanes, GeneralFlagTheLatestVersionsSwitchesFlagsOn)
 {
-    PrefGeneralController pane(versions);
+    PrefGeneralController pane(versions, actions);
     int notified = 0;
     const NotificationToken token = NotificationCenter::defaultCenter().observe(
         QLatin1String(Preferences::flagVisibilityChangedNotification), [&](const Notification &) { ++notified; });
@@ -116,7 +116,7 @@ TEST_F(PreferencePanes, GeneralFlagTheLatestVersionsSwitchesFlagsOn)
 
 TEST_F(PreferencePanes, GeneralCheckBoxesStoreTheirSettings)
 {
-    PrefGeneralController pane(versions);
+    PrefGeneralController pane(versions, actions);
     pane.checkboxReopenTabs()->click();
     EXPECT_TRUE(Preferences::disableTabOpeningAtLaunch());
     pane.checkboxEmphasizeIndicator()->click();
@@ -156,7 +156,7 @@ TEST_F(PreferencePanes, AppearanceTextSizeAndColourScheme)
 {
     Preferences::setDarkMode(true);
     calls.clear();
-    PrefAppearanceController pane;
+    PrefAppearanceController pane(actions);
     EXPECT_TRUE(pane.radioColorSchemeDark()->isChecked());
 
     pane.popupFontSize()->setCurrentIndex(10);
@@ -173,7 +173,7 @@ TEST_F(PreferencePanes, AppearanceTextSizeAndColourScheme)
 
 TEST_F(PreferencePanes, AppearanceMarginsIndicatorsAndReset)
 {
-    PrefAppearanceController pane;
+    PrefAppearanceController pane(actions);
     EXPECT_EQ(pane.innerLabel(PrefAppearanceController::top)->text(), QStringLiteral("top 20"));
     EXPECT_EQ(pane.outerLabel(PrefAppearanceController::bottom)->text(), QStringLiteral("bottom 0"));
     EXPECT_EQ(pane.labelAvailabilityIndicatorSeparation()->text(), QStringLiteral("5"));
