@@ -218,3 +218,34 @@ TEST(LayoutPlaygrounds, FlexibleFrameSlidersKeepTheirOrder)
     EXPECT_TRUE(h.snippet().contains("maxWidth: 0.0"));
     h.at(1); // a negative frame draws nothing and no NaN
 }
+
+// Each width slider pushed to an end, one after the other: its value is written first, then the other two
+// are moved 0.01 beyond it where they would cross it, and the snippet's texts follow with one decimal.
+TEST(LayoutPlaygrounds, FlexibleFrameTextsAfterEachGuardedStep)
+{
+    ExampleHarness h("view-size3", Size(600, 900));
+    auto &model = *h.example<SV_View_Size3>().m;
+    const std::vector<Node *> sliders = h.all("Slider");
+    ASSERT_EQ(sliders.size(), 8u);
+    struct Case {
+        int slider; // 1 minimum, 2 ideal, 3 maximum
+        bool toUpperEnd;
+        double minW, ideW, maxW;
+        const char *texts;
+    };
+    const Case cases[] = {
+        {1, true, 349.98, 349.99, 350, "minWidth: 350.0, idealWidth: 350.0, maxWidth: 350.0"},
+        {3, false, -0.02, -0.01, 0, "minWidth: -0.0, idealWidth: -0.0, maxWidth: 0.0"},
+        {2, true, -0.02, 349.99, 350, "minWidth: -0.0, idealWidth: 350.0, maxWidth: 350.0"},
+        {1, false, 0, 349.99, 350, "minWidth: 0.0, idealWidth: 350.0, maxWidth: 350.0"},
+        {2, false, -0.01, 0, 350, "minWidth: -0.0, idealWidth: 0.0, maxWidth: 350.0"},
+    };
+    for (const Case &c : cases) {
+        const Rect track = inRoot(sliders[c.slider]);
+        dragSlider(h, sliders[c.slider], track.center().x(), c.toUpperEnd ? track.right() + 50 : track.left() - 50);
+        EXPECT_NEAR(model.minW(), c.minW, 1e-9) << c.texts;
+        EXPECT_NEAR(model.ideW(), c.ideW, 1e-9) << c.texts;
+        EXPECT_NEAR(model.maxW(), c.maxW, 1e-9) << c.texts;
+        EXPECT_TRUE(h.snippet().contains(QString::fromUtf8(c.texts))) << qPrintable(h.snippet());
+    }
+}
