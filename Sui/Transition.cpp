@@ -18,7 +18,10 @@ AnyTransition AnyTransition::offset(double x, double y) { return both({Kind::off
 
 AnyTransition AnyTransition::asymmetric(const AnyTransition &insertion, const AnyTransition &removal)
 {
-    return AnyTransition(insertion.m_insertion, removal.m_removal);
+    AnyTransition result(insertion.m_insertion, removal.m_removal);
+    result.m_insertionAnimation = insertion.m_insertionAnimation;
+    result.m_removalAnimation = removal.m_removalAnimation;
+    return result;
 }
 
 AnyTransition AnyTransition::combined(const AnyTransition &other) const
@@ -26,6 +29,18 @@ AnyTransition AnyTransition::combined(const AnyTransition &other) const
     AnyTransition result = *this;
     result.m_insertion.insert(result.m_insertion.end(), other.m_insertion.begin(), other.m_insertion.end());
     result.m_removal.insert(result.m_removal.end(), other.m_removal.begin(), other.m_removal.end());
+    if (!result.m_insertionAnimation)
+        result.m_insertionAnimation = other.m_insertionAnimation;
+    if (!result.m_removalAnimation)
+        result.m_removalAnimation = other.m_removalAnimation;
+    return result;
+}
+
+AnyTransition AnyTransition::animation(std::optional<Animation> animation) const
+{
+    AnyTransition result = *this;
+    result.m_insertionAnimation = animation;
+    result.m_removalAnimation = animation;
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sui/Animation.h"
 #include "Sui/Geometry.h"
 
 #include <QTransform>
@@ -21,6 +22,14 @@ public:
     static AnyTransition offset(double x, double y);
     static AnyTransition asymmetric(const AnyTransition &insertion, const AnyTransition &removal);
     AnyTransition combined(const AnyTransition &other) const;
+    // The transition with its own animation, used for its insertion and removal in place of the
+    // animation of the change that inserts or removes the view (none: the view comes and goes at once).
+    AnyTransition animation(std::optional<Animation> animation) const;
+    // The animation given with animation(_:) for an insertion or a removal, if one was given.
+    std::optional<std::optional<Animation>> ownAnimation(bool removal) const
+    {
+        return removal ? m_removalAnimation : m_insertionAnimation;
+    }
 
     // What the view shows with the change applied by `amount` (1: fully, 0: not at all), at `size`.
     struct Effect {
@@ -46,6 +55,8 @@ private:
     static AnyTransition both(Step step) { return AnyTransition({step}, {step}); }
     std::vector<Step> m_insertion;
     std::vector<Step> m_removal;
+    std::optional<std::optional<Animation>> m_insertionAnimation;
+    std::optional<std::optional<Animation>> m_removalAnimation;
 };
 
 } // namespace sui

@@ -34,6 +34,7 @@ class AnyTransition;
 struct RedactionReasons;
 enum class VerticalEdge;
 enum class HorizontalEdge;
+struct SafeAreaRegions;
 struct NamespaceID;
 enum class MatchedGeometryProperties;
 enum class ContentTransition;
@@ -362,6 +363,10 @@ public:
     View safeAreaInset(HorizontalEdge edge, VerticalAlignment alignment, std::optional<double> spacing,
                        const View &content) const;
     View scenePadding(EdgeSet edges = EdgeSet::all()) const;
+    // Lays the view out under the safe-area insets around it on the given edges (all regions, all edges
+    // when none are given).
+    View ignoresSafeArea() const;
+    View ignoresSafeArea(const SafeAreaRegions &regions, EdgeSet edges = EdgeSet::all()) const;
     // Matched geometry (Sui/MatchedGeometry.h): views with the same id in a namespace; the ones that are not
     // the source take the source's frame, position or size.
     template <typename ID>

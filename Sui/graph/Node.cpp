@@ -64,7 +64,7 @@ void Node::update(const View &view, const EnvironmentValues &environment, const 
         if (changed) {
             std::vector<double> data;
             impl->animatableData(data, environment);
-            const bool animates = !first && transaction.animation && !transaction.disablesAnimations;
+            const bool animates = !first && transaction.animation;
             if (data.size() != m_animatableTarget.size()) {
                 m_valueDeltas.clear();
             } else if (animates) {
@@ -128,22 +128,31 @@ void Node::updateChild(std::size_t index, const View &view, const EnvironmentVal
     raw->update(view, environment, transaction);
 }
 
-bool Node::insertionAnimates(const Transaction &transaction) const
+namespace {
+
+// The animation a view's insertion or removal runs with: its transition's own when it has one (unless the
+// change disables the animations views add), else the change's; none when it comes or goes at once.
+std::optional<Animation> transitionAnimation(const ViewImpl &view, bool removal, const Transaction &transaction)
 {
-    // Views that arrive with their container (its first list) come with it, not one by one.
-    return m_childrenListed && transaction.animation && !transaction.disablesAnimations;
+    if (!transaction.disablesAnimations)
+        if (const auto own = transitionOf(view).ownAnimation(removal))
+            return *own;
+    return transaction.animation;
 }
+
+} // namespace
 
 void Node::updateChildList(const std::vector<FlatChild> &list, const EnvironmentValues &environment)
 {
     const Transaction transaction = m_view->childTransaction(*this, m_transaction);
-    const bool animates = insertionAnimates(transaction);
-    std::unordered_map<const Node *, std::size_t> oldIndex;
-    if (animates)
-        for (std::size_t i = 0; i < m_children.size(); ++i)
-            oldIndex[m_children[i].get()] = i;
-    std::vector<std::unique_ptr<Node>> gone;
-    std::unordered_multimap<std::size_t, std::unique_ptr<Node>> old;
+    // Views that arrive with their container (its first list) come with it, not one by one.
+    const bool transitions = m_childrenListed;
+    struct Gone {
+        std::unique_ptr<Node> node;
+        std::size_t oldIndex;
+    };
+    std::vector<Gone> gone;
+    std::unordered_multimap<std::size_t, Gone> old;
     old.reserve(m_children.size());
     bool sameOrder = m_children.size() == list.size();
     for (std::size_t i = 0; i < m_children.size(); ++i) {
@@ -159,21 +168,24 @@ void Node::updateChildList(const std::vector<FlatChild> &list, const Environment
             if (n->m_view && n->m_view->sameKind(*list[i].view.impl())) {
                 next.push_back(std::move(n));
             } else {
-                gone.push_back(std::move(n));
+                gone.push_back({std::move(n), i});
                 next.push_back(newChild(list[i]));
                 inserted[i] = true;
             }
         }
     } else {
-        for (auto &n : m_children)
-            old.emplace(n->m_key.hash, std::move(n));
+        for (std::size_t i = 0; i < m_children.size(); ++i) {
+            const std::size_t hash = m_children[i]->m_key.hash;
+            old.emplace(hash, Gone{std::move(m_children[i]), i});
+        }
         for (std::size_t i = 0; i < list.size(); ++i) {
             const FlatChild &item = list[i];
             std::unique_ptr<Node> reuse;
             auto range = old.equal_range(item.key.hash);
             for (auto it = range.first; it != range.second; ++it) {
-                if (it->second && it->second->m_view && it->second->m_view->sameKind(*item.view.impl())) {
-                    reuse = std::move(it->second);
+                const std::unique_ptr<Node> &candidate = it->second.node;
+                if (candidate && candidate->m_view && candidate->m_view->sameKind(*item.view.impl())) {
+                    reuse = std::move(it->second.node);
                     old.erase(it);
                     break;
                 }
@@ -181,26 +193,26 @@ void Node::updateChildList(const std::vector<FlatChild> &list, const Environment
             inserted[i] = !reuse;
             next.push_back(reuse ? std::move(reuse) : newChild(item));
         }
-        for (auto &[hash, n] : old)
-            if (n)
-                gone.push_back(std::move(n));
+        for (auto &[hash, g] : old)
+            if (g.node)
+                gone.push_back(std::move(g));
         old.clear();
         invalidateLayout();
     }
     m_children = std::move(next);
-    if (animates) {
-        for (auto &n : gone)
-            if (n->m_view) {
-                const std::size_t index = oldIndex[n.get()];
-                keepRemoved(std::move(n), index, *transaction.animation);
-            }
+    if (transitions) {
+        for (Gone &g : gone)
+            if (g.node->m_view)
+                if (const auto animation = transitionAnimation(*g.node->m_view, true, transaction))
+                    keepRemoved(std::move(g.node), g.oldIndex, *animation);
     }
     gone.clear();
     for (std::size_t i = 0; i < list.size(); ++i) {
         m_children[i]->m_gridRow = list[i].gridRow;
         m_children[i]->update(list[i].view, environment, transaction);
-        if (animates && inserted[i])
-            m_children[i]->beginTransition(false, *transaction.animation);
+        if (transitions && inserted[i])
+            if (const auto animation = transitionAnimation(*m_children[i]->m_view, false, transaction))
+                m_children[i]->beginTransition(false, *animation);
     }
     m_childrenListed = true;
 }
@@ -427,7 +439,7 @@ void Node::recordFrameChange(const Rect &newFrame)
             }
         }
     }
-    if (!transaction || !transaction->animation || transaction->disablesAnimations)
+    if (!transaction || !transaction->animation)
         return;
     AnimationDelta delta{{m_frame.x() - newFrame.x(), m_frame.y() - newFrame.y(),
                           m_frame.width() - newFrame.width(), m_frame.height() - newFrame.height()},

@@ -149,7 +149,6 @@ private:
     void reconcile(const Transaction &transaction);
     void markAncestorsDirty();
     void recordFrameChange(const Rect &newFrame);
-    bool insertionAnimates(const Transaction &transaction) const;
     void beginTransition(bool removal, const Animation &animation);
     void keepRemoved(std::unique_ptr<Node> child, std::size_t index, const Animation &animation);
     std::unique_ptr<Node> takeAdoptable(ViewID key, const ViewImpl *view);

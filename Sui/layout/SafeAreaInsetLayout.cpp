@@ -1,4 +1,6 @@
 #include "Sui/SafeArea.h"
+#include "Sui/layout/LayoutDirection.h"
+#include "Sui/layout/SafeAreaInsets.h"
 #include "Sui/layout/LayoutSupport.h"
 
 #include <algorithm>
@@ -42,8 +44,18 @@ public:
         const Sizes s = measure(node, proposal);
         const double insetAt = m_trailingEdge ? s.main.along + m_spacing : 0;
         const double mainAt = m_trailingEdge ? 0 : s.inset.along + m_spacing;
-        place(*node.child(0), s.mainProposal, mainAt, size);
+        // The inset first: the view's subtree reads where it stands (safeAreaInsetsAround).
         place(*node.child(1), s.insetProposal, insetAt, size);
+        place(*node.child(0), s.mainProposal, mainAt, size);
+    }
+    QMarginsF insetsAroundContent(const Node &node) const
+    {
+        const Size inset = node.child(1)->frame().size();
+        const double length = std::max(0.0, (m_axis == Axis::vertical ? inset.height() : inset.width()) + m_spacing);
+        if (m_axis == Axis::vertical)
+            return m_trailingEdge ? QMarginsF(0, 0, 0, length) : QMarginsF(0, length, 0, 0);
+        const bool right = m_trailingEdge != isRightToLeft(node.environment());
+        return right ? QMarginsF(0, 0, length, 0) : QMarginsF(length, 0, 0, 0);
     }
     void render(Node &node, RenderContext &context) const override { renderWithSecondary(node, context, false); }
 
@@ -90,6 +102,14 @@ private:
 constexpr double defaultInsetSpacing = 8;
 
 } // namespace
+
+std::optional<QMarginsF> safeAreaInsetsAround(const Node &node, const Node &child)
+{
+    const auto *layout = dynamic_cast<const SafeAreaInsetLayout *>(&node.view());
+    if (!layout || node.child(0) != &child || !node.child(1))
+        return std::nullopt;
+    return layout->insetsAroundContent(node);
+}
 
 View View::safeAreaInset(VerticalEdge edge, HorizontalAlignment alignment, std::optional<double> spacing,
                          const View &content) const

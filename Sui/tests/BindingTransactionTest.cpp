@@ -73,3 +73,62 @@ TEST(BindingTransaction, EachWriteAnimatesWithItsOwnTransaction)
     EXPECT_NEAR(h.frameInRoot("frame", 0).x(), red + 50, 1e-6);
     EXPECT_NEAR(h.frameInRoot("frame", 1).x(), green + 50, 1e-6);
 }
+
+namespace {
+
+// A bar moved 100 points right when `moved` is set, with a modifier of the case's around it.
+struct DecoratedMover {
+    State<bool> moved{false};
+    std::function<View(const View &)> decorate;
+    View body() const { return decorate(Color::red.frame({.width = 20, .height = 10}).offset(moved() ? 100 : 0, 0)); }
+};
+
+} // namespace
+
+// withTransaction puts its transaction in force; disablesAnimations keeps the animation modifiers below
+// from replacing its animation (the change still animates with its own); the transaction modifier
+// rewrites the transaction its content sees.
+TEST(BindingTransaction, WithTransactionDisablesAnimationsAndTheTransactionModifier)
+{
+    const auto none = [](const View &v) { return v; };
+    const auto slowModifier = [](const View &v) { return v.animation(Animation::linear(4)); };
+    const auto slowUnlessDisabled = [](const View &v) {
+        return v.transaction([](Transaction &t) {
+            if (!t.disablesAnimations)
+                t.animation = Animation::linear(4);
+        });
+    };
+    const auto noAnimation = [](const View &v) { return v.transaction([](Transaction &t) { t.animation.reset(); }); };
+    struct Case {
+        const char *name;
+        std::function<View(const View &)> decorate;
+        std::optional<Transaction> change; // none: a plain write
+        double xAtHalfSecond;
+    };
+    const Transaction oneSecond{Animation::linear(1), false};
+    const Transaction oneSecondDisabling{Animation::linear(1), true};
+    const Case cases[] = {
+        {"withTransaction", none, oneSecond, 50},
+        {"plain write", none, std::nullopt, 100},
+        {"animation modifier replaces", slowModifier, oneSecond, 12.5},
+        {"disabled: the modifier keeps out", slowModifier, oneSecondDisabling, 50},
+        {"disabled: nothing to replace it", none, oneSecondDisabling, 50},
+        {"transaction modifier on a plain write", slowUnlessDisabled, std::nullopt, 12.5},
+        {"transaction modifier reads the flag", slowUnlessDisabled, oneSecondDisabling, 50},
+        {"transaction modifier removes the animation", noAnimation, oneSecond, 100},
+    };
+    for (const Case &c : cases) {
+        suitest::Harness h(DecoratedMover{.decorate = c.decorate});
+        auto *view = static_cast<DecoratedMover *>(h.graph.root()->instance());
+        const double start = h.frameInRoot("frame").x();
+        if (c.change)
+            withTransaction(*c.change, [&] { view->moved = true; });
+        else
+            view->moved = true;
+        h.graph.flush();
+        h.at(0.5);
+        EXPECT_NEAR(h.frameInRoot("frame").x() - start, c.xAtHalfSecond, 1e-6) << c.name;
+        h.at(4);
+        EXPECT_NEAR(h.frameInRoot("frame").x() - start, 100, 1e-6) << c.name;
+    }
+}

@@ -64,7 +64,7 @@ TEST(Transition, HalfwayThroughInsertionAndRemoval)
     const Case cases[] = {
         {"default fades in", std::nullopt, false, 0.5, {0, 0}, {40, 20}},
         {"default fades out", std::nullopt, true, 0.5, {0, 0}, {40, 20}},
-        {"default under animation(_:value:)", std::nullopt, false, 0.5, {0, 0}, {40, 20}, true},
+        {"default under animation(_:value:)", std::nullopt, false, 0.5, {0, 0}, {40, 20}},
         {"identity", AnyTransition::identity, false, 1, {0, 0}, {40, 20}},
         {"offset", AnyTransition::offset(30, -10), false, 1, {15, -5}, {55, 15}},
         {"move leading", AnyTransition::move(Edge::leading), false, 1, {-20, 0}, {20, 20}},
@@ -166,4 +166,82 @@ TEST(Transition, WithoutAnimationInsertionAndRemovalAreImmediate)
     shownAtStart.shown = true;
     Harness first(shownAtStart);
     EXPECT_FALSE(stackOf(first)->child(1)->transitionEffect());
+}
+
+// A transition with an animation of its own runs with it, whatever animation the change brings or lacks;
+// one given no animation comes at once. Under a change that disables the animations views add, the change's
+// own animation is used.
+TEST(Transition, ItsOwnAnimationSetsTheInsertionsPace)
+{
+    enum class Change { plain, animated, disablingViewAnimations };
+    struct Case {
+        const char *name;
+        AnyTransition transition;
+        Change change;
+        std::optional<double> start, middle; // the box's opacity at 0 and 1 s (none: no transition drawn); none at 2 s
+    };
+    const Animation twoSeconds = Animation::linear(2);
+    const Case cases[] = {
+        {"own, under a plain write", AnyTransition::opacity.animation(twoSeconds), Change::plain, 0, 0.5},
+        {"own, under a one-second change", AnyTransition::opacity.animation(twoSeconds), Change::animated, 0, 0.5},
+        {"own kept when combined", AnyTransition::opacity.animation(twoSeconds).combined(AnyTransition::offset(0, 10)),
+         Change::animated, 0, 0.5},
+        {"asymmetric takes the insertion's",
+         AnyTransition::asymmetric(AnyTransition::opacity.animation(twoSeconds), AnyTransition::opacity), Change::plain,
+         0, 0.5},
+        {"none of its own", AnyTransition::opacity.animation(std::nullopt), Change::animated, std::nullopt,
+         std::nullopt},
+        {"the change's when it disables view animations", AnyTransition::opacity.animation(twoSeconds),
+         Change::disablingViewAnimations, 0, std::nullopt},
+        {"without one, a plain write", AnyTransition::opacity, Change::plain, std::nullopt, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        Toggled view;
+        view.transition = c.transition;
+        Harness h(view);
+        const auto show = [&] { toggledOf(h)->shown = true; };
+        switch (c.change) {
+        case Change::plain:
+            show();
+            break;
+        case Change::animated:
+            withAnimation(Animation::linear(1), show);
+            break;
+        case Change::disablingViewAnimations:
+            withTransaction(Transaction{Animation::linear(1), true}, show);
+            break;
+        }
+        h.graph.flush();
+        const auto opacity = [&]() -> std::optional<double> {
+            const auto effect = stackOf(h)->child(1)->transitionEffect();
+            return effect ? std::optional<double>(effect->opacity) : std::nullopt;
+        };
+        ASSERT_TRUE(stackOf(h)->child(1)) << c.name;
+        EXPECT_EQ(opacity().has_value(), c.start.has_value()) << c.name;
+        if (c.start && opacity())
+            EXPECT_NEAR(*opacity(), *c.start, 1e-9) << c.name;
+        h.at(1);
+        EXPECT_EQ(opacity().has_value(), c.middle.has_value()) << c.name;
+        if (c.middle && opacity())
+            EXPECT_NEAR(*opacity(), *c.middle, 1e-9) << c.name;
+        h.at(2);
+        EXPECT_FALSE(opacity().has_value()) << c.name;
+    }
+}
+
+// A removal runs with the removal side's own animation: the box is drawn until it ends, also when the
+// change itself does not animate.
+TEST(Transition, ItsOwnAnimationKeepsARemovedViewUntilItEnds)
+{
+    Toggled view;
+    view.shown = true;
+    view.transition = AnyTransition::asymmetric(AnyTransition::identity, AnyTransition::opacity.animation(Animation::linear(2)));
+    Harness h(view);
+    setShown(h, false, false);
+    Node *box = transitioning(h, true);
+    ASSERT_TRUE(box);
+    h.at(1);
+    EXPECT_NEAR(box->transitionEffect()->opacity, 0.5, 1e-9);
+    h.at(2);
+    EXPECT_TRUE(stackOf(h)->removedChildren().empty());
 }
