@@ -157,7 +157,7 @@ void RenderContext::drawText(std::shared_ptr<const QTextLayout> layout, const QP
     m_list.items.push_back(std::move(item));
 }
 
-void RenderContext::drawImage(const QImage &image, const QRectF &rect, bool smooth)
+void RenderContext::drawImage(const QImage &image, const QRectF &rect, bool smooth, bool antialiasedEdges)
 {
     if (m_redacted) {
         fillPath(placeholderShape(rect), QBrush(QColor::fromRgbF(0, 0, 0, float(placeholderOpacity))));
@@ -168,6 +168,7 @@ void RenderContext::drawImage(const QImage &image, const QRectF &rect, bool smoo
     item.image = image;
     item.rect = rect;
     item.antialias = smooth;
+    item.antialiasEdges = antialiasedEdges;
     m_list.items.push_back(std::move(item));
 }
 

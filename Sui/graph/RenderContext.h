@@ -36,7 +36,8 @@ public:
     void drawStyledText(std::shared_ptr<const QTextLayout> layout, const QPointF &position, const QBrush &brush);
     void drawBackdrop(const QPainterPath &path, double blurRadius, const QColor &tint);
     // `smooth`: interpolated when scaled (else the nearest pixel).
-    void drawImage(const QImage &image, const QRectF &rect, bool smooth = true);
+    // `smooth`: filtered when scaled; `antialiasedEdges`: edges smoothed where a transform turns them.
+    void drawImage(const QImage &image, const QRectF &rect, bool smooth = true, bool antialiasedEdges = false);
     void drawButton(const QRectF &rect, bool pressed, bool enabled);
     void beginShadow(const QColor &color, double radius, const QPointF &offset);
     void endShadow();

@@ -151,6 +151,7 @@ std::size_t layerSignature(const std::vector<DisplayItem> &items, std::size_t be
         case DisplayItem::Kind::image:
             mix(h, it.image.cacheKey());
             mix(h, it.antialias);
+            mix(h, it.antialiasEdges);
             mix(h, it.rect.x());
             mix(h, it.rect.y());
             mix(h, it.rect.width());
@@ -237,6 +238,7 @@ void drawLeaf(QPainter &p, const DisplayItem &item)
         break;
     case DisplayItem::Kind::image:
         p.setRenderHint(QPainter::SmoothPixmapTransform, item.antialias);
+        p.setRenderHint(QPainter::Antialiasing, item.antialiasEdges);
         p.drawImage(item.rect, item.image);
         break;
     case DisplayItem::Kind::button: {

@@ -58,6 +58,7 @@ struct DisplayItem {
     QBrush brush;
     QPen pen;
     bool antialias = true;
+    bool antialiasEdges = false; // images: smooth edges where a transform turns or shears them
     std::shared_ptr<const QTextLayout> textLayout;
     QPointF position;
     QColor color;

@@ -117,3 +117,69 @@ TEST(Image, RenderingModeChoosesBetweenTheForegroundAndThePicturesColours)
         EXPECT_EQ(image.pixelColor(45, 45).alpha(), 0) << c.name;
     }
 }
+
+// Turned by 30 degrees, an antialiased picture's edges are smoothed (pixels partly covered); by default they
+// are cut along whole pixels, as Core Animation draws a layer's edges.
+TEST(Image, AntialiasedSmoothsTheEdgesOfATurnedPicture)
+{
+    QImage solid(10, 10, QImage::Format_ARGB32_Premultiplied);
+    solid.fill(red);
+    const auto partlyCovered = [&](bool antialiased) {
+        const QImage image = renderView(Image(solid)
+                                            .resizable()
+                                            .antialiased(antialiased)
+                                            .frame({.width = 60, .height = 60})
+                                            .rotationEffect(Angle::degrees(30)),
+                                        Size(100, 100));
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y).alpha() > 10 && image.pixelColor(x, y).alpha() < 245;
+        return count;
+    };
+    EXPECT_GT(partlyCovered(true), 100); // about the perimeter's length, 240 points
+    EXPECT_LT(partlyCovered(false), 10);
+}
+
+// A symbol in a circle, filled: monochrome cuts the glyph out of the disc; hierarchical draws the disc in the
+// style's secondary level (the foreground colour at lower opacity) with the glyph over it in the primary
+// level; palette takes the two colours given.
+TEST(Image, SymbolRenderingModesColourTheLayers)
+{
+    const Color pureRed(RGBColorSpace::sRGB, 1, 0, 0, 1), pureBlue(RGBColorSpace::sRGB, 0, 0, 1, 1);
+    struct Case {
+        const char *name;
+        SymbolRenderingMode mode;
+        bool twoStyles;
+        QColor disc; // its alpha: below 255 where it is drawn at a lower level
+        int glyphAlpha;
+    };
+    const Case cases[] = {
+        {"monochrome", SymbolRenderingMode::monochrome, false, QColor(255, 0, 0), 0},
+        {"hierarchical", SymbolRenderingMode::hierarchical, false, QColor(255, 0, 0, 128), 255},
+        {"palette", SymbolRenderingMode::palette, true, QColor(0, 0, 255), 255},
+    };
+    for (const Case &c : cases) {
+        View symbol = Image::systemName("plus")
+                          .symbolVariant(SymbolVariants::circle | SymbolVariants::fill)
+                          .font(Font::system(80))
+                          .symbolRenderingMode(c.mode);
+        symbol = c.twoStyles ? symbol.foregroundStyle(pureRed, pureBlue) : symbol.foregroundStyle(pureRed);
+        const QImage image = renderView(symbol.frame({.width = 120, .height = 120}), Size(120, 120));
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).alpha() > 0)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_GT(ink.width(), 40) << c.name;
+        // In the disc between its rim and the glyph, and at the glyph's centre.
+        const QColor disc = image.pixelColor(ink.center().x(), ink.top() + ink.height() / 10);
+        const QColor glyph = image.pixelColor(ink.center());
+        EXPECT_NEAR(disc.red(), c.disc.red(), 3) << c.name;
+        EXPECT_NEAR(disc.blue(), c.disc.blue(), 3) << c.name;
+        EXPECT_LT(std::abs(disc.alpha() - c.disc.alpha()), 70) << c.name;
+        EXPECT_NEAR(glyph.alpha(), c.glyphAlpha, 3) << c.name;
+        if (c.glyphAlpha)
+            EXPECT_GT(glyph.red(), 250) << c.name;
+    }
+}

@@ -233,7 +233,7 @@ public:
     {
         const Rect rect(Point(0, 0), node.presentedFrame().size());
         if (m_options.system) {
-            context.drawImage(symbolImage(node.environment(), rect.size()), rect);
+            context.drawImage(symbolImage(node.environment(), rect.size()), rect, true, m_options.antialiased);
             return;
         }
         const QImage image = picture(node.environment(), rect);
@@ -242,7 +242,7 @@ public:
         if (m_options.resizable && !(m_options.capInsets == EdgeInsets{} && m_options.mode == Image::ResizingMode::stretch))
             drawResized(context, image, rect);
         else
-            context.drawImage(image, rect, smooth());
+            context.drawImage(image, rect, smooth(), m_options.antialiased);
     }
 
     // The picture at its natural size, tinted when it is drawn as a template.
@@ -324,7 +324,7 @@ private:
                 part.setDevicePixelRatio(dpr);
                 const bool tiled = m_options.mode == Image::ResizingMode::tile && (row == 1 || col == 1);
                 if (!tiled) {
-                    context.drawImage(part, target, smooth());
+                    context.drawImage(part, target, smooth(), m_options.antialiased);
                     continue;
                 }
                 // A tile keeps its size along the axes it repeats on; a cap's edge stretches across.
@@ -337,7 +337,7 @@ private:
                 brush.setTransform(QTransform(1 / dpr, 0, 0, 1 / dpr, target.x(), target.y()));
                 QPainterPath area;
                 area.addRect(target);
-                context.fillPath(area, brush, false);
+                context.fillPath(area, brush, m_options.antialiased);
             }
         }
     }
