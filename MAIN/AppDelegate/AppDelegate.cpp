@@ -21,6 +21,7 @@
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/TabSession.h"
+#include "MAIN/windows/main-window/WindowParts.h"
 #include "Trestle/Bundle.h"
 #include "Trestle/ColorManager.h"
 #include "Vivantry/runtime/SnippetTextView.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -55,13 +57,6 @@ LaunchFlags &launchFlags()
     return flags;
 }
 
-// The window hooks are plain functions; they reach the delegate through this.
-AppDelegate *&runningDelegate()
-{
-    static AppDelegate *instance = nullptr;
-    return instance;
-}
-
 void runIfSet(const std::function<void()> &extension)
 {
     if (extension)
@@ -78,15 +73,6 @@ AppDelegate::AppDelegate(Extensions extensions)
 {
     AppServices::setBooting(true);
     m_commands->setMenuStateChanged([this] { m_menuWiring->validateMenuItems(); });
-    runningDelegate() = this;
-    TabGroupWindow::setMenuInstaller([](TabGroupWindow *window) {
-        if (AppDelegate *delegate = runningDelegate())
-            delegate->installMenus(window);
-    });
-    TabGroupWindow::setLastWindowCloseHandler([] {
-        if (AppDelegate *delegate = runningDelegate())
-            delegate->lastWindowClosing();
-    });
     connect(&ShellEvents::shared(), &ShellEvents::windowStateChanged, m_menuWiring.get(),
             &MenuWiring::validateMenuItems);
     connect(qApp, &QGuiApplication::focusWindowChanged, m_menuWiring.get(), &MenuWiring::validateMenuItems);
@@ -98,10 +84,6 @@ AppDelegate::~AppDelegate()
     m_developmentCommands.reset();
     // Nothing may call back into a delegate that is gone.
     Preferences::setHandlers({});
-    TabGroupWindow::setMenuInstaller(nullptr);
-    TabGroupWindow::setLastWindowCloseHandler(nullptr);
-    if (runningDelegate() == this)
-        runningDelegate() = nullptr;
 }
 
 void AppDelegate::noteProcessStart()
@@ -254,6 +236,19 @@ void AppDelegate::reportStartupWhenPainted()
         if (main && main->contentViewController())
             main->contentViewController()->tocTreeView()->viewport()->installEventFilter(watch);
     });
+}
+
+void AppDelegate::addWindowParts(WindowParts &parts)
+{
+    const QPointer<AppDelegate> self(this);
+    parts.installMenus = [self](TabGroupWindow *window) {
+        if (self)
+            self->installMenus(window);
+    };
+    parts.lastWindowClosing = [self] {
+        if (self)
+            self->lastWindowClosing();
+    };
 }
 
 void AppDelegate::installMenus(TabGroupWindow *window)

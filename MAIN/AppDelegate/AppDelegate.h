@@ -12,6 +12,7 @@ class MainMenu;
 class MenuWiring;
 class SoftwareUpdater;
 class TabGroupWindow;
+struct WindowParts;
 
 // The application's start-up and end: prepares the settings-driven state before launch
 // completes, opens the windows once it has, and saves the open tabs when the program ends.
@@ -53,6 +54,10 @@ public:
     static bool debugFlag();
     // The source folder of the program on the machine that built it.
     static QString developerSourceFolderPath();
+
+    // Gives every tab-group window the windows open in the main menu, and ends the program
+    // when the last one closes.
+    void addWindowParts(WindowParts &parts);
 
     MainMenu &mainMenu() const { return *m_menu; }
     AppCommands &commands() const { return *m_commands; }

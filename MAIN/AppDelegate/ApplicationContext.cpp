@@ -24,9 +24,10 @@ AppDelegate::Extensions popoverExtensions()
 ApplicationContext::ApplicationContext()
 {
     installExampleHost();
-    auto parts = std::make_shared<const WindowParts>(SidebarExtensions::windowParts());
-    AppServices::setTabService(std::make_unique<TabService>(std::move(parts)));
     m_delegate = std::make_unique<AppDelegate>(popoverExtensions());
+    WindowParts parts = SidebarExtensions::windowParts();
+    m_delegate->addWindowParts(parts);
+    AppServices::setTabService(std::make_unique<TabService>(std::make_shared<const WindowParts>(std::move(parts))));
 }
 
 ApplicationContext::~ApplicationContext() = default;

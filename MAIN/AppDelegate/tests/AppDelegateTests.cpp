@@ -57,6 +57,7 @@ public:
         m_defaults = std::make_unique<UserDefaults>(m_folder.filePath(QStringLiteral("settings.json")));
         Preferences::setDefaults(m_defaults.get());
         delegate = std::make_unique<AppDelegate>();
+        useWindowParts({});
         AppServices::setBooting(false);
     }
     ~DelegateFixture()
@@ -67,6 +68,12 @@ public:
         AppServices::setTabService(nullptr);
         delegate.reset();
         Preferences::setDefaults(nullptr);
+    }
+    // Windows opened from now on are made with these parts and the delegate's menus.
+    void useWindowParts(WindowParts parts) const
+    {
+        delegate->addWindowParts(parts);
+        AppServices::setTabService(std::make_unique<TabService>(std::make_shared<const WindowParts>(std::move(parts))));
     }
     static void drain()
     {
@@ -375,9 +382,7 @@ TEST(AppDelegate, developmentMenuOnlyWhenTheSettingsAllowIt)
     const QMenu *development = app.delegate->mainMenu().menus().last();
     EXPECT_EQ(development->title(), QStringLiteral("Development"));
     EXPECT_EQ(development->actions().size(), 18);
-    // The program's suggestion list.
-    auto parts = std::make_shared<const WindowParts>(SidebarExtensions::windowParts());
-    AppServices::setTabService(std::make_unique<TabService>(std::move(parts)));
+    app.useWindowParts(SidebarExtensions::windowParts()); // the program's suggestion list
     MainWindowController *window = Loader::openNewWindow();
     EXPECT_EQ(window->tabGroup()->menuBar()->actions().last(), development->menuAction());
 

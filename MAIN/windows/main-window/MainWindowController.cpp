@@ -171,7 +171,7 @@ void MainWindowController::resizeEvent(QResizeEvent *event)
 void MainWindowController::showWindow()
 {
     if (!m_group) {
-        auto *group = new TabGroupWindow;
+        auto *group = new TabGroupWindow(m_parts->installMenus, m_parts->lastWindowClosing);
         group->insertWindow(this, 0);
     }
     m_group->show();
@@ -213,7 +213,7 @@ void MainWindowController::moveTabToNewWindow()
     if (!m_group || m_group->count() < 2)
         return;
     const QRect frame = m_group->geometry();
-    auto *group = new TabGroupWindow;
+    auto *group = new TabGroupWindow(m_parts->installMenus, m_parts->lastWindowClosing);
     group->resize(frame.size());
     group->move(frame.topLeft() + QPoint(30, 30));
     group->insertWindow(this, 0);

@@ -29,12 +29,6 @@ QList<TabGroupWindow *> &openingOrderList()
     return list;
 }
 
-TabGroupWindow::MenuInstaller &menuInstaller()
-{
-    static TabGroupWindow::MenuInstaller installer = nullptr;
-    return installer;
-}
-
 // A quiet "×" that closes its tab (the style's own close button is a large red mark).
 QToolButton *makeCloseButton(MainWindowController *window)
 {
@@ -48,15 +42,11 @@ QToolButton *makeCloseButton(MainWindowController *window)
     return button;
 }
 
-std::function<void()> &lastWindowCloseHandler()
-{
-    static std::function<void()> handler;
-    return handler;
-}
-
 } // namespace
 
-TabGroupWindow::TabGroupWindow()
+TabGroupWindow::TabGroupWindow(const std::function<void(TabGroupWindow *)> &installMenus,
+                               std::function<void()> lastWindowClosing)
+    : m_lastWindowClosing(std::move(lastWindowClosing))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("TabGroupWindow"));
@@ -120,8 +110,8 @@ TabGroupWindow::TabGroupWindow()
 
     frontToBackList().append(this);
     openingOrderList().append(this);
-    if (menuInstaller())
-        menuInstaller()(this);
+    if (installMenus)
+        installMenus(this);
 }
 
 TabGroupWindow::~TabGroupWindow()
@@ -138,16 +128,6 @@ QList<TabGroupWindow *> TabGroupWindow::frontToBack()
 QList<TabGroupWindow *> TabGroupWindow::inOpeningOrder()
 {
     return openingOrderList();
-}
-
-void TabGroupWindow::setMenuInstaller(MenuInstaller installer)
-{
-    menuInstaller() = installer;
-}
-
-void TabGroupWindow::setLastWindowCloseHandler(std::function<void()> handler)
-{
-    lastWindowCloseHandler() = std::move(handler);
 }
 
 int TabGroupWindow::indexOf(const MainWindowController *window) const
@@ -270,8 +250,8 @@ void TabGroupWindow::closeEvent(QCloseEvent *event)
     }
     const bool last = std::none_of(openingOrderList().cbegin(), openingOrderList().cend(),
                                    [this](TabGroupWindow *other) { return other != this && other->isVisible(); });
-    if (last && lastWindowCloseHandler())
-        lastWindowCloseHandler()();
+    if (last && m_lastWindowClosing)
+        m_lastWindowClosing();
     if (m_frameSaver->isActive()) {
         m_frameSaver->stop();
         saveFrame();

@@ -20,20 +20,17 @@ class TabGroupWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    TabGroupWindow();
+    // installMenus puts the menus every group window shows (the application's main menu) on
+    // this one; lastWindowClosing runs when the last open group window is about to close
+    // (the program then ends), while its tabs still exist.
+    explicit TabGroupWindow(const std::function<void(TabGroupWindow *)> &installMenus = {},
+                            std::function<void()> lastWindowClosing = {});
     ~TabGroupWindow() override;
 
     // Every open group, frontmost first (the most recently activated first).
     static QList<TabGroupWindow *> frontToBack();
     // Every open group in the order they were opened.
     static QList<TabGroupWindow *> inOpeningOrder();
-
-    // Installs the menus every group window shows (the application's main menu).
-    using MenuInstaller = void (*)(TabGroupWindow *window);
-    static void setMenuInstaller(MenuInstaller installer);
-    // Runs when the last open group window is about to close (the program then ends),
-    // while its tabs still exist.
-    static void setLastWindowCloseHandler(std::function<void()> handler);
 
     QList<MainWindowController *> windows() const { return m_windows; }
     int count() const { return int(m_windows.size()); }
@@ -81,6 +78,7 @@ private:
     QToolButton *m_newTabButton = nullptr;
     void saveFrame();
 
+    std::function<void()> m_lastWindowClosing;
     QList<MainWindowController *> m_windows;
     QTimer *m_frameSaver = nullptr;
     QPointer<MainWindowController> m_selected;

@@ -7,11 +7,17 @@
 
 class MainWindowController;
 class SearchSuggestionList;
+class TabGroupWindow;
 
-// What the bookmarks and the search suggestions add to every main window: given to the
-// tab service when the application starts, and by it to each window it makes.
+// What the bookmarks, the search suggestions and the application's menus add to every main
+// window: given to the tab service when the application starts, and by it to each window
+// it makes.
 struct WindowParts
 {
     MainViewController::BookmarkHooks bookmarks;
     std::function<std::unique_ptr<SearchSuggestionList>(MainWindowController *)> makeSuggestionList;
+    // For every tab-group window the windows open in: its menus, and what runs when the last
+    // open one is about to close.
+    std::function<void(TabGroupWindow *)> installMenus;
+    std::function<void()> lastWindowClosing;
 };
