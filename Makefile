@@ -1,6 +1,6 @@
 # The two commands of the README:
 #   make run   installs what is missing, builds and starts Quillmark
-#   make test  installs what is missing, builds and runs every test
+#   make test  installs what is missing, builds with debug info and runs every test
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
@@ -12,8 +12,13 @@ all: build
 deps:
 	@bash scripts/install-deps
 
+# A failing test is read in a debugger or a backtrace: the tests build with debug info. The
+# build folder follows the type asked for, so alternating run and test rebuilds (ccache keeps both).
+test: BUILD_TYPE = RelWithDebInfo
+
 configure: deps
-	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
+	@if [ ! -f $(BUILD_DIR)/build.ninja ] || \
+	    ! grep -qx 'CMAKE_BUILD_TYPE:STRING=$(BUILD_TYPE)' $(BUILD_DIR)/CMakeCache.txt; then \
 	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE); \
 	fi
 
