@@ -127,7 +127,7 @@ TopicList bookmarkTopicTree(const QList<FolderPtr> &folders, const TopicList &ta
 template <class FolderPtr>
 TopicList bookmarkTopicTree(const QList<FolderPtr> &folders)
 {
-    return bookmarkTopicTree(folders, TocStorage::shared().allTopics());
+    return bookmarkTopicTree(folders, TocStorage::shared().topicIndex());
 }
 
 // The folder of a node of the bookmark tree: the one whose id is the node's code read as a

@@ -260,6 +260,7 @@ TocStorage::TocStorage()
         inheritLocations(pruned);
         *list = std::move(pruned);
     }
+    m_topicIndex = TopicIndex(allTopics());
 }
 
 TopicList TocStorage::allTopics() const

@@ -2,6 +2,7 @@
 
 #include "MAIN/model/KnownVersions.h"
 #include "MAIN/model/Topic.h"
+#include "MAIN/model/TopicIndex.h"
 
 #include <QPair>
 #include <QStringList>
@@ -37,6 +38,9 @@ public:
     TopicList allTopics() const;
     // Protocols, shapes, views, structs, scenes, wrappers, styles.
     TopicList topicsWithoutEnvValues() const;
+    // allTopics() by code and anchor, built with the store (on the thread that reads it, not
+    // on the one that opens the first window).
+    const TopicIndex &topicIndex() const { return m_topicIndex; }
 
     // Computed on first use from this store.
     const KnownVersions &knownVersions() const;
@@ -65,6 +69,7 @@ private:
     TopicList m_tocWrappers;
     TopicList m_tocStyles;
     TopicList m_tocEnvValues;
+    TopicIndex m_topicIndex{TopicList()};
     mutable std::once_flag m_knownVersionsOnce;
     mutable KnownVersions m_knownVersions;
 };

@@ -2,11 +2,10 @@
 
 #include "MAIN/canvas/CanvasColors.h"
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
+#include "MAIN/windows/main-window/ShellStyle.h"
 #include "Trestle/Appearance.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
 
 Appearance &Appearance::shared()
 {
@@ -39,8 +38,8 @@ void Appearance::update()
     const bool first = !m_applied;
     m_applied = true;
     m_dark = dark;
-    if (first && QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (first && !qobject_cast<ShellStyle *>(QApplication::style()))
+        QApplication::setStyle(new ShellStyle);
     QApplication::setPalette(dark ? darkPalette() : lightPalette());
     // Named colours and images resolve by it.
     trestle::Appearance::shared().setDark(dark);

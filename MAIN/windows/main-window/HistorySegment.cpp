@@ -1,7 +1,9 @@
 #include "MAIN/windows/main-window/HistorySegment.h"
 
+#include "Trestle/AssetCatalog.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QToolButton>
 
 HistorySegment::HistorySegment(QWidget *parent)
@@ -10,9 +12,8 @@ HistorySegment::HistorySegment(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const auto make = [this, layout](QStyle::StandardPixmap icon, const QString &tip, int segment) {
+    const auto make = [this, layout](const QString &tip, int segment) {
         auto *button = new QToolButton(this);
-        button->setIcon(style()->standardIcon(icon));
         button->setToolTip(tip);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -25,8 +26,26 @@ HistorySegment::HistorySegment(QWidget *parent)
         layout->addWidget(button);
         return button;
     };
-    m_back = make(QStyle::SP_ArrowBack, tr("Back"), 0);
-    m_forward = make(QStyle::SP_ArrowForward, tr("Forward"), 1);
+    m_back = make(tr("Back"), 0);
+    m_forward = make(tr("Forward"), 1);
+    updateIcons();
+}
+
+void HistorySegment::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange)
+        updateIcons();
+}
+
+void HistorySegment::updateIcons()
+{
+    // Drawn from the symbol font rather than taken from the desktop's icon theme: the
+    // theme's first lookup costs a good share of the start-up time.
+    const QColor color = palette().color(QPalette::ButtonText);
+    const bool leftToRight = layoutDirection() == Qt::LeftToRight;
+    m_back->setIcon(trestle::AssetCatalog::symbolIcon(leftToRight ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right"), color));
+    m_forward->setIcon(trestle::AssetCatalog::symbolIcon(leftToRight ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), color));
 }
 
 QToolButton *HistorySegment::button(int segment) const

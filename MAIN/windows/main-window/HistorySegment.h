@@ -23,7 +23,13 @@ public:
 signals:
     void pressed(int segment);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The chevrons in the palette's button text colour.
+    void updateIcons();
+
     QToolButton *m_back = nullptr;
     QToolButton *m_forward = nullptr;
     int m_selected = -1;

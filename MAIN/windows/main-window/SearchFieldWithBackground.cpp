@@ -1,10 +1,11 @@
 #include "MAIN/windows/main-window/SearchFieldWithBackground.h"
 
+#include "Trestle/AssetCatalog.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 
 SearchFieldWithBackground::SearchFieldWithBackground(QWidget *parent)
     : QLineEdit(parent)
@@ -13,7 +14,8 @@ SearchFieldWithBackground::SearchFieldWithBackground(QWidget *parent)
     setClearButtonEnabled(true);
     setPlaceholderText(tr("Search"));
     setAttribute(Qt::WA_MacShowFocusRect, false);
-    addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::LeadingPosition);
+    m_searchIcon = addAction(QIcon(), QLineEdit::LeadingPosition);
+    updateSearchIcon();
     setMinimumHeight(26);
     setTextMargins(2, 0, 2, 0);
 }
@@ -58,8 +60,16 @@ void SearchFieldWithBackground::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
+void SearchFieldWithBackground::updateSearchIcon()
+{
+    m_searchIcon->setIcon(
+        trestle::AssetCatalog::symbolIcon(QStringLiteral("magnifyingglass"), palette().color(QPalette::PlaceholderText)));
+}
+
 bool SearchFieldWithBackground::event(QEvent *event)
 {
+    if (event->type() == QEvent::PaletteChange)
+        updateSearchIcon();
     // Tab completion key (the platform's "complete:") must reach keyPressEvent instead of
     // moving the focus; Escape likewise, so the owner can close its list.
     if (event->type() == QEvent::ShortcutOverride) {

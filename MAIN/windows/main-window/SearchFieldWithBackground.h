@@ -26,4 +26,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
+
+private:
+    void updateSearchIcon();
+
+    QAction *m_searchIcon = nullptr;
 };
