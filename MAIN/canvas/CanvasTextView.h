@@ -82,12 +82,6 @@ public:
     void dimSelectedExamples(std::optional<trestle::TextRange> range, bool useCurrentSelection);
 
     // --- links ----------------------------------------------------------------------------
-    // A click on a link: "anchor://" links go to their topic, https links to the
-    // desktop's browser, anything else is refused.
-    void clickedOnLink(const QString &href);
-    void followLink(const QString &href, bool newTab);
-    // Whether a link goes to a topic of the documentation ("anchor://").
-    static bool isAnchorLink(const QString &href);
     // The link the selection lies in, as after a click on it; empty otherwise.
     QString selectedLink() const;
     // Where "[ANCHOR:name" stands in the text; case-sensitive.
@@ -98,6 +92,11 @@ public:
     void positionCodeBlockButtons();
     void copyCode(QAbstractButton *sender);
     void playCode(QAbstractButton *sender);
+
+signals:
+    // The reader activated a link: clicked it (button: left or middle) or pressed Return on
+    // it (button: none), with these modifiers held. The canvas decides where it goes.
+    void linkActivated(const QString &href, Qt::KeyboardModifiers modifiers, Qt::MouseButton button);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

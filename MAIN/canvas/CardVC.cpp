@@ -101,6 +101,12 @@ std::unique_ptr<CardVC> CardVC::create(LoadSource source, CardType type, const T
         return nullptr;
     card->m_view->setController(card.get());
     if (CanvasTextView *text = card->m_view->textView()) {
+        // The canvas decides where an activated link goes.
+        connect(text, &CanvasTextView::linkActivated, card.get(),
+                [text](const QString &href, Qt::KeyboardModifiers modifiers, Qt::MouseButton button) {
+                    if (CanvasVC *canvas = CanvasVC::enclosing(text))
+                        canvas->activateLink(href, modifiers, button);
+                });
         // A new selection is where find in page goes on from.
         connect(text, &QTextEdit::selectionChanged, card.get(), [text] {
             CanvasVC *canvas = CanvasVC::enclosing(text);
@@ -218,8 +224,8 @@ void CardVC::clearTextSelection()
 
 void CardVC::openLinkInNewTab(const QString &href)
 {
-    if (CanvasTextView *text = m_view ? m_view->textView() : nullptr)
-        text->followLink(href, true);
+    if (CanvasVC *canvas = m_view ? CanvasVC::enclosing(m_view) : nullptr)
+        canvas->followLink(href, true);
 }
 
 void CardVC::copyFullcodeToClipboard()

@@ -361,17 +361,17 @@ TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
 {
     CanvasUnderTest tab;
     const TopicPtr page = stackPage();
-    CanvasTextView *text = showBesideTextField(tab, page);
+    showBesideTextField(tab, page);
 
-    text->clickedOnLink(QStringLiteral("https://developer.example.org/doc"));
-    text->clickedOnLink(QStringLiteral("mailto:someone@example.org"));
-    text->clickedOnLink(QStringLiteral("file:///etc/passwd"));
+    tab.canvas.openLink(QStringLiteral("https://developer.example.org/doc"));
+    tab.canvas.openLink(QStringLiteral("mailto:someone@example.org"));
+    tab.canvas.openLink(QStringLiteral("file:///etc/passwd"));
     EXPECT_EQ(services.openedUrls, QList<QUrl>{QUrl(QStringLiteral("https://developer.example.org/doc"))});
     EXPECT_EQ(services.consoleLines.size(), 2);
 
     // The topic code keeps its capitals.
-    text->clickedOnLink(QStringLiteral("anchor://TextField"));
-    text->followLink(QStringLiteral("anchor://Stack/init-1"), true);
+    tab.canvas.openLink(QStringLiteral("anchor://TextField"));
+    tab.canvas.followLink(QStringLiteral("anchor://Stack/init-1"), true);
     ASSERT_EQ(tab.host.loads.size(), 2);
     EXPECT_EQ(tab.host.loads[0].topic, textField);
     EXPECT_FALSE(tab.host.loads[0].newTab);
@@ -379,9 +379,48 @@ TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
     EXPECT_EQ(tab.host.loads[1].topic, page->subtopics().first());
     EXPECT_TRUE(tab.host.loads[1].newTab);
 
-    text->clickedOnLink(QStringLiteral("anchor://textfield"));
+    tab.canvas.openLink(QStringLiteral("anchor://textfield"));
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(services.consoleLines.last(), QStringLiteral("anchor://textfield"));
+}
+
+// Ctrl or the middle button asks for a new tab: topic links open in one, a click asking for
+// one on a web link opens nothing, and Ctrl+Return on a web link still opens it.
+TEST_F(CanvasWidgetTest, ActivatedLinksGoByButtonAndModifiers)
+{
+    CanvasUnderTest tab;
+    showBesideTextField(tab, stackPage());
+    const QString topicLink = QStringLiteral("anchor://TextField");
+    const QString webLink = QStringLiteral("https://developer.example.org/doc");
+    struct Case
+    {
+        QString href;
+        Qt::KeyboardModifiers modifiers;
+        Qt::MouseButton button;
+        qsizetype loads;
+        bool newTab;
+        qsizetype openedUrls;
+    };
+    const Case cases[] = {
+        {topicLink, Qt::NoModifier, Qt::LeftButton, 1, false, 0},
+        {topicLink, Qt::ControlModifier, Qt::NoButton, 1, true, 0},
+        {topicLink, Qt::NoModifier, Qt::MiddleButton, 1, true, 0},
+        {webLink, Qt::NoModifier, Qt::LeftButton, 0, false, 1},
+        {webLink, Qt::ControlModifier, Qt::LeftButton, 0, false, 0},
+        {webLink, Qt::NoModifier, Qt::MiddleButton, 0, false, 0},
+        {webLink, Qt::ControlModifier, Qt::NoButton, 0, false, 1},
+    };
+    for (const Case &c : cases) {
+        tab.host.loads.clear();
+        services.openedUrls.clear();
+        tab.canvas.activateLink(c.href, c.modifiers, c.button);
+        const std::string what = c.href.toStdString() + " " + std::to_string(int(c.modifiers)) + " "
+            + std::to_string(int(c.button));
+        ASSERT_EQ(tab.host.loads.size(), c.loads) << what;
+        if (c.loads > 0)
+            EXPECT_EQ(tab.host.loads[0].newTab, c.newTab) << what;
+        EXPECT_EQ(services.openedUrls.size(), c.openedUrls) << what;
+    }
 }
 
 TEST_F(CanvasWidgetTest, ClicksAndReturnFollowLinksCtrlAndMiddleClickInANewTab)
@@ -484,11 +523,10 @@ TEST_F(CanvasWidgetTest, LinksToFilteredTopicsWarnUntilTheWarningIsSwitchedOff)
     const TopicPtr page = stackPage();
     tab.host.tocTreeTopics = {page};
     show(tab, page);
-    CanvasTextView *text = card(tab, CardType::main)->textView();
     // Broken is in the fixtures' table of contents but not in this tab's sidebar.
     RecordingAlertPresenter alerts;
     alerts.response = AlertResponse::firstButton;
-    text->clickedOnLink(QStringLiteral("anchor://Broken"));
+    tab.canvas.openLink(QStringLiteral("anchor://Broken"));
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(alerts.requests.first().messageText, QStringLiteral("Link Destination Hidden"));
     EXPECT_EQ(alerts.requests.first().buttonTitles, QStringList{QStringLiteral("Continue")});
@@ -497,9 +535,9 @@ TEST_F(CanvasWidgetTest, LinksToFilteredTopicsWarnUntilTheWarningIsSwitchedOff)
     EXPECT_EQ(tab.host.loads.first().topic->code(), QStringLiteral("Broken"));
 
     alerts.suppressionChecked = true;
-    text->clickedOnLink(QStringLiteral("anchor://Broken"));
+    tab.canvas.openLink(QStringLiteral("anchor://Broken"));
     EXPECT_TRUE(Preferences::filteredLinkWarning());
-    text->clickedOnLink(QStringLiteral("anchor://Broken"));
+    tab.canvas.openLink(QStringLiteral("anchor://Broken"));
     EXPECT_EQ(alerts.requests.size(), 2);
     EXPECT_EQ(tab.host.loads.size(), 3);
 }
