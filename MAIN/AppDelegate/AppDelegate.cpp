@@ -108,7 +108,7 @@ bool AppDelegate::debugFlag()
 
 QString AppDelegate::developerSourceFolderPath()
 {
-    return CanvasServices::current().developerSourceFolderPath();
+    return CanvasServices::developerSourceFolderPath();
 }
 
 // --- launch ----------------------------------------------------------------------------------

@@ -114,7 +114,7 @@ qsizetype textLength(const QTextDocument &document)
 
 } // namespace
 
-CanvasTextView::CanvasTextView(QWidget *parent) : QTextEdit(parent)
+CanvasTextView::CanvasTextView(CanvasServices &services, QWidget *parent) : QTextEdit(parent), m_services(services)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
@@ -347,7 +347,7 @@ void CanvasTextView::copySelectionAsRichText()
 {
     // Only a copy that worked replaces what the clipboard holds.
     if (QMimeData *data = richTextOfSelection())
-        CanvasServices::current().setClipboard(data);
+        m_services.setClipboard(data);
 }
 
 QMimeData *CanvasTextView::createMimeDataFromSelection() const
@@ -400,7 +400,7 @@ void CanvasTextView::keyPressEvent(QKeyEvent *event)
         selectAll();
         // Desktops that have a primary selection expect every selection in it.
         if (QMimeData *data = richTextOfSelection())
-            CanvasServices::current().setPrimarySelection(data);
+            m_services.setPrimarySelection(data);
         event->accept();
         return;
     }
@@ -570,9 +570,8 @@ void CanvasTextView::positionCodeBlockButtons()
 
 void CanvasTextView::copyCode(QAbstractButton *sender)
 {
-    CanvasServices &services = CanvasServices::current();
     // Command is Ctrl here.
-    const bool commandHeld = services.keyboardModifiers().testFlag(Qt::ControlModifier);
+    const bool commandHeld = m_services.keyboardModifiers().testFlag(Qt::ControlModifier);
     const bool inverse = Preferences::inverseCopyBehavior();
     const StringMarker *marker = markerOf(sender);
     if (!marker)
@@ -595,7 +594,7 @@ void CanvasTextView::copyCode(QAbstractButton *sender)
         if (!data)
             return;
     }
-    services.setClipboard(data);
+    m_services.setClipboard(data);
 }
 
 void CanvasTextView::playCode(QAbstractButton *sender)
@@ -607,5 +606,5 @@ void CanvasTextView::playCode(QAbstractButton *sender)
         marker->textUpTo(*document(), trestle::endPlaygroundPattern);
     if (!code)
         return;
-    exportPlayground(code->toPlainText(), false);
+    exportPlayground(m_services, code->toPlainText(), false);
 }

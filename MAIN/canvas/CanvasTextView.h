@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class CanvasServices;
 class CardView;
 #include <QAbstractButton>
 
@@ -29,7 +30,8 @@ public:
     // Space kept free at both sides of every line.
     static constexpr qreal lineFragmentPadding = 5;
 
-    explicit CanvasTextView(QWidget *parent = nullptr);
+    // services: the clipboard and desktop the text copies and exports to; not owned.
+    explicit CanvasTextView(CanvasServices &services, QWidget *parent = nullptr);
 
     bool isCollapsed() const { return m_collapsed; }
     void setCollapsed(bool collapsed) { m_collapsed = collapsed; }
@@ -122,6 +124,7 @@ private:
     QMimeData *richTextOfSelection() const;
     void showCardText(std::unique_ptr<QTextDocument> text);
 
+    CanvasServices &m_services;
     bool m_collapsed = false;
     QList<QRectF> m_holes;
     QList<CodeBlockButtons> m_codeBlockButtons;

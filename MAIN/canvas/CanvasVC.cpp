@@ -85,7 +85,8 @@ QRect frameOf(const CardView *view)
 
 } // namespace
 
-CanvasVC::CanvasVC(QObject *parent) : QObject(parent), m_view(new RootView(this)), m_finder(new PageFinder(this))
+CanvasVC::CanvasVC(CanvasServices &services, QObject *parent)
+    : QObject(parent), m_services(services), m_view(new RootView(this)), m_finder(new PageFinder(this, services))
 {
 }
 
@@ -113,7 +114,7 @@ void CanvasVC::setUpScrollView()
     area->setWidgetResizable(false);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setWidget(new CanvasView);
+    area->setWidget(new CanvasView(m_services));
     area->setGeometry(m_view->rect());
     // Delivered on a later turn of the event loop, as the platform's bounds notifications
     // are: a relayout has finished by the time its own scroll is seen.
@@ -396,10 +397,10 @@ void CanvasVC::openLink(const QString &href)
     }
     const QUrl url(href);
     if (url.isValid() && url.scheme() == QLatin1String("https")) {
-        CanvasServices::current().openUrl(url);
+        m_services.openUrl(url);
         return;
     }
-    CanvasServices::current().consoleLine(QStringLiteral("Refused to open link: ") + href);
+    m_services.consoleLine(QStringLiteral("Refused to open link: ") + href);
 }
 
 void CanvasVC::followLink(const QString &href, bool newTab)
@@ -421,8 +422,8 @@ void CanvasVC::followLink(const QString &href, bool newTab)
         scrollTo(fullcode, true, 0, 0.3, {});
         return;
     case LinkTarget::Action::unknown:
-        CanvasServices::current().beep();
-        CanvasServices::current().consoleLine(href);
+        m_services.beep();
+        m_services.consoleLine(href);
         return;
     case LinkTarget::Action::hiddenByFilter:
         break;

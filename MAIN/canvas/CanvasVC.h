@@ -15,6 +15,7 @@
 class QRect;
 
 class CanvasHost;
+class CanvasServices;
 class CanvasView;
 class CardVC;
 class CardView;
@@ -31,7 +32,8 @@ class CanvasVC : public QObject, public FindBarContainer
     Q_OBJECT
 
 public:
-    explicit CanvasVC(QObject *parent = nullptr);
+    // services: the clipboard, desktop and console the canvas and its cards use; not owned.
+    explicit CanvasVC(CanvasServices &services, QObject *parent = nullptr);
     ~CanvasVC() override;
 
     // The root view; it gives the scroll view its own size (less the find bar) and lays the
@@ -40,6 +42,7 @@ public:
     // The window's main view controller; not owned (it owns this controller).
     CanvasHost *host() const { return m_host; }
     void setHost(CanvasHost *host) { m_host = host; }
+    CanvasServices &services() const { return m_services; }
 
     void setUpScrollView();
     QScrollArea *scrollView() const { return m_scrollView; }
@@ -117,6 +120,7 @@ private:
     // Where scrollTo puts the visible area's top for a card.
     qreal placeOf(const CardVC *card, const std::optional<QString> &anchor, double percent) const;
 
+    CanvasServices &m_services;
     QPointer<QWidget> m_view;
     QPointer<QScrollArea> m_scrollView;
     QPointer<QWidget> m_findBar;

@@ -106,7 +106,7 @@ void paintShadow(QPainter &painter, const QRectF &outline, const QColor &color)
 
 const QString CanvasView::nothingSelectedText = QStringLiteral("Nothing Selected");
 
-CanvasView::CanvasView(QWidget *parent) : QWidget(parent)
+CanvasView::CanvasView(CanvasServices &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
     setAutoFillBackground(false);
     // The cards hang from the top: a page that grows or shrinks at its end as its cards are
@@ -193,7 +193,7 @@ bool CanvasView::buildSlot(size_t index)
 {
     CardSlot &slot = m_slots[index];
     std::unique_ptr<CardVC> card =
-        CardVC::create(m_source, slot.type, slot.topic, true, m_filterName, slot.collapsed, textWidth());
+        CardVC::create(m_services, m_source, slot.type, slot.topic, true, m_filterName, slot.collapsed, textWidth());
     if (!card) {
         m_slots.erase(m_slots.begin() + qsizetype(index));
         return false;

@@ -79,7 +79,7 @@ protected:
 
 TEST_F(CanvasWidgetTest, BuildsOneCardPerDocumentAndAnchoredLeaf)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     const TopicPtr page = stackPage();
     show(tab, page);
     QStringList descriptions;
@@ -102,7 +102,7 @@ TEST_F(CanvasWidgetTest, BuildsOneCardPerDocumentAndAnchoredLeaf)
 
 TEST_F(CanvasWidgetTest, APageFromTheBookmarkSidebarNamesTheContainerOnEveryCard)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     // init-1 is an entry of the view Stack in the fixtures' table of contents; ghost is not.
     const TopicPtr page = makeTopic(QStringLiteral("Stack"), QStringLiteral("Stack"), std::nullopt,
                                     {makeTopic(QStringLiteral("init"), QStringLiteral("Stack"), QStringLiteral("init-1")),
@@ -123,7 +123,7 @@ TEST_F(CanvasWidgetTest, APageFromTheBookmarkSidebarNamesTheContainerOnEveryCard
 
 TEST_F(CanvasWidgetTest, StacksCardsWithTheMarginsAndKeepsTheLastOneScrollable)
 {
-    CanvasUnderTest tab(QSize(700, 400));
+    CanvasUnderTest tab(services, QSize(700, 400));
     show(tab, stackPage());
     const DocMargins canvasMargins = Preferences::canvasMargins();
     const DocMargins cardMargins = Preferences::cardMargins();
@@ -151,7 +151,7 @@ TEST_F(CanvasWidgetTest, StacksCardsWithTheMarginsAndKeepsTheLastOneScrollable)
 
 TEST_F(CanvasWidgetTest, ACollapsedEntryShowsItsCollapsedPart)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     const TopicPtr page = stackPage();
     tab.host.history.current()->setCollapsed(page->subtopics().at(0), std::nullopt, true);
     show(tab, page);
@@ -166,7 +166,7 @@ TEST_F(CanvasWidgetTest, LiveExamplesSitOnTheirReservedLines)
 {
     for (const bool off : {false, true}) {
         Preferences::setLiveExamplesOff(off);
-        CanvasUnderTest tab(QSize(900, 600));
+        CanvasUnderTest tab(services, QSize(900, 600));
         show(tab, stackPage());
         CardView *main = card(tab, CardType::main);
         ASSERT_EQ(main->examples().size(), 1);
@@ -201,7 +201,7 @@ TEST_F(CanvasWidgetTest, LiveExamplesSitOnTheirReservedLines)
 TEST_F(CanvasWidgetTest, ShownPagesFollowTheLiveExamplesSettingBothWays)
 {
     Preferences::setLiveExamplesOff(false);
-    CanvasUnderTest tab(QSize(900, 600));
+    CanvasUnderTest tab(services, QSize(900, 600));
     show(tab, stackPage());
     CardView *main = card(tab, CardType::main);
     const QRect place = main->examples().first().viewAndSnippet.hostingView()->geometry();
@@ -221,7 +221,7 @@ TEST_F(CanvasWidgetTest, ShownPagesFollowTheLiveExamplesSettingBothWays)
 
 TEST_F(CanvasWidgetTest, AnExampleWithoutWidthIsAsWideAsTheText)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CardView *main = card(tab, CardType::main);
     CanvasTextView *text = main->textView();
@@ -233,7 +233,7 @@ TEST_F(CanvasWidgetTest, AnExampleWithoutWidthIsAsWideAsTheText)
 
 TEST_F(CanvasWidgetTest, CodeBlocksCarryTheirButtons)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     const QList<QAbstractButton *> copies = text->clipboardButtons();
@@ -257,7 +257,7 @@ TEST_F(CanvasWidgetTest, CodeBlocksCarryTheirButtons)
 
 TEST_F(CanvasWidgetTest, CopiesCodeAsPlainTextOrRichTextByCtrlAndSetting)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     QAbstractButton *copy = text->clipboardButtons().first();
@@ -296,7 +296,7 @@ TEST_F(CanvasWidgetTest, CopiesCodeAsPlainTextOrRichTextByCtrlAndSetting)
 
 TEST_F(CanvasWidgetTest, ACopyThatCannotBeMadeLeavesTheClipboardAlone)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     auto *previous = new QMimeData;
@@ -319,7 +319,7 @@ TEST_F(CanvasWidgetTest, ACopyThatCannotBeMadeLeavesTheClipboardAlone)
 
 TEST_F(CanvasWidgetTest, CopiesASelectionAsRichTextWithExamplesAsPictures)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
@@ -359,7 +359,7 @@ TEST_F(CanvasWidgetTest, CopiesASelectionAsRichTextWithExamplesAsPictures)
 
 TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     const TopicPtr page = stackPage();
     showBesideTextField(tab, page);
 
@@ -388,7 +388,7 @@ TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
 // one on a web link opens nothing, and Ctrl+Return on a web link still opens it.
 TEST_F(CanvasWidgetTest, ActivatedLinksGoByButtonAndModifiers)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     showBesideTextField(tab, stackPage());
     const QString topicLink = QStringLiteral("anchor://TextField");
     const QString webLink = QStringLiteral("https://developer.example.org/doc");
@@ -425,7 +425,7 @@ TEST_F(CanvasWidgetTest, ActivatedLinksGoByButtonAndModifiers)
 
 TEST_F(CanvasWidgetTest, ClicksAndReturnFollowLinksCtrlAndMiddleClickInANewTab)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     const TopicPtr page = stackPage();
     CanvasTextView *text = showBesideTextField(tab, page);
     auto document = std::make_unique<QTextDocument>();
@@ -479,7 +479,7 @@ TEST_F(CanvasWidgetTest, ClicksAndReturnFollowLinksCtrlAndMiddleClickInANewTab)
 
 TEST_F(CanvasWidgetTest, WrappedCodeKeepsItsIndentAndStaysClearOfTheButtons)
 {
-    CanvasUnderTest tab(QSize(420, 600));
+    CanvasUnderTest tab(services, QSize(420, 600));
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     auto document = std::make_unique<QTextDocument>();
@@ -519,7 +519,7 @@ TEST_F(CanvasWidgetTest, WrappedCodeKeepsItsIndentAndStaysClearOfTheButtons)
 
 TEST_F(CanvasWidgetTest, LinksToFilteredTopicsWarnUntilTheWarningIsSwitchedOff)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     const TopicPtr page = stackPage();
     tab.host.tocTreeTopics = {page};
     show(tab, page);
@@ -544,7 +544,7 @@ TEST_F(CanvasWidgetTest, LinksToFilteredTopicsWarnUntilTheWarningIsSwitchedOff)
 
 TEST_F(CanvasWidgetTest, AnchorsAreFoundByCaseSensitivePrefix)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     EXPECT_TRUE(text->anchorRect(QStringLiteral("details")).has_value());
@@ -555,7 +555,7 @@ TEST_F(CanvasWidgetTest, AnchorsAreFoundByCaseSensitivePrefix)
 
 TEST_F(CanvasWidgetTest, AClickInCardTextMovesTheSearchStart)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     PageFinder *finder = tab.canvas.finder();
     finder->refreshSearchableBlocks();
@@ -574,7 +574,7 @@ TEST_F(CanvasWidgetTest, AClickInCardTextMovesTheSearchStart)
 TEST_F(CanvasWidgetTest, AClickInAnExampleSnippetMovesTheSearchStart)
 {
     SnippetExamples examples;
-    CanvasUnderTest tab(QSize(900, 900));
+    CanvasUnderTest tab(services, QSize(900, 900));
     const TopicPtr page = makeTopic(QStringLiteral("Finder"), QStringLiteral("Finder"), std::nullopt,
                                     {makeTopic(QStringLiteral("beta"), QStringLiteral("Finder"), QStringLiteral("beta"))});
     show(tab, page);

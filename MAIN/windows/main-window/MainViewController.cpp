@@ -34,14 +34,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-MainViewController::MainViewController(BookmarkHooks hooks, QWidget *parent)
+MainViewController::MainViewController(BookmarkHooks hooks, CanvasServices &canvasServices, QWidget *parent)
     : QWidget(parent)
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("MainViewController"));
     TopicList all = TocStorage::shared().allTopics();
     m_tocTreeTopics = linkParents(all);
-    m_canvasViewController = new CanvasVC(this);
+    m_canvasViewController = new CanvasVC(canvasServices, this);
     buildView();
 }
 

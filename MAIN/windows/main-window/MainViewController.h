@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class CanvasServices;
 class CanvasVC;
 class CardVC;
 class LoaderOperation;
@@ -58,7 +59,8 @@ public:
         std::function<void(SidebarOutlineView *, bool animated)> updateFlags;
     };
 
-    explicit MainViewController(BookmarkHooks hooks, QWidget *parent = nullptr);
+    // canvasServices: what the tab's canvas reaches the desktop through; not owned.
+    MainViewController(BookmarkHooks hooks, CanvasServices &canvasServices, QWidget *parent = nullptr);
     ~MainViewController() override;
 
     // --- fields -----------------------------------------------------------------------
