@@ -50,7 +50,7 @@ void Loader::openTabGroup(LoadSource source, QList<TabContentsPtr> tabs, std::op
         content->resolveTabTopics(tab);
         if (tab->requestedTopic()) {
             if (tab->groupType == TabContents::GroupType::bookmarks)
-                content->sidebarFavorites();
+                content->sidebarBookmarks();
             else
                 content->sidebarTopics();
             content->loadTopic(source, tab->requestedTopic(), false);
@@ -75,7 +75,7 @@ MainWindowController *Loader::openInNewTab(LoadSource source, const TopicPtr &to
 
     MainViewController *content = controller->contentViewController();
     if (segment != 0)
-        content->sidebarFavorites();
+        content->sidebarBookmarks();
     else
         content->sidebarTopics();
     if (filterId) {

@@ -241,7 +241,7 @@ bool MainViewController::isShowingNothingSelected() const
 void MainViewController::sidebarSegmentAction(int index)
 {
     if (index != 0)
-        sidebarFavorites();
+        sidebarBookmarks();
     else
         sidebarTopics();
 }
@@ -251,7 +251,7 @@ void MainViewController::sidebarTopics()
     showSidebar(0);
 }
 
-void MainViewController::sidebarFavorites()
+void MainViewController::sidebarBookmarks()
 {
     showSidebar(1);
 }
@@ -264,7 +264,7 @@ void MainViewController::showTableOfContents()
 
 void MainViewController::showBookmarks()
 {
-    sidebarFavorites();
+    sidebarBookmarks();
     m_bookmarkTreeView->setFocus(Qt::ShortcutFocusReason);
 }
 
@@ -631,7 +631,7 @@ bool MainViewController::canvasRevealInSidebar(const TopicPtr &topic, bool inBoo
 {
     SidebarOutlineView *outline = inBookmarks ? m_bookmarkTreeView : m_tocTreeView;
     if (inBookmarks)
-        sidebarFavorites();
+        sidebarBookmarks();
     else
         sidebarTopics();
     if (!topic)

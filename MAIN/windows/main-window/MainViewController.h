@@ -103,7 +103,7 @@ public:
     // --- sidebar ----------------------------------------------------------------------
     void sidebarSegmentAction(int index);
     void sidebarTopics();
-    void sidebarFavorites();
+    void sidebarBookmarks();
     // The menu commands: the tree shown, with the keyboard focus in it.
     void showTableOfContents();
     void showBookmarks();
@@ -165,7 +165,7 @@ public:
     const TopicList &canvasTocTreeTopics() const override { return m_tocTreeTopics; }
     const TopicList &canvasBookmarkTreeTopics() const override { return m_bookmarkTreeTopics; }
     bool canvasRevealInSidebar(const TopicPtr &topic, bool inBookmarks) override;
-    void canvasShowBookmarksSidebar() override { sidebarFavorites(); }
+    void canvasShowBookmarksSidebar() override { sidebarBookmarks(); }
 
     // Ctrl is what the Command key is on this desktop.
     static bool isCommandHeld(Qt::KeyboardModifiers modifiers) { return modifiers & Qt::ControlModifier; }

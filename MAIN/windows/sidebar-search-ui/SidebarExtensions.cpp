@@ -201,7 +201,7 @@ void fillTocContextMenu(MainViewController *controller, QMenu *menu, const QMode
     };
     actions.addToNewBookmarkFolder = [self](qint64 parentId, const TopicPtr &topic) {
         if (self)
-            self->sidebarFavorites();
+            self->sidebarBookmarks();
         BookmarkMenus::addToNewBookmarkFolder(BookmarkManager::shared(), parentId, topic);
     };
     setOutlineActions(actions, controller, outline);

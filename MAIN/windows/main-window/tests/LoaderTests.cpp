@@ -99,7 +99,7 @@ TEST(Loader, newTabGoesRightAfterTheMainWindowWithTheOldestWindowsSidebar)
     ShellFixture shell;
     MainWindowController *first = Loader::openNewWindow();
     first->makeKeyAndOrderFront();
-    first->contentViewController()->sidebarFavorites();
+    first->contentViewController()->sidebarBookmarks();
     MainWindowController *second = Loader::openInNewTab(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Text")), std::nullopt);
     EXPECT_EQ(second->contentViewController()->sidebarSegment()->selectedSegment(), 1)
         << "the mode of the oldest window is copied";

@@ -188,7 +188,7 @@ TEST(Navigation, revealInSidebarSelectsAnyRowTheFirstOneToo)
     const TopicPtr first = model->topic(model->index(0, 0));
     const TopicPtr entry = ShellFixture::topic(QStringLiteral("Text"), QStringLiteral("init-1"));
     for (const TopicPtr &topic : {first, entry}) {
-        tab.content->sidebarFavorites();
+        tab.content->sidebarBookmarks();
         outline->selectionModel()->clearSelection();
         EXPECT_TRUE(tab.content->canvasRevealInSidebar(topic, false)) << topic->fullcode().toStdString();
         EXPECT_EQ(tab.content->sidebarTabView()->currentIndex(), 0);

@@ -417,7 +417,7 @@ TEST_F(SidebarSearchTest, DropIndicatorShowsWhereTheDropLands)
         std::make_shared<BookmarkFolder>(3, "Stacks", BookmarkFolder::Color::red, QStringList{"Image"})};
     MainWindowController *window = openWindow();
     MainViewController *content = window->contentViewController();
-    content->sidebarFavorites();
+    content->sidebarBookmarks();
     SidebarOutlineView *outline = content->bookmarkTreeView();
     const auto *model = qobject_cast<BookmarkOutlineModel *>(outline->model());
     QApplication::processEvents();
