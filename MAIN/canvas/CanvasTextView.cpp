@@ -17,7 +17,7 @@
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/preferences/settings/Preferences.h"
 
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/FontSubstitution.h"
 #include "Trestle/Markup.h"
 #include "Trestle/RtfWriter.h"
@@ -125,8 +125,8 @@ CanvasTextView::CanvasTextView(CanvasServices &services, QWidget *parent) : QTex
     setLineWrapMode(QTextEdit::WidgetWidth);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setMouseTracking(true);
-    applyAppearance(trestle::Appearance::shared().isDark());
-    connect(&trestle::Appearance::shared(), &trestle::Appearance::changed, this,
+    applyAppearance(trestle::DarkModeState::shared().isDark());
+    connect(&trestle::DarkModeState::shared(), &trestle::DarkModeState::changed, this,
             &CanvasTextView::applyAppearance);
     prepareDocument(*document());
     connect(this, &QTextEdit::selectionChanged, this,

@@ -2,7 +2,7 @@
 
 #include "MAIN/canvas/CanvasColors.h"
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -43,7 +43,7 @@ void Appearance::update()
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(dark ? darkPalette() : lightPalette());
     // Named colours and images resolve by it.
-    trestle::Appearance::shared().setDark(dark);
+    trestle::DarkModeState::shared().setDark(dark);
     emit changed(dark);
 }
 

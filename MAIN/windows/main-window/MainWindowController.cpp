@@ -11,7 +11,7 @@
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/TabSession.h"
 #include "MAIN/windows/main-window/WindowParts.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 
 #include <QAction>
@@ -114,7 +114,7 @@ MainWindowController::MainWindowController(std::shared_ptr<const WindowParts> pa
     m_content = new MainViewController(m_parts->bookmarks, *m_parts->canvasServices, this);
     column->addWidget(m_content, 1);
     filterToolbarItemChanged(false);
-    connect(&trestle::Appearance::shared(), &trestle::Appearance::changed, this,
+    connect(&trestle::DarkModeState::shared(), &trestle::DarkModeState::changed, this,
             [this] { filterToolbarItemChanged(m_filterActive); });
 }
 
