@@ -20,6 +20,7 @@
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/services/OperationQueue.h"
+#include "MAIN/windows/main-window/SidebarController.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TabService.h"
@@ -27,7 +28,6 @@
 #include "MAIN/windows/main-window/TopicOutlineModel.h"
 #include "MAIN/windows/main-window/TreeSegmentedControl.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -39,8 +39,6 @@ MainViewController::MainViewController(BookmarkHooks hooks, CanvasServices &canv
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("MainViewController"));
-    TopicList all = TocStorage::shared().allTopics();
-    m_tocTreeTopics = linkParents(all);
     m_canvasViewController = new CanvasVC(canvasServices, this);
     buildView();
 }
@@ -72,18 +70,15 @@ void MainViewController::buildView()
     m_sidebarTabView = new QStackedWidget(m_splitLH);
     sidebarLayout->addWidget(m_sidebarTabView, 1);
 
-    m_tocTreeView = new SidebarOutlineView(m_sidebarTabView);
-    m_tocTreeView->setObjectName(QStringLiteral("tocTreeView"));
-    m_bookmarkTreeView = new SidebarOutlineView(m_sidebarTabView);
-    m_bookmarkTreeView->setObjectName(QStringLiteral("bookmarkTreeView"));
-    m_tocModel = new TopicOutlineModel([this](const Topic *item) { return outlineChildren(item, m_tocTreeView); }, this);
-    auto bookmarkChildren = [this](const Topic *item) { return outlineChildren(item, m_bookmarkTreeView); };
-    m_bookmarkModel = m_hooks.makeBookmarkModel ? m_hooks.makeBookmarkModel(bookmarkChildren, this)
-                                                : new TopicOutlineModel(bookmarkChildren, this);
-    m_tocTreeView->setModel(m_tocModel);
-    m_bookmarkTreeView->setModel(m_bookmarkModel);
-    m_sidebarTabView->addWidget(m_tocTreeView);
-    m_sidebarTabView->addWidget(m_bookmarkTreeView);
+    SidebarController::BookmarkModelFactory makeBookmarkModel;
+    if (m_hooks.makeBookmarkModel)
+        makeBookmarkModel = [this](TopicOutlineModel::ChildrenSource children) {
+            return m_hooks.makeBookmarkModel(std::move(children), this);
+        };
+    TopicList all = TocStorage::shared().allTopics();
+    m_sidebar = new SidebarController(linkParents(all), m_sidebarTabView, makeBookmarkModel, this);
+    m_sidebarTabView->addWidget(m_sidebar->tocTreeView());
+    m_sidebarTabView->addWidget(m_sidebar->bookmarkTreeView());
 
     m_splitRH = new QWidget(m_splitView);
     m_splitRH->setObjectName(QStringLiteral("page"));
@@ -99,20 +94,34 @@ void MainViewController::buildView()
     connect(m_sidebarSegment, &TreeSegmentedControl::segmentActivated, this,
             &MainViewController::sidebarSegmentAction);
     connect(m_splitView, &QSplitter::splitterMoved, this, &MainViewController::splitViewDidResizeSubviews);
-    for (SidebarOutlineView *outline : {m_tocTreeView, m_bookmarkTreeView}) {
-        connect(outline->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this, outline] { outlineSelectionChanged(outline); });
-        connect(outline, &SidebarOutlineView::commandClicked, this, [this, outline](const QModelIndex &index) {
-            sidebarClicked(outline, outlineModel(outline)->topic(index), Qt::ControlModifier);
-        });
-    }
+    connect(m_sidebar, &SidebarController::topicChosen, this, &MainViewController::sidebarClicked);
     if (m_hooks.setUpSidebar)
         m_hooks.setUpSidebar(this);
 }
 
 TopicOutlineModel *MainViewController::outlineModel(const SidebarOutlineView *outline) const
 {
-    return outline == m_bookmarkTreeView ? m_bookmarkModel : m_tocModel;
+    return m_sidebar->outlineModel(outline);
+}
+
+const TopicList &MainViewController::tocTreeTopics() const
+{
+    return m_sidebar->tocTreeTopics();
+}
+
+const TopicList &MainViewController::bookmarkTreeTopics() const
+{
+    return m_sidebar->bookmarkTreeTopics();
+}
+
+SidebarOutlineView *MainViewController::tocTreeView() const
+{
+    return m_sidebar->tocTreeView();
+}
+
+SidebarOutlineView *MainViewController::bookmarkTreeView() const
+{
+    return m_sidebar->bookmarkTreeView();
 }
 
 MainWindowController *MainViewController::windowController() const
@@ -154,13 +163,9 @@ void MainViewController::awakeFromNib()
             if (self)
                 self->bookmarksDidChange(notification);
         });
-    if (m_hooks.bookmarkTree) {
-        const SidebarOutlineView::RowState rows = m_bookmarkTreeView->rowState();
-        // Copies: linking the parents of the table's own topics would hang them under folders.
-        TopicList tree = deepCopyTopics(m_hooks.bookmarkTree());
-        m_bookmarkTreeTopics = linkParents(tree);
-        reloadOutline(m_bookmarkTreeView, rows);
-    }
+    // Copies: linking the parents of the table's own topics would hang them under folders.
+    if (m_hooks.bookmarkTree)
+        m_sidebar->showBookmarkTree(deepCopyTopics(m_hooks.bookmarkTree()));
 }
 
 void MainViewController::viewDidLoad()
@@ -259,13 +264,13 @@ void MainViewController::sidebarBookmarks()
 void MainViewController::showTableOfContents()
 {
     sidebarTopics();
-    m_tocTreeView->setFocus(Qt::ShortcutFocusReason);
+    tocTreeView()->setFocus(Qt::ShortcutFocusReason);
 }
 
 void MainViewController::showBookmarks()
 {
     sidebarBookmarks();
-    m_bookmarkTreeView->setFocus(Qt::ShortcutFocusReason);
+    bookmarkTreeView()->setFocus(Qt::ShortcutFocusReason);
 }
 
 QWidget *MainViewController::shownSidebarTree() const
@@ -313,22 +318,12 @@ void MainViewController::splitViewDidResizeSubviews()
         setSidebarVisible(false);
 }
 
-void MainViewController::outlineSelectionChanged(SidebarOutlineView *outline)
-{
-    if (m_selectingProgrammatically)
-        return;
-    const QModelIndexList selected = outline->selectionModel()->selectedRows();
-    if (selected.isEmpty())
-        return;
-    sidebarClicked(outline, outlineModel(outline)->topic(selected.constFirst()), QApplication::keyboardModifiers());
-}
-
 void MainViewController::sidebarClicked(SidebarOutlineView *outline, TopicPtr topic,
                                         Qt::KeyboardModifiers modifiers)
 {
     if (!topic)
         return;
-    const LoadSource source = outline == m_bookmarkTreeView ? LoadSource::sidebarBookmark : LoadSource::sidebarTOC;
+    const LoadSource source = outline == bookmarkTreeView() ? LoadSource::sidebarBookmark : LoadSource::sidebarTOC;
     if (!isCommandHeld(modifiers)) {
         loadTopic(source, topic, false);
         return;
@@ -345,112 +340,19 @@ void MainViewController::canvasSetRequestedTopicFromCard(CardVC *card)
         syncSidebarSelection();
         return;
     }
-    clearSelection(m_bookmarkTreeView);
-    clearSelection(m_tocTreeView);
+    m_sidebar->clearSelections();
 }
 
 void MainViewController::syncSidebarSelection()
 {
     const TabContentsPtr entry = m_history.current();
-    const TopicPtr topic = entry->requestedTopic();
-    if (!topic)
-        return;
-    SidebarOutlineView *outline =
-        entry->groupType == TabContents::GroupType::bookmarks ? m_bookmarkTreeView : m_tocTreeView;
-    SidebarOutlineView *other = outline == m_tocTreeView ? m_bookmarkTreeView : m_tocTreeView;
-    // A filtered tab may show a page built from topics its outline does not hold; then
-    // both selections stay as they are.
-    if (!outlineModel(outline)->indexForTopic(topic.get()).isValid() && !topic->parent())
-        return;
-    expandParents(topic, outline);
-    selectInOutline(outline, topic);
-    clearSelection(other);
-}
-
-void MainViewController::selectInOutline(SidebarOutlineView *outline, const TopicPtr &topic)
-{
-    const QModelIndex index = outlineModel(outline)->indexForTopic(topic.get());
-    if (!index.isValid())
-        return;
-    m_selectingProgrammatically = true;
-    outline->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_selectingProgrammatically = false;
-    outline->scrollTo(index);
-}
-
-void MainViewController::clearSelection(SidebarOutlineView *outline)
-{
-    m_selectingProgrammatically = true;
-    outline->selectionModel()->clearSelection();
-    m_selectingProgrammatically = false;
-}
-
-void MainViewController::expandParents(const TopicPtr &topic, SidebarOutlineView *outline)
-{
-    const TopicPtr parent = topic ? topic->parent() : nullptr;
-    if (!parent || parent->name().isEmpty())
-        return;
-    expandParents(parent, outline);
-    const QModelIndex index = outlineModel(outline)->indexForTopic(parent.get());
-    if (index.isValid())
-        outline->expand(index);
-}
-
-TopicList MainViewController::outlineChildren(const Topic *item, const SidebarOutlineView *outline) const
-{
-    if (item)
-        return item->subtopics();
-    return outline == m_tocTreeView ? m_tocTreeTopics : m_bookmarkTreeTopics;
-}
-
-TopicList MainViewController::flattenTopics(const TopicList &topics)
-{
-    TopicList flat;
-    const std::function<void(const TopicList &)> walk = [&flat, &walk](const TopicList &level) {
-        for (const TopicPtr &topic : level) {
-            flat.append(topic);
-            walk(topic->subtopics());
-        }
-    };
-    walk(topics);
-    return flat;
-}
-
-TopicList MainViewController::expandedTopics(const SidebarOutlineView *outline) const
-{
-    const TopicOutlineModel *model = outlineModel(outline);
-    TopicList expanded;
-    for (const TopicPtr &topic : flattenTopics(outline == m_tocTreeView ? m_tocTreeTopics : m_bookmarkTreeTopics)) {
-        if (topic->subtopics().isEmpty())
-            continue;
-        const QModelIndex index = model->indexForTopic(topic.get());
-        if (index.isValid() && outline->isExpanded(index))
-            expanded.append(topic);
-    }
-    return expanded;
+    if (const TopicPtr topic = entry->requestedTopic())
+        m_sidebar->selectTopic(topic, entry->groupType == TabContents::GroupType::bookmarks);
 }
 
 QStringList MainViewController::expandedTocFullcodes() const
 {
-    QStringList codes;
-    for (const TopicPtr &topic : expandedTopics(m_tocTreeView))
-        codes.append(topic->fullcode());
-    return codes;
-}
-
-void MainViewController::reloadOutline(SidebarOutlineView *outline)
-{
-    reloadOutline(outline, outline->rowState());
-}
-
-void MainViewController::reloadOutline(SidebarOutlineView *outline, const SidebarOutlineView::RowState &rows)
-{
-    m_selectingProgrammatically = true;
-    outlineModel(outline)->reload();
-    // Open rows stay open and the selection stays; a bookmark folder not shown before
-    // opens as its topic says, so new folders show their contents.
-    outline->restoreRowState(rows, outline == m_bookmarkTreeView);
-    m_selectingProgrammatically = false;
+    return m_sidebar->expandedTocFullcodes();
 }
 
 // --- tab state and filter -------------------------------------------------------------------
@@ -458,21 +360,18 @@ void MainViewController::reloadOutline(SidebarOutlineView *outline, const Sideba
 void MainViewController::resolveTabTopics(const TabContentsPtr &entry)
 {
     if (entry)
-        entry->resolveTopics(m_tocTreeTopics, m_bookmarkTreeTopics);
+        entry->resolveTopics(tocTreeTopics(), bookmarkTreeTopics());
 }
 
 void MainViewController::updateFilterToolbarItem()
 {
     if (!m_filterToolbarItem)
         return;
-    const TabContentsPtr entry = m_history.currentIfAny();
     QString title = tr("No Filters");
     bool active = false;
-    if (entry && entry->filterId) {
-        if (const TopicFilterPtr filter = FilterManager::shared().filterWithId(*entry->filterId)) {
-            title = filter->name();
-            active = true;
-        }
+    if (const TopicFilterPtr filter = tabFilter()) {
+        title = filter->name();
+        active = true;
     }
     m_filterToolbarItem->setText(title);
     m_filterToolbarItem->setProperty("filterActive", active);
@@ -480,35 +379,18 @@ void MainViewController::updateFilterToolbarItem()
         window->filterToolbarItemChanged(active);
 }
 
-TopicList MainViewController::filteredCopy(const TopicList &topics) const
+TopicFilterPtr MainViewController::tabFilter() const
 {
     const TabContentsPtr entry = m_history.currentIfAny();
-    const TopicFilterPtr filter =
-        entry && entry->filterId ? FilterManager::shared().filterWithId(*entry->filterId) : nullptr;
-    if (!filter)
-        return topics;
-    TopicList copy = deepCopyTopics(topics);
-    linkParents(copy);
-    TopicList filtered = applyTopicFilter(filter.get(), copy);
-    linkParents(filtered);
-    pruneEmptyTopics(filtered);
-    return filtered;
+    return entry && entry->filterId ? FilterManager::shared().filterWithId(*entry->filterId) : nullptr;
 }
 
 void MainViewController::rebuildSidebarTopics()
 {
-    const SidebarOutlineView::RowState tocRows = m_tocTreeView->rowState();
-    const SidebarOutlineView::RowState bookmarkRows = m_bookmarkTreeView->rowState();
-    TopicList all = TocStorage::shared().allTopics();
-    linkParents(all);
-    m_tocTreeTopics = filteredCopy(all);
-    if (m_hooks.bookmarkTree) {
-        TopicList tree = deepCopyTopics(m_hooks.bookmarkTree());
-        linkParents(tree);
-        m_bookmarkTreeTopics = filteredCopy(tree);
-    }
-    reloadOutline(m_tocTreeView, tocRows);
-    reloadOutline(m_bookmarkTreeView, bookmarkRows);
+    std::optional<TopicList> bookmarkTree;
+    if (m_hooks.bookmarkTree)
+        bookmarkTree = deepCopyTopics(m_hooks.bookmarkTree());
+    m_sidebar->rebuildTrees(TocStorage::shared().allTopics(), std::move(bookmarkTree), tabFilter());
 }
 
 void MainViewController::applyTabFilter(bool reloadPage)
@@ -519,7 +401,7 @@ void MainViewController::applyTabFilter(bool reloadPage)
     if (!reloadPage)
         return;
     if (requested) {
-        const TopicList &tree = requested->type() == TopicType::bookmark ? m_bookmarkTreeTopics : m_tocTreeTopics;
+        const TopicList &tree = requested->type() == TopicType::bookmark ? bookmarkTreeTopics() : tocTreeTopics();
         if (const TopicPtr found = findTopicByFullcode(requested->fullcode(), tree)) {
             loadTopic(LoadSource::filterChange, found, true);
             return;
@@ -532,30 +414,16 @@ void MainViewController::applyTabFilter(bool reloadPage)
 
 void MainViewController::flagVisibilityDidChange()
 {
-    if (!isSelectedTab()) {
-        reloadOutline(m_tocTreeView);
-        reloadOutline(m_bookmarkTreeView);
-        return;
-    }
-    for (SidebarOutlineView *outline : {m_tocTreeView, m_bookmarkTreeView}) {
-        if (m_hooks.updateFlags)
-            m_hooks.updateFlags(outline, true);
-        else
-            outline->viewport()->update();
-    }
+    if (isSelectedTab())
+        m_sidebar->updateFlags(m_hooks.updateFlags);
+    else
+        m_sidebar->reloadOutlines();
 }
 
 void MainViewController::bookmarksDidChange(const Notification &notification)
 {
-    if (m_hooks.bookmarkTree) {
-        const SidebarOutlineView::RowState rows = m_bookmarkTreeView->rowState();
-        TopicList tree = deepCopyTopics(m_hooks.bookmarkTree());
-        linkParents(tree);
-        tree = filteredCopy(tree);
-        mergeTopicTree(tree, m_bookmarkTreeTopics);
-        linkParents(m_bookmarkTreeTopics);
-        reloadOutline(m_bookmarkTreeView, rows);
-    }
+    if (m_hooks.bookmarkTree)
+        m_sidebar->mergeBookmarkTree(deepCopyTopics(m_hooks.bookmarkTree()), tabFilter());
     const QStringList affected = m_hooks.affectedFolderIds ? m_hooks.affectedFolderIds(notification) : QStringList();
     if (TabService *service = AppServices::tabService()) {
         for (MainWindowController *window : service->windowControllers())
@@ -568,11 +436,11 @@ void MainViewController::bookmarksDidChange(const Notification &notification)
     MainWindowController *main = service ? service->mainWindow() : nullptr;
     if (main ? main->contentViewController() != this : windowController() != nullptr)
         return;
-    const TopicPtr topic = findTopicByCode(QString::number(*folder), m_bookmarkTreeTopics);
+    const TopicPtr topic = findTopicByCode(QString::number(*folder), bookmarkTreeTopics());
     if (!topic)
         return;
-    expandParents(topic, m_bookmarkTreeView);
-    const QModelIndex index = m_bookmarkModel->indexForTopic(topic.get());
+    m_sidebar->expandParents(topic, bookmarkTreeView());
+    const QModelIndex index = outlineModel(bookmarkTreeView())->indexForTopic(topic.get());
     if (index.isValid() && m_hooks.editBookmarkName)
         m_hooks.editBookmarkName(this, index);
 }
@@ -629,21 +497,11 @@ void MainViewController::canvasSetWindowTitle(const QString &title)
 
 bool MainViewController::canvasRevealInSidebar(const TopicPtr &topic, bool inBookmarks)
 {
-    SidebarOutlineView *outline = inBookmarks ? m_bookmarkTreeView : m_tocTreeView;
     if (inBookmarks)
         sidebarBookmarks();
     else
         sidebarTopics();
-    if (!topic)
-        return false;
-    expandParents(topic, outline);
-    // Every shown row counts, the first one (row 0) too.
-    const QModelIndex index = outlineModel(outline)->indexForTopic(topic.get());
-    if (!index.isValid())
-        return false;
-    selectInOutline(outline, topic);
-    outline->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    return true;
+    return m_sidebar->reveal(topic, inBookmarks);
 }
 
 void MainViewController::canvasUpdateHistorySegment()

@@ -3,6 +3,7 @@
 #include "MAIN/canvas/CanvasHost.h"
 #include "MAIN/canvas/LoadSource.h"
 #include "MAIN/model/Topic.h"
+#include "MAIN/model/TopicFilter.h"
 #include "MAIN/windows/state/History.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
@@ -25,14 +26,15 @@ class MainSplitView;
 class MainWindowController;
 class QLabel;
 class QStackedWidget;
+class SidebarController;
 
 class TopicOutlineModel;
 class TreeSegmentedControl;
 struct Notification;
 
 // The content of every main window, that is of every tab: the sidebar with its two
-// outlines (table of contents and bookmarks), the page canvas, and the tab's history.
-// Every page load of the tab goes through loadTopic.
+// outlines (table of contents and bookmarks, kept in step by the sidebar controller), the
+// page canvas, and the tab's history. Every page load of the tab goes through loadTopic.
 class MainViewController : public QWidget, public TabOwner, public CanvasHost
 {
     Q_OBJECT
@@ -66,10 +68,11 @@ public:
     // --- fields -----------------------------------------------------------------------
     History &history() { return m_history; }
     CanvasVC *canvasViewController() const { return m_canvasViewController; }
-    const TopicList &tocTreeTopics() const { return m_tocTreeTopics; }
-    const TopicList &bookmarkTreeTopics() const { return m_bookmarkTreeTopics; }
-    SidebarOutlineView *tocTreeView() const { return m_tocTreeView; }
-    SidebarOutlineView *bookmarkTreeView() const { return m_bookmarkTreeView; }
+    SidebarController *sidebar() const { return m_sidebar; }
+    const TopicList &tocTreeTopics() const;
+    const TopicList &bookmarkTreeTopics() const;
+    SidebarOutlineView *tocTreeView() const;
+    SidebarOutlineView *bookmarkTreeView() const;
     TopicOutlineModel *outlineModel(const SidebarOutlineView *outline) const;
     MainSplitView *splitView() const { return m_splitView; }
     QWidget *splitLH() const { return m_splitLH; }
@@ -116,17 +119,16 @@ public:
     void splitViewDidResizeSubviews();
     // A selection in an outline: load it here, or in a new tab with Ctrl held.
     void sidebarClicked(SidebarOutlineView *outline, TopicPtr topic, Qt::KeyboardModifiers modifiers);
+    // The sidebar selects the tab's requested topic, in the tree its page came from.
     void syncSidebarSelection();
-    void expandParents(const TopicPtr &topic, SidebarOutlineView *outline);
-    TopicList outlineChildren(const Topic *item, const SidebarOutlineView *outline) const;
-    TopicList expandedTopics(const SidebarOutlineView *outline) const;
-    static TopicList flattenTopics(const TopicList &topics);
 
     // --- tab state and filter ------------------------------------------------------------
     void resolveTabTopics(const TabContentsPtr &entry);
     void updateFilterToolbarItem();
     void applyTabFilter(bool reloadPage);
     void rebuildSidebarTopics();
+    // The filter of the tab's page; none without one.
+    TopicFilterPtr tabFilter() const;
 
     // --- bookmark and flag changes ------------------------------------------------------
     void flagVisibilityDidChange();
@@ -162,8 +164,8 @@ public:
         loadTopic(source, topic, force);
     }
     void canvasOpenInNewTab(LoadSource source, const TopicPtr &topic) override;
-    const TopicList &canvasTocTreeTopics() const override { return m_tocTreeTopics; }
-    const TopicList &canvasBookmarkTreeTopics() const override { return m_bookmarkTreeTopics; }
+    const TopicList &canvasTocTreeTopics() const override { return tocTreeTopics(); }
+    const TopicList &canvasBookmarkTreeTopics() const override { return bookmarkTreeTopics(); }
     bool canvasRevealInSidebar(const TopicPtr &topic, bool inBookmarks) override;
     void canvasShowBookmarksSidebar() override { sidebarBookmarks(); }
 
@@ -175,36 +177,22 @@ signals:
 
 private:
     void buildView();
-    void outlineSelectionChanged(SidebarOutlineView *outline);
-    void selectInOutline(SidebarOutlineView *outline, const TopicPtr &topic);
-    void clearSelection(SidebarOutlineView *outline);
-    // Reads the outline's tree again; rows takes the open rows and the selection from before
-    // the tree changed.
-    void reloadOutline(SidebarOutlineView *outline);
-    void reloadOutline(SidebarOutlineView *outline, const SidebarOutlineView::RowState &rows);
-    TopicList filteredCopy(const TopicList &topics) const;
 
     const BookmarkHooks m_hooks;
     History m_history;
     CanvasVC *m_canvasViewController = nullptr;
-    TopicList m_tocTreeTopics;
-    TopicList m_bookmarkTreeTopics;
+    SidebarController *m_sidebar = nullptr;
 
     MainSplitView *m_splitView = nullptr;
     QWidget *m_splitLH = nullptr;
     QWidget *m_splitRH = nullptr;
     TreeSegmentedControl *m_sidebarSegment = nullptr;
     QStackedWidget *m_sidebarTabView = nullptr;
-    SidebarOutlineView *m_tocTreeView = nullptr;
-    SidebarOutlineView *m_bookmarkTreeView = nullptr;
-    TopicOutlineModel *m_tocModel = nullptr;
-    TopicOutlineModel *m_bookmarkModel = nullptr;
     QPointer<QToolButton> m_filterToolbarItem;
     QPointer<QLabel> m_nothingSelectedLabel;
     int m_sidebarMinimumWidth = 150;
 
     std::shared_ptr<LoaderOperation> m_lastLoadOperation;
-    bool m_selectingProgrammatically = false;
     bool m_firstPass = true;
     bool m_pauseSidebarSync = false;
     NotificationToken m_monitorBookmarks;

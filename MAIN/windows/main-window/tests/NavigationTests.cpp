@@ -8,6 +8,7 @@
 #include "MAIN/windows/main-window/MainSplitView.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/main-window/SearchFieldWithBackground.h"
+#include "MAIN/windows/main-window/SidebarController.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
 #include "MAIN/windows/main-window/TopicOutlineModel.h"
 
@@ -230,10 +231,10 @@ TEST(Navigation, draggingTheSidebarNarrowHidesItAndTheToggleBringsItBack)
         EXPECT_EQ(content->splitLH()->width(), 320);
     }
 
-    EXPECT_EQ(MainViewController::flattenTopics({}), TopicList());
+    EXPECT_EQ(SidebarController::flattenTopics({}), TopicList());
     const QStringList codes = [] {
         QStringList list;
-        for (const TopicPtr &topic : MainViewController::flattenTopics({ShellFixture::topic(QStringLiteral("Text")),
+        for (const TopicPtr &topic : SidebarController::flattenTopics({ShellFixture::topic(QStringLiteral("Text")),
                                                                          ShellFixture::topic(QStringLiteral("Image"))}))
             list.append(topic->fullcode());
         return list;
