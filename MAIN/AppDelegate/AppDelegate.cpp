@@ -14,6 +14,7 @@
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/services/OperationQueue.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
 #include "MAIN/windows/main-window/SoftwareUpdater.h"
@@ -82,8 +83,6 @@ AppDelegate::~AppDelegate()
 {
     // Its background commands end first; they may be waiting for this thread.
     m_developmentCommands.reset();
-    // Nothing may call back into a delegate that is gone.
-    Preferences::setHandlers({});
 }
 
 void AppDelegate::noteProcessStart()
@@ -135,16 +134,24 @@ void AppDelegate::applicationWillFinishLaunching()
     if (Preferences::developmentMenuEnabled())
         buildDevelopmentMenu();
 
+    observeSettings();
+}
+
+void AppDelegate::observeSettings()
+{
+    m_settingsObservers.clear();
+    const auto on = [this](const char *name, std::function<void()> action) {
+        m_settingsObservers.push_back(NotificationCenter::defaultCenter().observe(
+            QLatin1String(name), [action = std::move(action)](const Notification &) { action(); }));
+    };
     AppCommands *commands = m_commands.get();
-    Preferences::setHandlers({
-        [commands] { commands->applyAppearance(); },
-        [this] { runIfSet(m_extensions.applyPopoverAppearance); },
-        [this, commands] {
-            m_menuWiring->validateMenuItems();
-            commands->rebuildLiveExamples();
-        },
-        [this] { runIfSet(m_extensions.updateStatusItem); },
+    on(Preferences::appearanceChangedNotification, [commands] { commands->applyAppearance(); });
+    on(Preferences::popoverAppearanceChangedNotification, [this] { runIfSet(m_extensions.applyPopoverAppearance); });
+    on(Preferences::liveExamplesChangedNotification, [this, commands] {
+        m_menuWiring->validateMenuItems();
+        commands->rebuildLiveExamples();
     });
+    on(Preferences::popoverDisabledChangedNotification, [this] { runIfSet(m_extensions.updateStatusItem); });
 }
 
 void AppDelegate::applicationDidFinishLaunching()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "MAIN/windows/services/NotificationToken.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class AppCommands;
 class DevelopmentCommands;
@@ -70,6 +73,9 @@ public:
     DevelopmentCommands *developmentCommands() const { return m_developmentCommands.get(); }
 
 private:
+    // Follows the settings the application itself answers to: the appearance, the live
+    // examples and the menu-bar popover.
+    void observeSettings();
     void setUpUpdater();
     void installMenus(TabGroupWindow *window);
     void lastWindowClosing();
@@ -82,4 +88,6 @@ private:
     std::unique_ptr<DevelopmentCommands> m_developmentCommands;
     SoftwareUpdater *m_updater = nullptr;
     bool m_terminated = false;
+    // Last, so the observers end before what they call.
+    std::vector<NotificationToken> m_settingsObservers;
 };

@@ -166,6 +166,36 @@ TEST(AppDelegate, appearanceCommandsStoreTheChoiceAndTickOneItem)
     EXPECT_EQ(ticked(), QStringLiteral("-L-"));
 }
 
+TEST(AppDelegate, settingsChangedElsewhereReachTheApplicationWhileItLives)
+{
+    DelegateFixture app;
+    QStringList calls;
+    app.delegate = std::make_unique<AppDelegate>(AppDelegate::Extensions{
+        [&calls] { calls << QStringLiteral("status item"); }, {},
+        [&calls] { calls << QStringLiteral("popover appearance"); }, {}});
+    app.useWindowParts({});
+    app.delegate->applicationWillFinishLaunching();
+    MainMenu &menu = app.delegate->mainMenu();
+    ASSERT_TRUE(menu.showHideLiveExamples->isChecked());
+
+    Preferences::setLiveExamplesOff(true);
+    EXPECT_FALSE(menu.showHideLiveExamples->isChecked());
+    Preferences::setDarkMode(true);
+    EXPECT_TRUE(menu.appearanceDark->isChecked());
+    EXPECT_TRUE(Appearance::shared().isDark());
+    Preferences::setMenuBarPopoverDisabled(true);
+    Preferences::setMenuBarPopoverColorSchemeDark(true);
+    EXPECT_EQ(calls, (QStringList{"status item", "popover appearance"}));
+    Preferences::setDarkMode(std::nullopt);
+    EXPECT_TRUE(menu.appearanceAuto->isChecked());
+
+    // A delegate that is gone is not called (its extensions went with it).
+    app.delegate.reset();
+    Preferences::setMenuBarPopoverDisabled(false);
+    Preferences::setMenuBarPopoverColorSchemeDark(false);
+    EXPECT_EQ(calls.size(), 2);
+}
+
 TEST(AppDelegate, menuItemsFollowTheKeyWindowAndTheSettings)
 {
     DelegateFixture app;
