@@ -14,16 +14,20 @@ struct PreferencePaneActions;
 class QWidget;
 class SoftwareUpdater;
 class TabGroupWindow;
+class TabService;
 
 // The application-wide commands of the menus: appearance, text size, what the pages show,
-// windows and tabs, help. Each acts on the key window's tab or on every open canvas.
+// windows and tabs, help. Each acts on the key window's tab or on every open canvas of the
+// tab service it was given.
 class AppCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    AppCommands();
+    explicit AppCommands(TabService &tabs);
     ~AppCommands() override;
+
+    TabService &tabService() const { return m_tabs; }
 
     // Run after a command changed what the menus show (ticks, enabled items).
     void setMenuStateChanged(std::function<void()> menuStateChanged);
@@ -35,6 +39,8 @@ public:
     MainWindowController *keyWindowController() const;
     MainViewController *keyViewController() const;
 
+    // One empty window, key and in front.
+    void newWindow();
     void newWindowForTab();
     void goAuto();
     void goLight();
@@ -82,6 +88,7 @@ private:
     void forEachCanvas(const std::function<void(MainViewController *, CanvasVC *)> &action) const;
     void menuStateChanged() const;
 
+    TabService &m_tabs;
     std::function<void()> m_menuStateChanged;
     QPointer<QWidget> m_preferencesWindowController;
     SoftwareUpdater *m_updater = nullptr;

@@ -9,14 +9,13 @@
 #include "MAIN/model/FilterManager.h"
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/CanvasCommands.h"
-#include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/services/OperationQueue.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
+#include "MAIN/windows/main-window/ShellEvents.h"
 #include "MAIN/windows/main-window/SoftwareUpdater.h"
 #include "MAIN/windows/sidebar-search-ui/SuggestionsWC.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
@@ -66,13 +65,14 @@ void runIfSet(const std::function<void()> &extension)
 
 } // namespace
 
-AppDelegate::AppDelegate(Extensions extensions)
-    : m_extensions(std::move(extensions)),
+AppDelegate::AppDelegate(TabService &tabs, Extensions extensions)
+    : m_tabs(tabs),
+      m_extensions(std::move(extensions)),
       m_menu(std::make_unique<MainMenu>()),
-      m_commands(std::make_unique<AppCommands>()),
+      m_commands(std::make_unique<AppCommands>(tabs)),
       m_menuWiring(std::make_unique<MenuWiring>(*m_menu, *m_commands, [this] { quit(); }))
 {
-    AppServices::setBooting(true);
+    m_tabs.setBooting(true);
     m_commands->setMenuStateChanged([this] { m_menuWiring->validateMenuItems(); });
     connect(&ShellEvents::shared(), &ShellEvents::windowStateChanged, m_menuWiring.get(),
             &MenuWiring::validateMenuItems);
@@ -163,7 +163,7 @@ void AppDelegate::applicationDidFinishLaunching()
     setUpUpdater();
     if (qEnvironmentVariableIsSet("QUILLMARK_STARTUP_PROBE"))
         reportStartupWhenPainted();
-    TabSession::restoreTabs();
+    TabSession::restoreTabs(m_tabs);
     runIfSet(m_extensions.updateStatusItem);
     runIfSet(m_extensions.setUpPopover);
     runIfSet(m_extensions.applyPopoverAppearance);
@@ -175,7 +175,7 @@ void AppDelegate::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    TabSession::saveAllTabs();
+    TabSession::saveAllTabs(m_tabs);
     Preferences::setApplicationRunning(false);
 }
 
@@ -189,7 +189,7 @@ bool AppDelegate::hasVisibleWindows() const
 bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
 {
     if (!hasVisibleWindows) {
-        Loader::openNewWindow()->makeKeyAndOrderFront();
+        m_commands->newWindow();
     } else if (TabGroupWindow *front = TabGroupWindow::frontToBack().value(0)) {
         front->orderFront();
     }
@@ -201,7 +201,7 @@ void AppDelegate::lastWindowClosing()
     // On this desktop closing the last window ends the program (an About or preferences
     // window left open does not keep it running): the session is what was open just
     // before, so it is saved while the windows still exist.
-    if (!AppServices::isBooting())
+    if (!m_tabs.isBooting())
         applicationWillTerminate();
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
@@ -237,9 +237,8 @@ void AppDelegate::reportStartupWhenPainted()
         bool reported = false;
     };
     auto *watch = new PaintWatch(probe);
-    QTimer::singleShot(0, this, [watch] {
-        TabService *service = AppServices::tabService();
-        MainWindowController *main = service ? service->mainWindow() : nullptr;
+    QTimer::singleShot(0, this, [this, watch] {
+        MainWindowController *main = m_tabs.mainWindow();
         if (main && main->contentViewController())
             main->contentViewController()->tocTreeView()->viewport()->installEventFilter(watch);
     });
@@ -285,9 +284,9 @@ void AppDelegate::buildDevelopmentMenu()
     if (m_developmentCommands)
         return;
     DevelopmentHost host;
-    host.mainWindowCanvas = []() -> std::optional<PageWalkTarget> {
-        TabService *service = AppServices::tabService();
-        const QPointer<MainWindowController> window = service ? service->mainWindow() : nullptr;
+    TabService *tabs = &m_tabs;
+    host.mainWindowCanvas = [tabs]() -> std::optional<PageWalkTarget> {
+        const QPointer<MainWindowController> window = tabs->mainWindow();
         if (!window)
             return std::nullopt;
         return PageWalkTarget{
@@ -302,9 +301,8 @@ void AppDelegate::buildDevelopmentMenu()
                 });
             }};
     };
-    host.suggestionListDemo = []() -> std::function<void(bool)> {
-        TabService *service = AppServices::tabService();
-        MainWindowController *window = service ? service->mainWindow() : nullptr;
+    host.suggestionListDemo = [tabs]() -> std::function<void(bool)> {
+        MainWindowController *window = tabs->mainWindow();
         const QPointer<SuggestionsWC> list = window ? dynamic_cast<SuggestionsWC *>(window->suggestionController()) : nullptr;
         if (!list)
             return {};

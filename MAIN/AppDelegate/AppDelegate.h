@@ -15,11 +15,12 @@ class MainMenu;
 class MenuWiring;
 class SoftwareUpdater;
 class TabGroupWindow;
+class TabService;
 struct WindowParts;
 
 // The application's start-up and end: prepares the settings-driven state before launch
-// completes, opens the windows once it has, and saves the open tabs when the program ends.
-// It owns the main menu, the commands and the wiring between them.
+// completes, opens the windows of its tab service once it has, and saves the open tabs when
+// the program ends. It owns the main menu, the commands and the wiring between them.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -34,7 +35,8 @@ public:
         std::function<void()> togglePopover;
     };
 
-    explicit AppDelegate(Extensions extensions = {});
+    // The service is booting from now until launch has restored the tabs.
+    explicit AppDelegate(TabService &tabs, Extensions extensions = {});
     ~AppDelegate() override;
 
     void applicationWillFinishLaunching();
@@ -81,6 +83,7 @@ private:
     void lastWindowClosing();
     void reportStartupWhenPainted();
 
+    TabService &m_tabs;
     Extensions m_extensions;
     std::unique_ptr<MainMenu> m_menu;
     std::unique_ptr<AppCommands> m_commands;

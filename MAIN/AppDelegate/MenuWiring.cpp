@@ -4,7 +4,6 @@
 #include "MAIN/AppDelegate/MainMenu.h"
 #include "MAIN/preferences/shortcuts/MenuItemLookup.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/sidebar-search-ui/SidebarExtensions.h"
@@ -44,7 +43,7 @@ void MenuWiring::connectApplicationItems()
         else
             c->newWindowForTab();
     });
-    connect(m.newWindow, &QAction::triggered, this, [] { Loader::openNewWindow()->makeKeyAndOrderFront(); });
+    on(m.newWindow, &AppCommands::newWindow);
     on(m.searchTopic, &AppCommands::searchTopic);
     on(m.appearanceAuto, &AppCommands::goAuto);
     on(m.appearanceLight, &AppCommands::goLight);

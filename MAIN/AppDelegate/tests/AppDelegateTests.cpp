@@ -10,7 +10,6 @@
 #include "MAIN/preferences/panes/PrefGeneralController.h"
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/preferences/settings/UserDefaults.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/Appearance.h"
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
 #include "MAIN/windows/main-window/Loader.h"
@@ -43,11 +42,12 @@
 
 namespace {
 
-// A delegate with fresh settings and no windows; launch already over.
+// A delegate with fresh settings and a tab service of its own with no windows; launch
+// already over. Windows open with the parts given and the delegate's menus.
 class DelegateFixture
 {
 public:
-    DelegateFixture()
+    explicit DelegateFixture(WindowParts parts = {}, AppDelegate::Extensions extensions = {})
     {
         static const bool rooted = [] {
             trestle::setResourceRoot(QStringLiteral(QM_APPDELEGATE_FIXTURES));
@@ -56,24 +56,20 @@ public:
         (void)rooted;
         m_defaults = std::make_unique<UserDefaults>(m_folder.filePath(QStringLiteral("settings.json")));
         Preferences::setDefaults(m_defaults.get());
-        delegate = std::make_unique<AppDelegate>();
-        useWindowParts({});
-        AppServices::setBooting(false);
+        const auto shared = std::make_shared<WindowParts>(std::move(parts));
+        tabs = std::make_unique<TabService>(shared);
+        delegate = std::make_unique<AppDelegate>(*tabs, std::move(extensions));
+        delegate->addWindowParts(*shared);
+        tabs->setBooting(false);
     }
     ~DelegateFixture()
     {
         for (TabGroupWindow *group : TabGroupWindow::inOpeningOrder())
             delete group;
         drain();
-        AppServices::setTabService(nullptr);
         delegate.reset();
+        tabs.reset();
         Preferences::setDefaults(nullptr);
-    }
-    // Windows opened from now on are made with these parts and the delegate's menus.
-    void useWindowParts(WindowParts parts) const
-    {
-        delegate->addWindowParts(parts);
-        AppServices::setTabService(std::make_unique<TabService>(std::make_shared<const WindowParts>(std::move(parts))));
     }
     static void drain()
     {
@@ -83,6 +79,7 @@ public:
         QApplication::processEvents();
     }
 
+    std::unique_ptr<TabService> tabs;
     std::unique_ptr<AppDelegate> delegate;
 
 private:
@@ -118,8 +115,8 @@ TEST(AppDelegate, textSizeCommandsWaitForRelayoutsAndAreNeverBlockedForGood)
 {
     DelegateFixture app;
     Preferences::setTextZoomLevel(1.0);
-    Loader::openNewWindow();
-    Loader::openNewWindow();
+    Loader::openNewWindow(*app.tabs);
+    Loader::openNewWindow(*app.tabs);
     app.delegate->commands().textBigger();
     EXPECT_EQ(TextSizeRelayouts::count(), 2) << "one relayout per window";
     app.delegate->commands().textBigger();
@@ -168,12 +165,9 @@ TEST(AppDelegate, appearanceCommandsStoreTheChoiceAndTickOneItem)
 
 TEST(AppDelegate, settingsChangedElsewhereReachTheApplicationWhileItLives)
 {
-    DelegateFixture app;
     QStringList calls;
-    app.delegate = std::make_unique<AppDelegate>(AppDelegate::Extensions{
-        [&calls] { calls << QStringLiteral("status item"); }, {},
-        [&calls] { calls << QStringLiteral("popover appearance"); }, {}});
-    app.useWindowParts({});
+    DelegateFixture app({}, {[&calls] { calls << QStringLiteral("status item"); }, {},
+                             [&calls] { calls << QStringLiteral("popover appearance"); }, {}});
     app.delegate->applicationWillFinishLaunching();
     MainMenu &menu = app.delegate->mainMenu();
     ASSERT_TRUE(menu.showHideLiveExamples->isChecked());
@@ -203,7 +197,7 @@ TEST(AppDelegate, menuItemsFollowTheKeyWindowAndTheSettings)
     app.delegate->menuWiring().validateMenuItems();
     EXPECT_FALSE(menu.historyBack->isEnabled());
     EXPECT_FALSE(menu.showHideSidebar->isEnabled()) << "no window";
-    Loader::openNewWindow()->makeKeyAndOrderFront();
+    Loader::openNewWindow(*app.tabs)->makeKeyAndOrderFront();
     app.delegate->menuWiring().validateMenuItems();
     EXPECT_TRUE(menu.showHideSidebar->isEnabled());
     EXPECT_FALSE(menu.historyBack->isEnabled()) << "a tab with one history entry";
@@ -231,7 +225,7 @@ TEST(AppDelegate, launchStoresTheVersionAndTerminationEndsTheRunNormally)
     EXPECT_EQ(menu.showHideSidebar->shortcut(), QKeySequence(Qt::META | Qt::Key_S));
 
     Preferences::setApplicationRunning(true);
-    Loader::openNewWindow();
+    Loader::openNewWindow(*app.tabs);
     app.delegate->applicationWillTerminate();
     EXPECT_FALSE(Preferences::applicationRunning());
     EXPECT_EQ(Preferences::defaults().object(QStringLiteral("ApplicationRunning")), QVariant(false));
@@ -406,14 +400,13 @@ TEST(AppDelegate, developmentMenuOnlyWhenTheSettingsAllowIt)
             EXPECT_NE(menu->title(), QStringLiteral("Development"));
         EXPECT_EQ(app.delegate->developmentCommands(), nullptr);
     }
-    DelegateFixture app;
+    DelegateFixture app(SidebarExtensions::windowParts()); // the program's suggestion list
     Preferences::defaults().setObject(QStringLiteral("DevelopmentMenuEnabled"), true);
     app.delegate->applicationWillFinishLaunching();
     const QMenu *development = app.delegate->mainMenu().menus().last();
     EXPECT_EQ(development->title(), QStringLiteral("Development"));
     EXPECT_EQ(development->actions().size(), 18);
-    app.useWindowParts(SidebarExtensions::windowParts()); // the program's suggestion list
-    MainWindowController *window = Loader::openNewWindow();
+    MainWindowController *window = Loader::openNewWindow(*app.tabs);
     EXPECT_EQ(window->tabGroup()->menuBar()->actions().last(), development->menuAction());
 
     // A page walk opens every page of the table of contents in the main window, each one
@@ -446,7 +439,7 @@ TEST(AppDelegate, findCommandsAndTheCollapsedCardsChoiceReachTheWindowsPage)
 {
     DelegateFixture app;
     app.delegate->applicationWillFinishLaunching();
-    MainWindowController *window = Loader::openNewWindow();
+    MainWindowController *window = Loader::openNewWindow(*app.tabs);
     window->makeKeyAndOrderFront();
     MainMenu &menu = app.delegate->mainMenu();
     app.delegate->menuWiring().validateMenuItems();

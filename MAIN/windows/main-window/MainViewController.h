@@ -25,6 +25,7 @@ class MainWindowController;
 class QLabel;
 class QStackedWidget;
 
+class TabService;
 class TopicOutlineModel;
 class TreeSegmentedControl;
 struct Notification;
@@ -82,6 +83,8 @@ public:
     bool pauseSidebarSync() const { return m_pauseSidebarSync; }
     void setPauseSidebarSync(bool pause) { m_pauseSidebarSync = pause; }
     MainWindowController *windowController() const;
+    // The tab service of this tab's window; none while the window is not managed by one.
+    TabService *tabService() const;
 
     // --- page loads ---------------------------------------------------------------------
     // Cancels the previous load of this tab and queues a new one.

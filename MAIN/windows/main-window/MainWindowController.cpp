@@ -3,10 +3,10 @@
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/SearchFieldBusyIndicator.h"
 #include "MAIN/model/TopicTree.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/HistorySegment.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/SearchFieldWithBackground.h"
+#include "MAIN/windows/main-window/ShellEvents.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/TabSession.h"
@@ -242,15 +242,21 @@ void MainWindowController::windowDidBecomeKey()
         for (MainWindowController *tab : m_group->windows())
             tab->setExcludedFromWindowsMenu(tab != m_group->selectedWindow());
     }
-    TabSession::saveAllTabs();
+    if (TabService *service = tabService())
+        TabSession::saveAllTabs(*service);
     emit ShellEvents::shared().windowStateChanged();
 }
 
 // --- commands ------------------------------------------------------------------------------
 
+TabService *MainWindowController::tabService() const
+{
+    return dynamic_cast<TabService *>(m_tabDelegate);
+}
+
 void MainWindowController::newWindowForTab()
 {
-    auto *service = dynamic_cast<TabService *>(m_tabDelegate);
+    TabService *service = tabService();
     if (!service)
         return;
     MainWindowController *controller = service->makeWindowController();

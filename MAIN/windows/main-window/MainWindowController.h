@@ -14,6 +14,7 @@ class HistorySegment;
 class MainViewController;
 class SearchFieldWithBackground;
 class TabDelegate;
+class TabService;
 struct WindowParts;
 
 class QToolButton;
@@ -54,6 +55,8 @@ public:
 
     TabDelegate *tabDelegate() const { return m_tabDelegate; }
     void setTabDelegate(TabDelegate *delegate) { m_tabDelegate = delegate; }
+    // The tab service that manages this window; none until it is registered there.
+    TabService *tabService() const;
 
     // --- the window ---------------------------------------------------------------------
     // Shows the window: in a group of its own unless it is in one.

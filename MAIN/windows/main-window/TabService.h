@@ -55,10 +55,15 @@ public:
     // The managed windows from front to back (stable for windows of equal rank).
     QList<MainWindowController *> frontToBack() const;
 
+    // True while launch is restoring the saved tabs; nothing is saved meanwhile.
+    bool isBooting() const { return m_booting; }
+    void setBooting(bool booting) { m_booting = booting; }
+
 signals:
     void managedWindowsChanged();
 
 private:
     std::shared_ptr<const WindowParts> m_parts;
     QList<ManagedWindow> m_managedWindows;
+    bool m_booting = false;
 };

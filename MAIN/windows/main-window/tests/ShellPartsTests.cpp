@@ -240,10 +240,10 @@ TEST(BookmarkChanges, onlyTabsShowingAnAffectedFolderReload)
     parts.bookmarks.affectedFolderIds = [](const Notification &notification) {
         return notification.userInfo.value(QStringLiteral("folders")).toStringList();
     };
-    ShellFixture::useWindowParts(parts);
+    shell.useWindowParts(parts);
 
-    MainWindowController *five = Loader::openNewWindow();
-    MainWindowController *six = Loader::openNewWindow();
+    MainWindowController *five = Loader::openNewWindow(shell.tabs());
+    MainWindowController *six = Loader::openNewWindow(shell.tabs());
     for (const auto &[window, code] : {std::pair{five, QStringLiteral("5")}, std::pair{six, QStringLiteral("6")}}) {
         MainViewController *content = window->contentViewController();
         content->history().current()->setGroupTopic(findTopicByCode(code, content->bookmarkTreeTopics()));
