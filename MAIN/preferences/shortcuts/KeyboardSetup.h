@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class KeyboardLayoutWatch;
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -180,6 +181,8 @@ private:
     Mappings m_mappings;
     QList<QPointer<QWidget>> m_menuRoots;
     QString m_popoverKeyProblem;
+    // Made with the first hot key registered: the key moves when another layout is chosen.
+    std::unique_ptr<KeyboardLayoutWatch> m_layoutWatch;
 };
 
 inline size_t qHash(KeyboardSetup::Action action, size_t seed = 0)
