@@ -15,7 +15,6 @@
 #include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/services/OperationQueue.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
-#include "MAIN/windows/main-window/ShellEvents.h"
 #include "MAIN/windows/main-window/SoftwareUpdater.h"
 #include "MAIN/windows/sidebar-search-ui/SuggestionsWC.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
@@ -74,8 +73,7 @@ AppDelegate::AppDelegate(TabService &tabs, Extensions extensions)
 {
     m_tabs.setBooting(true);
     m_commands->setMenuStateChanged([this] { m_menuWiring->validateMenuItems(); });
-    connect(&ShellEvents::shared(), &ShellEvents::windowStateChanged, m_menuWiring.get(),
-            &MenuWiring::validateMenuItems);
+    connect(&m_tabs, &TabService::windowStateChanged, m_menuWiring.get(), &MenuWiring::validateMenuItems);
     connect(qApp, &QGuiApplication::focusWindowChanged, m_menuWiring.get(), &MenuWiring::validateMenuItems);
 }
 

@@ -6,7 +6,6 @@
 #include "MAIN/windows/main-window/HistorySegment.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/SearchFieldWithBackground.h"
-#include "MAIN/windows/main-window/ShellEvents.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/TabSession.h"
@@ -205,7 +204,7 @@ void MainWindowController::closeWindow()
         m_group->removeWindow(this);
     hide();
     deleteLater();
-    emit ShellEvents::shared().windowStateChanged();
+    announceStateChange();
 }
 
 void MainWindowController::moveTabToNewWindow()
@@ -244,7 +243,7 @@ void MainWindowController::windowDidBecomeKey()
     }
     if (TabService *service = tabService())
         TabSession::saveAllTabs(*service);
-    emit ShellEvents::shared().windowStateChanged();
+    announceStateChange();
 }
 
 // --- commands ------------------------------------------------------------------------------
@@ -252,6 +251,12 @@ void MainWindowController::windowDidBecomeKey()
 TabService *MainWindowController::tabService() const
 {
     return dynamic_cast<TabService *>(m_tabDelegate);
+}
+
+void MainWindowController::announceStateChange() const
+{
+    if (TabService *service = tabService())
+        emit service->windowStateChanged();
 }
 
 void MainWindowController::newWindowForTab()
@@ -376,7 +381,7 @@ void MainWindowController::goHistory(bool back)
     history.pointer = position;
     const bool force = before->groupTopic() != after->groupTopic();
     m_content->loadTopic(back ? LoadSource::backButton : LoadSource::forwardButton, after->requestedTopic(), force);
-    emit ShellEvents::shared().windowStateChanged();
+    announceStateChange();
 }
 
 bool MainWindowController::canGoBack() const
@@ -395,7 +400,7 @@ void MainWindowController::updateHistorySegment()
 {
     m_historySegment->setEnabled(0, canGoBack());
     m_historySegment->setEnabled(1, canGoForward());
-    emit ShellEvents::shared().windowStateChanged();
+    announceStateChange();
 }
 
 void MainWindowController::filterToolbarItemChanged(bool active)

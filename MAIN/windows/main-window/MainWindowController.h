@@ -118,6 +118,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Tells the managing service's listeners (the menus) that what they show may have changed.
+    void announceStateChange() const;
+
     explicit MainWindowController(std::shared_ptr<const WindowParts> parts);
     void windowDidLoad();
     void setUpWindow();

@@ -61,6 +61,9 @@ public:
 
 signals:
     void managedWindowsChanged();
+    // Something the menus show may have changed: the key window, its history, its sidebar,
+    // the list of windows. Its windows send it.
+    void windowStateChanged();
 
 private:
     std::shared_ptr<const WindowParts> m_parts;
