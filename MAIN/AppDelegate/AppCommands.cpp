@@ -35,6 +35,7 @@ AppCommands::AppCommands(TabService &tabs)
 AppCommands::~AppCommands()
 {
     delete m_preferencesWindowController.data();
+    delete m_aboutWindow.data();
 }
 
 void AppCommands::setMenuStateChanged(std::function<void()> menuStateChanged)
@@ -320,7 +321,9 @@ void AppCommands::checkUpdates()
 
 void AppCommands::aboutWindow()
 {
-    DirectAboutWindow::shared().showWindow();
+    if (!m_aboutWindow)
+        m_aboutWindow = new DirectAboutWindow;
+    m_aboutWindow->showWindow();
 }
 
 // --- windows and tabs -----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <functional>
 
 class CanvasVC;
+class DirectAboutWindow;
 class MainViewController;
 class MainWindowController;
 struct PreferencePaneActions;
@@ -73,6 +74,7 @@ public:
     void rebuildLiveExamples();
     void excludeCollapsedCardsChanged();
     void checkUpdates();
+    // Shows the About window, made on first use and shown again by later calls.
     void aboutWindow();
 
     void closeTab();
@@ -91,6 +93,7 @@ private:
     TabService &m_tabs;
     std::function<void()> m_menuStateChanged;
     QPointer<QWidget> m_preferencesWindowController;
+    QPointer<DirectAboutWindow> m_aboutWindow;
     SoftwareUpdater *m_updater = nullptr;
     int m_unfinishedTextSizeRelayouts = 0;
 };

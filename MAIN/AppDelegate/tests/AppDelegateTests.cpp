@@ -12,6 +12,7 @@
 #include "MAIN/preferences/settings/UserDefaults.h"
 #include "MAIN/windows/main-window/Appearance.h"
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
+#include "MAIN/windows/main-window/DirectAboutWindow.h"
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -188,6 +190,21 @@ TEST(AppDelegate, settingsChangedElsewhereReachTheApplicationWhileItLives)
     Preferences::setMenuBarPopoverDisabled(false);
     Preferences::setMenuBarPopoverColorSchemeDark(false);
     EXPECT_EQ(calls.size(), 2);
+}
+
+TEST(AppDelegate, aboutCommandShowsOneAboutWindowAgainAndAgain)
+{
+    DelegateFixture app;
+    const auto aboutWindows = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::count_if(windows.cbegin(), windows.cend(),
+                             [](const QWidget *window) { return qobject_cast<const DirectAboutWindow *>(window); });
+    };
+    app.delegate->commands().aboutWindow();
+    app.delegate->commands().aboutWindow();
+    EXPECT_EQ(aboutWindows(), 1);
+    app.delegate.reset();
+    EXPECT_EQ(aboutWindows(), 0) << "it goes with the commands";
 }
 
 TEST(AppDelegate, menuItemsFollowTheKeyWindowAndTheSettings)

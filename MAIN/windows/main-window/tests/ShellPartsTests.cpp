@@ -77,8 +77,7 @@ TEST(AboutWindow, showsNameVersionCopyrightAndCredits)
     trestle::setBundleInfo(QVariantMap{{QStringLiteral("CFBundleName"), QStringLiteral("Quillmark")},
                                        {QStringLiteral("CFBundleShortVersionString"), QStringLiteral("1.2")},
                                        {QStringLiteral("CFBundleVersion"), QStringLiteral("1.2.0")}});
-    DirectAboutWindow &about = DirectAboutWindow::shared();
-    EXPECT_EQ(&DirectAboutWindow::shared(), &about) << "made once";
+    DirectAboutWindow about;
     about.updateLabels();
     EXPECT_EQ(about.appNameLabel()->text(), QStringLiteral("Quillmark"));
     EXPECT_EQ(about.appVersionLabel()->text(), QStringLiteral("Version 1.2 (1.2.0)"));
