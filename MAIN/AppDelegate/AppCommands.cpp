@@ -27,8 +27,9 @@
 #include <QApplication>
 #include <QSysInfo>
 
-AppCommands::AppCommands(TabService &tabs)
+AppCommands::AppCommands(TabService &tabs, KeyboardSetup &shortcuts)
     : m_tabs(tabs)
+    , m_shortcuts(shortcuts)
 {
 }
 
@@ -155,7 +156,7 @@ void AppCommands::showPreferencesWindow()
 {
     // Made on first use (the panes read every setting), then kept for the run.
     if (!m_preferencesWindowController)
-        m_preferencesWindowController = PreferencesWindow::createWithPanes(KeyboardSetup::shared(), paneActions());
+        m_preferencesWindowController = PreferencesWindow::createWithPanes(m_shortcuts, paneActions());
     m_preferencesWindowController->show();
     m_preferencesWindowController->raise();
     m_preferencesWindowController->activateWindow();

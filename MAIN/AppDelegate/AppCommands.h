@@ -9,6 +9,7 @@
 
 class CanvasVC;
 class DirectAboutWindow;
+class KeyboardSetup;
 class MainViewController;
 class MainWindowController;
 struct PreferencePaneActions;
@@ -25,7 +26,7 @@ class AppCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit AppCommands(TabService &tabs);
+    AppCommands(TabService &tabs, KeyboardSetup &shortcuts);
     ~AppCommands() override;
 
     TabService &tabService() const { return m_tabs; }
@@ -91,6 +92,7 @@ private:
     void menuStateChanged() const;
 
     TabService &m_tabs;
+    KeyboardSetup &m_shortcuts;
     std::function<void()> m_menuStateChanged;
     QPointer<QWidget> m_preferencesWindowController;
     QPointer<DirectAboutWindow> m_aboutWindow;

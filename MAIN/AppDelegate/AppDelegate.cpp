@@ -64,11 +64,12 @@ void runIfSet(const std::function<void()> &extension)
 
 } // namespace
 
-AppDelegate::AppDelegate(TabService &tabs, Extensions extensions)
+AppDelegate::AppDelegate(TabService &tabs, KeyboardSetup &shortcuts, Extensions extensions)
     : m_tabs(tabs),
+      m_shortcuts(shortcuts),
       m_extensions(std::move(extensions)),
       m_menu(std::make_unique<MainMenu>()),
-      m_commands(std::make_unique<AppCommands>(tabs)),
+      m_commands(std::make_unique<AppCommands>(tabs, shortcuts)),
       m_menuWiring(std::make_unique<MenuWiring>(*m_menu, *m_commands, [this] { quit(); }))
 {
     m_tabs.setBooting(true);
@@ -120,11 +121,10 @@ void AppDelegate::applicationWillFinishLaunching()
     Preferences::setLastLaunchedVersion(current);
     FilterManager::setIsNewVersion(launchFlags().isNewVersion);
 
-    KeyboardSetup &shortcuts = KeyboardSetup::shared();
     for (QMenu *menu : m_menu->menus())
-        shortcuts.addMenuRoot(menu);
-    shortcuts.applyShortcuts();
-    connect(&shortcuts, &KeyboardSetup::popoverHotKeyReleased, this,
+        m_shortcuts.addMenuRoot(menu);
+    m_shortcuts.applyShortcuts();
+    connect(&m_shortcuts, &KeyboardSetup::popoverHotKeyReleased, this,
             [this] { runIfSet(m_extensions.togglePopover); });
 
     m_menu->showHideLiveExamples->setChecked(!Preferences::liveExamplesOff());

@@ -11,6 +11,7 @@
 
 class AppCommands;
 class DevelopmentCommands;
+class KeyboardSetup;
 class MainMenu;
 class MenuWiring;
 class SoftwareUpdater;
@@ -35,8 +36,9 @@ public:
         std::function<void()> togglePopover;
     };
 
-    // The service is booting from now until launch has restored the tabs.
-    explicit AppDelegate(TabService &tabs, Extensions extensions = {});
+    // The service is booting from now until launch has restored the tabs. Launch puts the
+    // shortcuts on the main menu.
+    AppDelegate(TabService &tabs, KeyboardSetup &shortcuts, Extensions extensions = {});
     ~AppDelegate() override;
 
     void applicationWillFinishLaunching();
@@ -84,6 +86,7 @@ private:
     void reportStartupWhenPainted();
 
     TabService &m_tabs;
+    KeyboardSetup &m_shortcuts;
     Extensions m_extensions;
     std::unique_ptr<MainMenu> m_menu;
     std::unique_ptr<AppCommands> m_commands;

@@ -2,6 +2,8 @@
 
 #include "MAIN/AppDelegate/AppDelegate.h"
 #include "MAIN/AppDelegate/ExampleHost.h"
+#include "MAIN/preferences/shortcuts/KeyboardSetup.h"
+#include "MAIN/preferences/shortcuts/ShortcutSettings.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/WindowParts.h"
 #include "MAIN/windows/sidebar-search-ui/MenuBarPopover.h"
@@ -28,8 +30,10 @@ ApplicationContext::ApplicationContext()
     // once it exists.
     const auto parts = std::make_shared<WindowParts>(SidebarExtensions::windowParts());
     m_tabService = std::make_unique<TabService>(parts);
+    m_shortcuts = std::make_unique<KeyboardSetup>(ShortcutSettings::storage());
     m_menuBarPopover = std::make_unique<MenuBarPopover>(*m_tabService);
-    m_delegate = std::make_unique<AppDelegate>(*m_tabService, popoverExtensions(m_menuBarPopover.get()));
+    m_delegate =
+        std::make_unique<AppDelegate>(*m_tabService, *m_shortcuts, popoverExtensions(m_menuBarPopover.get()));
     m_delegate->addWindowParts(*parts);
 }
 

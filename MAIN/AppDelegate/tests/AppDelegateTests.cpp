@@ -6,7 +6,9 @@
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/diagnostics/DevelopmentCommands.h"
+#include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 #include "MAIN/preferences/shortcuts/MenuItemLookup.h"
+#include "MAIN/preferences/shortcuts/ShortcutSettings.h"
 #include "MAIN/preferences/panes/PrefGeneralController.h"
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/preferences/settings/UserDefaults.h"
@@ -60,7 +62,8 @@ public:
         Preferences::setDefaults(m_defaults.get());
         const auto shared = std::make_shared<WindowParts>(std::move(parts));
         tabs = std::make_unique<TabService>(shared);
-        delegate = std::make_unique<AppDelegate>(*tabs, std::move(extensions));
+        shortcuts = std::make_unique<KeyboardSetup>(ShortcutSettings::storage());
+        delegate = std::make_unique<AppDelegate>(*tabs, *shortcuts, std::move(extensions));
         delegate->addWindowParts(*shared);
         tabs->setBooting(false);
     }
@@ -70,6 +73,7 @@ public:
             delete group;
         drain();
         delegate.reset();
+        shortcuts.reset();
         tabs.reset();
         Preferences::setDefaults(nullptr);
     }
@@ -82,6 +86,7 @@ public:
     }
 
     std::unique_ptr<TabService> tabs;
+    std::unique_ptr<KeyboardSetup> shortcuts;
     std::unique_ptr<AppDelegate> delegate;
 
 private:

@@ -255,12 +255,6 @@ QString KeyboardSetup::Group::description() const
 
 // ---- KeyboardSetup
 
-KeyboardSetup &KeyboardSetup::shared()
-{
-    static KeyboardSetup *instance = new KeyboardSetup(ShortcutSettings::storage());
-    return *instance;
-}
-
 KeyboardSetup::KeyboardSetup(Storage storage, QObject *parent)
     : QObject(parent), m_storage(std::move(storage)), m_mappings(copyOfDefaults())
 {

@@ -123,10 +123,7 @@ public:
 
     static constexpr const char *mappingsChangedNotification = "KeyboardShortcutSetupMappingsChanged";
 
-    // The shared table, made on first use (it loads "Shortcuts" then; nothing is
-    // applied until applyShortcuts).
-    static KeyboardSetup &shared();
-    // A table of its own, for tests.
+    // Loads the table from the storage; nothing is applied until applyShortcuts.
     explicit KeyboardSetup(Storage storage, QObject *parent = nullptr);
     ~KeyboardSetup() override;
 
