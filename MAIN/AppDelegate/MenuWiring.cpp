@@ -4,7 +4,6 @@
 #include "MAIN/AppDelegate/MainMenu.h"
 #include "MAIN/preferences/shortcuts/MenuItemLookup.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/sidebar-search-ui/SidebarExtensions.h"
@@ -47,7 +46,7 @@ void MenuWiring::connectApplicationItems()
         else
             c->newWindowForTab();
     });
-    connect(m.newWindow, &QAction::triggered, this, [] { Loader::openNewWindow()->makeKeyAndOrderFront(); });
+    connectCommand(m.newWindow, &AppCommands::newWindow);
     connectCommand(m.searchTopic, &AppCommands::searchTopic);
     connectCommand(m.appearanceAuto, &AppCommands::goAuto);
     connectCommand(m.appearanceLight, &AppCommands::goLight);

@@ -12,7 +12,6 @@
 #include "MAIN/model/TopicFilter.h"
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/CanvasCommands.h"
 #include "MAIN/windows/main-window/FilterMenu.h"
 #include "MAIN/windows/main-window/Loader.h"
@@ -131,6 +130,12 @@ MainWindowController *MainViewController::windowController() const
             return controller;
     }
     return nullptr;
+}
+
+TabService *MainViewController::tabService() const
+{
+    const MainWindowController *window = windowController();
+    return window ? window->tabService() : nullptr;
 }
 
 void MainViewController::setFilterToolbarItem(QToolButton *item)
@@ -328,8 +333,10 @@ void MainViewController::sidebarClicked(SidebarOutlineView *outline, TopicPtr to
         loadTopic(source, topic, false);
         return;
     }
-    if (const TopicPtr found = topicForFullcode(topic->fullcode(), true, TocStorage::shared().allTopics()))
-        Loader::openInNewTab(source, found, std::nullopt);
+    TabService *service = tabService();
+    const TopicPtr found = topicForFullcode(topic->fullcode(), true, TocStorage::shared().allTopics());
+    if (found && service)
+        Loader::openInNewTab(*service, source, found, std::nullopt);
 }
 
 void MainViewController::canvasSetRequestedTopicFromCard(CardVC *card)
@@ -425,14 +432,14 @@ void MainViewController::bookmarksDidChange(const Notification &notification)
     if (m_hooks.bookmarkTree)
         m_sidebar->mergeBookmarkTree(deepCopyTopics(m_hooks.bookmarkTree()), tabFilter());
     const QStringList affected = m_hooks.affectedFolderIds ? m_hooks.affectedFolderIds(notification) : QStringList();
-    if (TabService *service = AppServices::tabService()) {
+    if (TabService *service = tabService()) {
         for (MainWindowController *window : service->windowControllers())
             refreshWindowAfterBookmarkChange(window, affected);
     }
     const std::optional<int> folder = m_hooks.folderToRename ? m_hooks.folderToRename(notification) : std::nullopt;
     if (!folder)
         return;
-    TabService *service = AppServices::tabService();
+    TabService *service = tabService();
     MainWindowController *main = service ? service->mainWindow() : nullptr;
     if (main ? main->contentViewController() != this : windowController() != nullptr)
         return;
@@ -512,10 +519,12 @@ void MainViewController::canvasUpdateHistorySegment()
 
 void MainViewController::canvasSaveAllTabs()
 {
-    TabSession::saveAllTabs();
+    if (TabService *service = tabService())
+        TabSession::saveAllTabs(*service);
 }
 
 void MainViewController::canvasOpenInNewTab(LoadSource source, const TopicPtr &topic)
 {
-    Loader::openInNewTab(source, topic, std::nullopt);
+    if (TabService *service = tabService())
+        Loader::openInNewTab(*service, source, topic, std::nullopt);
 }

@@ -28,6 +28,7 @@ class QLabel;
 class QStackedWidget;
 class SidebarController;
 
+class TabService;
 class TopicOutlineModel;
 class TreeSegmentedControl;
 struct Notification;
@@ -87,6 +88,8 @@ public:
     bool pauseSidebarSync() const { return m_pauseSidebarSync; }
     void setPauseSidebarSync(bool pause) { m_pauseSidebarSync = pause; }
     MainWindowController *windowController() const;
+    // The tab service of this tab's window; none while the window is not managed by one.
+    TabService *tabService() const;
 
     // --- page loads ---------------------------------------------------------------------
     // Cancels the previous load of this tab and queues a new one.
