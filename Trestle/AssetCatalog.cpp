@@ -1,6 +1,6 @@
 #include "Trestle/AssetCatalog.h"
 
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/Bundle.h"
 
 #include "Sui/symbols/SymbolGlyphs.h"
@@ -116,7 +116,7 @@ QImage AssetCatalog::image(const QString &name, const QSize &size, bool darkAppe
 
 QIcon AssetCatalog::icon(const QString &name)
 {
-    const QString path = imagePath(name, Appearance::shared().isDark());
+    const QString path = imagePath(name, DarkModeState::shared().isDark());
     if (path.isEmpty())
         return {};
     // Toolbar and code-block buttons ask for the same few icons again and again; each

@@ -1,6 +1,6 @@
 #include "Trestle/Buttons.h"
 
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 
 #include <QToolButton>
@@ -14,7 +14,7 @@ QToolButton *makeImageButton(const QString &image, const QString &toolTip, QWidg
     auto *button = new QToolButton(parent);
     button->setIcon(AssetCatalog::icon(image));
     // The image has a form for each appearance; a button made in one keeps up with the other.
-    QObject::connect(&Appearance::shared(), &Appearance::changed, button,
+    QObject::connect(&DarkModeState::shared(), &DarkModeState::changed, button,
                      [button, image] { button->setIcon(AssetCatalog::icon(image)); });
     button->setToolTip(toolTip);
     button->setAutoRaise(true);

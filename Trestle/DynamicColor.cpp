@@ -1,6 +1,6 @@
 #include "Trestle/DynamicColor.h"
 
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/StringUtilities.h"
 
 #include <QTextBlock>
@@ -11,7 +11,7 @@ namespace trestle {
 
 QColor DynamicColor::resolved() const
 {
-    return resolved(Appearance::shared().isDark());
+    return resolved(DarkModeState::shared().isDark());
 }
 
 void setDynamicForeground(QTextCharFormat &format, const DynamicColor &color)

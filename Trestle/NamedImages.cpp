@@ -1,6 +1,6 @@
 #include "Trestle/NamedImages.h"
 
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/ImageUtilities.h"
 
@@ -11,7 +11,7 @@ namespace {
 QIcon accentIcon(const QString &name)
 {
     QIcon icon;
-    const bool dark = Appearance::shared().isDark();
+    const bool dark = DarkModeState::shared().isDark();
     for (const int side : {16, 24, 32, 48}) {
         const QImage image = AssetCatalog::image(name, QSize(side, side), dark);
         if (image.isNull())

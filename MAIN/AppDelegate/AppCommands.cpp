@@ -7,7 +7,6 @@
 #include "MAIN/preferences/panes/PreferencePaneActions.h"
 #include "MAIN/preferences/panes/PreferencesWindow.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/Appearance.h"
 #include "MAIN/windows/main-window/CanvasCommands.h"
 #include "MAIN/windows/main-window/DirectAboutWindow.h"
@@ -28,11 +27,16 @@
 #include <QApplication>
 #include <QSysInfo>
 
-AppCommands::AppCommands() = default;
+AppCommands::AppCommands(TabService &tabs, KeyboardSetup &shortcuts)
+    : m_tabs(tabs)
+    , m_shortcuts(shortcuts)
+{
+}
 
 AppCommands::~AppCommands()
 {
     delete m_preferencesWindowController.data();
+    delete m_aboutWindow.data();
 }
 
 void AppCommands::setMenuStateChanged(std::function<void()> menuStateChanged)
@@ -48,10 +52,7 @@ void AppCommands::menuStateChanged() const
 
 void AppCommands::forEachCanvas(const std::function<void(MainViewController *, CanvasVC *)> &action) const
 {
-    TabService *service = AppServices::tabService();
-    if (!service)
-        return;
-    for (MainWindowController *window : service->windowControllers()) {
+    for (MainWindowController *window : m_tabs.windowControllers()) {
         MainViewController *view = window->contentViewController();
         if (view && view->canvasViewController())
             action(view, view->canvasViewController());
@@ -62,7 +63,7 @@ TabGroupWindow *AppCommands::keyGroup() const
 {
     if (auto *group = qobject_cast<TabGroupWindow *>(QApplication::activeWindow()))
         return group;
-    MainWindowController *main = AppServices::tabService() ? AppServices::tabService()->mainWindow() : nullptr;
+    MainWindowController *main = m_tabs.mainWindow();
     return main ? main->tabGroup() : nullptr;
 }
 
@@ -70,7 +71,7 @@ MainWindowController *AppCommands::keyWindowController() const
 {
     if (auto *group = qobject_cast<TabGroupWindow *>(QApplication::activeWindow()))
         return group->selectedWindow();
-    return AppServices::tabService() ? AppServices::tabService()->mainWindow() : nullptr;
+    return m_tabs.mainWindow();
 }
 
 MainViewController *AppCommands::keyViewController() const
@@ -81,17 +82,21 @@ MainViewController *AppCommands::keyViewController() const
 
 // --- the application's commands ----------------------------------------------------------------
 
+void AppCommands::newWindow()
+{
+    Loader::openNewWindow(m_tabs)->makeKeyAndOrderFront();
+}
+
 void AppCommands::newWindowForTab()
 {
-    TabService &service = AppServices::ensureTabService();
-    MainWindowController *main = service.mainWindow();
+    MainWindowController *main = m_tabs.mainWindow();
     if (!main) {
         // Nothing is open (only reachable before the first window): one fresh window.
-        Loader::openNewWindow()->makeKeyAndOrderFront();
+        newWindow();
         return;
     }
-    MainWindowController *controller = service.makeWindowController();
-    service.registerWindowController(controller);
+    MainWindowController *controller = m_tabs.makeWindowController();
+    m_tabs.registerWindowController(controller);
     main->addTabbedWindow(controller);
     controller->makeKeyAndOrderFront();
 }
@@ -129,8 +134,7 @@ void AppCommands::searchTopic()
 
 void AppCommands::focusSearchField()
 {
-    TabService *service = AppServices::tabService();
-    MainWindowController *main = service ? service->mainWindow() : nullptr;
+    MainWindowController *main = m_tabs.mainWindow();
     if (!main || !main->searchField())
         return;
     main->makeKeyAndOrderFront();
@@ -152,7 +156,7 @@ void AppCommands::showPreferencesWindow()
 {
     // Made on first use (the panes read every setting), then kept for the run.
     if (!m_preferencesWindowController)
-        m_preferencesWindowController = PreferencesWindow::createWithPanes(KeyboardSetup::shared(), paneActions());
+        m_preferencesWindowController = PreferencesWindow::createWithPanes(m_shortcuts, paneActions());
     m_preferencesWindowController->show();
     m_preferencesWindowController->raise();
     m_preferencesWindowController->activateWindow();
@@ -318,7 +322,9 @@ void AppCommands::checkUpdates()
 
 void AppCommands::aboutWindow()
 {
-    DirectAboutWindow::shared().showWindow();
+    if (!m_aboutWindow)
+        m_aboutWindow = new DirectAboutWindow;
+    m_aboutWindow->showWindow();
 }
 
 // --- windows and tabs -----------------------------------------------------------------------------

@@ -8,22 +8,28 @@
 #include <functional>
 
 class CanvasVC;
+class DirectAboutWindow;
+class KeyboardSetup;
 class MainViewController;
 class MainWindowController;
 struct PreferencePaneActions;
 class QWidget;
 class SoftwareUpdater;
 class TabGroupWindow;
+class TabService;
 
 // The application-wide commands of the menus: appearance, text size, what the pages show,
-// windows and tabs, help. Each acts on the key window's tab or on every open canvas.
+// windows and tabs, help. Each acts on the key window's tab or on every open canvas of the
+// tab service it was given.
 class AppCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    AppCommands();
+    AppCommands(TabService &tabs, KeyboardSetup &shortcuts);
     ~AppCommands() override;
+
+    TabService &tabService() const { return m_tabs; }
 
     // Run after a command changed what the menus show (ticks, enabled items).
     void setMenuStateChanged(std::function<void()> menuStateChanged);
@@ -35,6 +41,8 @@ public:
     MainWindowController *keyWindowController() const;
     MainViewController *keyViewController() const;
 
+    // One empty window, key and in front.
+    void newWindow();
     void newWindowForTab();
     void goAuto();
     void goLight();
@@ -67,6 +75,7 @@ public:
     void rebuildLiveExamples();
     void excludeCollapsedCardsChanged();
     void checkUpdates();
+    // Shows the About window, made on first use and shown again by later calls.
     void aboutWindow();
 
     void closeTab();
@@ -82,8 +91,11 @@ private:
     void forEachCanvas(const std::function<void(MainViewController *, CanvasVC *)> &action) const;
     void menuStateChanged() const;
 
+    TabService &m_tabs;
+    KeyboardSetup &m_shortcuts;
     std::function<void()> m_menuStateChanged;
     QPointer<QWidget> m_preferencesWindowController;
+    QPointer<DirectAboutWindow> m_aboutWindow;
     SoftwareUpdater *m_updater = nullptr;
     int m_unfinishedTextSizeRelayouts = 0;
 };

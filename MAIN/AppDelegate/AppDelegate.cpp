@@ -9,11 +9,10 @@
 #include "MAIN/model/FilterManager.h"
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/CanvasCommands.h"
-#include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/services/OperationQueue.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
 #include "MAIN/windows/main-window/SoftwareUpdater.h"
@@ -65,16 +64,17 @@ void runIfSet(const std::function<void()> &extension)
 
 } // namespace
 
-AppDelegate::AppDelegate(Extensions extensions)
-    : m_extensions(std::move(extensions)),
+AppDelegate::AppDelegate(TabService &tabs, KeyboardSetup &shortcuts, Extensions extensions)
+    : m_tabs(tabs),
+      m_shortcuts(shortcuts),
+      m_extensions(std::move(extensions)),
       m_menu(std::make_unique<MainMenu>()),
-      m_commands(std::make_unique<AppCommands>()),
+      m_commands(std::make_unique<AppCommands>(tabs, shortcuts)),
       m_menuWiring(std::make_unique<MenuWiring>(*m_menu, *m_commands, [this] { quit(); }))
 {
-    AppServices::setBooting(true);
+    m_tabs.setBooting(true);
     m_commands->setMenuStateChanged([this] { m_menuWiring->validateMenuItems(); });
-    connect(&ShellEvents::shared(), &ShellEvents::windowStateChanged, m_menuWiring.get(),
-            &MenuWiring::validateMenuItems);
+    connect(&m_tabs, &TabService::windowStateChanged, m_menuWiring.get(), &MenuWiring::validateMenuItems);
     connect(qApp, &QGuiApplication::focusWindowChanged, m_menuWiring.get(), &MenuWiring::validateMenuItems);
 }
 
@@ -82,8 +82,6 @@ AppDelegate::~AppDelegate()
 {
     // Its background commands end first; they may be waiting for this thread.
     m_developmentCommands.reset();
-    // Nothing may call back into a delegate that is gone.
-    Preferences::setHandlers({});
 }
 
 void AppDelegate::noteProcessStart()
@@ -108,7 +106,7 @@ bool AppDelegate::debugFlag()
 
 QString AppDelegate::developerSourceFolderPath()
 {
-    return CanvasServices::current().developerSourceFolderPath();
+    return CanvasServices::developerSourceFolderPath();
 }
 
 // --- launch ----------------------------------------------------------------------------------
@@ -123,11 +121,10 @@ void AppDelegate::applicationWillFinishLaunching()
     Preferences::setLastLaunchedVersion(current);
     FilterManager::setIsNewVersion(launchFlags().isNewVersion);
 
-    KeyboardSetup &shortcuts = KeyboardSetup::shared();
     for (QMenu *menu : m_menu->menus())
-        shortcuts.addMenuRoot(menu);
-    shortcuts.applyShortcuts();
-    connect(&shortcuts, &KeyboardSetup::popoverHotKeyReleased, this,
+        m_shortcuts.addMenuRoot(menu);
+    m_shortcuts.applyShortcuts();
+    connect(&m_shortcuts, &KeyboardSetup::popoverHotKeyReleased, this,
             [this] { runIfSet(m_extensions.togglePopover); });
 
     m_menu->showHideLiveExamples->setChecked(!Preferences::liveExamplesOff());
@@ -135,16 +132,24 @@ void AppDelegate::applicationWillFinishLaunching()
     if (Preferences::developmentMenuEnabled())
         buildDevelopmentMenu();
 
+    observeSettings();
+}
+
+void AppDelegate::observeSettings()
+{
+    m_settingsObservers.clear();
+    const auto on = [this](const char *name, std::function<void()> action) {
+        m_settingsObservers.push_back(NotificationCenter::defaultCenter().observe(
+            QLatin1String(name), [action = std::move(action)](const Notification &) { action(); }));
+    };
     AppCommands *commands = m_commands.get();
-    Preferences::setHandlers({
-        [commands] { commands->applyAppearance(); },
-        [this] { runIfSet(m_extensions.applyPopoverAppearance); },
-        [this, commands] {
-            m_menuWiring->validateMenuItems();
-            commands->rebuildLiveExamples();
-        },
-        [this] { runIfSet(m_extensions.updateStatusItem); },
+    on(Preferences::appearanceChangedNotification, [commands] { commands->applyAppearance(); });
+    on(Preferences::popoverAppearanceChangedNotification, [this] { runIfSet(m_extensions.applyPopoverAppearance); });
+    on(Preferences::liveExamplesChangedNotification, [this, commands] {
+        m_menuWiring->validateMenuItems();
+        commands->rebuildLiveExamples();
     });
+    on(Preferences::popoverDisabledChangedNotification, [this] { runIfSet(m_extensions.updateStatusItem); });
 }
 
 void AppDelegate::applicationDidFinishLaunching()
@@ -156,7 +161,7 @@ void AppDelegate::applicationDidFinishLaunching()
     setUpUpdater();
     if (qEnvironmentVariableIsSet("QUILLMARK_STARTUP_PROBE"))
         reportStartupWhenPainted();
-    TabSession::restoreTabs();
+    TabSession::restoreTabs(m_tabs);
     runIfSet(m_extensions.updateStatusItem);
     runIfSet(m_extensions.setUpPopover);
     runIfSet(m_extensions.applyPopoverAppearance);
@@ -168,7 +173,7 @@ void AppDelegate::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    TabSession::saveAllTabs();
+    TabSession::saveAllTabs(m_tabs);
     Preferences::setApplicationRunning(false);
 }
 
@@ -182,7 +187,7 @@ bool AppDelegate::hasVisibleWindows() const
 bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
 {
     if (!hasVisibleWindows) {
-        Loader::openNewWindow()->makeKeyAndOrderFront();
+        m_commands->newWindow();
     } else if (TabGroupWindow *front = TabGroupWindow::frontToBack().value(0)) {
         front->orderFront();
     }
@@ -194,7 +199,7 @@ void AppDelegate::lastWindowClosing()
     // On this desktop closing the last window ends the program (an About or preferences
     // window left open does not keep it running): the session is what was open just
     // before, so it is saved while the windows still exist.
-    if (!AppServices::isBooting())
+    if (!m_tabs.isBooting())
         applicationWillTerminate();
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
@@ -230,9 +235,8 @@ void AppDelegate::reportStartupWhenPainted()
         bool reported = false;
     };
     auto *watch = new PaintWatch(probe);
-    QTimer::singleShot(0, this, [watch] {
-        TabService *service = AppServices::tabService();
-        MainWindowController *main = service ? service->mainWindow() : nullptr;
+    QTimer::singleShot(0, this, [this, watch] {
+        MainWindowController *main = m_tabs.mainWindow();
         if (main && main->contentViewController())
             main->contentViewController()->tocTreeView()->viewport()->installEventFilter(watch);
     });
@@ -278,9 +282,9 @@ void AppDelegate::buildDevelopmentMenu()
     if (m_developmentCommands)
         return;
     DevelopmentHost host;
-    host.mainWindowCanvas = []() -> std::optional<PageWalkTarget> {
-        TabService *service = AppServices::tabService();
-        const QPointer<MainWindowController> window = service ? service->mainWindow() : nullptr;
+    TabService *tabs = &m_tabs;
+    host.mainWindowCanvas = [tabs]() -> std::optional<PageWalkTarget> {
+        const QPointer<MainWindowController> window = tabs->mainWindow();
         if (!window)
             return std::nullopt;
         return PageWalkTarget{
@@ -295,9 +299,8 @@ void AppDelegate::buildDevelopmentMenu()
                 });
             }};
     };
-    host.suggestionListDemo = []() -> std::function<void(bool)> {
-        TabService *service = AppServices::tabService();
-        MainWindowController *window = service ? service->mainWindow() : nullptr;
+    host.suggestionListDemo = [tabs]() -> std::function<void(bool)> {
+        MainWindowController *window = tabs->mainWindow();
         const QPointer<SuggestionsWC> list = window ? dynamic_cast<SuggestionsWC *>(window->suggestionController()) : nullptr;
         if (!list)
             return {};

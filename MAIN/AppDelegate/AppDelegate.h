@@ -1,22 +1,27 @@
 #pragma once
 
+#include "MAIN/windows/services/NotificationToken.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class AppCommands;
 class DevelopmentCommands;
+class KeyboardSetup;
 class MainMenu;
 class MenuWiring;
 class SoftwareUpdater;
 class TabGroupWindow;
+class TabService;
 struct WindowParts;
 
 // The application's start-up and end: prepares the settings-driven state before launch
-// completes, opens the windows once it has, and saves the open tabs when the program ends.
-// It owns the main menu, the commands and the wiring between them.
+// completes, opens the windows of its tab service once it has, and saves the open tabs when
+// the program ends. It owns the main menu, the commands and the wiring between them.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -31,7 +36,9 @@ public:
         std::function<void()> togglePopover;
     };
 
-    explicit AppDelegate(Extensions extensions = {});
+    // The service is booting from now until launch has restored the tabs. Launch puts the
+    // shortcuts on the main menu.
+    AppDelegate(TabService &tabs, KeyboardSetup &shortcuts, Extensions extensions = {});
     ~AppDelegate() override;
 
     void applicationWillFinishLaunching();
@@ -70,11 +77,16 @@ public:
     DevelopmentCommands *developmentCommands() const { return m_developmentCommands.get(); }
 
 private:
+    // Follows the settings the application itself answers to: the appearance, the live
+    // examples and the menu-bar popover.
+    void observeSettings();
     void setUpUpdater();
     void installMenus(TabGroupWindow *window);
     void lastWindowClosing();
     void reportStartupWhenPainted();
 
+    TabService &m_tabs;
+    KeyboardSetup &m_shortcuts;
     Extensions m_extensions;
     std::unique_ptr<MainMenu> m_menu;
     std::unique_ptr<AppCommands> m_commands;
@@ -82,4 +94,6 @@ private:
     std::unique_ptr<DevelopmentCommands> m_developmentCommands;
     SoftwareUpdater *m_updater = nullptr;
     bool m_terminated = false;
+    // Last, so the observers end before what they call.
+    std::vector<NotificationToken> m_settingsObservers;
 };

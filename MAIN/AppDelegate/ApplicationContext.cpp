@@ -2,20 +2,22 @@
 
 #include "MAIN/AppDelegate/AppDelegate.h"
 #include "MAIN/AppDelegate/ExampleHost.h"
-#include "MAIN/windows/main-window/AppServices.h"
+#include "MAIN/preferences/shortcuts/KeyboardSetup.h"
+#include "MAIN/preferences/shortcuts/ShortcutSettings.h"
 #include "MAIN/windows/main-window/TabService.h"
+#include "MAIN/windows/main-window/WindowParts.h"
 #include "MAIN/windows/sidebar-search-ui/MenuBarPopover.h"
 #include "MAIN/windows/sidebar-search-ui/SidebarExtensions.h"
 
 namespace {
 
-AppDelegate::Extensions popoverExtensions()
+AppDelegate::Extensions popoverExtensions(MenuBarPopover *popover)
 {
     return {
-        .updateStatusItem = [] { MenuBarPopover::shared().updateStatusItem(); },
-        .setUpPopover = [] { MenuBarPopover::shared().setUpPopover(); },
-        .applyPopoverAppearance = [] { MenuBarPopover::shared().applyPopoverAppearance(); },
-        .togglePopover = [] { MenuBarPopover::shared().togglePopover(); },
+        .updateStatusItem = [popover] { popover->updateStatusItem(); },
+        .setUpPopover = [popover] { popover->setUpPopover(); },
+        .applyPopoverAppearance = [popover] { popover->applyPopoverAppearance(); },
+        .togglePopover = [popover] { popover->togglePopover(); },
     };
 }
 
@@ -24,10 +26,15 @@ AppDelegate::Extensions popoverExtensions()
 ApplicationContext::ApplicationContext()
 {
     installExampleHost();
-    m_delegate = std::make_unique<AppDelegate>(popoverExtensions());
-    WindowParts parts = SidebarExtensions::windowParts();
-    m_delegate->addWindowParts(parts);
-    AppServices::setTabService(std::make_unique<TabService>(std::make_shared<const WindowParts>(std::move(parts))));
+    // The parts are complete before the first window is made: the delegate adds its own
+    // once it exists.
+    const auto parts = std::make_shared<WindowParts>(SidebarExtensions::windowParts());
+    m_tabService = std::make_unique<TabService>(parts);
+    m_shortcuts = std::make_unique<KeyboardSetup>(ShortcutSettings::storage());
+    m_menuBarPopover = std::make_unique<MenuBarPopover>(*m_tabService);
+    m_delegate =
+        std::make_unique<AppDelegate>(*m_tabService, *m_shortcuts, popoverExtensions(m_menuBarPopover.get()));
+    m_delegate->addWindowParts(*parts);
 }
 
 ApplicationContext::~ApplicationContext() = default;

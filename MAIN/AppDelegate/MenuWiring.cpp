@@ -4,7 +4,6 @@
 #include "MAIN/AppDelegate/MainMenu.h"
 #include "MAIN/preferences/shortcuts/MenuItemLookup.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/sidebar-search-ui/SidebarExtensions.h"
@@ -24,13 +23,16 @@ MenuWiring::MenuWiring(MainMenu &menu, AppCommands &commands, std::function<void
         connect(each, &QMenu::aboutToShow, this, &MenuWiring::validateMenuItems);
 }
 
+void MenuWiring::connectCommand(QAction *action, void (AppCommands::*command)())
+{
+    AppCommands *commands = &m_commands;
+    connect(action, &QAction::triggered, this, [commands, command] { (commands->*command)(); });
+}
+
 void MenuWiring::connectApplicationItems()
 {
     MainMenu &m = m_menu;
     AppCommands *c = &m_commands;
-    const auto on = [this, c](QAction *action, void (AppCommands::*command)()) {
-        connect(action, &QAction::triggered, this, [c, command] { (c->*command)(); });
-    };
     const auto toFocusWidget = [](QAction *action, const char *method) {
         QObject::connect(action, &QAction::triggered, action, [method] {
             if (QWidget *focus = QApplication::focusWidget())
@@ -44,32 +46,32 @@ void MenuWiring::connectApplicationItems()
         else
             c->newWindowForTab();
     });
-    connect(m.newWindow, &QAction::triggered, this, [] { Loader::openNewWindow()->makeKeyAndOrderFront(); });
-    on(m.searchTopic, &AppCommands::searchTopic);
-    on(m.appearanceAuto, &AppCommands::goAuto);
-    on(m.appearanceLight, &AppCommands::goLight);
-    on(m.appearanceDark, &AppCommands::goDark);
-    on(m.toggleStyle, &AppCommands::toggleStyle);
-    on(m.closeTab, &AppCommands::closeTab);
-    on(m.closeWindow, &AppCommands::closeWindow);
+    connectCommand(m.newWindow, &AppCommands::newWindow);
+    connectCommand(m.searchTopic, &AppCommands::searchTopic);
+    connectCommand(m.appearanceAuto, &AppCommands::goAuto);
+    connectCommand(m.appearanceLight, &AppCommands::goLight);
+    connectCommand(m.appearanceDark, &AppCommands::goDark);
+    connectCommand(m.toggleStyle, &AppCommands::toggleStyle);
+    connectCommand(m.closeTab, &AppCommands::closeTab);
+    connectCommand(m.closeWindow, &AppCommands::closeWindow);
     connect(m.quit, &QAction::triggered, this, [this] { m_quit(); });
 
     toFocusWidget(m.cut, "cut");
     toFocusWidget(m.copy, "copy");
     toFocusWidget(m.paste, "paste");
     toFocusWidget(m.selectAll, "selectAll");
-    on(m.preferences, &AppCommands::showPreferencesWindow);
+    connectCommand(m.preferences, &AppCommands::showPreferencesWindow);
 
-    on(m.actualSize, &AppCommands::textNormal);
-    on(m.zoomIn, &AppCommands::textBigger);
-    on(m.zoomOut, &AppCommands::textSmaller);
-    on(m.showHideLiveExamples, &AppCommands::toggleLiveExamples);
-    on(m.toggleAvailabilityIndicators, &AppCommands::togglePlatformIndicators);
-    on(m.toggleUnavailablePlatforms, &AppCommands::toggleUnavailablePlatformIndicators);
+    connectCommand(m.actualSize, &AppCommands::textNormal);
+    connectCommand(m.zoomIn, &AppCommands::textBigger);
+    connectCommand(m.zoomOut, &AppCommands::textSmaller);
+    connectCommand(m.showHideLiveExamples, &AppCommands::toggleLiveExamples);
+    connectCommand(m.toggleAvailabilityIndicators, &AppCommands::togglePlatformIndicators);
+    connectCommand(m.toggleUnavailablePlatforms, &AppCommands::toggleUnavailablePlatformIndicators);
 
-    on(m.privacyPolicy, &AppCommands::privacyPolicy);
-    on(m.contactSupport, &AppCommands::contactSupport);
-    on(m.about, &AppCommands::aboutWindow);
+    connectCommand(m.privacyPolicy, &AppCommands::privacyPolicy);
+    connectCommand(m.contactSupport, &AppCommands::contactSupport);
+    connectCommand(m.about, &AppCommands::aboutWindow);
 }
 
 // The items that act on the key window's page.
@@ -111,9 +113,6 @@ void MenuWiring::connectWindowItems()
 {
     MainMenu &m = m_menu;
     AppCommands *c = &m_commands;
-    const auto on = [this, c](QAction *action, void (AppCommands::*command)()) {
-        connect(action, &QAction::triggered, this, [c, command] { (c->*command)(); });
-    };
     const auto toKeyWindow = [this, c](QAction *action, void (MainWindowController::*command)()) {
         connect(action, &QAction::triggered, this, [c, command] {
             if (MainWindowController *window = c->keyWindowController())
@@ -122,11 +121,11 @@ void MenuWiring::connectWindowItems()
     };
     toKeyWindow(m.historyBack, &MainWindowController::goHistoryBack);
     toKeyWindow(m.historyForward, &MainWindowController::goHistoryForward);
-    on(m.minimize, &AppCommands::minimize);
-    on(m.previousTab, &AppCommands::selectPreviousTab);
-    on(m.nextTab, &AppCommands::selectNextTab);
-    on(m.moveTabToNewWindow, &AppCommands::moveTabToNewWindow);
-    on(m.mergeAllWindows, &AppCommands::mergeAllWindows);
+    connectCommand(m.minimize, &AppCommands::minimize);
+    connectCommand(m.previousTab, &AppCommands::selectPreviousTab);
+    connectCommand(m.nextTab, &AppCommands::selectNextTab);
+    connectCommand(m.moveTabToNewWindow, &AppCommands::moveTabToNewWindow);
+    connectCommand(m.mergeAllWindows, &AppCommands::mergeAllWindows);
 }
 
 void MenuWiring::validateMenuItems()

@@ -6,6 +6,7 @@
 
 class AppCommands;
 class MainMenu;
+class QAction;
 
 // Connects the main menu's items to the commands and to the key window's tab, and keeps
 // every item's enabled and checked state up to date.
@@ -20,6 +21,8 @@ public:
     void validateMenuItems();
 
 private:
+    // The item runs the command when it is triggered.
+    void connectCommand(QAction *action, void (AppCommands::*command)());
     void connectApplicationItems();
     void connectPageItems();
     void connectWindowItems();

@@ -3,7 +3,7 @@
 #include "MAIN/model/SystemColor.h"
 #include "MAIN/windows/sidebar-search/BookmarkManager.h"
 
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/ImageUtilities.h"
 #include "Trestle/WidgetUtilities.h"
@@ -66,7 +66,7 @@ void BookmarkIndicatorsView::paintEvent(QPaintEvent *)
     if (m_bookmarks.isEmpty())
         return;
     QPainter painter(this);
-    const bool dark = trestle::Appearance::shared().isDark();
+    const bool dark = trestle::DarkModeState::shared().isDark();
     for (qsizetype i = 0; i < m_bookmarks.size(); ++i) {
         const QImage image = markerImage(markerColor(m_bookmarks.at(i)->color, dark), dark, devicePixelRatioF());
         painter.drawImage(QRectF(QPointF(slotWidth() * qreal(i) + markerSpacing * 0.5, 0), QSizeF(markerImageSize)),

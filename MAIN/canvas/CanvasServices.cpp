@@ -54,7 +54,7 @@ Qt::KeyboardModifiers CanvasServices::keyboardModifiers() const
     return QGuiApplication::queryKeyboardModifiers();
 }
 
-QString CanvasServices::developerSourceFolderPath() const
+QString CanvasServices::developerSourceFolderPath()
 {
     // This file sits at <root>/MAIN/canvas/CanvasServices.cpp; four components up is the
     // folder that holds the source root.
@@ -62,26 +62,4 @@ QString CanvasServices::developerSourceFolderPath() const
     for (int i = 0; i < 4; ++i)
         path = QFileInfo(path).path();
     return path;
-}
-
-namespace {
-
-CanvasServices *&installed()
-{
-    static CanvasServices *services = nullptr;
-    return services;
-}
-
-} // namespace
-
-CanvasServices &CanvasServices::current()
-{
-    static CanvasServices desktop;
-    CanvasServices *services = installed();
-    return services ? *services : desktop;
-}
-
-void CanvasServices::install(CanvasServices *services)
-{
-    installed() = services;
 }

@@ -7,7 +7,9 @@ class QMimeData;
 
 // The edges of the canvas that reach outside the program: the clipboard, the
 // desktop's URL and folder opening, the bell, the console and the keyboard state.
-// Tests install their own to see what would have left the program.
+// This class is the desktop's own; each canvas is handed one when it is made, and passes
+// it on to its cards, texts and finders. Tests hand one that records what would have left
+// the program.
 class CanvasServices
 {
 public:
@@ -23,11 +25,8 @@ public:
     virtual void beep();
     virtual void consoleLine(const QString &line);
     virtual Qt::KeyboardModifiers keyboardModifiers() const;
+
     // The folder beside the source tree on the machine the program was built on, where the
     // documentation's sources are kept.
-    virtual QString developerSourceFolderPath() const;
-
-    static CanvasServices &current();
-    // Not owned; nullptr puts the desktop's own back.
-    static void install(CanvasServices *services);
+    static QString developerSourceFolderPath();
 };

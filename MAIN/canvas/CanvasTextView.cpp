@@ -1,14 +1,12 @@
 #include "MAIN/canvas/CanvasTextView.h"
 
 #include "MAIN/canvas/CanvasColors.h"
-#include "MAIN/canvas/CanvasHost.h"
 #include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CardDocument.h"
 #include "MAIN/canvas/CardView.h"
 #include "MAIN/canvas/CardVC.h"
 #include "MAIN/canvas/CodeBlockButton.h"
-#include "MAIN/canvas/LinkTarget.h"
 #include "MAIN/canvas/PageFinder.h"
 #include "MAIN/canvas/PageTextBuilder.h"
 #include "MAIN/canvas/PlaygroundExport.h"
@@ -18,10 +16,8 @@
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/services/Alerts.h"
-#include "MAIN/windows/state/History.h"
 
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/FontSubstitution.h"
 #include "Trestle/Markup.h"
 #include "Trestle/RtfWriter.h"
@@ -118,7 +114,7 @@ qsizetype textLength(const QTextDocument &document)
 
 } // namespace
 
-CanvasTextView::CanvasTextView(QWidget *parent) : QTextEdit(parent)
+CanvasTextView::CanvasTextView(CanvasServices &services, QWidget *parent) : QTextEdit(parent), m_services(services)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
@@ -129,8 +125,8 @@ CanvasTextView::CanvasTextView(QWidget *parent) : QTextEdit(parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setMouseTracking(true);
-    applyAppearance(trestle::Appearance::shared().isDark());
-    connect(&trestle::Appearance::shared(), &trestle::Appearance::changed, this,
+    applyAppearance(trestle::DarkModeState::shared().isDark());
+    connect(&trestle::DarkModeState::shared(), &trestle::DarkModeState::changed, this,
             &CanvasTextView::applyAppearance);
     prepareDocument(*document());
     connect(this, &QTextEdit::selectionChanged, this,
@@ -351,7 +347,7 @@ void CanvasTextView::copySelectionAsRichText()
 {
     // Only a copy that worked replaces what the clipboard holds.
     if (QMimeData *data = richTextOfSelection())
-        CanvasServices::current().setClipboard(data);
+        m_services.setClipboard(data);
 }
 
 QMimeData *CanvasTextView::createMimeDataFromSelection() const
@@ -395,10 +391,7 @@ void CanvasTextView::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Return follows the link a click or the keyboard put the focus frame on.
         if (const QString link = selectedLink(); !link.isEmpty()) {
-            if (event->modifiers().testFlag(Qt::ControlModifier) && isAnchorLink(link))
-                followLink(link, true);
-            else
-                clickedOnLink(link);
+            emit linkActivated(link, event->modifiers(), Qt::NoButton);
             event->accept();
             return;
         }
@@ -407,7 +400,7 @@ void CanvasTextView::keyPressEvent(QKeyEvent *event)
         selectAll();
         // Desktops that have a primary selection expect every selection in it.
         if (QMimeData *data = richTextOfSelection())
-            CanvasServices::current().setPrimarySelection(data);
+            m_services.setPrimarySelection(data);
         event->accept();
         return;
     }
@@ -454,14 +447,8 @@ void CanvasTextView::mouseReleaseEvent(QMouseEvent *event)
     const bool clicked = !m_pressedAnchor.isEmpty() && anchor == m_pressedAnchor && !dragged;
     m_pressedAnchor.clear();
     QTextEdit::mouseReleaseEvent(event);
-    if (!clicked)
-        return;
-    const bool newTab = event->button() == Qt::MiddleButton
-        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ControlModifier));
-    if (event->button() == Qt::LeftButton && !newTab)
-        clickedOnLink(anchor);
-    else if (newTab && isAnchorLink(anchor))
-        followLink(anchor, true);
+    if (clicked && (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton))
+        emit linkActivated(anchor, event->modifiers(), event->button());
 }
 
 QString CanvasTextView::selectedLink() const
@@ -490,75 +477,6 @@ void CanvasTextView::contextMenuEvent(QContextMenuEvent *event)
 }
 
 // --- links ------------------------------------------------------------------------------
-
-bool CanvasTextView::isAnchorLink(const QString &href)
-{
-    // The link stays text: parsing "anchor://" as a URL would lower-case the topic code.
-    return href.section(QLatin1Char(':'), 0, 0) == QLatin1String("anchor");
-}
-
-void CanvasTextView::clickedOnLink(const QString &href)
-{
-    if (isAnchorLink(href)) {
-        followLink(href, false);
-        return;
-    }
-    const QUrl url(href);
-    if (url.isValid() && url.scheme() == QLatin1String("https")) {
-        CanvasServices::current().openUrl(url);
-        return;
-    }
-    CanvasServices::current().consoleLine(QStringLiteral("Refused to open link: ") + href);
-}
-
-void CanvasTextView::followLink(const QString &href, bool newTab)
-{
-    const QString fullcode = href.mid(9);
-    CanvasVC *canvas = CanvasVC::enclosing(this);
-    CanvasHost *host = canvas ? canvas->host() : nullptr;
-    if (!host)
-        return;
-    const TabContentsPtr entry = host->canvasHistory().current();
-    const LinkTarget target = linkTarget(fullcode, entry->groupTopic(), host->canvasTocTreeTopics(),
-                                         TocStorage::shared().allTopics());
-    const auto open = [host, newTab](const TopicPtr &topic) {
-        if (newTab)
-            host->canvasOpenInNewTab(LoadSource::anchorLink, topic);
-        else
-            host->canvasLoadTopic(LoadSource::anchorLink, topic, false);
-    };
-    switch (target.action) {
-    case LinkTarget::Action::open:
-        open(target.topic);
-        return;
-    case LinkTarget::Action::scrollInPage:
-        canvas->scrollTo(fullcode, true, 0, 0.3, {});
-        return;
-    case LinkTarget::Action::unknown:
-        CanvasServices::current().beep();
-        CanvasServices::current().consoleLine(href);
-        return;
-    case LinkTarget::Action::hiddenByFilter:
-        break;
-    }
-
-    const TopicPtr topic = target.topic;
-    if (Preferences::filteredLinkWarning() || newTab) {
-        host->canvasOpenInNewTab(LoadSource::anchorLink, topic);
-        return;
-    }
-    QPointer<CanvasVC> guard(canvas);
-    showAlert(window(),
-              QStringLiteral("The link points to a topic that is currently excluded by your filter "
-                             "selection. A new unfiltered tab will be created to display the content."),
-              QStringLiteral("Link Destination Hidden"), {QStringLiteral("Continue")},
-              AlertStyle::informational, QString(), [guard, topic](int response, bool suppressed) {
-                  if (suppressed)
-                      Preferences::setFilteredLinkWarning(true);
-                  if (response == AlertResponse::firstButton && guard && guard->host())
-                      guard->host()->canvasOpenInNewTab(LoadSource::anchorLink, topic);
-              });
-}
 
 std::optional<QRectF> CanvasTextView::anchorRect(const std::optional<QString> &name) const
 {
@@ -652,9 +570,8 @@ void CanvasTextView::positionCodeBlockButtons()
 
 void CanvasTextView::copyCode(QAbstractButton *sender)
 {
-    CanvasServices &services = CanvasServices::current();
     // Command is Ctrl here.
-    const bool commandHeld = services.keyboardModifiers().testFlag(Qt::ControlModifier);
+    const bool commandHeld = m_services.keyboardModifiers().testFlag(Qt::ControlModifier);
     const bool inverse = Preferences::inverseCopyBehavior();
     const StringMarker *marker = markerOf(sender);
     if (!marker)
@@ -677,7 +594,7 @@ void CanvasTextView::copyCode(QAbstractButton *sender)
         if (!data)
             return;
     }
-    services.setClipboard(data);
+    m_services.setClipboard(data);
 }
 
 void CanvasTextView::playCode(QAbstractButton *sender)
@@ -689,5 +606,5 @@ void CanvasTextView::playCode(QAbstractButton *sender)
         marker->textUpTo(*document(), trestle::endPlaygroundPattern);
     if (!code)
         return;
-    exportPlayground(code->toPlainText(), false);
+    exportPlayground(m_services, code->toPlainText(), false);
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class CanvasServices;
 class CardView;
 #include <QAbstractButton>
 
@@ -29,7 +30,8 @@ public:
     // Space kept free at both sides of every line.
     static constexpr qreal lineFragmentPadding = 5;
 
-    explicit CanvasTextView(QWidget *parent = nullptr);
+    // services: the clipboard and desktop the text copies and exports to; not owned.
+    explicit CanvasTextView(CanvasServices &services, QWidget *parent = nullptr);
 
     bool isCollapsed() const { return m_collapsed; }
     void setCollapsed(bool collapsed) { m_collapsed = collapsed; }
@@ -82,12 +84,6 @@ public:
     void dimSelectedExamples(std::optional<trestle::TextRange> range, bool useCurrentSelection);
 
     // --- links ----------------------------------------------------------------------------
-    // A click on a link: "anchor://" links go to their topic, https links to the
-    // desktop's browser, anything else is refused.
-    void clickedOnLink(const QString &href);
-    void followLink(const QString &href, bool newTab);
-    // Whether a link goes to a topic of the documentation ("anchor://").
-    static bool isAnchorLink(const QString &href);
     // The link the selection lies in, as after a click on it; empty otherwise.
     QString selectedLink() const;
     // Where "[ANCHOR:name" stands in the text; case-sensitive.
@@ -98,6 +94,11 @@ public:
     void positionCodeBlockButtons();
     void copyCode(QAbstractButton *sender);
     void playCode(QAbstractButton *sender);
+
+signals:
+    // The reader activated a link: clicked it (button: left or middle) or pressed Return on
+    // it (button: none), with these modifiers held. The canvas decides where it goes.
+    void linkActivated(const QString &href, Qt::KeyboardModifiers modifiers, Qt::MouseButton button);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -123,6 +124,7 @@ private:
     QMimeData *richTextOfSelection() const;
     void showCardText(std::unique_ptr<QTextDocument> text);
 
+    CanvasServices &m_services;
     bool m_collapsed = false;
     QList<QRectF> m_holes;
     QList<CodeBlockButtons> m_codeBlockButtons;

@@ -8,10 +8,14 @@
 #include "MAIN/canvas/CanvasHost.h"
 #include "MAIN/canvas/CardDocument.h"
 #include "MAIN/canvas/BookmarkIndicatorsView.h"
+#include "MAIN/canvas/CanvasServices.h"
+#include "MAIN/canvas/LinkTarget.h"
 #include "MAIN/canvas/PageFinder.h"
 #include "MAIN/canvas/PreservedScrollOperation.h"
 
+#include "MAIN/model/TocStorage.h"
 #include "MAIN/preferences/settings/Preferences.h"
+#include "MAIN/windows/services/Alerts.h"
 #include "MAIN/windows/state/History.h"
 #include "MAIN/windows/services/OperationQueue.h"
 #include "MAIN/windows/state/TextSizeRelayouts.h"
@@ -81,7 +85,8 @@ QRect frameOf(const CardView *view)
 
 } // namespace
 
-CanvasVC::CanvasVC(QObject *parent) : QObject(parent), m_view(new RootView(this)), m_finder(new PageFinder(this))
+CanvasVC::CanvasVC(CanvasServices &services, QObject *parent)
+    : QObject(parent), m_services(services), m_view(new RootView(this)), m_finder(new PageFinder(this, services))
 {
 }
 
@@ -109,7 +114,7 @@ void CanvasVC::setUpScrollView()
     area->setWidgetResizable(false);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setWidget(new CanvasView);
+    area->setWidget(new CanvasView(m_services));
     area->setGeometry(m_view->rect());
     // Delivered on a later turn of the event loop, as the platform's bounds notifications
     // are: a relayout has finished by the time its own scroll is seen.
@@ -371,6 +376,75 @@ bool CanvasVC::keyDown(const QKeyEvent *event)
     const double offset = std::min(std::max(0.0, from + *step), double(canvas->height()));
     animateScroll(QPointF(0, offset), keyScrollDuration, {});
     return true;
+}
+
+// --- links ---------------------------------------------------------------------------------------
+
+void CanvasVC::activateLink(const QString &href, Qt::KeyboardModifiers modifiers, Qt::MouseButton button)
+{
+    const bool newTab = button == Qt::MiddleButton || modifiers.testFlag(Qt::ControlModifier);
+    if (newTab && isAnchorLink(href))
+        followLink(href, true);
+    else if (!newTab || button == Qt::NoButton)
+        openLink(href);
+}
+
+void CanvasVC::openLink(const QString &href)
+{
+    if (isAnchorLink(href)) {
+        followLink(href, false);
+        return;
+    }
+    const QUrl url(href);
+    if (url.isValid() && url.scheme() == QLatin1String("https")) {
+        m_services.openUrl(url);
+        return;
+    }
+    m_services.consoleLine(QStringLiteral("Refused to open link: ") + href);
+}
+
+void CanvasVC::followLink(const QString &href, bool newTab)
+{
+    if (!m_host)
+        return;
+    const QString fullcode = href.mid(9);
+    const TabContentsPtr entry = m_host->canvasHistory().current();
+    const LinkTarget target = linkTarget(fullcode, entry->groupTopic(), m_host->canvasTocTreeTopics(),
+                                         TocStorage::shared().allTopics());
+    switch (target.action) {
+    case LinkTarget::Action::open:
+        if (newTab)
+            m_host->canvasOpenInNewTab(LoadSource::anchorLink, target.topic);
+        else
+            m_host->canvasLoadTopic(LoadSource::anchorLink, target.topic, false);
+        return;
+    case LinkTarget::Action::scrollInPage:
+        scrollTo(fullcode, true, 0, 0.3, {});
+        return;
+    case LinkTarget::Action::unknown:
+        m_services.beep();
+        m_services.consoleLine(href);
+        return;
+    case LinkTarget::Action::hiddenByFilter:
+        break;
+    }
+
+    const TopicPtr topic = target.topic;
+    if (Preferences::filteredLinkWarning() || newTab) {
+        m_host->canvasOpenInNewTab(LoadSource::anchorLink, topic);
+        return;
+    }
+    QPointer<CanvasVC> guard(this);
+    showAlert(m_view ? m_view->window() : nullptr,
+              QStringLiteral("The link points to a topic that is currently excluded by your filter "
+                             "selection. A new unfiltered tab will be created to display the content."),
+              QStringLiteral("Link Destination Hidden"), {QStringLiteral("Continue")},
+              AlertStyle::informational, QString(), [guard, topic](int response, bool suppressed) {
+                  if (suppressed)
+                      Preferences::setFilteredLinkWarning(true);
+                  if (response == AlertResponse::firstButton && guard && guard->host())
+                      guard->host()->canvasOpenInNewTab(LoadSource::anchorLink, topic);
+              });
 }
 
 // --- text size and display settings ------------------------------------------------------------

@@ -15,6 +15,7 @@
 class QRect;
 
 class CanvasHost;
+class CanvasServices;
 class CanvasView;
 class CardVC;
 class CardView;
@@ -31,7 +32,8 @@ class CanvasVC : public QObject, public FindBarContainer
     Q_OBJECT
 
 public:
-    explicit CanvasVC(QObject *parent = nullptr);
+    // services: the clipboard, desktop and console the canvas and its cards use; not owned.
+    explicit CanvasVC(CanvasServices &services, QObject *parent = nullptr);
     ~CanvasVC() override;
 
     // The root view; it gives the scroll view its own size (less the find bar) and lays the
@@ -40,6 +42,7 @@ public:
     // The window's main view controller; not owned (it owns this controller).
     CanvasHost *host() const { return m_host; }
     void setHost(CanvasHost *host) { m_host = host; }
+    CanvasServices &services() const { return m_services; }
 
     void setUpScrollView();
     QScrollArea *scrollView() const { return m_scrollView; }
@@ -89,6 +92,19 @@ public:
     void collapseAllCards();
     void setAllCardsCollapsed(bool collapsed);
 
+    // --- links ---------------------------------------------------------------------------
+    // A link activated in a card's text (see CanvasTextView::linkActivated). Ctrl or the
+    // middle button asks for a new tab: a topic link opens in one; a click asking for a new
+    // tab on any other link does nothing.
+    void activateLink(const QString &href, Qt::KeyboardModifiers modifiers, Qt::MouseButton button);
+    // "anchor://" links go to their topic, https links to the desktop's browser, anything
+    // else is refused.
+    void openLink(const QString &href);
+    // An "anchor://" link: its topic loads in this tab or a new one, a place on this page is
+    // scrolled to, a topic the tab's filter hides opens in a new unfiltered tab (after a
+    // warning unless it was switched off), and a link to no topic beeps.
+    void followLink(const QString &href, bool newTab);
+
     // --- FindBarContainer ---------------------------------------------------------------
     void setFindBarView(QWidget *bar) override;
     void setFindBarVisible(bool visible) override;
@@ -104,6 +120,7 @@ private:
     // Where scrollTo puts the visible area's top for a card.
     qreal placeOf(const CardVC *card, const std::optional<QString> &anchor, double percent) const;
 
+    CanvasServices &m_services;
     QPointer<QWidget> m_view;
     QPointer<QScrollArea> m_scrollView;
     QPointer<QWidget> m_findBar;

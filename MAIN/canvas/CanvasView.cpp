@@ -102,11 +102,17 @@ void paintShadow(QPainter &painter, const QRectF &outline, const QColor &color)
     qDrawBorderPixmap(&painter, target, margins, shadowTile(color));
 }
 
+// The key of a topic's card on its page: its full code up to a "#".
+QString pageKeyOf(const Topic &topic)
+{
+    return topic.fullcode().section(QLatin1Char('#'), 0, 0);
+}
+
 } // namespace
 
 const QString CanvasView::nothingSelectedText = QStringLiteral("Nothing Selected");
 
-CanvasView::CanvasView(QWidget *parent) : QWidget(parent)
+CanvasView::CanvasView(CanvasServices &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
     setAutoFillBackground(false);
     // The cards hang from the top: a page that grows or shrinks at its end as its cards are
@@ -165,12 +171,9 @@ void CanvasView::clearCards()
 void CanvasView::planSlots(const TopicPtr &page)
 {
     m_slots.push_back(CardSlot{CardType::head, page});
-    const auto keyOf = [](const TopicPtr &topic) {
-        return topic->fullcode().section(QLatin1Char('#'), 0, 0);
-    };
     QStringList freeKeys;
     for (const TopicPtr &subtopic : page->subtopics()) {
-        const QString key = keyOf(subtopic);
+        const QString key = pageKeyOf(*subtopic);
         if (!freeKeys.contains(key))
             freeKeys.append(key);
     }
@@ -178,7 +181,7 @@ void CanvasView::planSlots(const TopicPtr &page)
     CanvasHost *host = canvas ? canvas->host() : nullptr;
     for (const TopicPtr &subtopic : page->subtopics()) {
         // The first subtopic of a key decides for all of them, even when it gets no card.
-        if (!freeKeys.removeOne(keyOf(subtopic)))
+        if (!freeKeys.removeOne(pageKeyOf(*subtopic)))
             continue;
         if (!subtopic->subtopics().isEmpty() || !subtopic->anchor())
             continue;
@@ -193,7 +196,7 @@ bool CanvasView::buildSlot(size_t index)
 {
     CardSlot &slot = m_slots[index];
     std::unique_ptr<CardVC> card =
-        CardVC::create(m_source, slot.type, slot.topic, true, m_filterName, slot.collapsed, textWidth());
+        CardVC::create(m_services, m_source, slot.type, slot.topic, true, m_filterName, slot.collapsed, textWidth());
     if (!card) {
         m_slots.erase(m_slots.begin() + qsizetype(index));
         return false;
@@ -357,7 +360,7 @@ CardVC *CanvasView::cardWithKey(const QString &pageKey)
 {
     const auto firstWithKey = [this, &pageKey]() -> CardSlot * {
         for (CardSlot &slot : m_slots)
-            if (slot.topic && slot.topic->fullcode().section(QLatin1Char('#'), 0, 0) == pageKey)
+            if (slot.topic && pageKeyOf(*slot.topic) == pageKey)
                 return &slot;
         return nullptr;
     };

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class CanvasServices;
 class CardVC;
 class CustomOperation;
 class QRectF;
@@ -31,7 +32,8 @@ public:
     // How far a card's shadow reaches beyond the card.
     static constexpr int shadowReach = 12;
 
-    explicit CanvasView(QWidget *parent = nullptr);
+    // services: handed to every card; not owned.
+    explicit CanvasView(CanvasServices &services, QWidget *parent = nullptr);
     ~CanvasView() override;
 
     // Head, entry cards, main, tail: the cards built so far, in page order.
@@ -91,6 +93,7 @@ private:
     QRectF visibleArea() const;
     void notifyIfComplete(bool builtAny);
 
+    CanvasServices &m_services;
     std::vector<CardSlot> m_slots;
     LoadSource m_source = LoadSource::sidebarTOC;
     std::optional<QString> m_filterName;

@@ -80,9 +80,9 @@ void insertSeparator(QMenu *menu)
 
 } // namespace
 
-CardVC::CardVC(LoadSource source, CardType type, const TopicPtr &topic, bool show,
+CardVC::CardVC(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic, bool show,
                const std::optional<QString> &filterName)
-    : m_topic(topic), m_show(show), m_type(type), m_source(source), m_filterName(filterName)
+    : m_services(services), m_topic(topic), m_show(show), m_type(type), m_source(source), m_filterName(filterName)
 {
 }
 
@@ -91,16 +91,22 @@ CardVC::~CardVC()
     delete m_view.data();
 }
 
-std::unique_ptr<CardVC> CardVC::create(LoadSource source, CardType type, const TopicPtr &topic,
+std::unique_ptr<CardVC> CardVC::create(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic,
                                        bool show, const std::optional<QString> &filterName,
                                        bool collapsed, qreal textWidth)
 {
-    std::unique_ptr<CardVC> card(new CardVC(source, type, topic, show, filterName));
-    card->m_view = CardView::create(source, type, topic, false, filterName, textWidth);
+    std::unique_ptr<CardVC> card(new CardVC(services, source, type, topic, show, filterName));
+    card->m_view = CardView::create(services, source, type, topic, false, filterName, textWidth);
     if (!card->m_view)
         return nullptr;
     card->m_view->setController(card.get());
     if (CanvasTextView *text = card->m_view->textView()) {
+        // The canvas decides where an activated link goes.
+        connect(text, &CanvasTextView::linkActivated, card.get(),
+                [text](const QString &href, Qt::KeyboardModifiers modifiers, Qt::MouseButton button) {
+                    if (CanvasVC *canvas = CanvasVC::enclosing(text))
+                        canvas->activateLink(href, modifiers, button);
+                });
         // A new selection is where find in page goes on from.
         connect(text, &QTextEdit::selectionChanged, card.get(), [text] {
             CanvasVC *canvas = CanvasVC::enclosing(text);
@@ -218,34 +224,33 @@ void CardVC::clearTextSelection()
 
 void CardVC::openLinkInNewTab(const QString &href)
 {
-    if (CanvasTextView *text = m_view ? m_view->textView() : nullptr)
-        text->followLink(href, true);
+    if (CanvasVC *canvas = m_view ? CanvasVC::enclosing(m_view) : nullptr)
+        canvas->followLink(href, true);
 }
 
 void CardVC::copyFullcodeToClipboard()
 {
-    CanvasServices &services = CanvasServices::current();
-    services.clearClipboard();
+    m_services.clearClipboard();
     auto *data = new QMimeData;
     data->setText(QStringLiteral("anchor://") + (m_topic ? m_topic->fullcode() : QString()));
-    services.setClipboard(data);
+    m_services.setClipboard(data);
 }
 
 void CardVC::openSourceDocument(bool reveal)
 {
     if (!m_topic)
         return;
-    const QString base = CanvasServices::current().developerSourceFolderPath() + QStringLiteral("/DOC_SOURCES/")
+    const QString base = CanvasServices::developerSourceFolderPath() + QStringLiteral("/DOC_SOURCES/")
         + m_topic->location();
     const std::optional<DocumentPath> path = documentPath(*m_topic, m_type, base);
     if (!path)
         return;
     const QString folder = QFileInfo(path->path).path();
-    CanvasServices::current().consoleLine(folder);
+    m_services.consoleLine(folder);
     if (reveal)
-        CanvasServices::current().revealFolder(folder);
+        m_services.revealFolder(folder);
     else
-        CanvasServices::current().openUrl(QUrl::fromLocalFile(path->path));
+        m_services.openUrl(QUrl::fromLocalFile(path->path));
 }
 
 void CardVC::openRtfFileWithFinder()
@@ -308,10 +313,10 @@ void CardVC::revealInSidebar()
     const auto found = std::find_if(std::begin(candidates), std::end(candidates),
                                     [](const std::pair<TopicPtr, bool> &candidate) { return candidate.first != nullptr; });
     if (found == std::end(candidates)) {
-        CanvasServices::current().beep();
+        m_services.beep();
         return;
     }
     const auto &[item, inBookmarks] = *found;
     if (!host->canvasRevealInSidebar(item, inBookmarks))
-        CanvasServices::current().beep();
+        m_services.beep();
 }

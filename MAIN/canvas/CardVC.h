@@ -12,6 +12,7 @@
 
 #include "MAIN/canvas/CardView.h"
 
+class CanvasServices;
 class QMenu;
 
 // The controller of one card. It owns its card view, which lives in the canvas, shapes the
@@ -22,8 +23,8 @@ class CardVC : public QObject
 
 public:
     // The card, or nothing when its view cannot be made (no text for it). textWidth: the
-    // width its text will have, when known.
-    static std::unique_ptr<CardVC> create(LoadSource source, CardType type, const TopicPtr &topic,
+    // width its text will have, when known. services: the canvas's, not owned.
+    static std::unique_ptr<CardVC> create(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic,
                                           bool show, const std::optional<QString> &filterName,
                                           bool collapsed, qreal textWidth = 0);
     ~CardVC() override;
@@ -59,13 +60,14 @@ public:
     void revealInSidebar();
 
 private:
-    CardVC(LoadSource source, CardType type, const TopicPtr &topic, bool show,
+    CardVC(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic, bool show,
            const std::optional<QString> &filterName);
 
     // The folder of the card's source document on the development machine.
     void openSourceDocument(bool reveal);
     void clearTextSelection();
 
+    CanvasServices &m_services;
     TopicPtr m_topic;
     bool m_show;
     CardType m_type;

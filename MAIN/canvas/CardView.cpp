@@ -83,11 +83,11 @@ CardView::~CardView()
     delete m_bookmarkIndicators.data();
 }
 
-CardView *CardView::create(LoadSource source, CardType type, const TopicPtr &topic,
+CardView *CardView::create(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic,
                            bool collapsed, const std::optional<QString> &filterName, qreal textWidth)
 {
     auto *card = new CardView(type, topic, collapsed);
-    auto *text = new CanvasTextView(card);
+    auto *text = new CanvasTextView(services, card);
     if (textWidth > 0)
         text->resize(int(textWidth), text->height());
     if (topic && topic->type() == TopicType::bookmark && type == CardType::head) {

@@ -16,6 +16,7 @@
 
 #include <optional>
 
+class CanvasServices;
 class CanvasTextView;
 class CardVC;
 class CustomMarker;
@@ -40,7 +41,8 @@ public:
     // The card, or nothing when it has no text (a missing head, main or tail document).
     // textWidth, when known, is the width the canvas will give the card's text: the text
     // is then laid out once.
-    static CardView *create(LoadSource source, CardType type, const TopicPtr &topic,
+    // services: handed to the card's text; not owned.
+    static CardView *create(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic,
                             bool collapsed, const std::optional<QString> &filterName,
                             qreal textWidth = 0);
 

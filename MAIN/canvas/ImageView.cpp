@@ -1,6 +1,6 @@
 #include "MAIN/canvas/ImageView.h"
 
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 
 #include <QPainter>
@@ -32,7 +32,7 @@ void ImageView::paintEvent(QPaintEvent *)
     const QSize shown = m_imageSize.scaled(size().boundedTo(m_imageSize), Qt::KeepAspectRatio);
     if (shown.isEmpty())
         return;
-    const bool dark = trestle::Appearance::shared().isDark();
+    const bool dark = trestle::DarkModeState::shared().isDark();
     const qreal ratio = devicePixelRatioF();
     if (m_cached.isNull() || m_cachedDark != dark || m_cached.deviceIndependentSize() != QSizeF(shown)
         || !qFuzzyCompare(m_cached.devicePixelRatio(), ratio)) {

@@ -11,6 +11,12 @@ QString beforeHash(const QString &text)
 
 } // namespace
 
+bool isAnchorLink(const QString &href)
+{
+    // The link stays text: parsing "anchor://" as a URL would lower-case the topic code.
+    return href.section(QLatin1Char(':'), 0, 0) == QLatin1String("anchor");
+}
+
 LinkTarget linkTarget(const QString &fullcode, const TopicPtr &page, const TopicList &tocTreeTopics,
                       const TopicList &allTopics)
 {

@@ -18,6 +18,9 @@ struct LinkTarget
     TopicPtr topic;
 };
 
+// Whether a link goes to a topic of the documentation ("anchor://").
+bool isAnchorLink(const QString &href);
+
 // Decides for a link's full code ("code", "code/anchor", optionally "#place"), given the
 // page shown (none before the first load), the sidebar's filtered table of contents and
 // all topics. In order: a subtopic of the page with exactly this full code; a subtopic

@@ -57,7 +57,8 @@ std::unique_ptr<QTextDocument> charactersWithoutBackground(const QTextDocument &
 
 } // namespace
 
-PageFinder::PageFinder(CanvasVC *canvas) : QObject(canvas), m_canvas(canvas)
+PageFinder::PageFinder(CanvasVC *canvas, CanvasServices &services)
+    : QObject(canvas), m_canvas(canvas), m_services(services), m_finder(services)
 {
 }
 
@@ -129,7 +130,7 @@ std::optional<SearchableBlock> PageFinder::blockAt(qsizetype globalIndex) const
     for (const SearchableBlock &block : m_searchableBlocks)
         if (block.holdsGlobal(globalIndex))
             return block;
-    CanvasServices::current().consoleLine(QStringLiteral("bad characterIndex"));
+    m_services.consoleLine(QStringLiteral("bad characterIndex"));
     return std::nullopt;
 }
 

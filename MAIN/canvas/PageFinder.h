@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class CanvasServices;
 class CanvasVC;
 class CardView;
 
@@ -22,7 +23,7 @@ class PageFinder : public QObject, public TextFinderClient
     Q_OBJECT
 
 public:
-    explicit PageFinder(CanvasVC *canvas);
+    PageFinder(CanvasVC *canvas, CanvasServices &services);
 
     TextFinder &finder() { return m_finder; }
     // Puts the bar above the canvas.
@@ -74,6 +75,7 @@ private:
     void emphasizeIndicator(const SearchableBlock &block, trestle::TextRange local, int remaining);
 
     QPointer<CanvasVC> m_canvas;
+    CanvasServices &m_services;
     TextFinder m_finder;
     QList<SearchableBlock> m_searchableBlocks;
     trestle::TextRange m_firstSelectedRange;

@@ -63,13 +63,12 @@ std::optional<QString> writePlayground(const QString &code, const QString &folde
     return playground;
 }
 
-void exportPlayground(const QString &code, bool skipWarning)
+void exportPlayground(CanvasServices &services, const QString &code, bool skipWarning)
 {
     if (!skipWarning && !Preferences::defaults().boolForKey(warningIgnoreKey)) {
-        confirmPlaygroundWarning(code);
+        confirmPlaygroundWarning(services, code);
         return;
     }
-    CanvasServices &services = CanvasServices::current();
     for (const QString &folder : exportFolders()) {
         if (const std::optional<QString> playground = writePlayground(code, folder)) {
             services.revealFolder(QFileInfo(*playground).absoluteFilePath());
@@ -79,7 +78,7 @@ void exportPlayground(const QString &code, bool skipWarning)
     services.consoleLine(QStringLiteral("unable to save playground"));
 }
 
-void confirmPlaygroundWarning(const QString &code)
+void confirmPlaygroundWarning(CanvasServices &services, const QString &code)
 {
     showAlert(nullptr,
               QStringLiteral("Not all SwiftUI features are fully supported in Xcode Playground. As a "
@@ -87,9 +86,9 @@ void confirmPlaygroundWarning(const QString &code)
                              "that be the case, run the code on the iOS Simulator or a real device "
                              "instead."),
               QStringLiteral("Playground Support"), {QStringLiteral("OK"), QStringLiteral("Cancel")},
-              AlertStyle::informational, QString(), [code](int response, bool suppressed) {
+              AlertStyle::informational, QString(), [target = &services, code](int response, bool suppressed) {
                   if (response == AlertResponse::firstButton)
-                      exportPlayground(code, true);
+                      exportPlayground(*target, code, true);
                   if (suppressed)
                       Preferences::defaults().setObject(warningIgnoreKey, true);
               });

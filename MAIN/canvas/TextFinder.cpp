@@ -13,7 +13,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-TextFinder::TextFinder(QObject *parent) : QObject(parent), m_bar(new FindBar)
+TextFinder::TextFinder(CanvasServices &services, QObject *parent)
+    : QObject(parent), m_services(services), m_bar(new FindBar)
 {
     connect(m_bar, &FindBar::nextRequested, this, [this] { performAction(Action::nextMatch); });
     connect(m_bar, &FindBar::previousRequested, this, [this] { performAction(Action::previousMatch); });
@@ -143,7 +144,7 @@ void TextFinder::jump(bool forward)
     findMatches();
     if (m_matches.isEmpty()) {
         showMatches();
-        CanvasServices::current().beep();
+        m_services.beep();
         return;
     }
     const trestle::TextRange start = m_client->firstSelectedRange();

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class CanvasServices;
 class QWidget;
 class TextFinderClient;
 
@@ -48,7 +49,8 @@ public:
         hideReplaceInterface = 13,
     };
 
-    explicit TextFinder(QObject *parent = nullptr);
+    // services: the bell for a search without matches; not owned.
+    explicit TextFinder(CanvasServices &services, QObject *parent = nullptr);
     ~TextFinder() override;
 
     void setClient(TextFinderClient *client) { m_client = client; }
@@ -78,6 +80,7 @@ private:
     void clearMatches();
     void updateStatus();
 
+    CanvasServices &m_services;
     TextFinderClient *m_client = nullptr;
     FindBarContainer *m_container = nullptr;
     QPointer<FindBar> m_bar;

@@ -1,6 +1,6 @@
 #include "TestResources.h"
 
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/ColorManager.h"
 #include "Trestle/DynamicColor.h"
 
@@ -126,7 +126,7 @@ TEST(DynamicColors, FollowTheAppearanceInDocuments)
     cursor.setPosition(5);
     EXPECT_EQ(cursor.charFormat().foreground().style(), Qt::NoBrush);
 
-    Appearance::shared().setDark(true);
+    DarkModeState::shared().setDark(true);
     EXPECT_EQ(DynamicColor({QString(), Qt::red, Qt::blue}).resolved(), QColor(Qt::red));
-    Appearance::shared().setDark(false);
+    DarkModeState::shared().setDark(false);
 }

@@ -4,7 +4,7 @@
 #include "Vivantry/runtime/ResponderMessages.h"
 
 #include "Sui/graph/ViewGraph.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ sui::Clock *&defaultClock()
 ClickableHostingController::ClickableHostingController(const sui::View &rootView, QWidget *parent, sui::Clock *clock)
     : sui::HostingView(rootView, parent, clock ? clock : defaultClock())
 {
-    trestle::Appearance &appearance = trestle::Appearance::shared();
+    trestle::DarkModeState &appearance = trestle::DarkModeState::shared();
     applyAppearance(appearance.isDark());
-    connect(&appearance, &trestle::Appearance::changed, this, &ClickableHostingController::applyAppearance);
+    connect(&appearance, &trestle::DarkModeState::changed, this, &ClickableHostingController::applyAppearance);
 }
 
 void ClickableHostingController::applyAppearance(bool dark)

@@ -6,7 +6,7 @@
 #include "Sui/platform/BaseMap.h"
 #include "Sui/platform/PlatformImages.h"
 #include "Sui/symbols/VariableSymbols.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/Bundle.h"
 #include "Trestle/FontSubstitution.h"
@@ -50,7 +50,7 @@ QImage exampleImage(const QString &name)
     if (!path.isEmpty()) {
         const QSize natural = QSvgRenderer(path).defaultSize();
         return withVariableLayers(
-            trestle::AssetCatalog::image(name, natural, trestle::Appearance::shared().isDark(), imageScale), path);
+            trestle::AssetCatalog::image(name, natural, trestle::DarkModeState::shared().isDark(), imageScale), path);
     }
     // Symbol images take the foreground colour of the view that shows them.
     return sui::templateImage(

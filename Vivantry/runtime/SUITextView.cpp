@@ -5,7 +5,7 @@
 #include "Vivantry/runtime/SnippetTextView.h"
 
 #include "Sui/Sui.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/AssetNames.h"
 #include "Trestle/DynamicColor.h"
@@ -104,7 +104,7 @@ std::unique_ptr<QTextDocument> SUITextView::presentedSnippet(const QTextDocument
                                                              const SnippetSubstitutions &substitutions,
                                                              double factor)
 {
-    std::unique_ptr<QTextDocument> text(indentedSnippet(snippet, factor, trestle::Appearance::shared().isDark()).clone());
+    std::unique_ptr<QTextDocument> text(indentedSnippet(snippet, factor, trestle::DarkModeState::shared().isDark()).clone());
     substitutePlaceholders(*text, substitutions);
     return text;
 }

@@ -1,7 +1,7 @@
 #include "Vivantry/runtime/SnippetTextView.h"
 
 #include "Vivantry/runtime/ExampleSettingsReader.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/Buttons.h"
 #include "Trestle/RtfWriter.h"
 
@@ -80,13 +80,13 @@ void SnippetTextView::setUpView()
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    connect(&trestle::Appearance::shared(), &trestle::Appearance::changed, this, &SnippetTextView::applyAppearance);
+    connect(&trestle::DarkModeState::shared(), &trestle::DarkModeState::changed, this, &SnippetTextView::applyAppearance);
 }
 
 void SnippetTextView::setBackground(const std::optional<trestle::DynamicColor> &background)
 {
     m_background = background;
-    applyAppearance(trestle::Appearance::shared().isDark());
+    applyAppearance(trestle::DarkModeState::shared().isDark());
 }
 
 void SnippetTextView::applyAppearance(bool dark)

@@ -5,6 +5,7 @@
 // Aim: under one frame (16 ms) for the page to appear.
 
 #include "MAIN/canvas/tests/QuietCanvasHost.h"
+#include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/CardVC.h"
@@ -116,7 +117,8 @@ struct BenchCanvas
     UserDefaults defaults;
     TopicPtr page;
     QuietCanvasHost host;
-    CanvasVC canvas;
+    CanvasServices services;
+    CanvasVC canvas{services};
 };
 
 void BM_BuildAndLayOutPage(benchmark::State &state)

@@ -6,13 +6,15 @@
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/diagnostics/DevelopmentCommands.h"
+#include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 #include "MAIN/preferences/shortcuts/MenuItemLookup.h"
+#include "MAIN/preferences/shortcuts/ShortcutSettings.h"
 #include "MAIN/preferences/panes/PrefGeneralController.h"
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/preferences/settings/UserDefaults.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/Appearance.h"
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
+#include "MAIN/windows/main-window/DirectAboutWindow.h"
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
@@ -39,15 +41,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
 
-// A delegate with fresh settings and no windows; launch already over.
+// A delegate with fresh settings and a tab service of its own with no windows; launch
+// already over. Windows open with the parts given and the delegate's menus.
 class DelegateFixture
 {
 public:
-    DelegateFixture()
+    explicit DelegateFixture(WindowParts parts = {}, AppDelegate::Extensions extensions = {})
     {
         static const bool rooted = [] {
             trestle::setResourceRoot(QStringLiteral(QM_APPDELEGATE_FIXTURES));
@@ -56,24 +60,22 @@ public:
         (void)rooted;
         m_defaults = std::make_unique<UserDefaults>(m_folder.filePath(QStringLiteral("settings.json")));
         Preferences::setDefaults(m_defaults.get());
-        delegate = std::make_unique<AppDelegate>();
-        useWindowParts({});
-        AppServices::setBooting(false);
+        const auto shared = std::make_shared<WindowParts>(std::move(parts));
+        tabs = std::make_unique<TabService>(shared);
+        shortcuts = std::make_unique<KeyboardSetup>(ShortcutSettings::storage());
+        delegate = std::make_unique<AppDelegate>(*tabs, *shortcuts, std::move(extensions));
+        delegate->addWindowParts(*shared);
+        tabs->setBooting(false);
     }
     ~DelegateFixture()
     {
         for (TabGroupWindow *group : TabGroupWindow::inOpeningOrder())
             delete group;
         drain();
-        AppServices::setTabService(nullptr);
         delegate.reset();
+        shortcuts.reset();
+        tabs.reset();
         Preferences::setDefaults(nullptr);
-    }
-    // Windows opened from now on are made with these parts and the delegate's menus.
-    void useWindowParts(WindowParts parts) const
-    {
-        delegate->addWindowParts(parts);
-        AppServices::setTabService(std::make_unique<TabService>(std::make_shared<const WindowParts>(std::move(parts))));
     }
     static void drain()
     {
@@ -83,6 +85,8 @@ public:
         QApplication::processEvents();
     }
 
+    std::unique_ptr<TabService> tabs;
+    std::unique_ptr<KeyboardSetup> shortcuts;
     std::unique_ptr<AppDelegate> delegate;
 
 private:
@@ -118,8 +122,8 @@ TEST(AppDelegate, textSizeCommandsWaitForRelayoutsAndAreNeverBlockedForGood)
 {
     DelegateFixture app;
     Preferences::setTextZoomLevel(1.0);
-    Loader::openNewWindow();
-    Loader::openNewWindow();
+    Loader::openNewWindow(*app.tabs);
+    Loader::openNewWindow(*app.tabs);
     app.delegate->commands().textBigger();
     EXPECT_EQ(TextSizeRelayouts::count(), 2) << "one relayout per window";
     app.delegate->commands().textBigger();
@@ -166,6 +170,48 @@ TEST(AppDelegate, appearanceCommandsStoreTheChoiceAndTickOneItem)
     EXPECT_EQ(ticked(), QStringLiteral("-L-"));
 }
 
+TEST(AppDelegate, settingsChangedElsewhereReachTheApplicationWhileItLives)
+{
+    QStringList calls;
+    DelegateFixture app({}, {[&calls] { calls << QStringLiteral("status item"); }, {},
+                             [&calls] { calls << QStringLiteral("popover appearance"); }, {}});
+    app.delegate->applicationWillFinishLaunching();
+    MainMenu &menu = app.delegate->mainMenu();
+    ASSERT_TRUE(menu.showHideLiveExamples->isChecked());
+
+    Preferences::setLiveExamplesOff(true);
+    EXPECT_FALSE(menu.showHideLiveExamples->isChecked());
+    Preferences::setDarkMode(true);
+    EXPECT_TRUE(menu.appearanceDark->isChecked());
+    EXPECT_TRUE(Appearance::shared().isDark());
+    Preferences::setMenuBarPopoverDisabled(true);
+    Preferences::setMenuBarPopoverColorSchemeDark(true);
+    EXPECT_EQ(calls, (QStringList{"status item", "popover appearance"}));
+    Preferences::setDarkMode(std::nullopt);
+    EXPECT_TRUE(menu.appearanceAuto->isChecked());
+
+    // A delegate that is gone is not called (its extensions went with it).
+    app.delegate.reset();
+    Preferences::setMenuBarPopoverDisabled(false);
+    Preferences::setMenuBarPopoverColorSchemeDark(false);
+    EXPECT_EQ(calls.size(), 2);
+}
+
+TEST(AppDelegate, aboutCommandShowsOneAboutWindowAgainAndAgain)
+{
+    DelegateFixture app;
+    const auto aboutWindows = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::count_if(windows.cbegin(), windows.cend(),
+                             [](const QWidget *window) { return qobject_cast<const DirectAboutWindow *>(window); });
+    };
+    app.delegate->commands().aboutWindow();
+    app.delegate->commands().aboutWindow();
+    EXPECT_EQ(aboutWindows(), 1);
+    app.delegate.reset();
+    EXPECT_EQ(aboutWindows(), 0) << "it goes with the commands";
+}
+
 TEST(AppDelegate, menuItemsFollowTheKeyWindowAndTheSettings)
 {
     DelegateFixture app;
@@ -173,7 +219,7 @@ TEST(AppDelegate, menuItemsFollowTheKeyWindowAndTheSettings)
     app.delegate->menuWiring().validateMenuItems();
     EXPECT_FALSE(menu.historyBack->isEnabled());
     EXPECT_FALSE(menu.showHideSidebar->isEnabled()) << "no window";
-    Loader::openNewWindow()->makeKeyAndOrderFront();
+    Loader::openNewWindow(*app.tabs)->makeKeyAndOrderFront();
     app.delegate->menuWiring().validateMenuItems();
     EXPECT_TRUE(menu.showHideSidebar->isEnabled());
     EXPECT_FALSE(menu.historyBack->isEnabled()) << "a tab with one history entry";
@@ -201,7 +247,7 @@ TEST(AppDelegate, launchStoresTheVersionAndTerminationEndsTheRunNormally)
     EXPECT_EQ(menu.showHideSidebar->shortcut(), QKeySequence(Qt::META | Qt::Key_S));
 
     Preferences::setApplicationRunning(true);
-    Loader::openNewWindow();
+    Loader::openNewWindow(*app.tabs);
     app.delegate->applicationWillTerminate();
     EXPECT_FALSE(Preferences::applicationRunning());
     EXPECT_EQ(Preferences::defaults().object(QStringLiteral("ApplicationRunning")), QVariant(false));
@@ -376,14 +422,13 @@ TEST(AppDelegate, developmentMenuOnlyWhenTheSettingsAllowIt)
             EXPECT_NE(menu->title(), QStringLiteral("Development"));
         EXPECT_EQ(app.delegate->developmentCommands(), nullptr);
     }
-    DelegateFixture app;
+    DelegateFixture app(SidebarExtensions::windowParts()); // the program's suggestion list
     Preferences::defaults().setObject(QStringLiteral("DevelopmentMenuEnabled"), true);
     app.delegate->applicationWillFinishLaunching();
     const QMenu *development = app.delegate->mainMenu().menus().last();
     EXPECT_EQ(development->title(), QStringLiteral("Development"));
     EXPECT_EQ(development->actions().size(), 18);
-    app.useWindowParts(SidebarExtensions::windowParts()); // the program's suggestion list
-    MainWindowController *window = Loader::openNewWindow();
+    MainWindowController *window = Loader::openNewWindow(*app.tabs);
     EXPECT_EQ(window->tabGroup()->menuBar()->actions().last(), development->menuAction());
 
     // A page walk opens every page of the table of contents in the main window, each one
@@ -416,7 +461,7 @@ TEST(AppDelegate, findCommandsAndTheCollapsedCardsChoiceReachTheWindowsPage)
 {
     DelegateFixture app;
     app.delegate->applicationWillFinishLaunching();
-    MainWindowController *window = Loader::openNewWindow();
+    MainWindowController *window = Loader::openNewWindow(*app.tabs);
     window->makeKeyAndOrderFront();
     MainMenu &menu = app.delegate->mainMenu();
     app.delegate->menuWiring().validateMenuItems();

@@ -6,6 +6,7 @@
 // picture; nothing checks it.
 
 #include "MAIN/canvas/tests/QuietCanvasHost.h"
+#include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/CardVC.h"
@@ -89,7 +90,8 @@ int main(int argc, char **argv)
     const int height = arguments.size() > 5 ? arguments.at(5).toInt() : 1100;
 
     QuietCanvasHost host;
-    CanvasVC canvas;
+    CanvasServices services;
+    CanvasVC canvas(services);
     canvas.setHost(&host);
     canvas.setUpScrollView();
     canvas.view()->resize(width, height);

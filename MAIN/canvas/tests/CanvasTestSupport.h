@@ -55,9 +55,6 @@ inline TopicPtr makeTopic(const QString &name, const QString &code,
 class FakeCanvasServices : public CanvasServices
 {
 public:
-    FakeCanvasServices() { install(this); }
-    ~FakeCanvasServices() override { install(nullptr); }
-
     void clearClipboard() override { clipboard.reset(); }
     void setClipboard(QMimeData *data) override { clipboard.reset(data); }
     void setPrimarySelection(QMimeData *data) override { primarySelection.reset(data); }
@@ -201,10 +198,11 @@ protected:
     FakeCanvasServices services;
 };
 
-// A canvas in a widget of the given size, set up as a tab would set it up.
+// A canvas in a widget of the given size, set up as a tab would set it up, reaching the
+// desktop through services.
 struct CanvasUnderTest
 {
-    explicit CanvasUnderTest(QSize size = QSize(800, 600))
+    explicit CanvasUnderTest(CanvasServices &services, QSize size = QSize(800, 600)) : canvas(services)
     {
         canvas.setHost(&host);
         canvas.setUpScrollView();

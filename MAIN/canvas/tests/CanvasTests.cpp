@@ -79,7 +79,7 @@ protected:
 
 TEST_F(CanvasWidgetTest, BuildsOneCardPerDocumentAndAnchoredLeaf)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     const TopicPtr page = stackPage();
     show(tab, page);
     QStringList descriptions;
@@ -102,7 +102,7 @@ TEST_F(CanvasWidgetTest, BuildsOneCardPerDocumentAndAnchoredLeaf)
 
 TEST_F(CanvasWidgetTest, APageFromTheBookmarkSidebarNamesTheContainerOnEveryCard)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     // init-1 is an entry of the view Stack in the fixtures' table of contents; ghost is not.
     const TopicPtr page = makeTopic(QStringLiteral("Stack"), QStringLiteral("Stack"), std::nullopt,
                                     {makeTopic(QStringLiteral("init"), QStringLiteral("Stack"), QStringLiteral("init-1")),
@@ -123,7 +123,7 @@ TEST_F(CanvasWidgetTest, APageFromTheBookmarkSidebarNamesTheContainerOnEveryCard
 
 TEST_F(CanvasWidgetTest, StacksCardsWithTheMarginsAndKeepsTheLastOneScrollable)
 {
-    CanvasUnderTest tab(QSize(700, 400));
+    CanvasUnderTest tab(services, QSize(700, 400));
     show(tab, stackPage());
     const DocMargins canvasMargins = Preferences::canvasMargins();
     const DocMargins cardMargins = Preferences::cardMargins();
@@ -151,7 +151,7 @@ TEST_F(CanvasWidgetTest, StacksCardsWithTheMarginsAndKeepsTheLastOneScrollable)
 
 TEST_F(CanvasWidgetTest, ACollapsedEntryShowsItsCollapsedPart)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     const TopicPtr page = stackPage();
     tab.host.history.current()->setCollapsed(page->subtopics().at(0), std::nullopt, true);
     show(tab, page);
@@ -166,7 +166,7 @@ TEST_F(CanvasWidgetTest, LiveExamplesSitOnTheirReservedLines)
 {
     for (const bool off : {false, true}) {
         Preferences::setLiveExamplesOff(off);
-        CanvasUnderTest tab(QSize(900, 600));
+        CanvasUnderTest tab(services, QSize(900, 600));
         show(tab, stackPage());
         CardView *main = card(tab, CardType::main);
         ASSERT_EQ(main->examples().size(), 1);
@@ -201,7 +201,7 @@ TEST_F(CanvasWidgetTest, LiveExamplesSitOnTheirReservedLines)
 TEST_F(CanvasWidgetTest, ShownPagesFollowTheLiveExamplesSettingBothWays)
 {
     Preferences::setLiveExamplesOff(false);
-    CanvasUnderTest tab(QSize(900, 600));
+    CanvasUnderTest tab(services, QSize(900, 600));
     show(tab, stackPage());
     CardView *main = card(tab, CardType::main);
     const QRect place = main->examples().first().viewAndSnippet.hostingView()->geometry();
@@ -221,7 +221,7 @@ TEST_F(CanvasWidgetTest, ShownPagesFollowTheLiveExamplesSettingBothWays)
 
 TEST_F(CanvasWidgetTest, AnExampleWithoutWidthIsAsWideAsTheText)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CardView *main = card(tab, CardType::main);
     CanvasTextView *text = main->textView();
@@ -233,7 +233,7 @@ TEST_F(CanvasWidgetTest, AnExampleWithoutWidthIsAsWideAsTheText)
 
 TEST_F(CanvasWidgetTest, CodeBlocksCarryTheirButtons)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     const QList<QAbstractButton *> copies = text->clipboardButtons();
@@ -257,7 +257,7 @@ TEST_F(CanvasWidgetTest, CodeBlocksCarryTheirButtons)
 
 TEST_F(CanvasWidgetTest, CopiesCodeAsPlainTextOrRichTextByCtrlAndSetting)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     QAbstractButton *copy = text->clipboardButtons().first();
@@ -296,7 +296,7 @@ TEST_F(CanvasWidgetTest, CopiesCodeAsPlainTextOrRichTextByCtrlAndSetting)
 
 TEST_F(CanvasWidgetTest, ACopyThatCannotBeMadeLeavesTheClipboardAlone)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     auto *previous = new QMimeData;
@@ -319,7 +319,7 @@ TEST_F(CanvasWidgetTest, ACopyThatCannotBeMadeLeavesTheClipboardAlone)
 
 TEST_F(CanvasWidgetTest, CopiesASelectionAsRichTextWithExamplesAsPictures)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
@@ -359,19 +359,19 @@ TEST_F(CanvasWidgetTest, CopiesASelectionAsRichTextWithExamplesAsPictures)
 
 TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     const TopicPtr page = stackPage();
-    CanvasTextView *text = showBesideTextField(tab, page);
+    showBesideTextField(tab, page);
 
-    text->clickedOnLink(QStringLiteral("https://developer.example.org/doc"));
-    text->clickedOnLink(QStringLiteral("mailto:someone@example.org"));
-    text->clickedOnLink(QStringLiteral("file:///etc/passwd"));
+    tab.canvas.openLink(QStringLiteral("https://developer.example.org/doc"));
+    tab.canvas.openLink(QStringLiteral("mailto:someone@example.org"));
+    tab.canvas.openLink(QStringLiteral("file:///etc/passwd"));
     EXPECT_EQ(services.openedUrls, QList<QUrl>{QUrl(QStringLiteral("https://developer.example.org/doc"))});
     EXPECT_EQ(services.consoleLines.size(), 2);
 
     // The topic code keeps its capitals.
-    text->clickedOnLink(QStringLiteral("anchor://TextField"));
-    text->followLink(QStringLiteral("anchor://Stack/init-1"), true);
+    tab.canvas.openLink(QStringLiteral("anchor://TextField"));
+    tab.canvas.followLink(QStringLiteral("anchor://Stack/init-1"), true);
     ASSERT_EQ(tab.host.loads.size(), 2);
     EXPECT_EQ(tab.host.loads[0].topic, textField);
     EXPECT_FALSE(tab.host.loads[0].newTab);
@@ -379,14 +379,53 @@ TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
     EXPECT_EQ(tab.host.loads[1].topic, page->subtopics().first());
     EXPECT_TRUE(tab.host.loads[1].newTab);
 
-    text->clickedOnLink(QStringLiteral("anchor://textfield"));
+    tab.canvas.openLink(QStringLiteral("anchor://textfield"));
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(services.consoleLines.last(), QStringLiteral("anchor://textfield"));
 }
 
+// Ctrl or the middle button asks for a new tab: topic links open in one, a click asking for
+// one on a web link opens nothing, and Ctrl+Return on a web link still opens it.
+TEST_F(CanvasWidgetTest, ActivatedLinksGoByButtonAndModifiers)
+{
+    CanvasUnderTest tab(services);
+    showBesideTextField(tab, stackPage());
+    const QString topicLink = QStringLiteral("anchor://TextField");
+    const QString webLink = QStringLiteral("https://developer.example.org/doc");
+    struct Case
+    {
+        QString href;
+        Qt::KeyboardModifiers modifiers;
+        Qt::MouseButton button;
+        qsizetype loads;
+        bool newTab;
+        qsizetype openedUrls;
+    };
+    const Case cases[] = {
+        {topicLink, Qt::NoModifier, Qt::LeftButton, 1, false, 0},
+        {topicLink, Qt::ControlModifier, Qt::NoButton, 1, true, 0},
+        {topicLink, Qt::NoModifier, Qt::MiddleButton, 1, true, 0},
+        {webLink, Qt::NoModifier, Qt::LeftButton, 0, false, 1},
+        {webLink, Qt::ControlModifier, Qt::LeftButton, 0, false, 0},
+        {webLink, Qt::NoModifier, Qt::MiddleButton, 0, false, 0},
+        {webLink, Qt::ControlModifier, Qt::NoButton, 0, false, 1},
+    };
+    for (const Case &c : cases) {
+        tab.host.loads.clear();
+        services.openedUrls.clear();
+        tab.canvas.activateLink(c.href, c.modifiers, c.button);
+        const std::string what = c.href.toStdString() + " " + std::to_string(int(c.modifiers)) + " "
+            + std::to_string(int(c.button));
+        ASSERT_EQ(tab.host.loads.size(), c.loads) << what;
+        if (c.loads > 0)
+            EXPECT_EQ(tab.host.loads[0].newTab, c.newTab) << what;
+        EXPECT_EQ(services.openedUrls.size(), c.openedUrls) << what;
+    }
+}
+
 TEST_F(CanvasWidgetTest, ClicksAndReturnFollowLinksCtrlAndMiddleClickInANewTab)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     const TopicPtr page = stackPage();
     CanvasTextView *text = showBesideTextField(tab, page);
     auto document = std::make_unique<QTextDocument>();
@@ -440,7 +479,7 @@ TEST_F(CanvasWidgetTest, ClicksAndReturnFollowLinksCtrlAndMiddleClickInANewTab)
 
 TEST_F(CanvasWidgetTest, WrappedCodeKeepsItsIndentAndStaysClearOfTheButtons)
 {
-    CanvasUnderTest tab(QSize(420, 600));
+    CanvasUnderTest tab(services, QSize(420, 600));
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     auto document = std::make_unique<QTextDocument>();
@@ -480,15 +519,14 @@ TEST_F(CanvasWidgetTest, WrappedCodeKeepsItsIndentAndStaysClearOfTheButtons)
 
 TEST_F(CanvasWidgetTest, LinksToFilteredTopicsWarnUntilTheWarningIsSwitchedOff)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     const TopicPtr page = stackPage();
     tab.host.tocTreeTopics = {page};
     show(tab, page);
-    CanvasTextView *text = card(tab, CardType::main)->textView();
     // Broken is in the fixtures' table of contents but not in this tab's sidebar.
     RecordingAlertPresenter alerts;
     alerts.response = AlertResponse::firstButton;
-    text->clickedOnLink(QStringLiteral("anchor://Broken"));
+    tab.canvas.openLink(QStringLiteral("anchor://Broken"));
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(alerts.requests.first().messageText, QStringLiteral("Link Destination Hidden"));
     EXPECT_EQ(alerts.requests.first().buttonTitles, QStringList{QStringLiteral("Continue")});
@@ -497,16 +535,16 @@ TEST_F(CanvasWidgetTest, LinksToFilteredTopicsWarnUntilTheWarningIsSwitchedOff)
     EXPECT_EQ(tab.host.loads.first().topic->code(), QStringLiteral("Broken"));
 
     alerts.suppressionChecked = true;
-    text->clickedOnLink(QStringLiteral("anchor://Broken"));
+    tab.canvas.openLink(QStringLiteral("anchor://Broken"));
     EXPECT_TRUE(Preferences::filteredLinkWarning());
-    text->clickedOnLink(QStringLiteral("anchor://Broken"));
+    tab.canvas.openLink(QStringLiteral("anchor://Broken"));
     EXPECT_EQ(alerts.requests.size(), 2);
     EXPECT_EQ(tab.host.loads.size(), 3);
 }
 
 TEST_F(CanvasWidgetTest, AnchorsAreFoundByCaseSensitivePrefix)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     CanvasTextView *text = card(tab, CardType::main)->textView();
     EXPECT_TRUE(text->anchorRect(QStringLiteral("details")).has_value());
@@ -517,7 +555,7 @@ TEST_F(CanvasWidgetTest, AnchorsAreFoundByCaseSensitivePrefix)
 
 TEST_F(CanvasWidgetTest, AClickInCardTextMovesTheSearchStart)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     show(tab, stackPage());
     PageFinder *finder = tab.canvas.finder();
     finder->refreshSearchableBlocks();
@@ -536,7 +574,7 @@ TEST_F(CanvasWidgetTest, AClickInCardTextMovesTheSearchStart)
 TEST_F(CanvasWidgetTest, AClickInAnExampleSnippetMovesTheSearchStart)
 {
     SnippetExamples examples;
-    CanvasUnderTest tab(QSize(900, 900));
+    CanvasUnderTest tab(services, QSize(900, 900));
     const TopicPtr page = makeTopic(QStringLiteral("Finder"), QStringLiteral("Finder"), std::nullopt,
                                     {makeTopic(QStringLiteral("beta"), QStringLiteral("Finder"), QStringLiteral("beta"))});
     show(tab, page);

@@ -174,7 +174,7 @@ TEST_F(DecorationTest, TheTextStartsBelowTheBadgeRow)
     const Case cases[] = {{true, false, 45, 1.0}, {true, true, 20, 0.0}, {false, false, 20, 1.0}};
     for (const Case &c : cases) {
         Preferences::setCardHideAvailability(c.hideAvailability);
-        CanvasUnderTest tab;
+        CanvasUnderTest tab(services);
         TopicPtr page = finderPage();
         if (!c.withVersions)
             for (const TopicPtr &entry : page->subtopics())
@@ -197,7 +197,7 @@ TEST_F(DecorationTest, TheTextStartsBelowTheBadgeRow)
 
 TEST_F(DecorationTest, ACollapsedCardShowsTheTextUpToItsLimit)
 {
-    CanvasUnderTest tab(QSize(800, 2000));
+    CanvasUnderTest tab(services, QSize(800, 2000));
     const TopicPtr page = finderPage();
     for (const TopicPtr &entry : page->subtopics())
         tab.host.history.current()->setCollapsed(entry, std::nullopt, true);
@@ -230,7 +230,7 @@ TEST_F(DecorationTest, ACollapsedCardShowsTheTextUpToItsLimit)
 
 TEST_F(DecorationTest, ACollapseBarCollapsesAndExpandsItsCard)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     // alpha's page is a bookmark folder whose code is the number 12.
     TopicPtr page = finderPage();
     page->setType(TopicType::bookmark);
@@ -280,7 +280,7 @@ TEST_F(DecorationTest, CollapseBarsBelongToEntryCardsWithAnOutline)
     for (const Case c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
         Preferences::setCardHideShadow(c.hideShadow);
         Preferences::setCardDrawBorder(c.drawBorder);
-        CanvasUnderTest tab;
+        CanvasUnderTest tab(services);
         showPage(tab, finderPage());
         EXPECT_EQ(cardFor(tab, QStringLiteral("alpha"))->collapseTopView()->isVisible(), c.entryBars);
         EXPECT_EQ(cardFor(tab, QStringLiteral("alpha"))->hasShadow(), !c.hideShadow);
@@ -292,7 +292,7 @@ TEST_F(DecorationTest, CollapseBarsBelongToEntryCardsWithAnOutline)
 
 TEST_F(DecorationTest, DecorationsAreMadeOncePerCard)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     showPage(tab, finderPage());
     CardView *alpha = cardFor(tab, QStringLiteral("alpha"));
     const QList<QWidget *> before = {alpha->collapseTopView(), alpha->collapseBottomView(), alpha->platformIndicators(),
@@ -318,7 +318,7 @@ TEST_F(DecorationTest, BookmarkMarkersShowTheFoldersThatHoldTheTopic)
     store.addFolder(std::make_shared<BookmarkFolder>(71, QStringLiteral("Later"), BookmarkFolder::Color::blue,
                                                      QStringList{fullcode}),
                     0, false);
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     showPage(tab, finderPage());
     CardView *alpha = cardFor(tab, QStringLiteral("alpha"));
     BookmarkIndicatorsView *markers = alpha->bookmarkIndicators();
@@ -359,7 +359,7 @@ TEST_F(DecorationTest, TheCardMenuOffersTheCardCommands)
 {
     // Read once per run: set before the first menu.
     Preferences::defaults().setObject(QStringLiteral("DevelopmentMenuEnabled"), false);
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     showPage(tab, finderPage());
     CardView *alpha = cardFor(tab, QStringLiteral("alpha"));
     CanvasTextView *text = alpha->textView();
@@ -392,7 +392,7 @@ TEST_F(DecorationTest, TheCardMenuOffersTheCardCommands)
 TEST_F(DecorationTest, DevelopmentModePutsItsEntriesFirst)
 {
     Preferences::defaults().setObject(QStringLiteral("DevelopmentMenuEnabled"), true);
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     showPage(tab, finderPage());
     // The head card offers neither collapsing nor bookmarking.
     std::unique_ptr<QMenu> headMenu(cardOfType(tab, CardType::head)->textView()->createStandardContextMenu());
@@ -406,7 +406,7 @@ TEST_F(DecorationTest, DevelopmentModePutsItsEntriesFirst)
 
 TEST_F(DecorationTest, RevealInSidebarLooksInBothTreesAndBeepsWhenNeitherHasTheTopic)
 {
-    CanvasUnderTest tab;
+    CanvasUnderTest tab(services);
     const TopicPtr page = finderPage();
     showPage(tab, page);
     CardVC *alpha = cardFor(tab, QStringLiteral("alpha"))->controller();

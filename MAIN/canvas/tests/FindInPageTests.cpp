@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         CanvasTest::SetUp();
-        tab = std::make_unique<CanvasUnderTest>(QSize(800, 500));
+        tab = std::make_unique<CanvasUnderTest>(services, QSize(800, 500));
         showPage(*tab, finderPage());
         finder()->refreshSearchableBlocks();
     }

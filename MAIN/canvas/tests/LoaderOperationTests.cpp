@@ -45,7 +45,7 @@ protected:
 
     QList<CardVC *> cards() { return tab.canvas.canvasView()->cardVCs(); }
 
-    CanvasUnderTest tab;
+    CanvasUnderTest tab{services};
     TopicPtr init1;
     TopicPtr stack;
     std::shared_ptr<LoaderOperation> last;
@@ -149,7 +149,7 @@ TEST_F(LoaderOperationTest, ACancelledLoadChangesNothing)
 
 TEST_F(LoaderOperationTest, ALoadWhoseTabIsGoneOnlyFinishes)
 {
-    auto canvas = std::make_unique<CanvasVC>();
+    auto canvas = std::make_unique<CanvasVC>(services);
     canvas->setUpScrollView();
     auto operation = std::make_shared<LoaderOperation>(canvas.get(), LoadSource::sidebarTOC, stack, false);
     OperationQueue::main().addOperation(operation);

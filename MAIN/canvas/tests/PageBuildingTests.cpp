@@ -23,9 +23,9 @@ protected:
     void SetUp() override
     {
         CanvasTest::SetUp();
-        whole = std::make_unique<CanvasUnderTest>(viewSize);
+        whole = std::make_unique<CanvasUnderTest>(services, viewSize);
         showPage(*whole, finderPage());
-        planned = std::make_unique<CanvasUnderTest>(viewSize);
+        planned = std::make_unique<CanvasUnderTest>(services, viewSize);
         page = finderPage();
         planned->host.history.current()->setGroupTopic(page);
         canvas()->planCards(LoadSource::sidebarTOC, page, std::nullopt);
@@ -170,7 +170,7 @@ TEST_F(PageBuildingTest, ALoadOfAFarEntryShowsItAndFinishesWithTheWholePage)
         double placePercent;
     } cases[] = {{LoadSource::sidebarTOC, 0.7, 0.0}, {LoadSource::boot, 0.7, 0.7}};
     for (const auto &test : cases) {
-        CanvasUnderTest tab(viewSize);
+        CanvasUnderTest tab(services, viewSize);
         const TopicPtr target = entry(QStringLiteral("gamma"));
         tab.host.history.current()->location.percent = test.storedPercent;
         auto load = std::make_shared<LoaderOperation>(&tab.canvas, test.source, target, false);

@@ -60,14 +60,14 @@ TEST_F(PlaygroundExportTest, WarnsFirstUnlessTheWarningIsSwitchedOff)
 {
     RecordingAlertPresenter alerts;
     alerts.response = AlertResponse::secondButton; // Cancel
-    exportPlayground(QStringLiteral("x"), false);
+    exportPlayground(services, QStringLiteral("x"), false);
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(alerts.requests.first().messageText, QStringLiteral("Playground Support"));
     EXPECT_EQ(alerts.requests.first().buttonTitles, QStringList({QStringLiteral("OK"), QStringLiteral("Cancel")}));
     EXPECT_TRUE(services.revealedFolders.isEmpty());
 
     alerts.response = AlertResponse::firstButton;
-    exportPlayground(QStringLiteral("x"), false);
+    exportPlayground(services, QStringLiteral("x"), false);
     ASSERT_EQ(services.revealedFolders.size(), 1);
     EXPECT_TRUE(QFile::exists(services.revealedFolders.first() + QStringLiteral("/Contents.swift")));
     EXPECT_TRUE(services.revealedFolders.first().startsWith(QDir::tempPath()));
@@ -75,10 +75,10 @@ TEST_F(PlaygroundExportTest, WarnsFirstUnlessTheWarningIsSwitchedOff)
     // Cancel with the box ticked: nothing now, no warning from then on.
     alerts.response = AlertResponse::secondButton;
     alerts.suppressionChecked = true;
-    exportPlayground(QStringLiteral("x"), false);
+    exportPlayground(services, QStringLiteral("x"), false);
     EXPECT_EQ(services.revealedFolders.size(), 1);
     EXPECT_TRUE(Preferences::defaults().boolForKey(QStringLiteral("PlaygroundWarningIgnore")));
-    exportPlayground(QStringLiteral("x"), false);
+    exportPlayground(services, QStringLiteral("x"), false);
     EXPECT_EQ(alerts.requests.size(), 3);
     EXPECT_EQ(services.revealedFolders.size(), 2);
 }
@@ -97,7 +97,7 @@ TEST_F(PlaygroundExportTest, AnUnusableTmpdirFallsBackToTheStandardFolder)
         SCOPED_TRACE(qPrintable(tmpdir));
         services.revealedFolders.clear();
         qputenv("TMPDIR", tmpdir.toLocal8Bit());
-        exportPlayground(QStringLiteral("x"), true);
+        exportPlayground(services, QStringLiteral("x"), true);
         ASSERT_EQ(services.revealedFolders.size(), 1);
         const QString revealed = services.revealedFolders.first();
         EXPECT_TRUE(revealed.startsWith(QStringLiteral("/tmp/"))) << qPrintable(revealed);

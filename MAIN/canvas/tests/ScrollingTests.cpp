@@ -23,7 +23,7 @@ protected:
         CanvasTest::SetUp();
         // Small and with a large text, so that every card is taller than the view.
         Preferences::setTextZoomLevel(2.0);
-        tab = std::make_unique<CanvasUnderTest>(QSize(420, 300));
+        tab = std::make_unique<CanvasUnderTest>(services, QSize(420, 300));
         showPage(*tab, finderPage());
     }
     void TearDown() override

@@ -14,7 +14,6 @@ namespace {
 struct State
 {
     UserDefaults *defaults = nullptr;
-    Preferences::Handlers handlers;
     QHash<QString, bool> booleans;
     QHash<QString, double> numbers;
     std::optional<std::optional<bool>> darkMode;
@@ -39,12 +38,6 @@ State &state()
 void post(const char *name)
 {
     NotificationCenter::defaultCenter().post(QString::fromLatin1(name));
-}
-
-void call(const std::function<void()> &handler)
-{
-    if (handler)
-        handler();
 }
 
 bool keptBool(const char *key)
@@ -128,17 +121,10 @@ std::optional<qint64> integerValue(const QVariant &value)
 
 } // namespace
 
-void Preferences::setHandlers(Handlers handlers)
-{
-    state().handlers = std::move(handlers);
-}
-
 void Preferences::setDefaults(UserDefaults *defaults)
 {
-    Handlers handlers = std::move(state().handlers);
     state() = State();
     state().defaults = defaults;
-    state().handlers = std::move(handlers);
 }
 
 UserDefaults &Preferences::defaults()
@@ -158,7 +144,7 @@ bool Preferences::setDarkMode(std::optional<bool> value)
     state().darkMode = value;
     const bool saved = storeOptionalBool(SettingsKey::darkMode, value);
     post(preferencesChangedNotification);
-    call(state().handlers.applyAppearance);
+    post(appearanceChangedNotification);
     return saved;
 }
 
@@ -219,7 +205,7 @@ bool Preferences::setCardHideUnavailablePlatforms(bool value)
 bool Preferences::setLiveExamplesOff(bool value)
 {
     const bool saved = storeBool(SettingsKey::liveExamplesOff, value);
-    call(state().handlers.liveExamplesChanged);
+    post(liveExamplesChangedNotification);
     post(generalPrefsChangedNotification);
     return saved;
 }
@@ -227,7 +213,7 @@ bool Preferences::setLiveExamplesOff(bool value)
 bool Preferences::setMenuBarPopoverDisabled(bool value)
 {
     const bool saved = storeBool(SettingsKey::menuBarPopoverDisabled, value);
-    call(state().handlers.updateStatusItem);
+    post(popoverDisabledChangedNotification);
     return saved;
 }
 
@@ -323,7 +309,7 @@ bool Preferences::setMenuBarPopoverColorSchemeDark(std::optional<bool> value)
 {
     state().menuBarPopoverColorSchemeDark = value;
     const bool saved = storeOptionalBool(SettingsKey::menuBarPopoverColorSchemeDark, value);
-    call(state().handlers.applyPopoverAppearance);
+    post(popoverAppearanceChangedNotification);
     return saved;
 }
 

@@ -9,7 +9,6 @@
 #include <QMap>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // The settings keys. Those without a Preferences property are read and written directly
@@ -57,7 +56,7 @@ inline constexpr const char *debugMode = "DebugMode";
 // Typed access to the settings that several parts of the program share. Each getter reads
 // its key on first use and keeps the value; each setter changes the kept value, writes it
 // back (returning false when the settings file could not be written) and, for some keys,
-// posts a notification or calls the application's handler. GUI thread only.
+// posts a notification through the default notification centre. GUI thread only.
 class Preferences
 {
 public:
@@ -67,19 +66,18 @@ public:
     static constexpr const char *flagVisibilityChangedNotification = "FlagVisibilityChanged";
     static constexpr const char *preferencesChangedNotification = "PreferencesChanged";
     static constexpr const char *fontSizeChangedNotification = "FontSizeChanged";
+    // Posted after darkMode, after preferencesChangedNotification.
+    static constexpr const char *appearanceChangedNotification = "AppearanceChanged";
+    // Posted after menuBarPopoverColorSchemeDark.
+    static constexpr const char *popoverAppearanceChangedNotification = "PopoverAppearanceChanged";
+    // Posted after liveExamplesOff, before generalPrefsChangedNotification: the View menu
+    // item and the live examples follow before the rest of the general settings' observers.
+    static constexpr const char *liveExamplesChangedNotification = "LiveExamplesChanged";
+    // Posted after menuBarPopoverDisabled.
+    static constexpr const char *popoverDisabledChangedNotification = "MenuBarPopoverDisabledChanged";
 
     static constexpr DocMargins defaultCanvasMargins{20, 0, 20, 20};
     static constexpr DocMargins defaultCardMargins{20, 10, 10, 10};
-
-    // What the application does when some settings change; set once at launch.
-    struct Handlers
-    {
-        std::function<void()> applyAppearance;        // after darkMode
-        std::function<void()> applyPopoverAppearance; // after menuBarPopoverColorSchemeDark
-        std::function<void()> liveExamplesChanged;    // after liveExamplesOff: the View menu item, then the rebuild
-        std::function<void()> updateStatusItem;       // after menuBarPopoverDisabled
-    };
-    static void setHandlers(Handlers handlers);
 
     // The store the properties read; nullptr means UserDefaults::standard(). Replacing it
     // forgets every kept value (tests use this to start over, as after a restart).

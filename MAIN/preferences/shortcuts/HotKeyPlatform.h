@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class KeyboardLayoutWatch;
+
 // What a desktop offers for global hot keys. One implementation per kind of desktop:
 // HotKeyPlatform_x11.cpp grabs keys on the X11 root window; HotKeyPlatform_noop.cpp
 // stands in where nothing of the kind exists. Modifiers are the hot-key modifier bits
@@ -24,8 +26,9 @@ public:
     static void ungrab(quint32 keyCode, quint32 modifiers);
 
     static void setKeyHandler(KeyHandler handler);
-    // Runs after the keyboard layout changed (another layout chosen or the map reloaded).
-    static void setLayoutChangeHandler(std::function<void()> handler);
+    // The watches told after the keyboard layout changed; each adds itself while it lives.
+    static void addLayoutWatch(KeyboardLayoutWatch *watch);
+    static void removeLayoutWatch(KeyboardLayoutWatch *watch);
 
     static KeyCodeMaps keyCodeMaps();
 };

@@ -22,7 +22,9 @@ void HotKeyPlatform::ungrab(quint32, quint32) {}
 
 void HotKeyPlatform::setKeyHandler(KeyHandler) {}
 
-void HotKeyPlatform::setLayoutChangeHandler(std::function<void()>) {}
+void HotKeyPlatform::addLayoutWatch(KeyboardLayoutWatch *) {}
+
+void HotKeyPlatform::removeLayoutWatch(KeyboardLayoutWatch *) {}
 
 KeyCodeMaps HotKeyPlatform::keyCodeMaps()
 {

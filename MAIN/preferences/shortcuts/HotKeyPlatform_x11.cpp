@@ -1,11 +1,13 @@
 #include "MAIN/preferences/shortcuts/HotKeyPlatform.h"
 
+#include "MAIN/preferences/shortcuts/KeyboardLayoutWatch.h"
 #include "MAIN/preferences/shortcuts/ModifierFlags.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -208,7 +210,7 @@ public:
     }
 
     HotKeyPlatform::KeyHandler keyHandler;
-    std::function<void()> layoutChangeHandler;
+    QList<QPointer<KeyboardLayoutWatch>> layoutWatches;
 
 protected:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
@@ -321,7 +323,7 @@ private:
     // announced, as grabbing the keys anew could lose a hot key pressed at that moment.
     void announceLayoutChange()
     {
-        if (m_layoutChangePending || !layoutChangeHandler)
+        if (m_layoutChangePending || layoutWatches.isEmpty())
             return;
         m_layoutChangePending = true;
         QTimer::singleShot(0, QCoreApplication::instance(), [this] {
@@ -330,8 +332,12 @@ private:
             if (layout == m_announcedLayout)
                 return;
             m_announcedLayout = std::move(layout);
-            if (layoutChangeHandler)
-                layoutChangeHandler();
+            // A copy: a watch told may end another.
+            const QList<QPointer<KeyboardLayoutWatch>> watches = layoutWatches;
+            for (const QPointer<KeyboardLayoutWatch> &watch : watches) {
+                if (watch)
+                    emit watch->layoutChanged();
+            }
         });
     }
 
@@ -514,10 +520,16 @@ void HotKeyPlatform::setKeyHandler(KeyHandler handler)
         hotKeys->keyHandler = std::move(handler);
 }
 
-void HotKeyPlatform::setLayoutChangeHandler(std::function<void()> handler)
+void HotKeyPlatform::addLayoutWatch(KeyboardLayoutWatch *watch)
 {
     if (X11HotKeys *hotKeys = x11HotKeys())
-        hotKeys->layoutChangeHandler = std::move(handler);
+        hotKeys->layoutWatches.append(watch);
+}
+
+void HotKeyPlatform::removeLayoutWatch(KeyboardLayoutWatch *watch)
+{
+    if (X11HotKeys *hotKeys = x11HotKeys())
+        hotKeys->layoutWatches.removeAll(watch);
 }
 
 KeyCodeMaps HotKeyPlatform::keyCodeMaps()

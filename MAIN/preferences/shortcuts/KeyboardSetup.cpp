@@ -2,6 +2,7 @@
 
 #include "MAIN/preferences/shortcuts/GlobalHotKeys.h"
 #include "MAIN/preferences/shortcuts/HotKeyPlatform.h"
+#include "MAIN/preferences/shortcuts/KeyboardLayoutWatch.h"
 #include "MAIN/preferences/shortcuts/KeyCodeMaps.h"
 #include "MAIN/preferences/shortcuts/MenuItemLookup.h"
 #include "MAIN/preferences/shortcuts/ModifierFlags.h"
@@ -254,12 +255,6 @@ QString KeyboardSetup::Group::description() const
 
 // ---- KeyboardSetup
 
-KeyboardSetup &KeyboardSetup::shared()
-{
-    static KeyboardSetup *instance = new KeyboardSetup(ShortcutSettings::storage());
-    return *instance;
-}
-
 KeyboardSetup::KeyboardSetup(Storage storage, QObject *parent)
     : QObject(parent), m_storage(std::move(storage)), m_mappings(copyOfDefaults())
 {
@@ -471,10 +466,11 @@ void KeyboardSetup::registerPopoverHotKey(const ShortcutKey &key)
         GlobalHotKeys::unregisterHotKey(popoverHotKeyId);
         QPointer<KeyboardSetup> guard(this);
         // The table that holds the hot key moves it when another keyboard layout is chosen.
-        HotKeyPlatform::setLayoutChangeHandler([guard] {
-            if (guard)
-                guard->keyboardLayoutChanged();
-        });
+        if (!m_layoutWatch) {
+            m_layoutWatch = std::make_unique<KeyboardLayoutWatch>();
+            connect(m_layoutWatch.get(), &KeyboardLayoutWatch::layoutChanged, this,
+                    &KeyboardSetup::keyboardLayoutChanged);
+        }
         GlobalHotKeys::registerHotKey(popoverHotKeyId, *code, key.hotKeyModifiers(), {}, [guard] {
             if (guard)
                 emit guard->popoverHotKeyReleased();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class KeyboardLayoutWatch;
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -122,10 +123,7 @@ public:
 
     static constexpr const char *mappingsChangedNotification = "KeyboardShortcutSetupMappingsChanged";
 
-    // The shared table, made on first use (it loads "Shortcuts" then; nothing is
-    // applied until applyShortcuts).
-    static KeyboardSetup &shared();
-    // A table of its own, for tests.
+    // Loads the table from the storage; nothing is applied until applyShortcuts.
     explicit KeyboardSetup(Storage storage, QObject *parent = nullptr);
     ~KeyboardSetup() override;
 
@@ -180,6 +178,8 @@ private:
     Mappings m_mappings;
     QList<QPointer<QWidget>> m_menuRoots;
     QString m_popoverKeyProblem;
+    // Made with the first hot key registered: the key moves when another layout is chosen.
+    std::unique_ptr<KeyboardLayoutWatch> m_layoutWatch;
 };
 
 inline size_t qHash(KeyboardSetup::Action action, size_t seed = 0)

@@ -2,7 +2,7 @@
 
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 
-// Where the shared shortcut table keeps "Shortcuts", and how it tells the program that
+// Where the application's shortcut table keeps "Shortcuts", and how it tells the program that
 // the table was saved.
 struct ShortcutSettings
 {

@@ -3,7 +3,7 @@
 #include "MAIN/canvas/CanvasColors.h"
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
 #include "MAIN/windows/main-window/ShellStyle.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 
 #include <QApplication>
 
@@ -42,7 +42,7 @@ void Appearance::update()
         QApplication::setStyle(new ShellStyle);
     QApplication::setPalette(dark ? darkPalette() : lightPalette());
     // Named colours and images resolve by it.
-    trestle::Appearance::shared().setDark(dark);
+    trestle::DarkModeState::shared().setDark(dark);
     emit changed(dark);
 }
 

@@ -6,18 +6,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QPointer>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<DirectAboutWindow> &instance()
-{
-    static QPointer<DirectAboutWindow> window;
-    return window;
-}
 
 QString infoText(const QVariantMap &info, const QString &key)
 {
@@ -26,18 +19,6 @@ QString infoText(const QVariantMap &info, const QString &key)
 }
 
 } // namespace
-
-DirectAboutWindow &DirectAboutWindow::shared()
-{
-    if (!instance())
-        instance() = new DirectAboutWindow;
-    return *instance();
-}
-
-bool DirectAboutWindow::exists()
-{
-    return instance();
-}
 
 DirectAboutWindow::DirectAboutWindow()
 {

@@ -6,15 +6,13 @@ class QLabel;
 class QTextBrowser;
 
 // The About window: the program's icon, name, version line and copyright from the bundle
-// information, and the credits document "Credits.rtf" from the resources. One window is
-// made on first use and shown again by later About commands.
+// information, and the credits document "Credits.rtf" from the resources.
 class DirectAboutWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    static DirectAboutWindow &shared();
-    static bool exists();
+    DirectAboutWindow();
 
     // Brings the window to the front without making it the key window.
     void showWindow();
@@ -29,7 +27,6 @@ public:
     void updateLabels();
 
 private:
-    DirectAboutWindow();
     void windowDidLoad();
 
     QLabel *m_appNameLabel = nullptr;

@@ -2,7 +2,6 @@
 
 #include "MAIN/model/FilterManager.h"
 #include "MAIN/preferences/filter-editor/FilterViewController.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/main-window/TabService.h"
@@ -26,11 +25,11 @@ void setTabFilterId(MainViewController *controller, std::optional<int> filterId)
     controller->history().current()->filterId = filterId;
 }
 
-// The main view controllers of every open main window.
-QList<MainViewController *> allControllers()
+// The main view controllers of every main window that controller's tab service manages.
+QList<MainViewController *> allControllers(const MainViewController *controller)
 {
     QList<MainViewController *> controllers;
-    if (TabService *service = AppServices::tabService()) {
+    if (TabService *service = controller->tabService()) {
         for (MainWindowController *window : service->windowControllers()) {
             if (MainViewController *content = window ? window->contentViewController() : nullptr)
                 controllers.append(content);
@@ -174,7 +173,7 @@ void FilterMenu::filterSheetDidFinish(MainViewController *controller, const Filt
         return;
     switch (result.kind) {
     case FilterSheetResult::Kind::deleted:
-        for (MainViewController *tab : allControllers()) {
+        for (MainViewController *tab : allControllers(controller)) {
             if (tabFilterId(tab) == result.filterId) {
                 setTabFilterId(tab, std::nullopt);
                 applyFilterChange(tab, true);
@@ -186,7 +185,7 @@ void FilterMenu::filterSheetDidFinish(MainViewController *controller, const Filt
         applyFilterChange(controller, true);
         break;
     case FilterSheetResult::Kind::updated:
-        for (MainViewController *tab : allControllers()) {
+        for (MainViewController *tab : allControllers(controller)) {
             if (tabFilterId(tab) == result.filterId)
                 applyFilterChange(tab, true);
         }
@@ -206,6 +205,7 @@ void FilterMenu::applyFilterChange(MainViewController *controller, bool save)
 {
     controller->updateFilterToolbarItem();
     controller->applyTabFilter(true);
-    if (save)
-        TabSession::saveAllTabs();
+    TabService *service = controller->tabService();
+    if (save && service)
+        TabSession::saveAllTabs(*service);
 }

@@ -1,6 +1,5 @@
 #include "MAIN/windows/main-window/Loader.h"
 
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
@@ -8,16 +7,16 @@
 #include "MAIN/windows/main-window/TabSession.h"
 #include "MAIN/windows/main-window/TreeSegmentedControl.h"
 
-MainWindowController *Loader::openNewWindow()
+MainWindowController *Loader::openNewWindow(TabService &service)
 {
-    TabService &service = AppServices::ensureTabService();
     MainWindowController *controller = service.makeWindowController();
     controller->showWindow();
     service.registerWindowController(controller);
     return controller;
 }
 
-void Loader::openTabGroup(LoadSource source, QList<TabContentsPtr> tabs, std::optional<int> selectedTabNumber)
+void Loader::openTabGroup(TabService &service, LoadSource source, QList<TabContentsPtr> tabs,
+                          std::optional<int> selectedTabNumber)
 {
     std::optional<int> selectedPosition;
     if (selectedTabNumber) {
@@ -32,7 +31,6 @@ void Loader::openTabGroup(LoadSource source, QList<TabContentsPtr> tabs, std::op
     MainWindowController *previous = nullptr;
     for (int i = 0; i < tabs.size(); ++i) {
         const TabContentsPtr &tab = tabs.at(i);
-        TabService &service = AppServices::ensureTabService();
         MainWindowController *controller = service.makeWindowController();
         service.registerWindowController(controller);
         if (previous && previous->tabGroup()) {
@@ -50,7 +48,7 @@ void Loader::openTabGroup(LoadSource source, QList<TabContentsPtr> tabs, std::op
         content->resolveTabTopics(tab);
         if (tab->requestedTopic()) {
             if (tab->groupType == TabContents::GroupType::bookmarks)
-                content->sidebarFavorites();
+                content->sidebarBookmarks();
             else
                 content->sidebarTopics();
             content->loadTopic(source, tab->requestedTopic(), false);
@@ -58,9 +56,9 @@ void Loader::openTabGroup(LoadSource source, QList<TabContentsPtr> tabs, std::op
     }
 }
 
-MainWindowController *Loader::openInNewTab(LoadSource source, const TopicPtr &topic, std::optional<int> filterId)
+MainWindowController *Loader::openInNewTab(TabService &service, LoadSource source, const TopicPtr &topic,
+                                          std::optional<int> filterId)
 {
-    TabService &service = AppServices::ensureTabService();
     int segment = 0;
     const QList<MainWindowController *> managed = service.windowControllers();
     if (!managed.isEmpty() && managed.constFirst()->contentViewController())
@@ -75,14 +73,14 @@ MainWindowController *Loader::openInNewTab(LoadSource source, const TopicPtr &to
 
     MainViewController *content = controller->contentViewController();
     if (segment != 0)
-        content->sidebarFavorites();
+        content->sidebarBookmarks();
     else
         content->sidebarTopics();
     if (filterId) {
         content->history().current()->filterId = filterId;
         content->updateFilterToolbarItem();
         content->applyTabFilter(true);
-        TabSession::saveAllTabs();
+        TabSession::saveAllTabs(service);
     }
     content->loadTopic(source, topic, false);
     return controller;

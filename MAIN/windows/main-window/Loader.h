@@ -9,21 +9,23 @@
 #include <optional>
 
 class MainWindowController;
+class TabService;
 
 // Opens main windows: the first, empty window; a tab group restored at launch; a topic in
 // a new tab beside the main window.
 namespace Loader {
 
-// One empty window. It joins the application's tab service; there is a new service only
-// when there was none, so windows still open stay managed (saved and refreshed).
-MainWindowController *openNewWindow();
+// One empty window, managed by the service.
+MainWindowController *openNewWindow(TabService &service);
 
 // The tabs of one saved group, in their saved order, as one tab group; the tab that was
 // selected opens last (key) and goes back to its saved place. Each tab loads its page.
-void openTabGroup(LoadSource source, QList<TabContentsPtr> tabs, std::optional<int> selectedTabNumber);
+void openTabGroup(TabService &service, LoadSource source, QList<TabContentsPtr> tabs,
+                  std::optional<int> selectedTabNumber);
 
 // A new tab right after the main window's tab (alone when there is no main window),
 // with the sidebar mode of the oldest open window and, when given, a filter.
-MainWindowController *openInNewTab(LoadSource source, const TopicPtr &topic, std::optional<int> filterId);
+MainWindowController *openInNewTab(TabService &service, LoadSource source, const TopicPtr &topic,
+                                   std::optional<int> filterId);
 
 } // namespace Loader

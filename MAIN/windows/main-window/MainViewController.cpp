@@ -12,7 +12,6 @@
 #include "MAIN/model/TopicFilter.h"
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/CanvasCommands.h"
 #include "MAIN/windows/main-window/FilterMenu.h"
 #include "MAIN/windows/main-window/Loader.h"
@@ -20,6 +19,7 @@
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/services/OperationQueue.h"
+#include "MAIN/windows/main-window/SidebarController.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TabService.h"
@@ -27,21 +27,18 @@
 #include "MAIN/windows/main-window/TopicOutlineModel.h"
 #include "MAIN/windows/main-window/TreeSegmentedControl.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-MainViewController::MainViewController(BookmarkHooks hooks, QWidget *parent)
+MainViewController::MainViewController(BookmarkHooks hooks, CanvasServices &canvasServices, QWidget *parent)
     : QWidget(parent)
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("MainViewController"));
-    TopicList all = TocStorage::shared().allTopics();
-    m_tocTreeTopics = linkParents(all);
-    m_canvasViewController = new CanvasVC(this);
+    m_canvasViewController = new CanvasVC(canvasServices, this);
     buildView();
 }
 
@@ -72,18 +69,15 @@ void MainViewController::buildView()
     m_sidebarTabView = new QStackedWidget(m_splitLH);
     sidebarLayout->addWidget(m_sidebarTabView, 1);
 
-    m_tocTreeView = new SidebarOutlineView(m_sidebarTabView);
-    m_tocTreeView->setObjectName(QStringLiteral("tocTreeView"));
-    m_bookmarkTreeView = new SidebarOutlineView(m_sidebarTabView);
-    m_bookmarkTreeView->setObjectName(QStringLiteral("bookmarkTreeView"));
-    m_tocModel = new TopicOutlineModel([this](const Topic *item) { return outlineChildren(item, m_tocTreeView); }, this);
-    auto bookmarkChildren = [this](const Topic *item) { return outlineChildren(item, m_bookmarkTreeView); };
-    m_bookmarkModel = m_hooks.makeBookmarkModel ? m_hooks.makeBookmarkModel(bookmarkChildren, this)
-                                                : new TopicOutlineModel(bookmarkChildren, this);
-    m_tocTreeView->setModel(m_tocModel);
-    m_bookmarkTreeView->setModel(m_bookmarkModel);
-    m_sidebarTabView->addWidget(m_tocTreeView);
-    m_sidebarTabView->addWidget(m_bookmarkTreeView);
+    SidebarController::BookmarkModelFactory makeBookmarkModel;
+    if (m_hooks.makeBookmarkModel)
+        makeBookmarkModel = [this](TopicOutlineModel::ChildrenSource children) {
+            return m_hooks.makeBookmarkModel(std::move(children), this);
+        };
+    TopicList all = TocStorage::shared().allTopics();
+    m_sidebar = new SidebarController(linkParents(all), m_sidebarTabView, makeBookmarkModel, this);
+    m_sidebarTabView->addWidget(m_sidebar->tocTreeView());
+    m_sidebarTabView->addWidget(m_sidebar->bookmarkTreeView());
 
     m_splitRH = new QWidget(m_splitView);
     m_splitRH->setObjectName(QStringLiteral("page"));
@@ -99,20 +93,34 @@ void MainViewController::buildView()
     connect(m_sidebarSegment, &TreeSegmentedControl::segmentActivated, this,
             &MainViewController::sidebarSegmentAction);
     connect(m_splitView, &QSplitter::splitterMoved, this, &MainViewController::splitViewDidResizeSubviews);
-    for (SidebarOutlineView *outline : {m_tocTreeView, m_bookmarkTreeView}) {
-        connect(outline->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this, outline] { outlineSelectionChanged(outline); });
-        connect(outline, &SidebarOutlineView::commandClicked, this, [this, outline](const QModelIndex &index) {
-            sidebarClicked(outline, outlineModel(outline)->topic(index), Qt::ControlModifier);
-        });
-    }
+    connect(m_sidebar, &SidebarController::topicChosen, this, &MainViewController::sidebarClicked);
     if (m_hooks.setUpSidebar)
         m_hooks.setUpSidebar(this);
 }
 
 TopicOutlineModel *MainViewController::outlineModel(const SidebarOutlineView *outline) const
 {
-    return outline == m_bookmarkTreeView ? m_bookmarkModel : m_tocModel;
+    return m_sidebar->outlineModel(outline);
+}
+
+const TopicList &MainViewController::tocTreeTopics() const
+{
+    return m_sidebar->tocTreeTopics();
+}
+
+const TopicList &MainViewController::bookmarkTreeTopics() const
+{
+    return m_sidebar->bookmarkTreeTopics();
+}
+
+SidebarOutlineView *MainViewController::tocTreeView() const
+{
+    return m_sidebar->tocTreeView();
+}
+
+SidebarOutlineView *MainViewController::bookmarkTreeView() const
+{
+    return m_sidebar->bookmarkTreeView();
 }
 
 MainWindowController *MainViewController::windowController() const
@@ -122,6 +130,12 @@ MainWindowController *MainViewController::windowController() const
             return controller;
     }
     return nullptr;
+}
+
+TabService *MainViewController::tabService() const
+{
+    const MainWindowController *window = windowController();
+    return window ? window->tabService() : nullptr;
 }
 
 void MainViewController::setFilterToolbarItem(QToolButton *item)
@@ -154,13 +168,9 @@ void MainViewController::awakeFromNib()
             if (self)
                 self->bookmarksDidChange(notification);
         });
-    if (m_hooks.bookmarkTree) {
-        const SidebarOutlineView::RowState rows = m_bookmarkTreeView->rowState();
-        // Copies: linking the parents of the table's own topics would hang them under folders.
-        TopicList tree = deepCopyTopics(m_hooks.bookmarkTree());
-        m_bookmarkTreeTopics = linkParents(tree);
-        reloadOutline(m_bookmarkTreeView, rows);
-    }
+    // Copies: linking the parents of the table's own topics would hang them under folders.
+    if (m_hooks.bookmarkTree)
+        m_sidebar->showBookmarkTree(deepCopyTopics(m_hooks.bookmarkTree()));
 }
 
 void MainViewController::viewDidLoad()
@@ -241,7 +251,7 @@ bool MainViewController::isShowingNothingSelected() const
 void MainViewController::sidebarSegmentAction(int index)
 {
     if (index != 0)
-        sidebarFavorites();
+        sidebarBookmarks();
     else
         sidebarTopics();
 }
@@ -251,7 +261,7 @@ void MainViewController::sidebarTopics()
     showSidebar(0);
 }
 
-void MainViewController::sidebarFavorites()
+void MainViewController::sidebarBookmarks()
 {
     showSidebar(1);
 }
@@ -259,13 +269,13 @@ void MainViewController::sidebarFavorites()
 void MainViewController::showTableOfContents()
 {
     sidebarTopics();
-    m_tocTreeView->setFocus(Qt::ShortcutFocusReason);
+    tocTreeView()->setFocus(Qt::ShortcutFocusReason);
 }
 
 void MainViewController::showBookmarks()
 {
-    sidebarFavorites();
-    m_bookmarkTreeView->setFocus(Qt::ShortcutFocusReason);
+    sidebarBookmarks();
+    bookmarkTreeView()->setFocus(Qt::ShortcutFocusReason);
 }
 
 QWidget *MainViewController::shownSidebarTree() const
@@ -313,28 +323,20 @@ void MainViewController::splitViewDidResizeSubviews()
         setSidebarVisible(false);
 }
 
-void MainViewController::outlineSelectionChanged(SidebarOutlineView *outline)
-{
-    if (m_selectingProgrammatically)
-        return;
-    const QModelIndexList selected = outline->selectionModel()->selectedRows();
-    if (selected.isEmpty())
-        return;
-    sidebarClicked(outline, outlineModel(outline)->topic(selected.constFirst()), QApplication::keyboardModifiers());
-}
-
 void MainViewController::sidebarClicked(SidebarOutlineView *outline, TopicPtr topic,
                                         Qt::KeyboardModifiers modifiers)
 {
     if (!topic)
         return;
-    const LoadSource source = outline == m_bookmarkTreeView ? LoadSource::sidebarBookmark : LoadSource::sidebarTOC;
+    const LoadSource source = outline == bookmarkTreeView() ? LoadSource::sidebarBookmark : LoadSource::sidebarTOC;
     if (!isCommandHeld(modifiers)) {
         loadTopic(source, topic, false);
         return;
     }
-    if (const TopicPtr found = topicForFullcode(topic->fullcode(), true, TocStorage::shared().allTopics()))
-        Loader::openInNewTab(source, found, std::nullopt);
+    TabService *service = tabService();
+    const TopicPtr found = topicForFullcode(topic->fullcode(), true, TocStorage::shared().allTopics());
+    if (found && service)
+        Loader::openInNewTab(*service, source, found, std::nullopt);
 }
 
 void MainViewController::canvasSetRequestedTopicFromCard(CardVC *card)
@@ -345,112 +347,19 @@ void MainViewController::canvasSetRequestedTopicFromCard(CardVC *card)
         syncSidebarSelection();
         return;
     }
-    clearSelection(m_bookmarkTreeView);
-    clearSelection(m_tocTreeView);
+    m_sidebar->clearSelections();
 }
 
 void MainViewController::syncSidebarSelection()
 {
     const TabContentsPtr entry = m_history.current();
-    const TopicPtr topic = entry->requestedTopic();
-    if (!topic)
-        return;
-    SidebarOutlineView *outline =
-        entry->groupType == TabContents::GroupType::bookmarks ? m_bookmarkTreeView : m_tocTreeView;
-    SidebarOutlineView *other = outline == m_tocTreeView ? m_bookmarkTreeView : m_tocTreeView;
-    // A filtered tab may show a page built from topics its outline does not hold; then
-    // both selections stay as they are.
-    if (!outlineModel(outline)->indexForTopic(topic.get()).isValid() && !topic->parent())
-        return;
-    expandParents(topic, outline);
-    selectInOutline(outline, topic);
-    clearSelection(other);
-}
-
-void MainViewController::selectInOutline(SidebarOutlineView *outline, const TopicPtr &topic)
-{
-    const QModelIndex index = outlineModel(outline)->indexForTopic(topic.get());
-    if (!index.isValid())
-        return;
-    m_selectingProgrammatically = true;
-    outline->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_selectingProgrammatically = false;
-    outline->scrollTo(index);
-}
-
-void MainViewController::clearSelection(SidebarOutlineView *outline)
-{
-    m_selectingProgrammatically = true;
-    outline->selectionModel()->clearSelection();
-    m_selectingProgrammatically = false;
-}
-
-void MainViewController::expandParents(const TopicPtr &topic, SidebarOutlineView *outline)
-{
-    const TopicPtr parent = topic ? topic->parent() : nullptr;
-    if (!parent || parent->name().isEmpty())
-        return;
-    expandParents(parent, outline);
-    const QModelIndex index = outlineModel(outline)->indexForTopic(parent.get());
-    if (index.isValid())
-        outline->expand(index);
-}
-
-TopicList MainViewController::outlineChildren(const Topic *item, const SidebarOutlineView *outline) const
-{
-    if (item)
-        return item->subtopics();
-    return outline == m_tocTreeView ? m_tocTreeTopics : m_bookmarkTreeTopics;
-}
-
-TopicList MainViewController::flattenTopics(const TopicList &topics)
-{
-    TopicList flat;
-    const std::function<void(const TopicList &)> walk = [&flat, &walk](const TopicList &level) {
-        for (const TopicPtr &topic : level) {
-            flat.append(topic);
-            walk(topic->subtopics());
-        }
-    };
-    walk(topics);
-    return flat;
-}
-
-TopicList MainViewController::expandedTopics(const SidebarOutlineView *outline) const
-{
-    const TopicOutlineModel *model = outlineModel(outline);
-    TopicList expanded;
-    for (const TopicPtr &topic : flattenTopics(outline == m_tocTreeView ? m_tocTreeTopics : m_bookmarkTreeTopics)) {
-        if (topic->subtopics().isEmpty())
-            continue;
-        const QModelIndex index = model->indexForTopic(topic.get());
-        if (index.isValid() && outline->isExpanded(index))
-            expanded.append(topic);
-    }
-    return expanded;
+    if (const TopicPtr topic = entry->requestedTopic())
+        m_sidebar->selectTopic(topic, entry->groupType == TabContents::GroupType::bookmarks);
 }
 
 QStringList MainViewController::expandedTocFullcodes() const
 {
-    QStringList codes;
-    for (const TopicPtr &topic : expandedTopics(m_tocTreeView))
-        codes.append(topic->fullcode());
-    return codes;
-}
-
-void MainViewController::reloadOutline(SidebarOutlineView *outline)
-{
-    reloadOutline(outline, outline->rowState());
-}
-
-void MainViewController::reloadOutline(SidebarOutlineView *outline, const SidebarOutlineView::RowState &rows)
-{
-    m_selectingProgrammatically = true;
-    outlineModel(outline)->reload();
-    // Open rows stay open and the selection stays; a bookmark folder not shown before
-    // opens as its topic says, so new folders show their contents.
-    outline->restoreRowState(rows, outline == m_bookmarkTreeView);
-    m_selectingProgrammatically = false;
+    return m_sidebar->expandedTocFullcodes();
 }
 
 // --- tab state and filter -------------------------------------------------------------------
@@ -458,21 +367,18 @@ void MainViewController::reloadOutline(SidebarOutlineView *outline, const Sideba
 void MainViewController::resolveTabTopics(const TabContentsPtr &entry)
 {
     if (entry)
-        entry->resolveTopics(m_tocTreeTopics, m_bookmarkTreeTopics);
+        entry->resolveTopics(tocTreeTopics(), bookmarkTreeTopics());
 }
 
 void MainViewController::updateFilterToolbarItem()
 {
     if (!m_filterToolbarItem)
         return;
-    const TabContentsPtr entry = m_history.currentIfAny();
     QString title = tr("No Filters");
     bool active = false;
-    if (entry && entry->filterId) {
-        if (const TopicFilterPtr filter = FilterManager::shared().filterWithId(*entry->filterId)) {
-            title = filter->name();
-            active = true;
-        }
+    if (const TopicFilterPtr filter = tabFilter()) {
+        title = filter->name();
+        active = true;
     }
     m_filterToolbarItem->setText(title);
     m_filterToolbarItem->setProperty("filterActive", active);
@@ -480,35 +386,18 @@ void MainViewController::updateFilterToolbarItem()
         window->filterToolbarItemChanged(active);
 }
 
-TopicList MainViewController::filteredCopy(const TopicList &topics) const
+TopicFilterPtr MainViewController::tabFilter() const
 {
     const TabContentsPtr entry = m_history.currentIfAny();
-    const TopicFilterPtr filter =
-        entry && entry->filterId ? FilterManager::shared().filterWithId(*entry->filterId) : nullptr;
-    if (!filter)
-        return topics;
-    TopicList copy = deepCopyTopics(topics);
-    linkParents(copy);
-    TopicList filtered = applyTopicFilter(filter.get(), copy);
-    linkParents(filtered);
-    pruneEmptyTopics(filtered);
-    return filtered;
+    return entry && entry->filterId ? FilterManager::shared().filterWithId(*entry->filterId) : nullptr;
 }
 
 void MainViewController::rebuildSidebarTopics()
 {
-    const SidebarOutlineView::RowState tocRows = m_tocTreeView->rowState();
-    const SidebarOutlineView::RowState bookmarkRows = m_bookmarkTreeView->rowState();
-    TopicList all = TocStorage::shared().allTopics();
-    linkParents(all);
-    m_tocTreeTopics = filteredCopy(all);
-    if (m_hooks.bookmarkTree) {
-        TopicList tree = deepCopyTopics(m_hooks.bookmarkTree());
-        linkParents(tree);
-        m_bookmarkTreeTopics = filteredCopy(tree);
-    }
-    reloadOutline(m_tocTreeView, tocRows);
-    reloadOutline(m_bookmarkTreeView, bookmarkRows);
+    std::optional<TopicList> bookmarkTree;
+    if (m_hooks.bookmarkTree)
+        bookmarkTree = deepCopyTopics(m_hooks.bookmarkTree());
+    m_sidebar->rebuildTrees(TocStorage::shared().allTopics(), std::move(bookmarkTree), tabFilter());
 }
 
 void MainViewController::applyTabFilter(bool reloadPage)
@@ -519,7 +408,7 @@ void MainViewController::applyTabFilter(bool reloadPage)
     if (!reloadPage)
         return;
     if (requested) {
-        const TopicList &tree = requested->type() == TopicType::bookmark ? m_bookmarkTreeTopics : m_tocTreeTopics;
+        const TopicList &tree = requested->type() == TopicType::bookmark ? bookmarkTreeTopics() : tocTreeTopics();
         if (const TopicPtr found = findTopicByFullcode(requested->fullcode(), tree)) {
             loadTopic(LoadSource::filterChange, found, true);
             return;
@@ -532,47 +421,33 @@ void MainViewController::applyTabFilter(bool reloadPage)
 
 void MainViewController::flagVisibilityDidChange()
 {
-    if (!isSelectedTab()) {
-        reloadOutline(m_tocTreeView);
-        reloadOutline(m_bookmarkTreeView);
-        return;
-    }
-    for (SidebarOutlineView *outline : {m_tocTreeView, m_bookmarkTreeView}) {
-        if (m_hooks.updateFlags)
-            m_hooks.updateFlags(outline, true);
-        else
-            outline->viewport()->update();
-    }
+    if (isSelectedTab())
+        m_sidebar->updateFlags(m_hooks.updateFlags);
+    else
+        m_sidebar->reloadOutlines();
 }
 
 void MainViewController::bookmarksDidChange(const Notification &notification)
 {
-    if (m_hooks.bookmarkTree) {
-        const SidebarOutlineView::RowState rows = m_bookmarkTreeView->rowState();
-        TopicList tree = deepCopyTopics(m_hooks.bookmarkTree());
-        linkParents(tree);
-        tree = filteredCopy(tree);
-        mergeTopicTree(tree, m_bookmarkTreeTopics);
-        linkParents(m_bookmarkTreeTopics);
-        reloadOutline(m_bookmarkTreeView, rows);
-    }
+    if (m_hooks.bookmarkTree)
+        m_sidebar->mergeBookmarkTree(deepCopyTopics(m_hooks.bookmarkTree()), tabFilter());
     const QStringList affected = m_hooks.affectedFolderIds ? m_hooks.affectedFolderIds(notification) : QStringList();
-    if (TabService *service = AppServices::tabService()) {
+    if (TabService *service = tabService()) {
         for (MainWindowController *window : service->windowControllers())
             refreshWindowAfterBookmarkChange(window, affected);
     }
     const std::optional<int> folder = m_hooks.folderToRename ? m_hooks.folderToRename(notification) : std::nullopt;
     if (!folder)
         return;
-    TabService *service = AppServices::tabService();
+    TabService *service = tabService();
     MainWindowController *main = service ? service->mainWindow() : nullptr;
     if (main ? main->contentViewController() != this : windowController() != nullptr)
         return;
-    const TopicPtr topic = findTopicByCode(QString::number(*folder), m_bookmarkTreeTopics);
+    const TopicPtr topic = findTopicByCode(QString::number(*folder), bookmarkTreeTopics());
     if (!topic)
         return;
-    expandParents(topic, m_bookmarkTreeView);
-    const QModelIndex index = m_bookmarkModel->indexForTopic(topic.get());
+    m_sidebar->expandParents(topic, bookmarkTreeView());
+    const QModelIndex index = outlineModel(bookmarkTreeView())->indexForTopic(topic.get());
     if (index.isValid() && m_hooks.editBookmarkName)
         m_hooks.editBookmarkName(this, index);
 }
@@ -629,21 +504,11 @@ void MainViewController::canvasSetWindowTitle(const QString &title)
 
 bool MainViewController::canvasRevealInSidebar(const TopicPtr &topic, bool inBookmarks)
 {
-    SidebarOutlineView *outline = inBookmarks ? m_bookmarkTreeView : m_tocTreeView;
     if (inBookmarks)
-        sidebarFavorites();
+        sidebarBookmarks();
     else
         sidebarTopics();
-    if (!topic)
-        return false;
-    expandParents(topic, outline);
-    // Every shown row counts, the first one (row 0) too.
-    const QModelIndex index = outlineModel(outline)->indexForTopic(topic.get());
-    if (!index.isValid())
-        return false;
-    selectInOutline(outline, topic);
-    outline->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    return true;
+    return m_sidebar->reveal(topic, inBookmarks);
 }
 
 void MainViewController::canvasUpdateHistorySegment()
@@ -654,10 +519,12 @@ void MainViewController::canvasUpdateHistorySegment()
 
 void MainViewController::canvasSaveAllTabs()
 {
-    TabSession::saveAllTabs();
+    if (TabService *service = tabService())
+        TabSession::saveAllTabs(*service);
 }
 
 void MainViewController::canvasOpenInNewTab(LoadSource source, const TopicPtr &topic)
 {
-    Loader::openInNewTab(source, topic, std::nullopt);
+    if (TabService *service = tabService())
+        Loader::openInNewTab(*service, source, topic, std::nullopt);
 }

@@ -3,6 +3,7 @@
 #include "MAIN/canvas/CanvasHost.h"
 #include "MAIN/canvas/LoadSource.h"
 #include "MAIN/model/Topic.h"
+#include "MAIN/model/TopicFilter.h"
 #include "MAIN/windows/state/History.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class CanvasServices;
 class CanvasVC;
 class CardVC;
 class LoaderOperation;
@@ -24,14 +26,16 @@ class MainSplitView;
 class MainWindowController;
 class QLabel;
 class QStackedWidget;
+class SidebarController;
 
+class TabService;
 class TopicOutlineModel;
 class TreeSegmentedControl;
 struct Notification;
 
 // The content of every main window, that is of every tab: the sidebar with its two
-// outlines (table of contents and bookmarks), the page canvas, and the tab's history.
-// Every page load of the tab goes through loadTopic.
+// outlines (table of contents and bookmarks, kept in step by the sidebar controller), the
+// page canvas, and the tab's history. Every page load of the tab goes through loadTopic.
 class MainViewController : public QWidget, public TabOwner, public CanvasHost
 {
     Q_OBJECT
@@ -58,16 +62,18 @@ public:
         std::function<void(SidebarOutlineView *, bool animated)> updateFlags;
     };
 
-    explicit MainViewController(BookmarkHooks hooks, QWidget *parent = nullptr);
+    // canvasServices: what the tab's canvas reaches the desktop through; not owned.
+    MainViewController(BookmarkHooks hooks, CanvasServices &canvasServices, QWidget *parent = nullptr);
     ~MainViewController() override;
 
     // --- fields -----------------------------------------------------------------------
     History &history() { return m_history; }
     CanvasVC *canvasViewController() const { return m_canvasViewController; }
-    const TopicList &tocTreeTopics() const { return m_tocTreeTopics; }
-    const TopicList &bookmarkTreeTopics() const { return m_bookmarkTreeTopics; }
-    SidebarOutlineView *tocTreeView() const { return m_tocTreeView; }
-    SidebarOutlineView *bookmarkTreeView() const { return m_bookmarkTreeView; }
+    SidebarController *sidebar() const { return m_sidebar; }
+    const TopicList &tocTreeTopics() const;
+    const TopicList &bookmarkTreeTopics() const;
+    SidebarOutlineView *tocTreeView() const;
+    SidebarOutlineView *bookmarkTreeView() const;
     TopicOutlineModel *outlineModel(const SidebarOutlineView *outline) const;
     MainSplitView *splitView() const { return m_splitView; }
     QWidget *splitLH() const { return m_splitLH; }
@@ -82,6 +88,8 @@ public:
     bool pauseSidebarSync() const { return m_pauseSidebarSync; }
     void setPauseSidebarSync(bool pause) { m_pauseSidebarSync = pause; }
     MainWindowController *windowController() const;
+    // The tab service of this tab's window; none while the window is not managed by one.
+    TabService *tabService() const;
 
     // --- page loads ---------------------------------------------------------------------
     // Cancels the previous load of this tab and queues a new one.
@@ -101,7 +109,7 @@ public:
     // --- sidebar ----------------------------------------------------------------------
     void sidebarSegmentAction(int index);
     void sidebarTopics();
-    void sidebarFavorites();
+    void sidebarBookmarks();
     // The menu commands: the tree shown, with the keyboard focus in it.
     void showTableOfContents();
     void showBookmarks();
@@ -114,17 +122,16 @@ public:
     void splitViewDidResizeSubviews();
     // A selection in an outline: load it here, or in a new tab with Ctrl held.
     void sidebarClicked(SidebarOutlineView *outline, TopicPtr topic, Qt::KeyboardModifiers modifiers);
+    // The sidebar selects the tab's requested topic, in the tree its page came from.
     void syncSidebarSelection();
-    void expandParents(const TopicPtr &topic, SidebarOutlineView *outline);
-    TopicList outlineChildren(const Topic *item, const SidebarOutlineView *outline) const;
-    TopicList expandedTopics(const SidebarOutlineView *outline) const;
-    static TopicList flattenTopics(const TopicList &topics);
 
     // --- tab state and filter ------------------------------------------------------------
     void resolveTabTopics(const TabContentsPtr &entry);
     void updateFilterToolbarItem();
     void applyTabFilter(bool reloadPage);
     void rebuildSidebarTopics();
+    // The filter of the tab's page; none without one.
+    TopicFilterPtr tabFilter() const;
 
     // --- bookmark and flag changes ------------------------------------------------------
     void flagVisibilityDidChange();
@@ -160,10 +167,10 @@ public:
         loadTopic(source, topic, force);
     }
     void canvasOpenInNewTab(LoadSource source, const TopicPtr &topic) override;
-    const TopicList &canvasTocTreeTopics() const override { return m_tocTreeTopics; }
-    const TopicList &canvasBookmarkTreeTopics() const override { return m_bookmarkTreeTopics; }
+    const TopicList &canvasTocTreeTopics() const override { return tocTreeTopics(); }
+    const TopicList &canvasBookmarkTreeTopics() const override { return bookmarkTreeTopics(); }
     bool canvasRevealInSidebar(const TopicPtr &topic, bool inBookmarks) override;
-    void canvasShowBookmarksSidebar() override { sidebarFavorites(); }
+    void canvasShowBookmarksSidebar() override { sidebarBookmarks(); }
 
     // Ctrl is what the Command key is on this desktop.
     static bool isCommandHeld(Qt::KeyboardModifiers modifiers) { return modifiers & Qt::ControlModifier; }
@@ -173,36 +180,22 @@ signals:
 
 private:
     void buildView();
-    void outlineSelectionChanged(SidebarOutlineView *outline);
-    void selectInOutline(SidebarOutlineView *outline, const TopicPtr &topic);
-    void clearSelection(SidebarOutlineView *outline);
-    // Reads the outline's tree again; rows takes the open rows and the selection from before
-    // the tree changed.
-    void reloadOutline(SidebarOutlineView *outline);
-    void reloadOutline(SidebarOutlineView *outline, const SidebarOutlineView::RowState &rows);
-    TopicList filteredCopy(const TopicList &topics) const;
 
     const BookmarkHooks m_hooks;
     History m_history;
     CanvasVC *m_canvasViewController = nullptr;
-    TopicList m_tocTreeTopics;
-    TopicList m_bookmarkTreeTopics;
+    SidebarController *m_sidebar = nullptr;
 
     MainSplitView *m_splitView = nullptr;
     QWidget *m_splitLH = nullptr;
     QWidget *m_splitRH = nullptr;
     TreeSegmentedControl *m_sidebarSegment = nullptr;
     QStackedWidget *m_sidebarTabView = nullptr;
-    SidebarOutlineView *m_tocTreeView = nullptr;
-    SidebarOutlineView *m_bookmarkTreeView = nullptr;
-    TopicOutlineModel *m_tocModel = nullptr;
-    TopicOutlineModel *m_bookmarkModel = nullptr;
     QPointer<QToolButton> m_filterToolbarItem;
     QPointer<QLabel> m_nothingSelectedLabel;
     int m_sidebarMinimumWidth = 150;
 
     std::shared_ptr<LoaderOperation> m_lastLoadOperation;
-    bool m_selectingProgrammatically = false;
     bool m_firstPass = true;
     bool m_pauseSidebarSync = false;
     NotificationToken m_monitorBookmarks;

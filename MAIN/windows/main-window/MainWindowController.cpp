@@ -3,7 +3,6 @@
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/SearchFieldBusyIndicator.h"
 #include "MAIN/model/TopicTree.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/HistorySegment.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/SearchFieldWithBackground.h"
@@ -11,7 +10,7 @@
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/TabSession.h"
 #include "MAIN/windows/main-window/WindowParts.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 
 #include <QAction>
@@ -111,10 +110,10 @@ MainWindowController::MainWindowController(std::shared_ptr<const WindowParts> pa
     line->setBackgroundRole(QPalette::Mid);
     column->addWidget(line);
 
-    m_content = new MainViewController(m_parts->bookmarks, this);
+    m_content = new MainViewController(m_parts->bookmarks, *m_parts->canvasServices, this);
     column->addWidget(m_content, 1);
     filterToolbarItemChanged(false);
-    connect(&trestle::Appearance::shared(), &trestle::Appearance::changed, this,
+    connect(&trestle::DarkModeState::shared(), &trestle::DarkModeState::changed, this,
             [this] { filterToolbarItemChanged(m_filterActive); });
 }
 
@@ -205,7 +204,7 @@ void MainWindowController::closeWindow()
         m_group->removeWindow(this);
     hide();
     deleteLater();
-    emit ShellEvents::shared().windowStateChanged();
+    announceStateChange();
 }
 
 void MainWindowController::moveTabToNewWindow()
@@ -242,15 +241,27 @@ void MainWindowController::windowDidBecomeKey()
         for (MainWindowController *tab : m_group->windows())
             tab->setExcludedFromWindowsMenu(tab != m_group->selectedWindow());
     }
-    TabSession::saveAllTabs();
-    emit ShellEvents::shared().windowStateChanged();
+    if (TabService *service = tabService())
+        TabSession::saveAllTabs(*service);
+    announceStateChange();
 }
 
 // --- commands ------------------------------------------------------------------------------
 
+TabService *MainWindowController::tabService() const
+{
+    return dynamic_cast<TabService *>(m_tabDelegate);
+}
+
+void MainWindowController::announceStateChange() const
+{
+    if (TabService *service = tabService())
+        emit service->windowStateChanged();
+}
+
 void MainWindowController::newWindowForTab()
 {
-    auto *service = dynamic_cast<TabService *>(m_tabDelegate);
+    TabService *service = tabService();
     if (!service)
         return;
     MainWindowController *controller = service->makeWindowController();
@@ -370,7 +381,7 @@ void MainWindowController::goHistory(bool back)
     history.pointer = position;
     const bool force = before->groupTopic() != after->groupTopic();
     m_content->loadTopic(back ? LoadSource::backButton : LoadSource::forwardButton, after->requestedTopic(), force);
-    emit ShellEvents::shared().windowStateChanged();
+    announceStateChange();
 }
 
 bool MainWindowController::canGoBack() const
@@ -389,7 +400,7 @@ void MainWindowController::updateHistorySegment()
 {
     m_historySegment->setEnabled(0, canGoBack());
     m_historySegment->setEnabled(1, canGoForward());
-    emit ShellEvents::shared().windowStateChanged();
+    announceStateChange();
 }
 
 void MainWindowController::filterToolbarItemChanged(bool active)

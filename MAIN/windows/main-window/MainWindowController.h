@@ -14,6 +14,7 @@ class HistorySegment;
 class MainViewController;
 class SearchFieldWithBackground;
 class TabDelegate;
+class TabService;
 struct WindowParts;
 
 class QToolButton;
@@ -54,6 +55,8 @@ public:
 
     TabDelegate *tabDelegate() const { return m_tabDelegate; }
     void setTabDelegate(TabDelegate *delegate) { m_tabDelegate = delegate; }
+    // The tab service that manages this window; none until it is registered there.
+    TabService *tabService() const;
 
     // --- the window ---------------------------------------------------------------------
     // Shows the window: in a group of its own unless it is in one.
@@ -115,6 +118,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Tells the managing service's listeners (the menus) that what they show may have changed.
+    void announceStateChange() const;
+
     explicit MainWindowController(std::shared_ptr<const WindowParts> parts);
     void windowDidLoad();
     void setUpWindow();

@@ -55,10 +55,18 @@ public:
     // The managed windows from front to back (stable for windows of equal rank).
     QList<MainWindowController *> frontToBack() const;
 
+    // True while launch is restoring the saved tabs; nothing is saved meanwhile.
+    bool isBooting() const { return m_booting; }
+    void setBooting(bool booting) { m_booting = booting; }
+
 signals:
     void managedWindowsChanged();
+    // Something the menus show may have changed: the key window, its history, its sidebar,
+    // the list of windows. Its windows send it.
+    void windowStateChanged();
 
 private:
     std::shared_ptr<const WindowParts> m_parts;
     QList<ManagedWindow> m_managedWindows;
+    bool m_booting = false;
 };

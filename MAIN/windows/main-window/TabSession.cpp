@@ -2,7 +2,6 @@
 
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/services/Alerts.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
@@ -10,19 +9,17 @@
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TabService.h"
 
+#include <QPointer>
 #include <QSet>
 
 #include <cstdio>
 #include <set>
 
-QList<TabGroupWindow *> TabSession::groupsInSavingOrder()
+QList<TabGroupWindow *> TabSession::groupsInSavingOrder(const TabService &service)
 {
     QList<TabGroupWindow *> groups;
-    const TabService *service = AppServices::tabService();
-    if (!service)
-        return groups;
     QSet<TabGroupWindow *> managed;
-    for (MainWindowController *controller : service->windowControllers()) {
+    for (MainWindowController *controller : service.windowControllers()) {
         if (controller->tabGroup())
             managed.insert(controller->tabGroup());
     }
@@ -34,9 +31,9 @@ QList<TabGroupWindow *> TabSession::groupsInSavingOrder()
     return groups;
 }
 
-void TabSession::renumberTabs()
+void TabSession::renumberTabs(const TabService &service)
 {
-    const QList<TabGroupWindow *> groups = groupsInSavingOrder();
+    const QList<TabGroupWindow *> groups = groupsInSavingOrder(service);
     for (int number = 0; number < groups.size(); ++number) {
         const QList<MainWindowController *> windows = groups.at(number)->windows();
         for (int position = 0; position < windows.size(); ++position) {
@@ -49,16 +46,13 @@ void TabSession::renumberTabs()
     }
 }
 
-void TabSession::saveAllTabs()
+void TabSession::saveAllTabs(TabService &service)
 {
-    if (AppServices::isBooting())
+    if (service.isBooting())
         return;
-    TabService *service = AppServices::tabService();
-    if (!service)
-        return;
-    renumberTabs();
+    renumberTabs(service);
     QSet<QString> written;
-    for (MainWindowController *controller : service->windowControllers()) {
+    for (MainWindowController *controller : service.windowControllers()) {
         MainViewController *content = controller->contentViewController();
         if (!content)
             continue;
@@ -71,7 +65,7 @@ void TabSession::saveAllTabs()
     removeTabFilesExcept(written);
 
     QMap<QString, qint64> activeTabs;
-    for (TabGroupWindow *group : groupsInSavingOrder()) {
+    for (TabGroupWindow *group : groupsInSavingOrder(service)) {
         MainWindowController *selected = group->selectedWindow();
         if (MainViewController *content = selected ? selected->contentViewController() : nullptr) {
             const TabContentsPtr entry = content->history().current();
@@ -90,7 +84,7 @@ void markRunning()
 
 } // namespace
 
-void TabSession::restoreTabs()
+void TabSession::restoreTabs(TabService &service)
 {
     // Read before this run marks itself running: true means the last run did not end normally.
     const bool running = Preferences::applicationRunning();
@@ -98,42 +92,46 @@ void TabSession::restoreTabs()
     const bool dontAsk = Preferences::dontAskConfirmationToReopenTabs();
     if (running && !disabled && !dontAsk) {
         markRunning();
-        askTabRestoration([](int response, bool) { handleTabRestorationAnswer(response); });
+        const QPointer<TabService> asking(&service);
+        askTabRestoration([asking](int response, bool) {
+            if (asking)
+                handleTabRestorationAnswer(*asking, response);
+        });
         return;
     }
     if (running && !disabled)
         std::fprintf(stdout, "Crash detected, but skipping asking for opening tabs confirmation.\n");
     markRunning();
-    finishLaunchRestoration();
+    finishLaunchRestoration(service);
 }
 
-void TabSession::handleTabRestorationAnswer(int response)
+void TabSession::handleTabRestorationAnswer(TabService &service, int response)
 {
     if (response == 1000) {
-        finishLaunchRestoration();
+        finishLaunchRestoration(service);
         return;
     }
     removeTabFiles();
-    Loader::openNewWindow();
-    AppServices::setBooting(false);
+    Loader::openNewWindow(service);
+    service.setBooting(false);
 }
 
-void TabSession::finishLaunchRestoration()
+void TabSession::finishLaunchRestoration(TabService &service)
 {
-    restoreSavedTabs();
+    restoreSavedTabs(service);
     for (TabGroupWindow *group : TabGroupWindow::inOpeningOrder()) {
         for (MainWindowController *tab : group->windows())
             tab->setExcludedFromWindowsMenu(tab != group->selectedWindow());
     }
-    AppServices::setBooting(false);
+    service.setBooting(false);
 }
 
-void TabSession::restoreSavedTabs()
+void TabSession::restoreSavedTabs(TabService &service)
 {
     const QList<TabContentsPtr> tabs =
         Preferences::disableTabOpeningAtLaunch() ? QList<TabContentsPtr>() : loadAllTabContents();
     if (tabs.isEmpty()) {
-        Loader::openNewWindow();
+        Loader::openNewWindow(service);
         return;
     }
     const QMap<QString, qint64> activeTabs = Preferences::activeTabs();
@@ -147,7 +145,7 @@ void TabSession::restoreSavedTabs()
                 groupTabs.append(tab);
         }
         const auto selected = activeTabs.constFind(QString::number(group));
-        Loader::openTabGroup(LoadSource::boot, groupTabs,
+        Loader::openTabGroup(service, LoadSource::boot, groupTabs,
                              selected == activeTabs.constEnd() ? std::nullopt : std::optional<int>(int(*selected)));
     }
 }

@@ -1,6 +1,6 @@
 #include "MAIN/windows/main-window/TreeSegmentedControl.h"
 
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 
 #include <QHBoxLayout>
@@ -73,7 +73,7 @@ TreeSegmentedControl::TreeSegmentedControl(QWidget *parent)
     }
     layout->addStretch(1);
     updateSegmentImages();
-    connect(&trestle::Appearance::shared(), &trestle::Appearance::changed, this,
+    connect(&trestle::DarkModeState::shared(), &trestle::DarkModeState::changed, this,
             &TreeSegmentedControl::updateSegmentImages);
 }
 
@@ -95,7 +95,7 @@ void TreeSegmentedControl::updateSegmentImages()
     const QString fallbackText[2] = {tr("Contents"), tr("Bookmarks")};
     for (int segment = 0; segment < 2; ++segment) {
         QToolButton *button = m_segments[segment];
-        const QIcon image = sharedImage(imageName(segment), trestle::Appearance::shared().isDark());
+        const QIcon image = sharedImage(imageName(segment), trestle::DarkModeState::shared().isDark());
         if (image.isNull()) {
             button->setIcon(QIcon());
             button->setText(fallbackText[segment]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 
 #include <functional>
@@ -20,4 +21,7 @@ struct WindowParts
     // open one is about to close.
     std::function<void(TabGroupWindow *)> installMenus;
     std::function<void()> lastWindowClosing;
+    // The clipboard, desktop and console every tab's canvas uses: the desktop's own unless a
+    // test hands its own.
+    std::shared_ptr<CanvasServices> canvasServices = std::make_shared<CanvasServices>();
 };

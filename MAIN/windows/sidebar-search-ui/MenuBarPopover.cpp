@@ -1,6 +1,7 @@
 #include "MAIN/windows/sidebar-search-ui/MenuBarPopover.h"
 
 #include "MAIN/preferences/settings/Preferences.h"
+#include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/Appearance.h"
 #include "MAIN/windows/sidebar-search-ui/MenuBarViewController.h"
 #include "MAIN/windows/sidebar-search-ui/TopicTreeViewController.h"
@@ -16,10 +17,16 @@
 
 #include <cstdio>
 
-MenuBarPopover &MenuBarPopover::shared()
+MenuBarPopover::MenuBarPopover(TabService &tabs, QObject *parent)
+    : QObject(parent)
+    , m_tabs(&tabs)
 {
-    static MenuBarPopover *popover = new MenuBarPopover;
-    return *popover;
+}
+
+MenuBarPopover::~MenuBarPopover()
+{
+    delete m_popover.data();
+    delete m_statusItem.data();
 }
 
 void MenuBarPopover::updateStatusItem()
@@ -49,7 +56,7 @@ void MenuBarPopover::updateStatusItem()
 
 void MenuBarPopover::setUpPopover()
 {
-    if (m_popover)
+    if (m_popover || !m_tabs)
         return;
     // A popup: it takes the keyboard for its field and closes on a click outside it.
     auto *frame = new QFrame(nullptr, Qt::Popup | Qt::FramelessWindowHint);
@@ -59,7 +66,7 @@ void MenuBarPopover::setUpPopover()
     auto *layout = new QVBoxLayout(m_popover);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_content = new MenuBarViewController(m_popover);
+    m_content = new MenuBarViewController(*m_tabs, m_popover);
     layout->addWidget(m_content);
     m_content->closePopover = [this] { closePopover(); };
     m_content->suggestionController()->maximumListHeight = [this] { return maximumListHeight(); };
@@ -124,6 +131,8 @@ QRect MenuBarPopover::placement(const QSize &size, const QRect &icon, const QPoi
 void MenuBarPopover::showPopover()
 {
     setUpPopover();
+    if (!m_content)
+        return;
     m_content->applyTopicsFilter();
     resizeToContent();
     const QRect icon = m_statusItem ? m_statusItem->geometry() : QRect();

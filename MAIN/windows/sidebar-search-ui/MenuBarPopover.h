@@ -8,16 +8,20 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+class TabService;
+
 // The quick-search popover and the tray icon that opens it: a transient popup below (or
 // above) the icon, closed by a click elsewhere, by Escape or once a topic is chosen. The
 // global hot key opens and closes it too. Without a tray on the desktop the program runs
-// without the icon and says so once on the console.
+// without the icon and says so once on the console. A topic chosen in it opens in a window
+// of the tab service it was given.
 class MenuBarPopover : public QObject
 {
     Q_OBJECT
 
 public:
-    static MenuBarPopover &shared();
+    explicit MenuBarPopover(TabService &tabs, QObject *parent = nullptr);
+    ~MenuBarPopover() override;
 
     // The icon per "MenuBarPopoverDisabled" (and the desktop's tray).
     void updateStatusItem();
@@ -42,9 +46,9 @@ public:
     int maximumListHeight() const;
 
 private:
-    MenuBarPopover() = default;
     void resizeToContent();
 
+    QPointer<TabService> m_tabs;
     QPointer<QSystemTrayIcon> m_statusItem;
     QPointer<QWidget> m_popover;
     QPointer<MenuBarViewController> m_content;

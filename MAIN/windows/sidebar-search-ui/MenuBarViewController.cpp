@@ -4,7 +4,6 @@
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
@@ -49,8 +48,9 @@ QIcon activeFilterIcon()
 
 } // namespace
 
-MenuBarViewController::MenuBarViewController(QWidget *parent)
+MenuBarViewController::MenuBarViewController(TabService &tabs, QWidget *parent)
     : QWidget(parent)
+    , m_tabs(&tabs)
     , m_searchField(new QLineEdit(this))
     , m_filterButton(new QToolButton(this))
     , m_suggestionController(new TopicTreeViewController(this))
@@ -257,16 +257,18 @@ void MenuBarViewController::openTopic(const TopicPtr &topic)
         closePopover();
 
     const std::optional<int> filterId = m_topicsFilter ? std::optional<int>(int(m_topicsFilter->id())) : std::nullopt;
-    TabService *service = AppServices::tabService();
-    MainWindowController *frontmost = service ? service->frontmostMainWindowController() : nullptr;
-    MainWindowController *sameFilter = service ? service->windowController(filterId.value_or(-1), !filterId) : nullptr;
+    TabService *service = m_tabs;
+    if (!service)
+        return;
+    MainWindowController *frontmost = service->frontmostMainWindowController();
+    MainWindowController *sameFilter = service->windowController(filterId.value_or(-1), !filterId);
     if (frontmost && !frontmost->contentViewController())
         frontmost = nullptr;
     if (sameFilter && !sameFilter->contentViewController())
         sameFilter = nullptr;
     const Choice choice = chooseTarget(Preferences::menuBarPopoverNavigateBehavior(), frontmost, sameFilter);
     if (choice.target == Target::newTab) {
-        if (MainWindowController *opened = Loader::openInNewTab(LoadSource::menuBar, topic, filterId))
+        if (MainWindowController *opened = Loader::openInNewTab(*service, LoadSource::menuBar, topic, filterId))
             opened->makeKeyAndOrderFront();
         return;
     }

@@ -3,6 +3,7 @@
 #include "MAIN/model/TopicFilter.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,18 +13,20 @@
 class QLineEdit;
 class QMenu;
 class QToolButton;
+class TabService;
 class TopicTreeViewController;
 struct Notification;
 
 // The content of the quick-search popover: a search field, a filter button and the topic
 // list. The popover keeps a filter of its own (saved as "MenuBarPopoverFilterId"); a topic
-// chosen in the list opens in a main window chosen by "MenuBarPopoverNavigateBehavior".
+// chosen in the list opens in a main window of the tab service, chosen by
+// "MenuBarPopoverNavigateBehavior".
 class MenuBarViewController : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit MenuBarViewController(QWidget *parent = nullptr);
+    explicit MenuBarViewController(TabService &tabs, QWidget *parent = nullptr);
     ~MenuBarViewController() override;
 
     static constexpr int width = 380;
@@ -62,6 +65,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QPointer<TabService> m_tabs;
     QLineEdit *m_searchField;
     QToolButton *m_filterButton;
     TopicTreeViewController *m_suggestionController;

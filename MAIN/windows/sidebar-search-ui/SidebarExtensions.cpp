@@ -192,16 +192,18 @@ void fillTocContextMenu(MainViewController *controller, QMenu *menu, const QMode
     SidebarOutlineView *outline = controller->tocTreeView();
     const QPointer<MainViewController> self(controller);
     BookmarkMenus::TocActions actions;
-    actions.openInNewTab = [](const TopicPtr &topic) {
-        if (const TopicPtr found = topicForFullcode(topic->fullcode(), true, TocStorage::shared().allTopics()))
-            Loader::openInNewTab(LoadSource::sidebarContextMenu, found, std::nullopt);
+    actions.openInNewTab = [self](const TopicPtr &topic) {
+        TabService *service = self ? self->tabService() : nullptr;
+        const TopicPtr found = topicForFullcode(topic->fullcode(), true, TocStorage::shared().allTopics());
+        if (found && service)
+            Loader::openInNewTab(*service, LoadSource::sidebarContextMenu, found, std::nullopt);
     };
     actions.toggleBookmark = [](const TopicPtr &topic, qint64 folderId) {
         BookmarkMenus::toggleBookmark(BookmarkManager::shared(), topic, folderId);
     };
     actions.addToNewBookmarkFolder = [self](qint64 parentId, const TopicPtr &topic) {
         if (self)
-            self->sidebarFavorites();
+            self->sidebarBookmarks();
         BookmarkMenus::addToNewBookmarkFolder(BookmarkManager::shared(), parentId, topic);
     };
     setOutlineActions(actions, controller, outline);

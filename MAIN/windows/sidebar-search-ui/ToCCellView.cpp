@@ -7,7 +7,7 @@
 #include "MAIN/windows/sidebar-search/BookmarkManager.h"
 #include "MAIN/windows/sidebar-search/IconView.h"
 #include "MAIN/windows/main-window/TopicOutlineModel.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/AssetNames.h"
 #include "Trestle/ImageUtilities.h"
@@ -160,7 +160,7 @@ void ToCCellView::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     opt.icon = QIcon();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-    const bool dark = trestle::Appearance::shared().isDark();
+    const bool dark = trestle::DarkModeState::shared().isDark();
     const QRectF cell = option.rect;
     const QRectF iconRect(cell.left() + 2, cell.center().y() - iconSize / 2, iconSize, iconSize);
     painter->save();

@@ -4,7 +4,7 @@
 #include "MAIN/windows/services/Alerts.h"
 #include "MAIN/windows/sidebar-search/BookmarkDragAndDrop.h"
 #include "MAIN/windows/sidebar-search/BookmarkManager.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/AssetNames.h"
 #include "Trestle/ImageUtilities.h"
@@ -36,7 +36,7 @@ std::function<void()> bind(const std::function<void(Args...)> &function, Args...
 QIcon assetIcon(const QString &name, const std::optional<QColor> &tint)
 {
     QIcon icon;
-    const bool dark = trestle::Appearance::shared().isDark();
+    const bool dark = trestle::DarkModeState::shared().isDark();
     for (qreal ratio : {1.0, 2.0}) {
         QImage image = trestle::AssetCatalog::image(name, QSize(16, 16), dark, ratio);
         if (image.isNull())
@@ -62,7 +62,7 @@ namespace BookmarkMenus {
 QIcon colorIcon(BookmarkFolder::Color color)
 {
     return assetIcon(QStringLiteral("bookmark-indicator-fill"),
-                     systemColor(BookmarkFolder::systemColor(color), trestle::Appearance::shared().isDark()));
+                     systemColor(BookmarkFolder::systemColor(color), trestle::DarkModeState::shared().isDark()));
 }
 
 void fillTocContextMenu(QMenu *menu, const TopicPtr &clicked, const BookmarkManager &store, const TocActions &actions)

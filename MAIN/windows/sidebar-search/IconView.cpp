@@ -1,7 +1,7 @@
 #include "MAIN/windows/sidebar-search/IconView.h"
 
 #include "MAIN/model/SystemColor.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/ImageUtilities.h"
 
 #include <QCache>
@@ -16,7 +16,7 @@
 IconView::IconView(QWidget *parent)
     : QWidget(parent)
 {
-    const bool dark = trestle::Appearance::shared().isDark();
+    const bool dark = trestle::DarkModeState::shared().isDark();
     m_color = systemColor(SystemColor::green, dark);
     m_imageTint = systemColor(SystemColor::gray, dark);
 }

@@ -4,7 +4,7 @@
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/sidebar-search/IconView.h"
 #include "MAIN/windows/sidebar-search/SuggestionListModel.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -52,7 +52,7 @@ void SuggestionRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
 
     double x = rect.left() + indentation + separation;
     if (badge > 0) {
-        const bool dark = trestle::Appearance::shared().isDark();
+        const bool dark = trestle::DarkModeState::shared().isDark();
         const QRectF badgeRect(x, rect.center().y() - badge / 2, badge, badge);
         const QColor badgeColor = systemColor(topic->iconColor(), dark);
         IconView::paintLetterBadge(*painter, badgeRect, topic->iconLetter(), badgeColor,

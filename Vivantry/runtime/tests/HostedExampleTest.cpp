@@ -12,7 +12,7 @@
 
 #include "Vivantry/runtime/FixedExampleSettings.h"
 #include "Sui/Sui.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/Bundle.h"
 
 #include <gtest/gtest.h>
@@ -251,9 +251,9 @@ TEST(FallbackViews, FollowTheProgramsAppearance)
     placeholder.resize(400, 400);
     const auto grey = [&placeholder] { return QColor(placeholder.snapshot().pixel(6, 1)).redF(); };
     EXPECT_NEAR(grey(), 0.8, 0.02);
-    trestle::Appearance::shared().setDark(true);
+    trestle::DarkModeState::shared().setDark(true);
     EXPECT_NEAR(grey(), 0.2, 0.02);
-    trestle::Appearance::shared().setDark(false);
+    trestle::DarkModeState::shared().setDark(false);
     EXPECT_NEAR(grey(), 0.8, 0.02);
 }
 

@@ -2,7 +2,7 @@
 #include "Vivantry/runtime/SnippetTextView.h"
 
 #include "Vivantry/runtime/FixedExampleSettings.h"
-#include "Trestle/Appearance.h"
+#include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/Bundle.h"
 #include "Trestle/FontSubstitution.h"
@@ -202,14 +202,14 @@ TEST_F(SnippetTest, FollowsTheProgramsAppearance)
     const QColor dark(QStringLiteral("#1f2024"));
     EXPECT_EQ(view.palette().color(QPalette::Base), light);
     EXPECT_EQ(indentBackground(), light);
-    trestle::Appearance::shared().setDark(true);
+    trestle::DarkModeState::shared().setDark(true);
     EXPECT_EQ(view.palette().color(QPalette::Base), dark);
     EXPECT_EQ(indentBackground(), dark);
     bridge.substitutions = {{QStringLiteral("X"), QStringLiteral("2")}};
     bridge.updateView(); // a new text comes in the current appearance
     EXPECT_EQ(view.toPlainText(), QStringLiteral("   a 2\n   b\n"));
     EXPECT_EQ(indentBackground(), dark);
-    trestle::Appearance::shared().setDark(false);
+    trestle::DarkModeState::shared().setDark(false);
     EXPECT_EQ(indentBackground(), light);
 }
 

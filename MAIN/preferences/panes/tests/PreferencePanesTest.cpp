@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,10 +32,14 @@ protected:
     {
         defaults = std::make_unique<UserDefaults>(dir.filePath(QStringLiteral("settings.json")));
         Preferences::setDefaults(defaults.get());
-        Preferences::setHandlers({[this] { calls << QStringLiteral("applyAppearance"); },
-                                  [this] { calls << QStringLiteral("applyPopoverAppearance"); },
-                                  [this] { calls << QStringLiteral("liveExamplesChanged"); },
-                                  [this] { calls << QStringLiteral("updateStatusItem"); }});
+        const std::pair<const char *, QString> announced[] = {
+            {Preferences::appearanceChangedNotification, QStringLiteral("applyAppearance")},
+            {Preferences::popoverAppearanceChangedNotification, QStringLiteral("applyPopoverAppearance")},
+            {Preferences::liveExamplesChangedNotification, QStringLiteral("liveExamplesChanged")},
+            {Preferences::popoverDisabledChangedNotification, QStringLiteral("updateStatusItem")}};
+        for (const auto &entry : announced)
+            observers.push_back(NotificationCenter::defaultCenter().observe(
+                QLatin1String(entry.first), [this, call = entry.second](const Notification &) { calls << call; }));
         actions = {[this](bool) { calls << QStringLiteral("refreshAllCanvases"); }, {},
                    [this] { calls << QStringLiteral("excludeCollapsedCardsChanged"); },
                    [this] { calls << QStringLiteral("relayoutAllCanvases"); }};
@@ -41,7 +47,7 @@ protected:
 
     void TearDown() override
     {
-        Preferences::setHandlers({});
+        observers.clear();
         Preferences::setDefaults(nullptr);
     }
 
@@ -51,6 +57,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<UserDefaults> defaults;
     QStringList calls;
+    std::vector<NotificationToken> observers;
     PreferencePaneActions actions;
 };
 

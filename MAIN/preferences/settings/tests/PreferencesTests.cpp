@@ -127,41 +127,39 @@ TEST_F(PreferencesTest, SettersPostTheirNotifications)
     QStringList posted;
     std::vector<NotificationToken> tokens;
     for (const char *name : {Preferences::generalPrefsChangedNotification, Preferences::flagVisibilityChangedNotification,
-                             Preferences::preferencesChangedNotification, Preferences::fontSizeChangedNotification})
+                             Preferences::preferencesChangedNotification, Preferences::fontSizeChangedNotification,
+                             Preferences::appearanceChangedNotification, Preferences::popoverAppearanceChangedNotification,
+                             Preferences::liveExamplesChangedNotification, Preferences::popoverDisabledChangedNotification})
         tokens.push_back(NotificationCenter::defaultCenter().observe(name, [&](const Notification &n) {
             posted << n.name;
             EXPECT_FALSE(n.object.isValid());
             EXPECT_TRUE(n.userInfo.isEmpty());
         }));
-    QStringList handled;
-    Preferences::setHandlers({[&] { handled << "appearance"; }, [&] { handled << "popover"; },
-                              [&] { handled << "live:" + posted.join(","); }, [&] { handled << "status"; }});
 
     struct Case
     {
         std::function<void()> set;
         QStringList expected;
     };
+    // The order matters where there are two: the live examples are rebuilt before the
+    // general settings' observers run.
     const Case cases[] = {
-        {[] { Preferences::setLiveExamplesOff(true); }, {"generalPrefsChanged"}},
+        {[] { Preferences::setLiveExamplesOff(true); }, {"LiveExamplesChanged", "generalPrefsChanged"}},
         {[] { Preferences::setFlagConfiguration(FlagConfiguration()); }, {"FlagVisibilityChanged"}},
-        {[] { Preferences::setDarkMode(true); }, {"PreferencesChanged"}},
+        {[] { Preferences::setDarkMode(true); }, {"PreferencesChanged", "AppearanceChanged"}},
         {[] { Preferences::setCardHideAvailability(true); }, {"PreferencesChanged"}},
         {[] { Preferences::setCardHideUnavailablePlatforms(true); }, {"PreferencesChanged"}},
         {[] { Preferences::setTextZoomLevel(2); }, {"FontSizeChanged"}},
         {[] { Preferences::setCardDrawBorder(true); }, {}},
         {[] { Preferences::setCanvasMargins({}); }, {}},
-        {[] { Preferences::setMenuBarPopoverDisabled(true); }, {}},
+        {[] { Preferences::setMenuBarPopoverDisabled(true); }, {"MenuBarPopoverDisabledChanged"}},
+        {[] { Preferences::setMenuBarPopoverColorSchemeDark(false); }, {"PopoverAppearanceChanged"}},
     };
     for (const Case &c : cases) {
         posted.clear();
         c.set();
         EXPECT_EQ(posted, c.expected);
     }
-    Preferences::setMenuBarPopoverColorSchemeDark(false);
-    // The live examples are rebuilt before the notification goes out.
-    EXPECT_EQ(handled, QStringList({"live:", "appearance", "status", "popover"}));
-    Preferences::setHandlers({});
 }
 
 TEST_F(PreferencesTest, PopoverFilterIsLookedUpByItsId)

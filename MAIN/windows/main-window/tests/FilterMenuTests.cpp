@@ -16,9 +16,9 @@
 
 namespace {
 
-MainViewController *openTab()
+MainViewController *openTab(const ShellFixture &shell)
 {
-    MainWindowController *window = Loader::openNewWindow();
+    MainWindowController *window = Loader::openNewWindow(shell.tabs());
     window->makeKeyAndOrderFront();
     return window->contentViewController();
 }
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(FilterMenuTest, TheMenuListsTheStoredFiltersAndChecksTheTabs)
 {
-    MainViewController *tab = openTab();
+    MainViewController *tab = openTab(shell);
     QStringList expected{"[x] No Filters", "--"};
     for (const TopicFilterPtr &filter : FilterManager::shared().filters())
         expected << filter->name();
@@ -88,7 +88,7 @@ TEST_F(FilterMenuTest, TheMenuListsTheStoredFiltersAndChecksTheTabs)
 
 TEST_F(FilterMenuTest, APageTheFilterRemovesGivesWayToNothingSelected)
 {
-    MainViewController *tab = openTab();
+    MainViewController *tab = openTab(shell);
     tab->loadTopic(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Text")), false);
     ShellFixture::drainQueue();
     const qint64 id = addMacOS11Filter(QStringLiteral("Eleven"));
@@ -108,9 +108,9 @@ TEST_F(FilterMenuTest, APageTheFilterRemovesGivesWayToNothingSelected)
 
 TEST_F(FilterMenuTest, TheEditorsOutcomeReachesEveryTabThatUsesTheFilter)
 {
-    MainViewController *first = openTab();
-    MainViewController *second = openTab();
-    MainViewController *other = openTab();
+    MainViewController *first = openTab(shell);
+    MainViewController *second = openTab(shell);
+    MainViewController *other = openTab(shell);
     const qint64 id = addMacOS11Filter(QStringLiteral("Shared"));
     added << id;
     FilterMenu::setTabFilter(first, int(id), false);
@@ -149,7 +149,7 @@ TEST_F(FilterMenuTest, TheEditorsOutcomeReachesEveryTabThatUsesTheFilter)
 
 TEST_F(FilterMenuTest, TheEditorOpensAsASheetAndCancelLeavesEverythingAsItWas)
 {
-    MainViewController *tab = openTab();
+    MainViewController *tab = openTab(shell);
     FilterMenu::editFilter(tab); // no active filter: a new one
     FilterViewController *sheet = FilterMenu::filterSheetController(tab);
     ASSERT_NE(sheet, nullptr);

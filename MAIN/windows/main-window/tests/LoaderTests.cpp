@@ -2,7 +2,6 @@
 
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/LoaderOperation.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
@@ -59,10 +58,10 @@ TEST(Loader, tabGroupOpensTheSelectedTabLastAndPutsItBackInPlace)
     };
     for (const Case &c : cases) {
         ShellFixture shell;
-        Loader::openTabGroup(LoadSource::boot, savedTabs(c.saved), c.selected);
+        Loader::openTabGroup(shell.tabs(), LoadSource::boot, savedTabs(c.saved), c.selected);
         const QList<TabGroupWindow *> groups = TabGroupWindow::inOpeningOrder();
         ASSERT_EQ(groups.size(), 1) << "one saved group is one window";
-        EXPECT_EQ(tabNumbers(AppServices::tabService()->windowControllers()), c.openingOrder);
+        EXPECT_EQ(tabNumbers(shell.tabs().windowControllers()), c.openingOrder);
         EXPECT_EQ(tabNumbers(groups.constFirst()->windows()), c.tabOrder);
         EXPECT_EQ(tabNumberOf(groups.constFirst()->selectedWindow()), c.key);
         EXPECT_TRUE(groups.constFirst()->selectedWindow()->isMainWindow());
@@ -76,36 +75,38 @@ TEST(Loader, restoredTabShowsItsSavedPage)
     tab->containerCode = QStringLiteral("Text");
     tab->code = QStringLiteral("Text");
     tab->groupType = TabContents::GroupType::contents;
-    Loader::openTabGroup(LoadSource::boot, {tab}, 0);
-    MainViewController *content = AppServices::tabService()->mainWindow()->contentViewController();
+    Loader::openTabGroup(shell.tabs(), LoadSource::boot, {tab}, 0);
+    MainViewController *content = shell.tabs().mainWindow()->contentViewController();
     EXPECT_EQ(content->history().current(), tab);
     EXPECT_EQ(tab->requestedTopic(), ShellFixture::topic(QStringLiteral("Text")));
     ASSERT_NE(content->lastLoadOperation(), nullptr);
     EXPECT_EQ(content->lastLoadOperation()->source(), LoadSource::boot);
     ShellFixture::drainQueue();
-    EXPECT_EQ(AppServices::tabService()->mainWindow()->windowTitle(), QStringLiteral("Text"));
+    EXPECT_EQ(shell.tabs().mainWindow()->windowTitle(), QStringLiteral("Text"));
 
     // A tab whose page left the documentation opens empty, loading nothing.
     auto gone = std::make_shared<TabContents>(QStringLiteral("tab-b.json"));
     gone->containerCode = QStringLiteral("Removed");
     gone->code = QStringLiteral("Removed");
-    Loader::openTabGroup(LoadSource::boot, {gone}, std::nullopt);
-    EXPECT_EQ(AppServices::tabService()->mainWindow()->contentViewController()->lastLoadOperation(), nullptr);
-    EXPECT_EQ(AppServices::tabService()->mainWindow()->windowTitle(), QStringLiteral("Empty"));
+    Loader::openTabGroup(shell.tabs(), LoadSource::boot, {gone}, std::nullopt);
+    EXPECT_EQ(shell.tabs().mainWindow()->contentViewController()->lastLoadOperation(), nullptr);
+    EXPECT_EQ(shell.tabs().mainWindow()->windowTitle(), QStringLiteral("Empty"));
 }
 
 TEST(Loader, newTabGoesRightAfterTheMainWindowWithTheOldestWindowsSidebar)
 {
     ShellFixture shell;
-    MainWindowController *first = Loader::openNewWindow();
+    MainWindowController *first = Loader::openNewWindow(shell.tabs());
     first->makeKeyAndOrderFront();
-    first->contentViewController()->sidebarFavorites();
-    MainWindowController *second = Loader::openInNewTab(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Text")), std::nullopt);
+    first->contentViewController()->sidebarBookmarks();
+    MainWindowController *second =
+        Loader::openInNewTab(shell.tabs(), LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Text")), std::nullopt);
     EXPECT_EQ(second->contentViewController()->sidebarSegment()->selectedSegment(), 1)
         << "the mode of the oldest window is copied";
     second->contentViewController()->sidebarTopics();
     first->makeKeyAndOrderFront();
-    MainWindowController *third = Loader::openInNewTab(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Image")), std::nullopt);
+    MainWindowController *third =
+        Loader::openInNewTab(shell.tabs(), LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Image")), std::nullopt);
     TabGroupWindow *group = first->tabGroup();
     ASSERT_EQ(group->windows(), (QList<MainWindowController *>{first, third, second}));
     EXPECT_EQ(group->selectedWindow(), third);
@@ -119,18 +120,16 @@ TEST(Loader, newTabGoesRightAfterTheMainWindowWithTheOldestWindowsSidebar)
 TEST(Loader, newWindowKeepsTheWindowsThatAreStillOpenManaged)
 {
     ShellFixture shell;
-    MainWindowController *first = Loader::openNewWindow();
-    TabService *service = AppServices::tabService();
-    MainWindowController *second = Loader::openNewWindow();
-    EXPECT_EQ(AppServices::tabService(), service);
-    EXPECT_EQ(service->windowControllers(), (QList<MainWindowController *>{first, second}));
+    MainWindowController *first = Loader::openNewWindow(shell.tabs());
+    MainWindowController *second = Loader::openNewWindow(shell.tabs());
+    EXPECT_EQ(shell.tabs().windowControllers(), (QList<MainWindowController *>{first, second}));
     EXPECT_NE(first->tabGroup(), second->tabGroup()) << "a new window is a group of its own";
 }
 
 TEST(Loader, newTabCommandAddsAnEmptyTabAfterThisOne)
 {
     ShellFixture shell;
-    MainWindowController *first = Loader::openNewWindow();
+    MainWindowController *first = Loader::openNewWindow(shell.tabs());
     first->newWindowForTab();
     first->makeKeyAndOrderFront();
     first->newWindowForTab();
@@ -140,9 +139,9 @@ TEST(Loader, newTabCommandAddsAnEmptyTabAfterThisOne)
     EXPECT_EQ(first->tabGroup()->selectedWindow(), tabs.at(1)) << "the newest tab sits right after the first";
     EXPECT_EQ(ShellFixture::tabTitles(first->tabGroup()),
               (QStringList{QStringLiteral("Empty"), QStringLiteral("Empty"), QStringLiteral("Empty")}));
-    EXPECT_EQ(AppServices::tabService()->windowControllers().size(), 3);
+    EXPECT_EQ(shell.tabs().windowControllers().size(), 3);
 
     tabs.at(1)->closeWindow();
-    EXPECT_EQ(AppServices::tabService()->windowControllers().size(), 2) << "a closed tab is forgotten";
+    EXPECT_EQ(shell.tabs().windowControllers().size(), 2) << "a closed tab is forgotten";
     EXPECT_EQ(first->tabGroup()->count(), 2);
 }

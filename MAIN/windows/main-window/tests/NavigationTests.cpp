@@ -8,6 +8,7 @@
 #include "MAIN/windows/main-window/MainSplitView.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/main-window/SearchFieldWithBackground.h"
+#include "MAIN/windows/main-window/SidebarController.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
 #include "MAIN/windows/main-window/TopicOutlineModel.h"
 
@@ -27,9 +28,9 @@ struct Tab
     MainViewController *content;
 };
 
-Tab openTab()
+Tab openTab(const ShellFixture &shell)
 {
-    MainWindowController *window = Loader::openNewWindow();
+    MainWindowController *window = Loader::openNewWindow(shell.tabs());
     window->makeKeyAndOrderFront();
     return {window, window->contentViewController()};
 }
@@ -54,7 +55,7 @@ TEST(Navigation, everySourceButStartUpAndTheHistoryButtonsRecordsTheLoad)
     };
     for (const auto &[source, recorded] : sources) {
         ShellFixture shell;
-        const Tab tab = openTab();
+        const Tab tab = openTab(shell);
         load(tab.content, LoadSource::sidebarTOC, QStringLiteral("Text"));
         const auto before = tab.content->history().queue.size();
         load(tab.content, source, QStringLiteral("Image"));
@@ -68,7 +69,7 @@ TEST(Navigation, everySourceButStartUpAndTheHistoryButtonsRecordsTheLoad)
 TEST(Navigation, backAndForwardWalkTheTabsHistory)
 {
     ShellFixture shell;
-    const Tab tab = openTab();
+    const Tab tab = openTab(shell);
     for (const char *code : {"Text", "Image", "Button"})
         load(tab.content, LoadSource::sidebarTOC, QString::fromLatin1(code));
     EXPECT_TRUE(tab.window->canGoBack());
@@ -112,7 +113,7 @@ TEST(Navigation, backAndForwardWalkTheTabsHistory)
 TEST(Navigation, goingBackToAnotherPageForcesARebuild)
 {
     ShellFixture shell;
-    const Tab tab = openTab();
+    const Tab tab = openTab(shell);
     load(tab.content, LoadSource::sidebarTOC, QStringLiteral("Image"));
     load(tab.content, LoadSource::sidebarTOC, QStringLiteral("Text"));
     load(tab.content, LoadSource::anchorLink, QStringLiteral("Text"), QStringLiteral("init-1"));
@@ -129,7 +130,7 @@ TEST(Navigation, goingBackToAnotherPageForcesARebuild)
 TEST(Navigation, aSecondRequestCancelsTheFirstBeforeItRuns)
 {
     ShellFixture shell;
-    const Tab tab = openTab();
+    const Tab tab = openTab(shell);
     tab.content->loadTopic(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Text")), false);
     const auto first = tab.content->lastLoadOperation();
     tab.content->loadTopic(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Image")), false);
@@ -142,7 +143,7 @@ TEST(Navigation, aSecondRequestCancelsTheFirstBeforeItRuns)
 TEST(Navigation, sidebarSelectionLoadsItOrOpensItInANewTabWithCtrl)
 {
     ShellFixture shell;
-    const Tab tab = openTab();
+    const Tab tab = openTab(shell);
     SidebarOutlineView *outline = tab.content->tocTreeView();
     const QModelIndex image = tab.content->outlineModel(outline)->indexForTopic(ShellFixture::topic(QStringLiteral("Image")).get());
     ASSERT_TRUE(image.isValid());
@@ -161,7 +162,7 @@ TEST(Navigation, sidebarSelectionLoadsItOrOpensItInANewTabWithCtrl)
 TEST(Navigation, sidebarFollowsTheCardAtTheTopWithoutLoading)
 {
     ShellFixture shell;
-    const Tab tab = openTab();
+    const Tab tab = openTab(shell);
     load(tab.content, LoadSource::sidebarTOC, QStringLiteral("Text"));
     const TopicPtr entry = ShellFixture::topic(QStringLiteral("Text"), QStringLiteral("init-1"));
     tab.content->history().current()->setRequestedTopic(entry);
@@ -181,14 +182,14 @@ TEST(Navigation, sidebarFollowsTheCardAtTheTopWithoutLoading)
 TEST(Navigation, revealInSidebarSelectsAnyRowTheFirstOneToo)
 {
     ShellFixture shell;
-    const Tab tab = openTab();
+    const Tab tab = openTab(shell);
     load(tab.content, LoadSource::sidebarTOC, QStringLiteral("Text"));
     SidebarOutlineView *outline = tab.content->tocTreeView();
     TopicOutlineModel *model = tab.content->outlineModel(outline);
     const TopicPtr first = model->topic(model->index(0, 0));
     const TopicPtr entry = ShellFixture::topic(QStringLiteral("Text"), QStringLiteral("init-1"));
     for (const TopicPtr &topic : {first, entry}) {
-        tab.content->sidebarFavorites();
+        tab.content->sidebarBookmarks();
         outline->selectionModel()->clearSelection();
         EXPECT_TRUE(tab.content->canvasRevealInSidebar(topic, false)) << topic->fullcode().toStdString();
         EXPECT_EQ(tab.content->sidebarTabView()->currentIndex(), 0);
@@ -205,7 +206,7 @@ TEST(Navigation, revealInSidebarSelectsAnyRowTheFirstOneToo)
 TEST(Navigation, draggingTheSidebarNarrowHidesItAndTheToggleBringsItBack)
 {
     ShellFixture shell;
-    const Tab tab = openTab();
+    const Tab tab = openTab(shell);
     MainViewController *content = tab.content;
     content->resize(1000, 600);
     content->show();
@@ -230,10 +231,10 @@ TEST(Navigation, draggingTheSidebarNarrowHidesItAndTheToggleBringsItBack)
         EXPECT_EQ(content->splitLH()->width(), 320);
     }
 
-    EXPECT_EQ(MainViewController::flattenTopics({}), TopicList());
+    EXPECT_EQ(SidebarController::flattenTopics({}), TopicList());
     const QStringList codes = [] {
         QStringList list;
-        for (const TopicPtr &topic : MainViewController::flattenTopics({ShellFixture::topic(QStringLiteral("Text")),
+        for (const TopicPtr &topic : SidebarController::flattenTopics({ShellFixture::topic(QStringLiteral("Text")),
                                                                          ShellFixture::topic(QStringLiteral("Image"))}))
             list.append(topic->fullcode());
         return list;
@@ -245,7 +246,7 @@ TEST(Navigation, draggingTheSidebarNarrowHidesItAndTheToggleBringsItBack)
 TEST(Navigation, tabGoesRoundTheSearchFieldTheSidebarAndThePage)
 {
     ShellFixture shell;
-    const Tab tab = openTab();
+    const Tab tab = openTab(shell);
     load(tab.content, LoadSource::sidebarTOC, QStringLiteral("Text"));
     MainWindowController *window = tab.window;
     QWidget *search = window->searchField();

@@ -1,7 +1,6 @@
 #include "MAIN/windows/main-window/tests/WindowsTestSupport.h"
 
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
@@ -18,9 +17,9 @@
 namespace {
 
 // A window with tabs showing the given pages, loaded.
-TabGroupWindow *openGroup(const QStringList &pages, int selected)
+TabGroupWindow *openGroup(ShellFixture &shell, const QStringList &pages, int selected)
 {
-    MainWindowController *first = Loader::openNewWindow();
+    MainWindowController *first = Loader::openNewWindow(shell.tabs());
     first->makeKeyAndOrderFront();
     for (int i = 1; i < pages.size(); ++i)
         first->tabGroup()->windows().constLast()->newWindowForTab();
@@ -52,9 +51,9 @@ QStringList savedTabs()
 TEST(Session, savingWritesOneFilePerTabNumberedByGroupAndPosition)
 {
     ShellFixture shell;
-    openGroup({QStringLiteral("Text"), QStringLiteral("Image"), QStringLiteral("Button")}, 1);
-    openGroup({QStringLiteral("Circle")}, 0);
-    TabSession::saveAllTabs();
+    openGroup(shell, {QStringLiteral("Text"), QStringLiteral("Image"), QStringLiteral("Button")}, 1);
+    openGroup(shell, {QStringLiteral("Circle")}, 0);
+    TabSession::saveAllTabs(shell.tabs());
     EXPECT_EQ(tabFileNames().size(), 4);
     // The window in front is numbered last, so reopening in number order puts it in front.
     EXPECT_EQ(savedTabs(), (QStringList{QStringLiteral("0/0/Text"), QStringLiteral("0/1/Image"),
@@ -63,7 +62,7 @@ TEST(Session, savingWritesOneFilePerTabNumberedByGroupAndPosition)
 
     // A closed tab leaves no file behind.
     TabGroupWindow::inOpeningOrder().constFirst()->windows().at(2)->closeWindow();
-    TabSession::saveAllTabs();
+    TabSession::saveAllTabs(shell.tabs());
     EXPECT_EQ(tabFileNames().size(), 3);
     EXPECT_FALSE(savedTabs().contains(QStringLiteral("0/2/Button")));
 }
@@ -71,9 +70,9 @@ TEST(Session, savingWritesOneFilePerTabNumberedByGroupAndPosition)
 TEST(Session, nothingIsSavedWhileLaunchRestoresTabs)
 {
     ShellFixture shell;
-    AppServices::setBooting(true);
-    openGroup({QStringLiteral("Text")}, 0); // its page load and its becoming key save nothing
-    TabSession::saveAllTabs();
+    shell.tabs().setBooting(true);
+    openGroup(shell, {QStringLiteral("Text")}, 0); // its page load and its becoming key save nothing
+    TabSession::saveAllTabs(shell.tabs());
     EXPECT_TRUE(tabFileNames().isEmpty());
     EXPECT_TRUE(Preferences::activeTabs().isEmpty());
 }
@@ -81,7 +80,7 @@ TEST(Session, nothingIsSavedWhileLaunchRestoresTabs)
 TEST(Session, aTabWhoseNewStateCannotBeWrittenKeepsItsLastFile)
 {
     ShellFixture shell;
-    TabGroupWindow *group = openGroup({QStringLiteral("Text"), QStringLiteral("Image")}, 0);
+    TabGroupWindow *group = openGroup(shell, {QStringLiteral("Text"), QStringLiteral("Image")}, 0);
     const QString imageFile = group->windows().at(1)->contentViewController()->history().current()->filename;
     group->windows().at(0)->closeWindow();
     const QStringList lastGood = savedTabs();
@@ -94,7 +93,7 @@ TEST(Session, aTabWhoseNewStateCannotBeWrittenKeepsItsLastFile)
             *error = QStringLiteral("disk full");
         return false;
     });
-    TabSession::saveAllTabs();
+    TabSession::saveAllTabs(shell.tabs());
     setTabFileWriter({});
     EXPECT_EQ(tabFileNames(), QStringList{imageFile});
     EXPECT_EQ(savedTabs(), lastGood);
@@ -103,14 +102,14 @@ TEST(Session, aTabWhoseNewStateCannotBeWrittenKeepsItsLastFile)
 TEST(Session, windowsComeBackInTheirSavedOrderWithTheirSelectedTabs)
 {
     ShellFixture shell;
-    openGroup({QStringLiteral("Text"), QStringLiteral("Image")}, 1);
-    openGroup({QStringLiteral("Circle"), QStringLiteral("Button")}, 0);
+    openGroup(shell, {QStringLiteral("Text"), QStringLiteral("Image")}, 1);
+    openGroup(shell, {QStringLiteral("Circle"), QStringLiteral("Button")}, 0);
     TabGroupWindow::inOpeningOrder().constFirst()->orderFront(); // the first window in front again
-    TabSession::saveAllTabs();
+    TabSession::saveAllTabs(shell.tabs());
     ShellFixture::closeAllWindows();
 
-    AppServices::setBooting(true);
-    TabSession::restoreTabs();
+    shell.tabs().setBooting(true);
+    TabSession::restoreTabs(shell.tabs());
     ShellFixture::drainQueue();
     const QList<TabGroupWindow *> frontToBack = TabGroupWindow::frontToBack();
     ASSERT_EQ(frontToBack.size(), 2);
@@ -118,7 +117,7 @@ TEST(Session, windowsComeBackInTheirSavedOrderWithTheirSelectedTabs)
     EXPECT_EQ(ShellFixture::tabTitles(frontToBack.at(1)), (QStringList{QStringLiteral("Circle"), QStringLiteral("Button")}));
     EXPECT_EQ(frontToBack.at(0)->selectedWindow()->windowTitle(), QStringLiteral("Image"));
     EXPECT_EQ(frontToBack.at(1)->selectedWindow()->windowTitle(), QStringLiteral("Circle"));
-    EXPECT_FALSE(AppServices::isBooting());
+    EXPECT_FALSE(shell.tabs().isBooting());
     EXPECT_EQ(frontToBack.at(0)->windows().at(0)->excludedFromWindowsMenu(), true);
     EXPECT_EQ(frontToBack.at(0)->windows().at(1)->excludedFromWindowsMenu(), false);
 }
@@ -149,17 +148,17 @@ TEST(Session, restorationDecisionTable)
     };
     for (const Case &c : cases) {
         ShellFixture shell;
-        openGroup(saved, 0);
-        TabSession::saveAllTabs();
+        openGroup(shell, saved, 0);
+        TabSession::saveAllTabs(shell.tabs());
         ShellFixture::closeAllWindows();
         Preferences::setApplicationRunning(c.running);
         Preferences::setDisableTabOpeningAtLaunch(c.disabled);
         Preferences::defaults().setObject(QStringLiteral("DontAskConfirmationToReopenTabs"), c.dontAsk);
         shell.alerts.response = c.answer;
-        AppServices::setBooting(true);
+        shell.tabs().setBooting(true);
 
         testing::internal::CaptureStdout();
-        TabSession::restoreTabs();
+        TabSession::restoreTabs(shell.tabs());
         const std::string console = testing::internal::GetCapturedStdout();
         // Before anything else runs (the next save replaces the files).
         const auto files = tabFileNames().size();
@@ -178,6 +177,6 @@ TEST(Session, restorationDecisionTable)
         EXPECT_EQ(ShellFixture::tabTitles(TabGroupWindow::inOpeningOrder().constFirst()), c.windows) << row;
         EXPECT_EQ(files, c.filesKept ? 2 : 0) << row;
         EXPECT_TRUE(Preferences::applicationRunning()) << row;
-        EXPECT_FALSE(AppServices::isBooting()) << row;
+        EXPECT_FALSE(shell.tabs().isBooting()) << row;
     }
 }

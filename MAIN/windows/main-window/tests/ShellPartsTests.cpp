@@ -77,8 +77,7 @@ TEST(AboutWindow, showsNameVersionCopyrightAndCredits)
     trestle::setBundleInfo(QVariantMap{{QStringLiteral("CFBundleName"), QStringLiteral("Quillmark")},
                                        {QStringLiteral("CFBundleShortVersionString"), QStringLiteral("1.2")},
                                        {QStringLiteral("CFBundleVersion"), QStringLiteral("1.2.0")}});
-    DirectAboutWindow &about = DirectAboutWindow::shared();
-    EXPECT_EQ(&DirectAboutWindow::shared(), &about) << "made once";
+    DirectAboutWindow about;
     about.updateLabels();
     EXPECT_EQ(about.appNameLabel()->text(), QStringLiteral("Quillmark"));
     EXPECT_EQ(about.appVersionLabel()->text(), QStringLiteral("Version 1.2 (1.2.0)"));
@@ -240,10 +239,10 @@ TEST(BookmarkChanges, onlyTabsShowingAnAffectedFolderReload)
     parts.bookmarks.affectedFolderIds = [](const Notification &notification) {
         return notification.userInfo.value(QStringLiteral("folders")).toStringList();
     };
-    ShellFixture::useWindowParts(parts);
+    shell.useWindowParts(parts);
 
-    MainWindowController *five = Loader::openNewWindow();
-    MainWindowController *six = Loader::openNewWindow();
+    MainWindowController *five = Loader::openNewWindow(shell.tabs());
+    MainWindowController *six = Loader::openNewWindow(shell.tabs());
     for (const auto &[window, code] : {std::pair{five, QStringLiteral("5")}, std::pair{six, QStringLiteral("6")}}) {
         MainViewController *content = window->contentViewController();
         content->history().current()->setGroupTopic(findTopicByCode(code, content->bookmarkTreeTopics()));

@@ -3,7 +3,6 @@
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/preferences/settings/Preferences.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/services/OperationQueue.h"
@@ -26,6 +25,7 @@ void PrintTo(const QString &text, std::ostream *out)
 QT_END_NAMESPACE
 
 ShellFixture::ShellFixture()
+    : m_tabs(std::make_unique<TabService>())
 {
     static const bool rooted = [] {
         trestle::setResourceRoot(QStringLiteral(QM_WINDOWS_FIXTURES));
@@ -36,7 +36,6 @@ ShellFixture::ShellFixture()
     Preferences::setDefaults(m_defaults.get());
     closeAllWindows();
     QDir(tabsFolder()).removeRecursively();
-    AppServices::setBooting(false);
 }
 
 ShellFixture::~ShellFixture()
@@ -62,12 +61,11 @@ void ShellFixture::closeAllWindows()
         delete group;
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    AppServices::setTabService(nullptr);
 }
 
 void ShellFixture::useWindowParts(const WindowParts &parts)
 {
-    AppServices::setTabService(std::make_unique<TabService>(std::make_shared<const WindowParts>(parts)));
+    m_tabs = std::make_unique<TabService>(std::make_shared<const WindowParts>(parts));
 }
 
 TopicPtr ShellFixture::topic(const QString &code, const std::optional<QString> &anchor)

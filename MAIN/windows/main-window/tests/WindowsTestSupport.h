@@ -13,14 +13,16 @@
 class MainWindowController;
 class MainViewController;
 class TabGroupWindow;
+class TabService;
 struct WindowParts;
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString &text, std::ostream *out);
 QT_END_NAMESPACE
 
-// A clean shell for one test: the fixture table of contents, fresh settings, no windows,
-// no tab files, launch finished (nothing is booting), alerts answered by a recorder.
+// A clean shell for one test: the fixture table of contents, fresh settings, a tab service
+// of its own with no windows, no tab files, launch finished (nothing is booting), alerts
+// answered by a recorder.
 class ShellFixture
 {
 public:
@@ -34,8 +36,10 @@ public:
     // A top-level topic of the fixture table of contents by code.
     static TopicPtr topic(const QString &code, const std::optional<QString> &anchor = std::nullopt);
 
-    // Windows opened from now until the fixture ends are made with these parts.
-    static void useWindowParts(const WindowParts &parts);
+    // The service the test opens its windows in.
+    TabService &tabs() const { return *m_tabs; }
+    // From now on the windows open in a new service made with these parts.
+    void useWindowParts(const WindowParts &parts);
 
     // The titles of a group's tabs, in tab order.
     static QStringList tabTitles(const TabGroupWindow *group);
@@ -45,4 +49,5 @@ public:
 private:
     QTemporaryDir m_settingsFolder;
     std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<TabService> m_tabs;
 };

@@ -20,7 +20,6 @@
 #include "MAIN/windows/sidebar-search-ui/SuggestionsWC.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TabService.h"
-#include "MAIN/windows/main-window/AppServices.h"
 #include "MAIN/windows/main-window/Appearance.h"
 #include "MAIN/windows/sidebar-search-ui/ToCCellView.h"
 #include "MAIN/windows/main-window/TopicOutlineModel.h"
@@ -68,16 +67,16 @@ class SidebarSearchTest : public testing::Test
 protected:
     SidebarSearchTest()
     {
-        ShellFixture::useWindowParts(SidebarExtensions::windowParts());
+        shell.useWindowParts(SidebarExtensions::windowParts());
         BookmarkManager &store = BookmarkManager::shared();
         auto views = std::make_shared<BookmarkFolder>(1, "Views", BookmarkFolder::Color::red,
                                                       QStringList{"Text", "Text/font"});
         auto shapes = std::make_shared<BookmarkFolder>(2, "Shapes", BookmarkFolder::Color::blue, QStringList());
         store.rootFolder()->subfolders = {views, shapes};
     }
-    static MainWindowController *openWindow()
+    MainWindowController *openWindow() const
     {
-        MainWindowController *window = Loader::openNewWindow();
+        MainWindowController *window = Loader::openNewWindow(shell.tabs());
         window->makeKeyAndOrderFront();
         QApplication::setActiveWindow(window->window());
         return window;
@@ -182,7 +181,7 @@ TEST_F(SidebarSearchTest, ClickElsewhereWhileEditingClosesTheListAndIsNotDeliver
 TEST_F(SidebarSearchTest, BookmarkChangesRefreshEveryWindow)
 {
     MainWindowController *first = openWindow();
-    MainWindowController *second = Loader::openNewWindow();
+    MainWindowController *second = Loader::openNewWindow(shell.tabs());
     for (MainWindowController *window : {first, second})
         EXPECT_EQ(window->contentViewController()->bookmarkTreeTopics().size(), 2);
     ASSERT_FALSE(BookmarkManager::shared().toggleBookmark("Image", 2));
@@ -335,7 +334,7 @@ TEST(MenuBarPopover, WhereAChosenTopicOpens)
 
 TEST_F(SidebarSearchTest, PopoverListFilterAndOpening)
 {
-    MenuBarViewController popover;
+    MenuBarViewController popover(shell.tabs());
     TopicTreeViewController *list = popover.suggestionController();
     EXPECT_EQ(list->listView()->rowCount(), 6);
     EXPECT_EQ(popover.filterButton()->toolTip(), "Filter is Off");
@@ -368,10 +367,8 @@ TEST_F(SidebarSearchTest, PopoverListFilterAndOpening)
     // Opening with the first behaviour: a new tab, from the menu bar.
     Preferences::setMenuBarPopoverNavigateBehavior(0);
     popover.openTopic(ShellFixture::topic("Image"));
-    TabService *service = AppServices::tabService();
-    ASSERT_NE(service, nullptr);
-    ASSERT_EQ(service->windowControllers().size(), 1);
-    const auto load = service->windowControllers().first()->contentViewController()->lastLoadOperation();
+    ASSERT_EQ(shell.tabs().windowControllers().size(), 1);
+    const auto load = shell.tabs().windowControllers().first()->contentViewController()->lastLoadOperation();
     ASSERT_NE(load, nullptr);
     EXPECT_EQ(load->source(), LoadSource::menuBar);
     EXPECT_EQ(load->requestedTopic()->code(), "Image");
@@ -417,7 +414,7 @@ TEST_F(SidebarSearchTest, DropIndicatorShowsWhereTheDropLands)
         std::make_shared<BookmarkFolder>(3, "Stacks", BookmarkFolder::Color::red, QStringList{"Image"})};
     MainWindowController *window = openWindow();
     MainViewController *content = window->contentViewController();
-    content->sidebarFavorites();
+    content->sidebarBookmarks();
     SidebarOutlineView *outline = content->bookmarkTreeView();
     const auto *model = qobject_cast<BookmarkOutlineModel *>(outline->model());
     QApplication::processEvents();

@@ -6,12 +6,12 @@ namespace trestle {
 
 // Whether the program currently draws in the dark appearance. The application sets it
 // from the "DarkMode" setting or the desktop; named and theme colours resolve by it.
-class Appearance : public QObject
+class DarkModeState : public QObject
 {
     Q_OBJECT
 
 public:
-    static Appearance &shared();
+    static DarkModeState &shared();
 
     bool isDark() const { return m_dark; }
     void setDark(bool dark);

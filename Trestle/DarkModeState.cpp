@@ -1,0 +1,19 @@
+#include "Trestle/DarkModeState.h"
+
+namespace trestle {
+
+DarkModeState &DarkModeState::shared()
+{
+    static DarkModeState state;
+    return state;
+}
+
+void DarkModeState::setDark(bool dark)
+{
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    emit changed(dark);
+}
+
+} // namespace trestle
