@@ -153,18 +153,6 @@ QImage AssetCatalog::systemSymbol(const QString &symbolName, const QSize &size, 
     return image;
 }
 
-QIcon AssetCatalog::symbolIcon(const QString &symbolName, const QColor &color)
-{
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48}) {
-        const QImage image = systemSymbol(symbolName, QSize(side, side), color);
-        if (image.isNull())
-            return {};
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
-}
-
 QStringList AssetCatalog::colorNames()
 {
     QStringList names = catalogue().colors.keys();

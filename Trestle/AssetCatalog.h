@@ -30,9 +30,6 @@ public:
     // A system symbol in color; a null image for a symbol the table does not know.
     static QImage systemSymbol(const QString &symbolName, const QSize &size, const QColor &color,
                                qreal devicePixelRatio = 1.0);
-    // A system symbol in color as an icon with a pixmap for each common size; a null icon for
-    // a symbol the table does not know.
-    static QIcon symbolIcon(const QString &symbolName, const QColor &color);
     // The family of the symbol font, read from its TrueType file: the system's other copies
     // of it (WOFF2) take many milliseconds to decompress on first use.
     static QString symbolFontFamily();

@@ -29,8 +29,6 @@ constexpr std::pair<std::u16string_view, SymbolGlyph> glyphs[] = {
     {u"checkmark", {0xE5CA, SymbolFont::icons}}, // check
     {u"chevron.compact.down", {0xE5CF, SymbolFont::icons}}, // expand_more
     {u"chevron.compact.up", {0xE5CE, SymbolFont::icons}}, // expand_less
-    {u"chevron.left", {0xE5CB, SymbolFont::icons}}, // chevron_left
-    {u"chevron.right", {0xE5CC, SymbolFont::icons}}, // chevron_right
     {u"cloud.fill", {0xE2BD, SymbolFont::icons}}, // cloud
     {u"doc", {0xE873, SymbolFont::icons}}, // description
     {u"drop.circle.fill", {0xE91C, SymbolFont::icons}}, // opacity
@@ -52,7 +50,6 @@ constexpr std::pair<std::u16string_view, SymbolGlyph> glyphs[] = {
     {u"heart.slash", {0xEAC2, SymbolFont::icons}}, // heart_broken
     {u"info.circle.fill", {0xE88E, SymbolFont::icons}}, // info
     {u"magazine.fill", {0xEA19, SymbolFont::icons}}, // menu_book
-    {u"magnifyingglass", {0xE8B6, SymbolFont::icons}}, // search
     {u"minus", {0xE15B, SymbolFont::icons}}, // remove
     {u"moon.circle.fill", {0xE3A8, SymbolFont::icons}}, // brightness_3
     {u"moon.fill", {0xE51C, SymbolFont::icons}}, // dark_mode
@@ -91,7 +88,6 @@ constexpr std::pair<std::u16string_view, SymbolGlyph> glyphs[] = {
     {u"tray.fill", {0xE156, SymbolFont::icons}}, // inbox
     {u"xmark", {0xE5CD, SymbolFont::icons}}, // close
     {u"xmark.bin.fill", {0xE92B, SymbolFont::icons}}, // delete_forever
-    {u"xmark.circle.fill", {0xE5C9, SymbolFont::icons}}, // cancel
 };
 
 static_assert(std::is_sorted(std::begin(glyphs), std::end(glyphs),

@@ -1,9 +1,8 @@
 #include "MAIN/windows/main-window/HistorySegment.h"
 
-#include "Trestle/AssetCatalog.h"
-
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QToolButton>
 
 HistorySegment::HistorySegment(QWidget *parent)
@@ -40,12 +39,8 @@ void HistorySegment::changeEvent(QEvent *event)
 
 void HistorySegment::updateIcons()
 {
-    // Drawn from the symbol font rather than taken from the desktop's icon theme: the
-    // theme's first lookup costs a good share of the start-up time.
-    const QColor color = palette().color(QPalette::ButtonText);
-    const bool leftToRight = layoutDirection() == Qt::LeftToRight;
-    m_back->setIcon(trestle::AssetCatalog::symbolIcon(leftToRight ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right"), color));
-    m_forward->setIcon(trestle::AssetCatalog::symbolIcon(leftToRight ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), color));
+    m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack, nullptr, this));
+    m_forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward, nullptr, this));
 }
 
 QToolButton *HistorySegment::button(int segment) const

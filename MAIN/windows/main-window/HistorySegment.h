@@ -27,7 +27,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The chevrons in the palette's button text colour.
+    // Again after the palette or the direction changed: the style draws them in its colours.
     void updateIcons();
 
     QToolButton *m_back = nullptr;

@@ -1,6 +1,6 @@
 #include "MAIN/windows/main-window/SearchFieldWithBackground.h"
 
-#include "Trestle/AssetCatalog.h"
+#include "MAIN/windows/main-window/ShellStyle.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -62,8 +62,7 @@ void SearchFieldWithBackground::keyPressEvent(QKeyEvent *event)
 
 void SearchFieldWithBackground::updateSearchIcon()
 {
-    m_searchIcon->setIcon(
-        trestle::AssetCatalog::symbolIcon(QStringLiteral("magnifyingglass"), palette().color(QPalette::PlaceholderText)));
+    m_searchIcon->setIcon(ShellStyle::searchIcon(palette().color(QPalette::PlaceholderText)));
 }
 
 bool SearchFieldWithBackground::event(QEvent *event)

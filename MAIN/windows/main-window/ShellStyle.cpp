@@ -1,10 +1,67 @@
 #include "MAIN/windows/main-window/ShellStyle.h"
 
-#include "Trestle/AssetCatalog.h"
-
 #include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
+
+namespace {
+
+enum class Glyph { chevronLeft, chevronRight, clear, magnifier };
+
+// One glyph in a 16-point square.
+QPixmap drawGlyph(Glyph glyph, const QColor &color, qreal ratio)
+{
+    QPixmap pixmap(QSize(16, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    switch (glyph) {
+    case Glyph::chevronLeft:
+        painter.drawPolyline(QPolygonF({{10, 3}, {5, 8}, {10, 13}}));
+        break;
+    case Glyph::chevronRight:
+        painter.drawPolyline(QPolygonF({{6, 3}, {11, 8}, {6, 13}}));
+        break;
+    case Glyph::clear:
+        // A filled circle with the cross cut out of it, so the field shows through.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.setPen(QPen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+        painter.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+        break;
+    case Glyph::magnifier:
+        painter.drawEllipse(QPointF(6.75, 6.75), 4.25, 4.25);
+        painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(10, 10), QPointF(13.5, 13.5));
+        break;
+    }
+    return pixmap;
+}
+
+QIcon glyphIcon(Glyph glyph, const QColor &color)
+{
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(drawGlyph(glyph, color, ratio));
+    return icon;
+}
+
+QPalette paletteFor(const QStyleOption *option, const QWidget *widget)
+{
+    if (option)
+        return option->palette;
+    return widget ? widget->palette() : QApplication::palette();
+}
+
+} // namespace
 
 ShellStyle::ShellStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
@@ -13,12 +70,23 @@ ShellStyle::ShellStyle()
 
 QIcon ShellStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
-    if (standardIcon == SP_LineEditClearButton) {
-        const QPalette palette = option ? option->palette : QApplication::palette();
-        const QIcon icon =
-            trestle::AssetCatalog::symbolIcon(QStringLiteral("xmark.circle.fill"), palette.color(QPalette::PlaceholderText));
-        if (!icon.isNull())
-            return icon;
+    const QPalette palette = paletteFor(option, widget);
+    const Qt::LayoutDirection direction =
+        option ? option->direction : (widget ? widget->layoutDirection() : QApplication::layoutDirection());
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    switch (standardIcon) {
+    case SP_ArrowBack:
+        return glyphIcon(rightToLeft ? Glyph::chevronRight : Glyph::chevronLeft, palette.color(QPalette::ButtonText));
+    case SP_ArrowForward:
+        return glyphIcon(rightToLeft ? Glyph::chevronLeft : Glyph::chevronRight, palette.color(QPalette::ButtonText));
+    case SP_LineEditClearButton:
+        return glyphIcon(Glyph::clear, palette.color(QPalette::PlaceholderText));
+    default:
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
-    return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+QIcon ShellStyle::searchIcon(const QColor &color)
+{
+    return glyphIcon(Glyph::magnifier, color);
 }

@@ -8,6 +8,7 @@
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/main-window/ShellStyle.h"
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/main-window/SoftwareUpdater.h"
@@ -57,7 +58,9 @@ TEST(Appearance, portalValuesAndTheDarkModeSetting)
     appearance.apply(true);
     EXPECT_TRUE(appearance.isDark());
     EXPECT_EQ(windowColor(), Appearance::darkPalette().color(QPalette::Window));
-    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    const auto *style = qobject_cast<ShellStyle *>(QApplication::style());
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
     appearance.desktop().setPrefersDark(false);
     appearance.apply(std::nullopt);
     EXPECT_FALSE(appearance.isDark()) << "unset follows the desktop";
