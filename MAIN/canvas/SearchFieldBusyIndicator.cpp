@@ -3,8 +3,12 @@
 #include "MAIN/canvas/BusyIndicator.h"
 
 #include <QLineEdit>
+#include <QVariant>
 
 namespace {
+
+// Whether the field had its clear button before the spinner took its place.
+constexpr const char *clearButtonBeforeSpinner = "clearButtonBeforeSpinner";
 
 void removeFirstIndicator(QWidget *parent)
 {
@@ -28,6 +32,8 @@ void showBusyIndicator(QLineEdit *field)
                                                 : BusyIndicator::ControlSize::mini);
     const QRect frame = field->geometry();
     indicator->setGeometry(frame.x() + frame.width() - 16, frame.y() + frame.height() / 2 - 6, 13, 13);
+    if (!field->property(clearButtonBeforeSpinner).isValid())
+        field->setProperty(clearButtonBeforeSpinner, field->isClearButtonEnabled());
     field->setClearButtonEnabled(false);
     indicator->startAnimation();
     if (!parent) {
@@ -44,4 +50,9 @@ void hideBusyIndicator(QLineEdit *field)
 {
     if (QWidget *parent = field->parentWidget())
         removeFirstIndicator(parent);
+    const QVariant clearButton = field->property(clearButtonBeforeSpinner);
+    if (clearButton.isValid()) {
+        field->setClearButtonEnabled(clearButton.toBool());
+        field->setProperty(clearButtonBeforeSpinner, QVariant());
+    }
 }

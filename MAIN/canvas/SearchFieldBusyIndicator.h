@@ -6,5 +6,5 @@ class QLineEdit;
 // the search field in place of its clear button. The spinner is a sibling of the
 // field, laid over it; a field without a parent gets none.
 void showBusyIndicator(QLineEdit *field);
-// Removes the spinner; the clear button stays off.
+// Removes the spinner and puts back the clear button it stood in for.
 void hideBusyIndicator(QLineEdit *field);

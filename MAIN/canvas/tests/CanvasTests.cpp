@@ -617,7 +617,12 @@ TEST(SearchFieldBusyIndicator, ReplacesTheClearButtonWithOneSpinner)
     EXPECT_FALSE(field->isClearButtonEnabled());
     hideBusyIndicator(field);
     EXPECT_TRUE(window.findChildren<BusyIndicator *>().isEmpty());
-    EXPECT_FALSE(field->isClearButtonEnabled());
+    EXPECT_TRUE(field->isClearButtonEnabled()) << "back after a search, even one shown twice";
+    field->setClearButtonEnabled(false);
+    showBusyIndicator(field);
+    hideBusyIndicator(field);
+    EXPECT_FALSE(field->isClearButtonEnabled()) << "a field without one gets none";
+    field->setClearButtonEnabled(true);
 
     field->setAttribute(Qt::WA_MacSmallSize);
     showBusyIndicator(field);
