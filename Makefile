@@ -4,6 +4,8 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
+# More cache entries for CMake, e.g. CMAKE_OPTIONS=-DQUILLMARK_WERROR=ON; given, they configure again.
+CMAKE_OPTIONS ?=
 
 .PHONY: all deps configure build run test clean
 
@@ -17,9 +19,9 @@ deps:
 test: BUILD_TYPE = RelWithDebInfo
 
 configure: deps
-	@if [ ! -f $(BUILD_DIR)/build.ninja ] || \
+	@if [ -n "$(CMAKE_OPTIONS)" ] || [ ! -f $(BUILD_DIR)/build.ninja ] || \
 	    ! grep -qx 'CMAKE_BUILD_TYPE:STRING=$(BUILD_TYPE)' $(BUILD_DIR)/CMakeCache.txt; then \
-	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE); \
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_OPTIONS); \
 	fi
 
 build: configure

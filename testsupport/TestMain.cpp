@@ -15,12 +15,12 @@ int main(int argc, char **argv)
         return 2;
     const QByteArray root = home.path().toLocal8Bit();
     setenv("HOME", root.constData(), 1);
-    setenv("XDG_CONFIG_HOME", (root + "/config").constData(), 1);
-    setenv("XDG_DATA_HOME", (root + "/data").constData(), 1);
-    setenv("XDG_CACHE_HOME", (root + "/cache").constData(), 1);
-    setenv("XDG_STATE_HOME", (root + "/state").constData(), 1);
-    setenv("XDG_RUNTIME_DIR", (root + "/runtime").constData(), 1);
-    setenv("TMPDIR", (root + "/tmp").constData(), 1);
+    setenv("XDG_CONFIG_HOME", QByteArray(root + "/config").constData(), 1);
+    setenv("XDG_DATA_HOME", QByteArray(root + "/data").constData(), 1);
+    setenv("XDG_CACHE_HOME", QByteArray(root + "/cache").constData(), 1);
+    setenv("XDG_STATE_HOME", QByteArray(root + "/state").constData(), 1);
+    setenv("XDG_RUNTIME_DIR", QByteArray(root + "/runtime").constData(), 1);
+    setenv("TMPDIR", QByteArray(root + "/tmp").constData(), 1);
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     for (const char *sub : {"/config", "/data", "/cache", "/state", "/runtime", "/tmp"})

@@ -200,7 +200,7 @@ public:
         }
     }
 
-    void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
+    void placeChildren(Node &node, const Size &, const ProposedSize &proposal) const override
     {
         Node &child = *node.child(0);
         switch (node.storage<MenuData>().look) {

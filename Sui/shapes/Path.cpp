@@ -527,7 +527,7 @@ void Path::forEach(const std::function<void(const Element &)> &body) const
 QString Path::description() const
 {
     QStringList parts;
-    auto point = [](const Point &p) { return number(p.x()) + QLatin1Char(' ') + number(p.y()); };
+    auto point = [](const Point &p) -> QString { return number(p.x()) + QLatin1Char(' ') + number(p.y()); };
     for (const Element &e : m_elements) {
         switch (e.kind) {
         case Element::Kind::move:

@@ -142,8 +142,9 @@ TEST(GraphicsContext, ClipToLayerMasksWithWhatTheLayerDraws)
         });
         EXPECT_NEAR(image.pixelColor(50, 50).alphaF(), c.inside, 0.01) << c.name;
         EXPECT_NEAR(image.pixelColor(5, 5).alphaF(), c.outside, 0.01) << c.name;
-        if (c.inside > 0)
+        if (c.inside > 0) {
             EXPECT_EQ(image.pixelColor(50, 50).red(), 255) << c.name;
+        }
     }
 }
 

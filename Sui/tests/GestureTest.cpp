@@ -229,8 +229,9 @@ TEST(Gestures, GestureStateResetsWhenTheGestureEnds)
             ASSERT_TRUE(seen);
             EXPECT_EQ(seen->animation.has_value(), c.animatedReset) << c.move;
         }
-        if (!c.callback && c.move >= 10) // the reset ran in the transaction given
+        if (!c.callback && c.move >= 10) { // the reset ran in the transaction given
             EXPECT_EQ(c.resetAnimation.has_value(), c.animatedReset);
+        }
     }
 }
 
@@ -350,8 +351,9 @@ TEST(Gestures, SimultaneousAndExclusivePairs)
         ASSERT_EQ(ends.size(), 1u) << c.move;
         EXPECT_EQ(ends[0].first.has_value(), c.dragValue) << c.move;
         EXPECT_EQ(ends[0].second.has_value(), c.tapValue) << c.move;
-        if (c.dragValue)
+        if (c.dragValue) {
             EXPECT_EQ(ends[0].first->translation, Size(c.move, 0));
+        }
     }
 
     // A double click before a single one: the first click is the single tap's, the second the double's.

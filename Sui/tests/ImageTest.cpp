@@ -59,10 +59,12 @@ TEST(Image, CapInsetsKeepTheirSizeAndAreClampedToThePicture)
         EXPECT_EQ(colour(image, 1, 30), colour(c.at1x30));
         EXPECT_EQ(colour(image, 1, 1), colour(red)); // the corner and the middle are drawn in every case
         EXPECT_EQ(image.pixelColor(30, 30).alpha(), 255);
-        if (c.at10x30.isValid())
+        if (c.at10x30.isValid()) {
             EXPECT_EQ(colour(image, 10, 30), colour(c.at10x30));
-        if (c.at13x13.isValid())
+        }
+        if (c.at13x13.isValid()) {
             EXPECT_EQ(colour(image, 13, 13), colour(c.at13x13));
+        }
     }
     // a large frame of small tiles and an empty frame draw too
     const QImage large = renderView(Image(framedSquare()).resizable({100, -1, 4, 2}, Image::ResizingMode::tile), Size(1000, 1000));
@@ -179,7 +181,8 @@ TEST(Image, SymbolRenderingModesColourTheLayers)
         EXPECT_NEAR(disc.blue(), c.disc.blue(), 3) << c.name;
         EXPECT_LT(std::abs(disc.alpha() - c.disc.alpha()), 70) << c.name;
         EXPECT_NEAR(glyph.alpha(), c.glyphAlpha, 3) << c.name;
-        if (c.glyphAlpha)
+        if (c.glyphAlpha) {
             EXPECT_GT(glyph.red(), 250) << c.name;
+        }
     }
 }

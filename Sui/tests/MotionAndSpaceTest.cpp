@@ -333,7 +333,8 @@ TEST(ContentTransitions, TextBetweenTwoSizes)
         }
         ASSERT_EQ(int(texts.size()), c.texts) << int(c.transition);
         EXPECT_NEAR(texts.back().width() / finalWidth, c.widthFraction, 0.03) << int(c.transition);
-        if (c.transition == ContentTransition::opacity)
+        if (c.transition == ContentTransition::opacity) {
             EXPECT_EQ(opacities, (std::vector<double>{0.5, 0.5}));
+        }
     }
 }

@@ -273,12 +273,15 @@ TEST(Path, AddRectsAndAddPathKeepEachElementInOrder)
     ASSERT_EQ(seen.size(), std::size(expected));
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].kind, expected[i].kind) << i;
-        if (seen[i].kind != K::closeSubpath)
+        if (seen[i].kind != K::closeSubpath) {
             EXPECT_EQ(seen[i].to, expected[i].to) << i;
-        if (seen[i].kind == K::quadCurve || seen[i].kind == K::curve)
+        }
+        if (seen[i].kind == K::quadCurve || seen[i].kind == K::curve) {
             EXPECT_EQ(seen[i].control1, expected[i].control1) << i;
-        if (seen[i].kind == K::curve)
+        }
+        if (seen[i].kind == K::curve) {
             EXPECT_EQ(seen[i].control2, expected[i].control2) << i;
+        }
     }
     EXPECT_EQ(*p.currentPoint(), Point(100, 50)); // closing returns to the added subpath's start
 }

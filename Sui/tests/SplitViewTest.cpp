@@ -49,8 +49,9 @@ TEST(SplitView, PanesShareTheLengthWithinTheirBoundsWithThinDividers)
     for (std::size_t i = 0; i < frames.size(); ++i) {
         EXPECT_DOUBLE_EQ(frames[i].height(), expected[i]) << i;
         EXPECT_DOUBLE_EQ(frames[i].width(), 200) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_DOUBLE_EQ(frames[i].top(), frames[i - 1].bottom() + 1) << i;
+        }
     }
     EXPECT_DOUBLE_EQ(frames.back().bottom(), 300);
 }
@@ -73,8 +74,9 @@ TEST(SplitView, ADraggedDividerMovesItsTwoPanesAndStopsAtTheirBounds)
                 total += after[i].height();
                 EXPECT_GE(after[i].height(), paneBounds[i].minimum - 1e-9) << divider << " " << by << " pane " << i;
                 EXPECT_LE(after[i].height(), paneBounds[i].maximum + 1e-9) << divider << " " << by << " pane " << i;
-                if (i != std::size_t(divider) && i != std::size_t(divider) + 1)
+                if (i != std::size_t(divider) && i != std::size_t(divider) + 1) {
                     EXPECT_DOUBLE_EQ(after[i].height(), before[i].height()) << divider << " " << by << " pane " << i;
+                }
             }
             EXPECT_DOUBLE_EQ(total, 294) << divider << " " << by;
         }

@@ -218,12 +218,14 @@ TEST(Transition, ItsOwnAnimationSetsTheInsertionsPace)
         };
         ASSERT_TRUE(stackOf(h)->child(1)) << c.name;
         EXPECT_EQ(opacity().has_value(), c.start.has_value()) << c.name;
-        if (c.start && opacity())
+        if (c.start && opacity()) {
             EXPECT_NEAR(*opacity(), *c.start, 1e-9) << c.name;
+        }
         h.at(1);
         EXPECT_EQ(opacity().has_value(), c.middle.has_value()) << c.name;
-        if (c.middle && opacity())
+        if (c.middle && opacity()) {
             EXPECT_NEAR(*opacity(), *c.middle, 1e-9) << c.name;
+        }
         h.at(2);
         EXPECT_FALSE(opacity().has_value()) << c.name;
     }

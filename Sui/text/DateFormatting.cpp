@@ -33,7 +33,7 @@ QString dateRange(const QDateTime &from, const QDateTime &to, const QLocale &loc
 {
     const QDateTime a = from.toTimeZone(zone), b = to.toTimeZone(zone);
     const QString dash = QStringLiteral(" \u2013 ");
-    const auto both = [&](const QDateTime &t) {
+    const auto both = [&](const QDateTime &t) -> QString {
         return locale.toString(t.date(), QLocale::ShortFormat) + QStringLiteral(", ") + shortTime(t.time(), locale);
     };
     if (a.date() != b.date())

@@ -159,8 +159,9 @@ TEST(ContainerExamples, RepeatedContent)
     ASSERT_EQ(frames.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(inRoot(frames[i]).size(), Size(60, 30));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(inRoot(frames[i]).left() - inRoot(frames[i - 1]).right(), 10);
+        }
     }
 }
 

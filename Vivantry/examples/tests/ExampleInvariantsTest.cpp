@@ -150,13 +150,14 @@ TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
                     << where << ": " << WarningCatcher::caught().join(u'\n').toStdString();
                 // A page shows a playground whole: its marker is as high as the snippet, the running view
                 // and the controls below it need at the marker's width.
-                if (const std::optional<double> column = driver->playgroundColumnHeight())
+                if (const std::optional<double> column = driver->playgroundColumnHeight()) {
                     EXPECT_LE(*column, height + 0.5) << where << ": the playground needs a marker "
                                                      << std::ceil(*column) << " high";
-                // Any other example stands whole inside its marker's height.
-                else if (const sui::Node *root = driver->host().graph().root())
+                } else if (const sui::Node *root = driver->host().graph().root()) {
+                    // Any other example stands whole inside its marker's height.
                     EXPECT_LE(root->frame().height(), height + 0.5)
                         << where << ": the example needs a marker " << std::ceil(root->frame().height()) << " high";
+                }
             }
         }
     EXPECT_GT(built, 0);

@@ -512,8 +512,9 @@ TEST(ListExamples, LazyStacksKeepTheirSectionHeaderPinnedWhileRowsScrollPast)
                 pinned = t.text;
         }
         EXPECT_FALSE(covering.isEmpty()) << "after " << step << " steps";
-        if (step == 5) // 200 points in: the first quarter's months pass under its header
+        if (step == 5) { // 200 points in: the first quarter's months pass under its header
             EXPECT_EQ(pinned, "Q1");
+        }
         strip.graph.scroll(start, Point(-40, 0));
         strip.wait(0.05);
     }

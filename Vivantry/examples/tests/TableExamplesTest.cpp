@@ -95,8 +95,9 @@ TEST(TableExamples, HeaderClicksSortNumerically)
             offsets << texts[i].toLongLong();
         ASSERT_GT(offsets.size(), 5) << id;
         EXPECT_TRUE(std::is_sorted(offsets.begin(), offsets.end())) << id;
-        if (start == 1)
+        if (start == 1) {
             EXPECT_EQ(texts.front(), "SELECTION: Brussels") << id;
+        }
     }
     ExampleHarness plain("EV_12_0_TableBuilderInit1", Size(700, 320));
     const QStringList before = drawnTexts(plain);

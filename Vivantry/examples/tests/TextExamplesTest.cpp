@@ -376,29 +376,37 @@ TEST(TextExamples, StyledWordsShowTheirStyles)
         const std::optional<DrawnWord> w = drawnWord(h, c.word);
         ASSERT_TRUE(w) << c.id << " " << c.word;
         const QString what = QString("%1 %2").arg(c.id, c.word);
-        if (c.weight)
+        if (c.weight) {
             EXPECT_EQ(w->font.weight(), *c.weight) << what.toStdString();
-        if (c.italic)
+        }
+        if (c.italic) {
             EXPECT_EQ(w->font.italic(), *c.italic) << what.toStdString();
-        if (c.baselineOffset)
+        }
+        if (c.baselineOffset) {
             EXPECT_EQ(w->baselineOffset, *c.baselineOffset) << what.toStdString();
-        if (c.color)
+        }
+        if (c.color) {
             EXPECT_EQ(w->foreground.color(), *c.color) << what.toStdString();
-        if (c.pixelSize)
+        }
+        if (c.pixelSize) {
             EXPECT_EQ(w->font.pixelSize(), *c.pixelSize) << what.toStdString();
-        if (c.noLine)
+        }
+        if (c.noLine) {
             EXPECT_TRUE(w->lines.empty()) << what.toStdString();
+        }
         if (c.line) {
             ASSERT_EQ(w->lines.size(), 1u) << what.toStdString();
             EXPECT_EQ(w->lines[0].line.y1() > w->baseline, c.line->under) << what.toStdString();
             EXPECT_EQ(w->lines[0].pen.style(), c.line->style) << what.toStdString();
             EXPECT_EQ(w->lines[0].pen.color(), c.line->color) << what.toStdString();
         }
-        if (c.monospaced)
+        if (c.monospaced) {
             EXPECT_TRUE(QFontInfo(w->font).fixedPitch()) << what.toStdString();
+        }
         EXPECT_EQ(w->link, c.link) << what.toStdString();
-        if (c.face)
+        if (c.face) {
             EXPECT_TRUE(QFontInfo(w->font).family().contains(c.face)) << what.toStdString() << " " << QFontInfo(w->font).family().toStdString();
+        }
     }
 }
 
