@@ -32,8 +32,8 @@ QByteArray generatedList(int list)
             }
             const QByteArray marked = member % 5 == 4 ? "0" : "1";
             const char kind = member % 3 == 0 ? 'i' : (member % 3 == 1 ? 'm' : 'x');
-            const QByteArray memberName = kind == 'i' ? "init(value" + QByteArray::number(member) + ":)"
-                                                      : "member" + QByteArray::number(member) + "()";
+            const QByteArray memberName = kind == 'i' ? QByteArray("init(value" + QByteArray::number(member) + ":)")
+                                                      : QByteArray("member" + QByteArray::number(member) + "()");
             text += indent + kind + "|1|" + memberName + "|" + name + "/m" + QByteArray::number(member) + "|" + marked
                 + "|14.0|11.0|14.0|7.0\n";
         }

@@ -248,9 +248,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     installExampleResources();
     for (const QString &id : builtIdentifiers()) {
-        benchmark::RegisterBenchmark(("build+layout/" + id).toStdString().c_str(), buildAndLayOut, id)
+        benchmark::RegisterBenchmark(QString(u"build+layout/" + id).toStdString().c_str(), buildAndLayOut, id)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("paint/" + id).toStdString().c_str(), paint, id)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(QString(u"paint/" + id).toStdString().c_str(), paint, id)->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("frame/ellipse", ellipseFrame)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("frame/ellipse-without-raster", ellipseFrameLayoutOnly)->Unit(benchmark::kMicrosecond);

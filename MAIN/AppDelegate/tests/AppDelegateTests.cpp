@@ -349,7 +349,7 @@ TEST(SingleInstance, ofManySimultaneousStartsExactlyOneRuns)
     }
     EXPECT_EQ(running, 1);
     EXPECT_EQ(handedOver, starts - 1);
-    EXPECT_TRUE(all.contains(QByteArray("reopens: ") + QByteArray::number(starts - 1))) << all.constData();
+    EXPECT_TRUE(all.contains(QByteArray("reopens: " + QByteArray::number(starts - 1)))) << all.constData();
 }
 
 // A program that is asked to stop: either still loading (no event loop yet) or running.

@@ -417,8 +417,9 @@ TEST_F(CanvasWidgetTest, ActivatedLinksGoByButtonAndModifiers)
         const std::string what = c.href.toStdString() + " " + std::to_string(int(c.modifiers)) + " "
             + std::to_string(int(c.button));
         ASSERT_EQ(tab.host.loads.size(), c.loads) << what;
-        if (c.loads > 0)
+        if (c.loads > 0) {
             EXPECT_EQ(tab.host.loads[0].newTab, c.newTab) << what;
+        }
         EXPECT_EQ(services.openedUrls.size(), c.openedUrls) << what;
     }
 }

@@ -111,7 +111,7 @@ struct EV_12_0_GraphicsContext_ShadowOptions {
         const bool car = showCar(), shadow = showShadow();
         return VStack({.spacing = 20},
                       {
-                          Text(QStringLiteral("Shadow: ") + onOff(shadow) + QStringLiteral(" - Car: ") + onOff(car)),
+                          Text(QStringLiteral("Shadow: %1 - Car: %2").arg(onOff(shadow), onOff(car))),
                           Canvas(synchronous,
                                  [car, shadow](GraphicsContext &context, const Size &size) {
                                      const Point center(size.width() * 0.5, size.height() * 0.5);
