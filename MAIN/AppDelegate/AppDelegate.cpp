@@ -121,9 +121,8 @@ void AppDelegate::applicationWillFinishLaunching()
     Preferences::setLastLaunchedVersion(current);
     FilterManager::setIsNewVersion(launchFlags().isNewVersion);
 
-    for (QMenu *menu : m_menu->menus())
-        m_shortcuts.addMenuRoot(menu);
-    m_shortcuts.applyShortcuts();
+    const QList<QMenu *> menus = m_menu->menus();
+    m_shortcuts.addMenuRoots(QList<QWidget *>(menus.cbegin(), menus.cend()));
     connect(&m_shortcuts, &KeyboardSetup::popoverHotKeyReleased, this,
             [this] { runIfSet(m_extensions.togglePopover); });
 

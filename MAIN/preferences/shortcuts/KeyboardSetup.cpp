@@ -447,6 +447,15 @@ void KeyboardSetup::addMenuRoot(QWidget *menu)
     applyShortcuts();
 }
 
+void KeyboardSetup::addMenuRoots(const QList<QWidget *> &menus)
+{
+    for (QWidget *menu : menus) {
+        if (menu && !m_menuRoots.contains(menu))
+            m_menuRoots.append(menu);
+    }
+    applyShortcuts();
+}
+
 QList<QWidget *> KeyboardSetup::menuRoots() const
 {
     QList<QWidget *> roots;

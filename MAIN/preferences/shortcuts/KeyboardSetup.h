@@ -147,8 +147,10 @@ public:
     static QJsonObject encodeShortcutMappings(const Mappings &mappings);
 
     // Menus (menu bars or menus) whose items get the keys. Each is given the current
-    // keys when added; a menu that is destroyed drops out.
+    // keys when added; a menu that is destroyed drops out. Adding several at once applies
+    // the table (and registers the popover's hot key) once for all of them.
     void addMenuRoot(QWidget *menu);
+    void addMenuRoots(const QList<QWidget *> &menus);
     QList<QWidget *> menuRoots() const;
 
     // Registers the popover's hot key with this key; a key that no key of the current

@@ -204,6 +204,22 @@ TEST(KeyboardSetup, PutsKeysOnTaggedMenuItems)
     EXPECT_EQ(close->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
+TEST(KeyboardSetup, AddsSeveralMenusAtOnce)
+{
+    StoredShortcuts stored;
+    KeyboardSetup setup(stored.storage());
+    QMenu file, view;
+    QAction *newTab = file.addAction(QStringLiteral("New Tab"));
+    setMenuItemTag(newTab, int(Action::newTab));
+    QAction *scrollUp = view.addAction(QStringLiteral("Scroll To Top"));
+    setMenuItemTag(scrollUp, int(Action::scrollToTop));
+
+    setup.addMenuRoots({&file, nullptr, &view, &file});
+    EXPECT_EQ(setup.menuRoots(), (QList<QWidget *>{&file, &view}));
+    EXPECT_EQ(newTab->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(scrollUp->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Up));
+}
+
 TEST(KeyboardSetup, TextForms)
 {
     StoredShortcuts stored;
