@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRadialGradient>
-#include <QWidget>
 
 #include <cmath>
 
@@ -79,20 +78,6 @@ std::optional<QByteArray> pngData(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         return std::nullopt;
-    return bytes;
-}
-
-QImage snapshotImage(QWidget *widget)
-{
-    return widget ? widget->grab().toImage() : QImage();
-}
-
-QByteArray imageData(QWidget *widget, const char *format, int quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    snapshotImage(widget).save(&buffer, format, quality);
     return bytes;
 }
 

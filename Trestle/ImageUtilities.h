@@ -12,7 +12,6 @@
 
 class QPainter;
 class QRectF;
-class QWidget;
 
 namespace trestle {
 
@@ -32,10 +31,6 @@ QIcon copyWithTemplate(const QIcon &icon, bool isTemplate);
 std::optional<QImage> resized(const QImage &image, const QSizeF &size);
 
 std::optional<QByteArray> pngData(const QImage &image);
-
-// The widget drawn into an image of its size; encoded in format ("PNG", "JPEG", ...).
-QImage snapshotImage(QWidget *widget);
-QByteArray imageData(QWidget *widget, const char *format = "PNG", int quality = -1);
 
 // The asset image "exclamation-sign" in color, at size.
 QImage exclamationSign(const QColor &color, const QSize &size);

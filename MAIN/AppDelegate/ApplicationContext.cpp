@@ -4,6 +4,7 @@
 #include "MAIN/AppDelegate/ExampleHost.h"
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 #include "MAIN/preferences/shortcuts/ShortcutSettings.h"
+#include "MAIN/windows/main-window/MessageBoxAlertPresenter.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/WindowParts.h"
 #include "MAIN/windows/sidebar-search-ui/MenuBarPopover.h"
@@ -24,7 +25,9 @@ AppDelegate::Extensions popoverExtensions(MenuBarPopover *popover)
 } // namespace
 
 ApplicationContext::ApplicationContext()
+    : m_alertPresenter(std::make_unique<MessageBoxAlertPresenter>())
 {
+    AlertPresenter::setCurrent(m_alertPresenter.get());
     installExampleHost();
     // The parts are complete before the first window is made: the delegate adds its own
     // once it exists.
@@ -37,4 +40,7 @@ ApplicationContext::ApplicationContext()
     m_delegate->addWindowParts(*parts);
 }
 
-ApplicationContext::~ApplicationContext() = default;
+ApplicationContext::~ApplicationContext()
+{
+    AlertPresenter::setCurrent(nullptr);
+}

@@ -5,12 +5,14 @@
 class AppDelegate;
 class KeyboardSetup;
 class MenuBarPopover;
+class MessageBoxAlertPresenter;
 class TabService;
 
 // The application's root object, made once by main(): it gives the example runtime its
 // host, owns the keyboard shortcuts and the tab service, made with the parts every window is built with (bookmarks,
 // the sidebar's menus and cells, the search suggestions, the delegate's menus), the menu-bar
 // popover, and the application delegate, which works on that service and plugs the popover in.
+// While it lives, alerts show as message boxes.
 class ApplicationContext
 {
 public:
@@ -25,6 +27,7 @@ public:
 
 private:
     // In this order: the delegate, which works on the others, goes first.
+    std::unique_ptr<MessageBoxAlertPresenter> m_alertPresenter;
     std::unique_ptr<TabService> m_tabService;
     std::unique_ptr<KeyboardSetup> m_shortcuts;
     std::unique_ptr<MenuBarPopover> m_menuBarPopover;

@@ -4,7 +4,7 @@
 #include "MAIN/preferences/shortcuts/MenuItemLookup.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
-#include "Trestle/WidgetUtilities.h"
+#include "Trestle/widgets/WidgetUtilities.h"
 
 #include <QAction>
 #include <QActionGroup>

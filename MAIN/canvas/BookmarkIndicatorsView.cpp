@@ -6,7 +6,7 @@
 #include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/ImageUtilities.h"
-#include "Trestle/WidgetUtilities.h"
+#include "Trestle/widgets/WidgetUtilities.h"
 
 #include <QHash>
 #include <QMenu>

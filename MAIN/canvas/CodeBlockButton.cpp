@@ -1,6 +1,6 @@
 #include "MAIN/canvas/CodeBlockButton.h"
 
-#include "Trestle/Buttons.h"
+#include "Trestle/widgets/Buttons.h"
 
 #include <QToolButton>
 

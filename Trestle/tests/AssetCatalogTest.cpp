@@ -2,7 +2,6 @@
 
 #include "Trestle/AssetCatalog.h"
 
-#include "Trestle/Buttons.h"
 #include "Trestle/ImageUtilities.h"
 #include "Trestle/NamedImages.h"
 
@@ -13,7 +12,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace trestle;
@@ -89,17 +87,6 @@ TEST(AssetCatalog, DrawsSystemSymbolsFromTheSharedTable)
     }
     EXPECT_TRUE(AssetCatalog::systemSymbol(QStringLiteral("no.such.symbol"), QSize(32, 32), Qt::black).isNull());
     EXPECT_TRUE(sui::missingSymbolNames().contains(QStringLiteral("no.such.symbol")));
-}
-
-TEST(Buttons, CopyAndPlaygroundButtons)
-{
-    TestResources resources;
-    std::unique_ptr<QToolButton> copy(makeCopyButton());
-    std::unique_ptr<QToolButton> playground(makePlaygroundButton());
-    EXPECT_EQ(copy->toolTip(), QStringLiteral("Copy to Clipboard"));
-    EXPECT_EQ(playground->toolTip(), QStringLiteral("Run on Playground"));
-    EXPECT_FALSE(copy->icon().isNull());
-    EXPECT_FALSE(playground->icon().isNull());
 }
 
 TEST(DrawnImages, FlagIconAndWarningSign)

@@ -2,7 +2,7 @@
 
 #include "Vivantry/runtime/ExampleSettingsReader.h"
 #include "Trestle/DarkModeState.h"
-#include "Trestle/Buttons.h"
+#include "Trestle/widgets/Buttons.h"
 #include "Trestle/RtfWriter.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "MAIN/AppDelegate/ExampleHost.h"
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/preferences/settings/UserDefaults.h"
-#include "MAIN/windows/services/AlertPresenter.h"
+#include "MAIN/windows/services/tests/RecordingAlertPresenter.h"
 #include "Sui/DataFlow.h"
 #include "Vivantry/runtime/ExampleAlertSink.h"
 #include "Vivantry/runtime/ExampleSettingsReader.h"

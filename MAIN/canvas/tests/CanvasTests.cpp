@@ -11,7 +11,7 @@
 #include "MAIN/canvas/SearchFieldBusyIndicator.h"
 #include "MAIN/canvas/SnippetClickWatcher.h"
 
-#include "MAIN/windows/services/AlertPresenter.h"
+#include "MAIN/windows/services/tests/RecordingAlertPresenter.h"
 #include "MAIN/windows/state/TabContents.h"
 
 #include "Trestle/Markup.h"

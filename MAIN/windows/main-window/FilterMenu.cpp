@@ -6,7 +6,7 @@
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/TabSession.h"
-#include "Trestle/WidgetUtilities.h"
+#include "Trestle/widgets/WidgetUtilities.h"
 
 #include <QAction>
 #include <QMenu>

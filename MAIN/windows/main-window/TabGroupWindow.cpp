@@ -2,7 +2,7 @@
 
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
-#include "Trestle/WidgetUtilities.h"
+#include "Trestle/widgets/WidgetUtilities.h"
 
 #include <QAction>
 #include <QApplication>

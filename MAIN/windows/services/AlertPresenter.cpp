@@ -1,100 +1,24 @@
 #include "MAIN/windows/services/AlertPresenter.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QDebug>
 
-#include <cstdio>
+#include <utility>
 
 namespace {
 
-QMessageBox::Icon iconFor(AlertStyle style)
-{
-    switch (style) {
-    case AlertStyle::informational:
-        return QMessageBox::Information;
-    case AlertStyle::critical:
-        return QMessageBox::Critical;
-    case AlertStyle::warning:
-        break;
-    }
-    return QMessageBox::Warning;
-}
-
-bool canShowDialogs()
-{
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return false;
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
-class MessageBoxAlertPresenter : public AlertPresenter
+// Stands in while no presenter is installed (tools, tests, the moments before the application
+// has started): nobody could answer a dialog, so the first button is taken.
+class UnattendedAlertPresenter : public AlertPresenter
 {
 public:
     void present(const AlertRequest &request, AlertCompletion completion) override
     {
-        // Without a screen to show it on (the diagnostics tool, headless runs) a dialog would
-        // wait forever: the alert goes to the console and takes the first button.
-        if (!canShowDialogs()) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(request.messageText), qPrintable(request.informativeText));
-            if (completion)
-                completion(AlertResponse::firstButton, false);
-            return;
-        }
-
-        auto *box = new QMessageBox(request.window);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setIcon(iconFor(request.style));
-        // The title stands out as a heading, as alerts on the desktop show theirs.
-        box->setTextFormat(Qt::RichText);
-        box->setText(QStringLiteral("<b>%1</b>").arg(request.messageText.toHtmlEscaped()));
-        box->setWindowTitle(QCoreApplication::applicationName());
-        box->setInformativeText(request.informativeText);
-        if (request.suppressionTitle) {
-            const QString title = request.suppressionTitle->isEmpty() ? defaultSuppressionTitle() : *request.suppressionTitle;
-            box->setCheckBox(new QCheckBox(title, box));
-        }
-
-        const QStringList titles = request.buttonTitles.isEmpty() ? QStringList{QObject::tr("OK")} : request.buttonTitles;
-        QList<QAbstractButton *> buttons;
-        for (int i = 0; i < titles.size(); ++i) {
-            const bool cancels = titles.at(i) == QObject::tr("Cancel");
-            QPushButton *button = box->addButton(titles.at(i), i == 0 ? QMessageBox::AcceptRole
-                                                              : cancels ? QMessageBox::RejectRole
-                                                                        : QMessageBox::ActionRole);
-            if (i == 0)
-                box->setDefaultButton(button);
-            if (cancels)
-                box->setEscapeButton(button);
-            buttons.append(button);
-        }
-
-        QObject::connect(box, &QMessageBox::finished, box, [box, buttons, completion](int) {
-            const int index = int(buttons.indexOf(box->clickedButton()));
-            const int response = AlertResponse::firstButton + (index < 0 ? int(buttons.size()) - 1 : index);
-            const bool checked = box->checkBox() && box->checkBox()->isChecked();
-            if (completion)
-                completion(response, checked);
-        });
-
-        if (request.window) {
-            box->setWindowModality(Qt::WindowModal);
-            box->open();
-        } else {
-            box->setWindowModality(Qt::ApplicationModal);
-            box->exec();
-        }
+        qWarning().noquote() << "Alert with no presenter installed, answered with its first button:"
+                             << request.messageText << "-" << request.informativeText;
+        if (completion)
+            completion(AlertResponse::firstButton, false);
     }
 };
-
-MessageBoxAlertPresenter &messageBoxPresenter()
-{
-    static MessageBoxAlertPresenter presenter;
-    return presenter;
-}
 
 AlertPresenter *currentPresenter = nullptr;
 
@@ -104,33 +28,16 @@ AlertPresenter::~AlertPresenter() = default;
 
 AlertPresenter &AlertPresenter::current()
 {
-    return currentPresenter ? *currentPresenter : messageBoxPresenter();
+    static UnattendedAlertPresenter unattended;
+    return currentPresenter ? *currentPresenter : unattended;
 }
 
-void AlertPresenter::setCurrent(AlertPresenter *presenter)
+AlertPresenter *AlertPresenter::setCurrent(AlertPresenter *presenter)
 {
-    currentPresenter = presenter;
+    return std::exchange(currentPresenter, presenter);
 }
 
 QString AlertPresenter::defaultSuppressionTitle()
 {
     return QObject::tr("Do not show this message again");
-}
-
-RecordingAlertPresenter::RecordingAlertPresenter()
-    : m_previous(currentPresenter)
-{
-    setCurrent(this);
-}
-
-RecordingAlertPresenter::~RecordingAlertPresenter()
-{
-    setCurrent(m_previous);
-}
-
-void RecordingAlertPresenter::present(const AlertRequest &request, AlertCompletion completion)
-{
-    requests.append(request);
-    if (completion)
-        completion(response, request.suppressionTitle ? suppressionChecked : false);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -18,7 +18,7 @@ constexpr int thirdButton = 1002;
 
 struct AlertRequest
 {
-    QPointer<QWidget> window; // none: modal for the whole application; else a sheet on that window
+    QPointer<QObject> window; // none: modal for the whole application; else a sheet on that widget's window
     QString informativeText;  // the body
     QString messageText;      // the title
     QStringList buttonTitles; // empty: one default button
@@ -28,8 +28,9 @@ struct AlertRequest
 
 using AlertCompletion = std::function<void(int response, bool suppressionChecked)>;
 
-// Shows alerts. The program uses one presenter at a time; tests install their own so
-// that no real dialog ever opens.
+// Shows alerts. The program installs one presenter at a time; tests install their own so
+// that no real dialog ever opens. With none installed an alert is logged and takes the first
+// button.
 class AlertPresenter
 {
 public:
@@ -37,26 +38,9 @@ public:
     virtual void present(const AlertRequest &request, AlertCompletion completion) = 0;
 
     static AlertPresenter &current();
-    // nullptr puts the message-box presenter back. The caller keeps ownership.
-    static void setCurrent(AlertPresenter *presenter);
+    // nullptr removes the installed presenter. The caller keeps ownership. Returns the
+    // presenter installed before, or nullptr.
+    static AlertPresenter *setCurrent(AlertPresenter *presenter);
 
     static QString defaultSuppressionTitle();
-};
-
-// A presenter for tests: records every request and answers each with a chosen response.
-// It installs itself while it lives.
-class RecordingAlertPresenter : public AlertPresenter
-{
-public:
-    RecordingAlertPresenter();
-    ~RecordingAlertPresenter() override;
-
-    void present(const AlertRequest &request, AlertCompletion completion) override;
-
-    QList<AlertRequest> requests;
-    int response = AlertResponse::firstButton;
-    bool suppressionChecked = false;
-
-private:
-    AlertPresenter *m_previous = nullptr;
 };

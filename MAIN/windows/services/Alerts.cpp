@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-void showAlert(QWidget *window,
+void showAlert(QObject *window,
                const QString &informativeText,
                const QString &messageText,
                const QStringList &buttonTitles,
@@ -36,7 +36,7 @@ void askTabRestoration(AlertCompletion completion)
 
 namespace {
 
-void alreadyExistsAlert(QWidget *window, const QString &informativeText, AlertCompletion completion)
+void alreadyExistsAlert(QObject *window, const QString &informativeText, AlertCompletion completion)
 {
     showAlert(window, informativeText, QStringLiteral("Already Exists"), {QStringLiteral("Continue")},
               AlertStyle::critical, std::nullopt, std::move(completion));
@@ -44,14 +44,14 @@ void alreadyExistsAlert(QWidget *window, const QString &informativeText, AlertCo
 
 } // namespace
 
-void folderExistsInDestinationAlert(QWidget *window, const QString &folderName, AlertCompletion completion)
+void folderExistsInDestinationAlert(QObject *window, const QString &folderName, AlertCompletion completion)
 {
     alreadyExistsAlert(window,
                        QStringLiteral("A folder named '") + folderName + QStringLiteral("' already exists in the destination folder."),
                        std::move(completion));
 }
 
-void folderNameTakenAlert(QWidget *window, const QString &folderName, AlertCompletion completion)
+void folderNameTakenAlert(QObject *window, const QString &folderName, AlertCompletion completion)
 {
     alreadyExistsAlert(window,
                        QStringLiteral("A folder named '") + folderName + QStringLiteral("' already exists. Please select a different name."),

@@ -3,7 +3,8 @@
 #include "MAIN/windows/services/AlertPresenter.h"
 
 // Every alert of the program goes through showAlert, which hands it to the current presenter.
-void showAlert(QWidget *window,
+// window: a widget whose window the alert is a sheet on; nullptr for an application-modal alert.
+void showAlert(QObject *window,
                const QString &informativeText,
                const QString &messageText,
                const QStringList &buttonTitles = {},
@@ -13,5 +14,5 @@ void showAlert(QWidget *window,
 
 // "Tab Restoration": asked, modally, after the last run ended abnormally.
 void askTabRestoration(AlertCompletion completion);
-void folderExistsInDestinationAlert(QWidget *window, const QString &folderName, AlertCompletion completion);
-void folderNameTakenAlert(QWidget *window, const QString &folderName, AlertCompletion completion);
+void folderExistsInDestinationAlert(QObject *window, const QString &folderName, AlertCompletion completion);
+void folderNameTakenAlert(QObject *window, const QString &folderName, AlertCompletion completion);

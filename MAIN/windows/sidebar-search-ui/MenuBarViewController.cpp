@@ -13,7 +13,7 @@
 #include "MAIN/windows/sidebar-search-ui/TopicTreeViewController.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/ImageUtilities.h"
-#include "Trestle/WidgetUtilities.h"
+#include "Trestle/widgets/WidgetUtilities.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/AssetNames.h"
 #include "Trestle/ImageUtilities.h"
-#include "Trestle/WidgetUtilities.h"
+#include "Trestle/widgets/WidgetUtilities.h"
 
 #include <QMenu>
 

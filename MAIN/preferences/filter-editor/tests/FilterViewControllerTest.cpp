@@ -1,6 +1,6 @@
 #include "MAIN/model/FilterManager.h"
 #include "MAIN/preferences/filter-editor/FilterViewController.h"
-#include "MAIN/windows/services/AlertPresenter.h"
+#include "MAIN/windows/services/tests/RecordingAlertPresenter.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "MAIN/preferences/settings/UserDefaults.h"
 
-#include "MAIN/windows/services/AlertPresenter.h"
+#include "MAIN/windows/services/tests/RecordingAlertPresenter.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QCoreApplication>

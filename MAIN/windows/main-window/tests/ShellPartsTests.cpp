@@ -8,6 +8,7 @@
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/main-window/MessageBoxAlertPresenter.h"
 #include "MAIN/windows/main-window/ShellStyle.h"
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/windows/services/NotificationCenter.h"
@@ -31,6 +32,19 @@
 #include <cmath>
 
 // --- text size -------------------------------------------------------------------------------
+
+TEST(MessageBoxAlertPresenter, withoutAScreenTheFirstButtonAnswersWithoutADialog)
+{
+    MessageBoxAlertPresenter presenter;
+    QWidget window;
+    int response = 0;
+    AlertRequest request;
+    request.window = &window;
+    request.buttonTitles = {QStringLiteral("First"), QStringLiteral("Second")};
+    presenter.present(request, [&](int r, bool) { response = r; });
+    EXPECT_EQ(response, AlertResponse::firstButton);
+    EXPECT_TRUE(window.findChildren<QWidget *>().isEmpty());
+}
 
 TEST(TextZoom, levelsStayWithinTheirLimits)
 {

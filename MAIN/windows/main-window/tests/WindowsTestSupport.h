@@ -2,7 +2,7 @@
 
 #include "MAIN/model/Topic.h"
 #include "MAIN/preferences/settings/UserDefaults.h"
-#include "MAIN/windows/services/AlertPresenter.h"
+#include "MAIN/windows/services/tests/RecordingAlertPresenter.h"
 
 #include <QList>
 #include <QString>

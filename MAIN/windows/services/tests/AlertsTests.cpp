@@ -1,4 +1,5 @@
 #include "MAIN/windows/services/Alerts.h"
+#include "MAIN/windows/services/tests/RecordingAlertPresenter.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -60,11 +61,25 @@ TEST(Alerts, CannedPrompts)
     }
 }
 
-TEST(Alerts, HeadlessMessageBoxPresenterAnswersWithoutADialog)
+TEST(Alerts, WithNoPresenterInstalledTheFirstButtonAnswers)
 {
-    // No presenter installed: the offscreen platform must not block on a dialog.
     int response = 0;
-    showAlert(nullptr, "body", "title", {"First", "Second"}, AlertStyle::warning, std::nullopt,
-              [&](int r, bool) { response = r; });
+    bool checked = true;
+    showAlert(nullptr, "body", "title", {"First", "Second"}, AlertStyle::warning, QString(),
+              [&](int r, bool c) { response = r; checked = c; });
     EXPECT_EQ(response, AlertResponse::firstButton);
+    EXPECT_FALSE(checked);
+}
+
+TEST(Alerts, TheRecordingPresenterPutsBackThePresenterBeforeIt)
+{
+    RecordingAlertPresenter outer;
+    {
+        RecordingAlertPresenter inner;
+        showAlert(nullptr, "b", "inner");
+        EXPECT_EQ(inner.requests.size(), 1);
+    }
+    showAlert(nullptr, "b", "outer");
+    ASSERT_EQ(outer.requests.size(), 1);
+    EXPECT_EQ(outer.requests.first().messageText, "outer");
 }

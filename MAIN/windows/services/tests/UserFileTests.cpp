@@ -1,6 +1,6 @@
 #include "MAIN/windows/services/UserFile.h"
 
-#include "MAIN/windows/services/AlertPresenter.h"
+#include "MAIN/windows/services/tests/RecordingAlertPresenter.h"
 #include "testsupport/FullFileSystem.h"
 
 #include <QCoreApplication>

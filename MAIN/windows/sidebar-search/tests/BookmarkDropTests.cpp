@@ -1,7 +1,7 @@
 #include "MAIN/windows/sidebar-search/BookmarkDragAndDrop.h"
 #include "MAIN/windows/sidebar-search/tests/BookmarkTestSupport.h"
 
-#include "MAIN/windows/services/AlertPresenter.h"
+#include "MAIN/windows/services/tests/RecordingAlertPresenter.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>

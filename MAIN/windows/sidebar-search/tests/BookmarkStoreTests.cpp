@@ -1,8 +1,8 @@
 #include "MAIN/windows/sidebar-search/BookmarkManager.h"
 #include "MAIN/windows/sidebar-search/tests/BookmarkTestSupport.h"
 
-#include "MAIN/windows/services/AlertPresenter.h"
 #include "MAIN/windows/services/NotificationCenter.h"
+#include "MAIN/windows/services/tests/RecordingAlertPresenter.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QCoreApplication>

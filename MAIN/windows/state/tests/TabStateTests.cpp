@@ -2,7 +2,7 @@
 #include "MAIN/windows/state/TabContents.h"
 #include "MAIN/windows/state/TabFiles.h"
 #include "MAIN/windows/state/TabOwner.h"
-#include "MAIN/windows/services/AlertPresenter.h"
+#include "MAIN/windows/services/tests/RecordingAlertPresenter.h"
 
 #include <QDir>
 #include <QFile>

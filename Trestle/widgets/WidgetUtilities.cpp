@@ -1,5 +1,6 @@
-#include "Trestle/WidgetUtilities.h"
+#include "Trestle/widgets/WidgetUtilities.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QWidget>
 
@@ -23,6 +24,20 @@ void setFrameX(QWidget *widget, int x)
 void setFrameY(QWidget *widget, int y)
 {
     widget->move(widget->x(), y);
+}
+
+QImage snapshotImage(QWidget *widget)
+{
+    return widget ? widget->grab().toImage() : QImage();
+}
+
+QByteArray imageData(QWidget *widget, const char *format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    snapshotImage(widget).save(&buffer, format, quality);
+    return bytes;
 }
 
 QStringList responderChain(const QObject *object, int indent)

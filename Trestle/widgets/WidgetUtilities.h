@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,10 @@ void setFrameWidth(QWidget *widget, int width);
 void setFrameHeight(QWidget *widget, int height);
 void setFrameX(QWidget *widget, int x);
 void setFrameY(QWidget *widget, int y);
+
+// The widget drawn into an image of its size; encoded in format ("PNG", "JPEG", ...).
+QImage snapshotImage(QWidget *widget);
+QByteArray imageData(QWidget *widget, const char *format = "PNG", int quality = -1);
 
 // The chain of parents above object (not the object itself), one line each, indented
 // by indent spaces and two more per level; printResponderChain writes them to the console.

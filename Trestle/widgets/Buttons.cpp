@@ -1,4 +1,4 @@
-#include "Trestle/Buttons.h"
+#include "Trestle/widgets/Buttons.h"
 
 #include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
