@@ -2,10 +2,14 @@
 
 #include "MAIN/AppDelegate/AppDelegate.h"
 #include "MAIN/AppDelegate/ExampleHost.h"
+#include "MAIN/model/ApplicationSupport.h"
+#include "MAIN/model/FilterManager.h"
+#include "MAIN/model/TocStorage.h"
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 #include "MAIN/preferences/shortcuts/ShortcutSettings.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/WindowParts.h"
+#include "MAIN/windows/sidebar-search/BookmarkManager.h"
 #include "MAIN/windows/sidebar-search-ui/MenuBarPopover.h"
 #include "MAIN/windows/sidebar-search-ui/SidebarExtensions.h"
 
@@ -23,17 +27,23 @@ AppDelegate::Extensions popoverExtensions(MenuBarPopover *popover)
 
 } // namespace
 
+// Reading the table of contents is a good share of the start: it runs on another core while
+// the rest is made and the first window is built, and whoever needs the topics first waits.
 ApplicationContext::ApplicationContext()
+    : m_tableOfContents(TocStorage::readInBackground()),
+      m_filters(std::make_unique<FilterManager>(applicationSupportDirectory(), false)),
+      m_bookmarks(std::make_unique<BookmarkManager>(applicationSupportDirectory())),
+      m_stores{*m_tableOfContents, *m_filters, *m_bookmarks}
 {
     installExampleHost();
     // The parts are complete before the first window is made: the delegate adds its own
     // once it exists.
-    const auto parts = std::make_shared<WindowParts>(SidebarExtensions::windowParts());
+    const auto parts = std::make_shared<WindowParts>(SidebarExtensions::windowParts(m_stores));
     m_tabService = std::make_unique<TabService>(parts);
     m_shortcuts = std::make_unique<KeyboardSetup>(ShortcutSettings::storage());
-    m_menuBarPopover = std::make_unique<MenuBarPopover>(*m_tabService);
-    m_delegate =
-        std::make_unique<AppDelegate>(*m_tabService, *m_shortcuts, popoverExtensions(m_menuBarPopover.get()));
+    m_menuBarPopover = std::make_unique<MenuBarPopover>(*m_tabService, m_stores);
+    m_delegate = std::make_unique<AppDelegate>(m_stores, *m_tabService, *m_shortcuts,
+                                               popoverExtensions(m_menuBarPopover.get()));
     m_delegate->addWindowParts(*parts);
 }
 
