@@ -3,6 +3,7 @@
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/PreservedScrollOperation.h"
+#include "MAIN/model/TocStorage.h"
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 #include "MAIN/preferences/panes/PreferencePaneActions.h"
 #include "MAIN/preferences/panes/PreferencesWindow.h"
@@ -27,9 +28,10 @@
 #include <QApplication>
 #include <QSysInfo>
 
-AppCommands::AppCommands(TabService &tabs, KeyboardSetup &shortcuts)
+AppCommands::AppCommands(TabService &tabs, KeyboardSetup &shortcuts, const TocStorage &tableOfContents)
     : m_tabs(tabs)
     , m_shortcuts(shortcuts)
+    , m_tableOfContents(tableOfContents)
 {
 }
 
@@ -156,7 +158,8 @@ void AppCommands::showPreferencesWindow()
 {
     // Made on first use (the panes read every setting), then kept for the run.
     if (!m_preferencesWindowController)
-        m_preferencesWindowController = PreferencesWindow::createWithPanes(m_shortcuts, paneActions());
+        m_preferencesWindowController =
+            PreferencesWindow::createWithPanes(m_shortcuts, m_tableOfContents.knownVersions(), paneActions());
     m_preferencesWindowController->show();
     m_preferencesWindowController->raise();
     m_preferencesWindowController->activateWindow();

@@ -17,6 +17,7 @@ class QWidget;
 class SoftwareUpdater;
 class TabGroupWindow;
 class TabService;
+class TocStorage;
 
 // The application-wide commands of the menus: appearance, text size, what the pages show,
 // windows and tabs, help. Each acts on the key window's tab or on every open canvas of the
@@ -26,7 +27,8 @@ class AppCommands : public QObject
     Q_OBJECT
 
 public:
-    AppCommands(TabService &tabs, KeyboardSetup &shortcuts);
+    // tableOfContents: whose versions the preferences' flag settings offer; not owned.
+    AppCommands(TabService &tabs, KeyboardSetup &shortcuts, const TocStorage &tableOfContents);
     ~AppCommands() override;
 
     TabService &tabService() const { return m_tabs; }
@@ -93,6 +95,7 @@ private:
 
     TabService &m_tabs;
     KeyboardSetup &m_shortcuts;
+    const TocStorage &m_tableOfContents;
     std::function<void()> m_menuStateChanged;
     QPointer<QWidget> m_preferencesWindowController;
     QPointer<DirectAboutWindow> m_aboutWindow;

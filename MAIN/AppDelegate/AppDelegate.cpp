@@ -64,12 +64,13 @@ void runIfSet(const std::function<void()> &extension)
 
 } // namespace
 
-AppDelegate::AppDelegate(TabService &tabs, KeyboardSetup &shortcuts, Extensions extensions)
-    : m_tabs(tabs),
+AppDelegate::AppDelegate(const Stores &stores, TabService &tabs, KeyboardSetup &shortcuts, Extensions extensions)
+    : m_stores(stores),
+      m_tabs(tabs),
       m_shortcuts(shortcuts),
       m_extensions(std::move(extensions)),
       m_menu(std::make_unique<MainMenu>()),
-      m_commands(std::make_unique<AppCommands>(tabs, shortcuts)),
+      m_commands(std::make_unique<AppCommands>(tabs, shortcuts, stores.tableOfContents)),
       m_menuWiring(std::make_unique<MenuWiring>(*m_menu, *m_commands, [this] { quit(); }))
 {
     m_tabs.setBooting(true);
@@ -119,7 +120,7 @@ void AppDelegate::applicationWillFinishLaunching()
     const std::optional<QString> stored = Preferences::lastLaunchedVersion();
     launchFlags().isNewVersion = !stored || *stored != current;
     Preferences::setLastLaunchedVersion(current);
-    FilterManager::setIsNewVersion(launchFlags().isNewVersion);
+    m_stores.filters.setIsNewVersion(launchFlags().isNewVersion);
 
     const QList<QMenu *> menus = m_menu->menus();
     m_shortcuts.addMenuRoots(QList<QWidget *>(menus.cbegin(), menus.cend()));
@@ -308,6 +309,6 @@ void AppDelegate::buildDevelopmentMenu()
                 list->setScrollDemoRunning(running);
         };
     };
-    m_developmentCommands = std::make_unique<DevelopmentCommands>(std::move(host));
+    m_developmentCommands = std::make_unique<DevelopmentCommands>(m_stores.tableOfContents, std::move(host));
     m_menu->appendMenu(std::unique_ptr<QMenu>(m_developmentCommands->buildDevelopmentMenu()));
 }

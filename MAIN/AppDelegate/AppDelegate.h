@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MAIN/windows/services/NotificationToken.h"
+#include "MAIN/windows/sidebar-search/Stores.h"
 
 #include <QObject>
 #include <QString>
@@ -37,8 +38,9 @@ public:
     };
 
     // The service is booting from now until launch has restored the tabs. Launch puts the
-    // shortcuts on the main menu.
-    AppDelegate(TabService &tabs, KeyboardSetup &shortcuts, Extensions extensions = {});
+    // shortcuts on the main menu and tells the filter store whether this run is of a new
+    // version.
+    AppDelegate(const Stores &stores, TabService &tabs, KeyboardSetup &shortcuts, Extensions extensions = {});
     ~AppDelegate() override;
 
     void applicationWillFinishLaunching();
@@ -85,6 +87,7 @@ private:
     void lastWindowClosing();
     void reportStartupWhenPainted();
 
+    const Stores m_stores;
     TabService &m_tabs;
     KeyboardSetup &m_shortcuts;
     Extensions m_extensions;

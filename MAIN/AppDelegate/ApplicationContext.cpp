@@ -2,11 +2,15 @@
 
 #include "MAIN/AppDelegate/AppDelegate.h"
 #include "MAIN/AppDelegate/ExampleHost.h"
+#include "MAIN/model/ApplicationSupport.h"
+#include "MAIN/model/FilterManager.h"
+#include "MAIN/model/TocStorage.h"
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 #include "MAIN/preferences/shortcuts/ShortcutSettings.h"
 #include "MAIN/windows/main-window/MessageBoxAlertPresenter.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/WindowParts.h"
+#include "MAIN/windows/sidebar-search/BookmarkManager.h"
 #include "MAIN/windows/sidebar-search-ui/MenuBarPopover.h"
 #include "MAIN/windows/sidebar-search-ui/SidebarExtensions.h"
 
@@ -22,21 +26,34 @@ AppDelegate::Extensions popoverExtensions(MenuBarPopover *popover)
     };
 }
 
+// Installed before the stores are made, which may have to tell about a file they cannot read.
+std::unique_ptr<MessageBoxAlertPresenter> installMessageBoxAlerts()
+{
+    auto presenter = std::make_unique<MessageBoxAlertPresenter>();
+    AlertPresenter::setCurrent(presenter.get());
+    return presenter;
+}
+
 } // namespace
 
+// Reading the table of contents is a good share of the start: it runs on another core while
+// the rest is made and the first window is built, and whoever needs the topics first waits.
 ApplicationContext::ApplicationContext()
-    : m_alertPresenter(std::make_unique<MessageBoxAlertPresenter>())
+    : m_alertPresenter(installMessageBoxAlerts()),
+      m_tableOfContents(TocStorage::readInBackground()),
+      m_filters(std::make_unique<FilterManager>(applicationSupportDirectory(), false)),
+      m_bookmarks(std::make_unique<BookmarkManager>(applicationSupportDirectory())),
+      m_stores{*m_tableOfContents, *m_filters, *m_bookmarks}
 {
-    AlertPresenter::setCurrent(m_alertPresenter.get());
     installExampleHost();
     // The parts are complete before the first window is made: the delegate adds its own
     // once it exists.
-    const auto parts = std::make_shared<WindowParts>(SidebarExtensions::windowParts());
+    const auto parts = std::make_shared<WindowParts>(SidebarExtensions::windowParts(m_stores));
     m_tabService = std::make_unique<TabService>(parts);
     m_shortcuts = std::make_unique<KeyboardSetup>(ShortcutSettings::storage());
-    m_menuBarPopover = std::make_unique<MenuBarPopover>(*m_tabService);
-    m_delegate =
-        std::make_unique<AppDelegate>(*m_tabService, *m_shortcuts, popoverExtensions(m_menuBarPopover.get()));
+    m_menuBarPopover = std::make_unique<MenuBarPopover>(*m_tabService, m_stores);
+    m_delegate = std::make_unique<AppDelegate>(m_stores, *m_tabService, *m_shortcuts,
+                                               popoverExtensions(m_menuBarPopover.get()));
     m_delegate->addWindowParts(*parts);
 }
 

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "MAIN/windows/sidebar-search/Stores.h"
+
 #include <memory>
 
 class AppDelegate;
+class BookmarkManager;
+class FilterManager;
 class KeyboardSetup;
 class MenuBarPopover;
 class MessageBoxAlertPresenter;
 class TabService;
+class TocStorage;
 
 // The application's root object, made once by main(): it gives the example runtime its
-// host, owns the keyboard shortcuts and the tab service, made with the parts every window is built with (bookmarks,
-// the sidebar's menus and cells, the search suggestions, the delegate's menus), the menu-bar
-// popover, and the application delegate, which works on that service and plugs the popover in.
+// host and owns the stores (the table of contents, read on another thread from the start,
+// the filters and the bookmarks), the keyboard shortcuts and the tab service, made with the
+// parts every window is built with (the stores, bookmarks, the sidebar's menus and cells,
+// the search suggestions, the delegate's menus), the menu-bar popover, and the application
+// delegate, which works on that service and plugs the popover in.
 // While it lives, alerts show as message boxes.
 class ApplicationContext
 {
@@ -24,10 +31,17 @@ public:
 
     AppDelegate &delegate() const { return *m_delegate; }
     TabService &tabService() const { return *m_tabService; }
+    const Stores &stores() const { return m_stores; }
 
 private:
-    // In this order: the delegate, which works on the others, goes first.
+    // In this order: the delegate, which works on the others, goes first; the stores,
+    // which everything else is handed, go after it; the alert presenter, which the stores
+    // may need while they read their files, goes last.
     std::unique_ptr<MessageBoxAlertPresenter> m_alertPresenter;
+    std::unique_ptr<TocStorage> m_tableOfContents;
+    std::unique_ptr<FilterManager> m_filters;
+    std::unique_ptr<BookmarkManager> m_bookmarks;
+    const Stores m_stores;
     std::unique_ptr<TabService> m_tabService;
     std::unique_ptr<KeyboardSetup> m_shortcuts;
     std::unique_ptr<MenuBarPopover> m_menuBarPopover;

@@ -2,13 +2,10 @@
 #include "MAIN/AppDelegate/ApplicationContext.h"
 #include "MAIN/AppDelegate/SingleInstance.h"
 #include "MAIN/AppDelegate/TerminationSignals.h"
-#include "MAIN/model/TocStorage.h"
 #include "MAIN/windows/main-window/TabSession.h"
 #include "Trestle/Bundle.h"
 
 #include <QApplication>
-
-#include <thread>
 
 int main(int argc, char **argv)
 {
@@ -31,12 +28,9 @@ int main(int argc, char **argv)
     if (!instance.claim())
         return 0;
 
-    // Reading the table of contents is a good share of the start; it runs on another core
-    // while the window is built, and whoever needs the topics first waits for it. The
-    // resource root is asked for here first, as Qt caches the program's folder on first use.
+    // The resource root is asked for here first, as Qt caches the program's folder on first
+    // use; the context then starts reading the table of contents on another thread.
     trestle::resourceRoot();
-    std::jthread tableOfContentsReader([] { TocStorage::shared(); });
-
     ApplicationContext context;
     AppDelegate &delegate = context.delegate();
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, [&delegate] {

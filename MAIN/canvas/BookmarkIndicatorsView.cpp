@@ -15,8 +15,8 @@
 
 #include <cmath>
 
-BookmarkIndicatorsView::BookmarkIndicatorsView(const TopicPtr &topic, QWidget *parent)
-    : QWidget(parent), m_topic(topic)
+BookmarkIndicatorsView::BookmarkIndicatorsView(BookmarkManager &bookmarks, const TopicPtr &topic, QWidget *parent)
+    : QWidget(parent), m_store(bookmarks), m_topic(topic)
 {
     setCursor(Qt::ArrowCursor);
     refresh();
@@ -26,7 +26,7 @@ void BookmarkIndicatorsView::refresh()
 {
     m_bookmarks.clear();
     if (m_topic)
-        BookmarkManager::collectFolders(m_bookmarks, BookmarkManager::shared().rootFolders(), m_topic->fullcode());
+        BookmarkManager::collectFolders(m_bookmarks, m_store.rootFolders(), m_topic->fullcode());
     resize(sizeHint());
     update();
 }
@@ -97,5 +97,5 @@ void BookmarkIndicatorsView::mousePressEvent(QMouseEvent *event)
 void BookmarkIndicatorsView::removeFromBookmarkFolder(qint64 folderId)
 {
     if (m_topic)
-        BookmarkManager::shared().removeBookmark(m_topic->fullcode(), folderId);
+        m_store.removeBookmark(m_topic->fullcode(), folderId);
 }

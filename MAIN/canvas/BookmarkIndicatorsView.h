@@ -8,6 +8,8 @@
 
 #include <QMenu>
 
+class BookmarkManager;
+
 // One coloured marker for each bookmark folder that holds a card's topic, lying across the
 // card's top edge (it is a view of the canvas, beside the card). A click on a marker
 // offers to remove the bookmark from that folder.
@@ -19,7 +21,8 @@ public:
     static constexpr QSize markerImageSize{12, 20};
     static constexpr qreal markerSpacing = 8.0;
 
-    explicit BookmarkIndicatorsView(const TopicPtr &topic, QWidget *parent = nullptr);
+    // bookmarks: the store the markers show and change; not owned.
+    BookmarkIndicatorsView(BookmarkManager &bookmarks, const TopicPtr &topic, QWidget *parent = nullptr);
 
     const QList<BookmarkFolderPtr> &bookmarks() const { return m_bookmarks; }
     const TopicPtr &topic() const { return m_topic; }
@@ -43,6 +46,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    BookmarkManager &m_store;
     QList<BookmarkFolderPtr> m_bookmarks;
     TopicPtr m_topic;
     QPointer<QMenu> m_menuPop;

@@ -1,19 +1,25 @@
 #pragma once
 
+#include "MAIN/windows/sidebar-search/Stores.h"
+
 #include <QString>
 #include <QUrl>
 
 class QMimeData;
 
-// The edges of the canvas that reach outside the program: the clipboard, the
-// desktop's URL and folder opening, the bell, the console and the keyboard state.
-// This class is the desktop's own; each canvas is handed one when it is made, and passes
-// it on to its cards, texts and finders. Tests hand one that records what would have left
-// the program.
+// What the canvas reaches beyond its page: the program's stores (the table of contents
+// for links, the filters, the bookmarks) and the edges that reach outside the program: the
+// clipboard, the desktop's URL and folder opening, the bell, the console and the keyboard
+// state. This class is the desktop's own; each canvas is handed one when it is made, and
+// passes it on to its cards, texts and finders. Tests hand one that records what would
+// have left the program.
 class CanvasServices
 {
 public:
+    explicit CanvasServices(const Stores &stores) : m_stores(stores) {}
     virtual ~CanvasServices() = default;
+
+    const Stores &stores() const { return m_stores; }
 
     virtual void clearClipboard();
     // Takes ownership of data.
@@ -29,4 +35,7 @@ public:
     // The folder beside the source tree on the machine the program was built on, where the
     // documentation's sources are kept.
     static QString developerSourceFolderPath();
+
+private:
+    const Stores m_stores;
 };

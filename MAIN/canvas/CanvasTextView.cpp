@@ -186,7 +186,7 @@ bool CanvasTextView::loadCardContent(LoadSource source, const TopicPtr &topic, C
         std::optional<QString> caption;
         if (source == LoadSource::sidebarBookmark) {
             const TopicPtr listed = findTopicByCodeAndAnchor(topic->code(), topic->anchor(),
-                                                             TocStorage::shared().allTopics());
+                                                             m_services.stores().tableOfContents.allTopics());
             caption = Topic::containerName(listed.get()).value_or(QStringLiteral("?"));
         }
         buildPageContent(caption, topic, filterName, *text);

@@ -410,7 +410,7 @@ void CanvasVC::followLink(const QString &href, bool newTab)
     const QString fullcode = href.mid(9);
     const TabContentsPtr entry = m_host->canvasHistory().current();
     const LinkTarget target = linkTarget(fullcode, entry->groupTopic(), m_host->canvasTocTreeTopics(),
-                                         TocStorage::shared().allTopics());
+                                         m_services.stores().tableOfContents.allTopics());
     switch (target.action) {
     case LinkTarget::Action::open:
         if (newTab)

@@ -182,7 +182,7 @@ void CardVC::fillContextMenu(QMenu *menu, qsizetype characterIndex)
     connect(insertItem(menu, QStringLiteral("Reveal in Sidebar"), QStringLiteral("revealInSidebar:")),
             &QAction::triggered, this, &CardVC::revealInSidebar);
     if (m_topic && m_topic->anchor()) {
-        BookmarkManager &store = BookmarkManager::shared();
+        BookmarkManager &store = m_services.stores().bookmarks;
         QPointer<CardVC> self(this);
         QMenu *folders = BookmarkMenus::buildBookmarksMenu(
             store.rootFolder(), m_topic, store,
@@ -282,7 +282,7 @@ void CardVC::collapse()
 void CardVC::toggleBookmark(qint64 folderId)
 {
     clearTextSelection();
-    BookmarkMenus::toggleBookmark(BookmarkManager::shared(), m_topic, folderId);
+    BookmarkMenus::toggleBookmark(m_services.stores().bookmarks, m_topic, folderId);
 }
 
 void CardVC::addToNewBookmarkFolder(qint64 parentFolderId)
@@ -291,7 +291,7 @@ void CardVC::addToNewBookmarkFolder(qint64 parentFolderId)
     CanvasVC *canvas = m_view ? CanvasVC::enclosing(m_view) : nullptr;
     if (CanvasHost *host = canvas ? canvas->host() : nullptr)
         host->canvasShowBookmarksSidebar();
-    BookmarkMenus::addToNewBookmarkFolder(BookmarkManager::shared(), parentFolderId, m_topic);
+    BookmarkMenus::addToNewBookmarkFolder(m_services.stores().bookmarks, parentFolderId, m_topic);
 }
 
 void CardVC::revealInSidebar()

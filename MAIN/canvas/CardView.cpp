@@ -5,6 +5,7 @@
 #include "MAIN/canvas/CanvasAnimation.h"
 #include "MAIN/canvas/CanvasColors.h"
 #include "MAIN/canvas/CanvasHost.h"
+#include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/canvas/CanvasTextView.h"
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/CanvasVC.h"
@@ -70,8 +71,8 @@ private:
 
 } // namespace
 
-CardView::CardView(CardType type, const TopicPtr &topic, bool collapsed)
-    : m_type(type), m_topic(topic), m_collapsed(collapsed)
+CardView::CardView(BookmarkManager &bookmarks, CardType type, const TopicPtr &topic, bool collapsed)
+    : m_bookmarks(bookmarks), m_type(type), m_topic(topic), m_collapsed(collapsed)
 {
     setFocusPolicy(Qt::ClickFocus);
     setShadow(!Preferences::cardHideShadow());
@@ -86,7 +87,7 @@ CardView::~CardView()
 CardView *CardView::create(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic,
                            bool collapsed, const std::optional<QString> &filterName, qreal textWidth)
 {
-    auto *card = new CardView(type, topic, collapsed);
+    auto *card = new CardView(services.stores().bookmarks, type, topic, collapsed);
     auto *text = new CanvasTextView(services, card);
     if (textWidth > 0)
         text->resize(int(textWidth), text->height());
@@ -227,7 +228,7 @@ void CardView::setUpBookmarkIndicators()
 {
     if (!m_topic || !parentWidget())
         return;
-    auto *markers = new BookmarkIndicatorsView(m_topic, parentWidget());
+    auto *markers = new BookmarkIndicatorsView(m_bookmarks, m_topic, parentWidget());
     m_bookmarkIndicators = markers;
     markers->show();
     markers->raise();

@@ -113,7 +113,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    CardView(CardType type, const TopicPtr &topic, bool collapsed);
+    CardView(BookmarkManager &bookmarks, CardType type, const TopicPtr &topic, bool collapsed);
 
     CardCollapseBarView *makeCollapseBar(CollapseBarLocation location);
     ImageView *makeEllipsisView();
@@ -122,6 +122,7 @@ private:
     // The bars and the ellipsis follow the card's size, the markers its place.
     void placeDecorations();
 
+    BookmarkManager &m_bookmarks;
     CardType m_type;
     TopicPtr m_topic;
     bool m_collapsed = false;

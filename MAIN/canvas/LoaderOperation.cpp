@@ -1,6 +1,7 @@
 #include "MAIN/canvas/LoaderOperation.h"
 
 #include "MAIN/canvas/CanvasHost.h"
+#include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/PageFinder.h"
@@ -12,11 +13,11 @@
 
 namespace {
 
-std::optional<QString> filterName(std::optional<int> filterId)
+std::optional<QString> filterName(const FilterManager &filters, std::optional<int> filterId)
 {
     if (!filterId)
         return std::nullopt;
-    if (const TopicFilterPtr filter = FilterManager::shared().filterWithId(*filterId))
+    if (const TopicFilterPtr filter = filters.filterWithId(*filterId))
         return filter->name();
     return std::nullopt;
 }
@@ -91,7 +92,8 @@ void LoaderOperation::reloadPage(const TopicPtr &page)
         finish();
         return;
     }
-    const std::optional<QString> filter = filterName(host->canvasHistory().current()->filterId);
+    const std::optional<QString> filter =
+        filterName(m_canvas->services().stores().filters, host->canvasHistory().current()->filterId);
     if (m_requestedTopic->anchor()) {
         const TopicPtr parent = m_requestedTopic->parent();
         host->canvasSetWindowTitle(parent ? parent->name() : QStringLiteral("noname"));

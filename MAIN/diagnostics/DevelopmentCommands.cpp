@@ -10,8 +10,14 @@
 #include <QKeySequence>
 #include <QMenu>
 
-DevelopmentCommands::DevelopmentCommands(DevelopmentHost host, const DiagnosticConsole &console, QObject *parent)
-    : QObject(parent), m_host(std::move(host)), m_console(console), m_scanRunner(console), m_pageWalker(console)
+DevelopmentCommands::DevelopmentCommands(const TocStorage &tableOfContents, DevelopmentHost host,
+                                         const DiagnosticConsole &console, QObject *parent)
+    : QObject(parent),
+      m_tableOfContents(tableOfContents),
+      m_host(std::move(host)),
+      m_console(console),
+      m_scanRunner(console),
+      m_pageWalker(console)
 {
 }
 
@@ -66,8 +72,12 @@ QMenu *DevelopmentCommands::buildDevelopmentMenu(QWidget *parent)
 
 void DevelopmentCommands::startPageWalk(LoadSource source, bool includeAnchors)
 {
-    m_pageWalker.startPageWalk(source, includeAnchors, flattenTopics(TocStorage::shared().allTopics()),
-                               m_host.mainWindowCanvas);
+    m_pageWalker.startPageWalk(source, includeAnchors, everyTopic(), m_host.mainWindowCanvas);
+}
+
+TopicList DevelopmentCommands::everyTopic() const
+{
+    return flattenTopics(m_tableOfContents.allTopics());
 }
 
 void DevelopmentCommands::openEveryTopic()
@@ -113,55 +123,55 @@ void DevelopmentCommands::logStuffx()
 
 void DevelopmentCommands::logMissingExamples()
 {
-    m_scanRunner.runScanInBackground(&CardDocumentScans::scanMissingExamples);
+    m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanMissingExamples);
 }
 
 void DevelopmentCommands::logMissingLinks()
 {
-    m_scanRunner.runScanInBackground(&CardDocumentScans::scanMissingLinks);
+    m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanMissingLinks);
 }
 
 void DevelopmentCommands::logAllLinks()
 {
-    m_scanRunner.runScanInBackground(&CardDocumentScans::scanAllLinks);
+    m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanAllLinks);
 }
 
 void DevelopmentCommands::logEmptyContent()
 {
-    m_scanRunner.runScanInBackground(&CardDocumentScans::scanMissingFiles);
+    m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanMissingFiles);
 }
 
 void DevelopmentCommands::logNoCollapseMarking()
 {
-    m_scanRunner.runScanInBackground(&CardDocumentScans::scanCollapseMarkers);
+    m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanCollapseMarkers);
 }
 
 void DevelopmentCommands::logHeadWithDivider()
 {
-    m_scanRunner.runScanInBackground([](const TopicList &topics, const ScanContext &context) {
+    m_scanRunner.runScanInBackground(everyTopic(), [](const TopicList &topics, const ScanContext &context) {
         CardDocumentScans::scanDividers(topics, false, context);
     });
 }
 
 void DevelopmentCommands::logCardsWithDivider()
 {
-    m_scanRunner.runScanInBackground([](const TopicList &topics, const ScanContext &context) {
+    m_scanRunner.runScanInBackground(everyTopic(), [](const TopicList &topics, const ScanContext &context) {
         CardDocumentScans::scanDividers(topics, true, context);
     });
 }
 
 void DevelopmentCommands::logWrongParents()
 {
-    m_scanRunner.runScanInBackground(&TopicTreeChecks::checkParents);
+    m_scanRunner.runScanInBackground(everyTopic(), &TopicTreeChecks::checkParents);
 }
 
 void DevelopmentCommands::logCountLeafs()
 {
-    m_scanRunner.runScanInBackground(&TopicTreeChecks::countLeaves);
+    m_scanRunner.runScanInBackground(everyTopic(), &TopicTreeChecks::countLeaves);
 }
 
 void DevelopmentCommands::historySummary()
 {
     m_console.print(QStringLiteral("Started creating history summary..."));
-    m_scanRunner.runScanInBackground(&HistorySummary::printHistorySummary);
+    m_scanRunner.runScanInBackground(everyTopic(), &HistorySummary::printHistorySummary);
 }

@@ -11,6 +11,7 @@
 
 class QMenu;
 class QWidget;
+class TocStorage;
 
 // What the development commands need of the program's windows; the application delegate
 // fills it in. Either member may be empty.
@@ -31,9 +32,10 @@ class DevelopmentCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit DevelopmentCommands(DevelopmentHost host,
-                                 const DiagnosticConsole &console = DiagnosticConsole::standardOutput(),
-                                 QObject *parent = nullptr);
+    // tableOfContents: what the walks and scans go through; not owned.
+    DevelopmentCommands(const TocStorage &tableOfContents, DevelopmentHost host,
+                        const DiagnosticConsole &console = DiagnosticConsole::standardOutput(),
+                        QObject *parent = nullptr);
     ~DevelopmentCommands() override;
 
     // The "Development" menu with its 14 commands and 4 separators, owned by parent.
@@ -66,7 +68,10 @@ public:
 
 private:
     void startPageWalk(LoadSource source, bool includeAnchors);
+    // Every topic of the table of contents, the subtopics after their parents.
+    TopicList everyTopic() const;
 
+    const TocStorage &m_tableOfContents;
     DevelopmentHost m_host;
     const DiagnosticConsole &m_console;
     ScanRunner m_scanRunner;

@@ -2,7 +2,6 @@
 
 #include "MAIN/diagnostics/DocumentLabel.h"
 #include "MAIN/diagnostics/MainThreadBridge.h"
-#include "MAIN/model/TocStorage.h"
 
 #include <QThread>
 
@@ -21,11 +20,6 @@ ScanRunner::~ScanRunner()
     m_cancelled->store(true);
     m_bridge->close();
     m_pool.waitForDone();
-}
-
-void ScanRunner::runScanInBackground(Scan scan)
-{
-    runScanInBackground(flattenTopics(TocStorage::shared().allTopics()), std::move(scan));
 }
 
 void ScanRunner::runScanInBackground(const TopicList &topics, Scan scan)

@@ -32,8 +32,7 @@ public:
     ScanRunner(const ScanRunner &) = delete;
     ScanRunner &operator=(const ScanRunner &) = delete;
 
-    // Over every topic of the table of contents.
-    void runScanInBackground(Scan scan);
+    // Runs the scan over these topics on a thread of the runner's pool.
     void runScanInBackground(const TopicList &topics, Scan scan);
 
     const DiagnosticConsole &console() const { return m_console; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicIndex.h"
 #include "MAIN/model/TopicTree.h"
 
@@ -122,12 +121,6 @@ template <class FolderPtr>
 TopicList bookmarkTopicTree(const QList<FolderPtr> &folders, const TopicList &tableOfContents)
 {
     return bookmarkTopicTree(folders, TopicIndex(tableOfContents));
-}
-
-template <class FolderPtr>
-TopicList bookmarkTopicTree(const QList<FolderPtr> &folders)
-{
-    return bookmarkTopicTree(folders, TocStorage::shared().topicIndex());
 }
 
 // The folder of a node of the bookmark tree: the one whose id is the node's code read as a

@@ -1,6 +1,5 @@
 #include "MAIN/model/FilterManager.h"
 
-#include "MAIN/model/ApplicationSupport.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/services/UserFile.h"
 
@@ -11,8 +10,6 @@
 #include <cstdio>
 
 namespace {
-
-bool newVersionAtLaunch = false;
 
 const QString filtersFileName = QStringLiteral("filters.json");
 
@@ -43,17 +40,6 @@ QString FilterManager::Error::description() const
     return QString();
 }
 
-void FilterManager::setIsNewVersion(bool isNewVersion)
-{
-    newVersionAtLaunch = isNewVersion;
-}
-
-FilterManager &FilterManager::shared()
-{
-    static FilterManager manager(applicationSupportDirectory(), newVersionAtLaunch);
-    return manager;
-}
-
 FilterManager::FilterManager(const std::optional<QString> &folder, bool isNewVersion)
     : m_folder(folder), m_isNewVersion(isNewVersion), m_filters(builtInFilters())
 {
@@ -71,6 +57,12 @@ FilterManager::FilterManager(const std::optional<QString> &folder, bool isNewVer
     m_filters = builtInFilters();
     if (const std::optional<QString> error = saveFilters())
         std::printf("Could not write %s: %s\n", qPrintable(filtersFileName), qPrintable(*error));
+}
+
+void FilterManager::setIsNewVersion(bool isNewVersion)
+{
+    m_isNewVersion = isNewVersion;
+    ensureYearFilters();
 }
 
 std::optional<QString> FilterManager::filePath() const

@@ -9,7 +9,7 @@
 
 enum class FilterOperation { add, update, delete_ };
 
-// The shared store of the user's topic filters, in menu order, kept in "filters.json" in
+// The store of the user's topic filters, in menu order, kept in "filters.json" in
 // the Application Support folder. Every change is written at once and announced with
 // "FilterManagerUpdateNotification" (object: the filter; userInfo: "activate",
 // "filterToActivate" (a TopicFilterPtr, or an invalid QVariant for none) and "operation"
@@ -31,13 +31,12 @@ public:
 
     static constexpr const char *updateNotification = "FilterManagerUpdateNotification";
 
-    // Whether this run is the first of a new version (the built-in filters are then put back
-    // where missing); set at launch, before the first use of shared().
-    static void setIsNewVersion(bool isNewVersion);
-    static FilterManager &shared();
-
     // A store of the filters in folder (none: no folder, the store works in memory).
     FilterManager(const std::optional<QString> &folder, bool isNewVersion);
+
+    // Whether this run is the first of a new version: the built-in filters are then put
+    // back where missing. Known at launch, after the store is made.
+    void setIsNewVersion(bool isNewVersion);
 
     const QList<TopicFilterPtr> &filters() const { return m_filters; }
     // The first filter with that id, or none.

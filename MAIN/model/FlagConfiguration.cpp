@@ -75,11 +75,6 @@ QString readVersion(const QVariantMap &dictionary, const QString &key)
 
 } // namespace
 
-FlagConfiguration FlagConfiguration::fromDictionary(const std::optional<QVariantMap> &dictionary)
-{
-    return dictionary ? fromDictionary(*dictionary) : defaultFlagConfiguration();
-}
-
 FlagConfiguration FlagConfiguration::fromDictionary(const QVariantMap &dictionary)
 {
     FlagConfiguration configuration;
@@ -125,11 +120,5 @@ FlagConfiguration FlagConfiguration::defaultConfiguration(const KnownVersions &k
     configuration.version_iOS = latest(Platform::iOS);
     configuration.version_watchOS = latest(Platform::watchOS);
     configuration.version_tvOS = latest(Platform::tvOS);
-    return configuration;
-}
-
-const FlagConfiguration &defaultFlagConfiguration()
-{
-    static const FlagConfiguration configuration = FlagConfiguration::defaultConfiguration(knownVersions());
     return configuration;
 }

@@ -38,9 +38,8 @@ struct FlagConfiguration
     ComparisonOperator operatorFor(Platform platform) const;
     QString versionFor(Platform platform) const;
 
-    // No dictionary: the default configuration. A dictionary is read key by key; a missing
-    // or mistyped entry reads as off, ignore or the empty text, never as a failure.
-    static FlagConfiguration fromDictionary(const std::optional<QVariantMap> &dictionary);
+    // Read key by key; a missing or mistyped entry reads as off, ignore or the empty text,
+    // never as a failure.
     static FlagConfiguration fromDictionary(const QVariantMap &dictionary);
     // All nine keys, operators as raw values.
     QVariantMap dictionaryRepresentation() const;
@@ -48,6 +47,3 @@ struct FlagConfiguration
     // Flags off, greater_or_equal everywhere, and the highest known version of each platform.
     static FlagConfiguration defaultConfiguration(const KnownVersions &known);
 };
-
-// The default configuration for the shared table of contents, made once.
-const FlagConfiguration &defaultFlagConfiguration();

@@ -8,6 +8,3 @@
 // For each of the four platforms (all present), the distinct introduced versions that the
 // table of contents holds, lowest first.
 using KnownVersions = QMap<Platform, QStringList>;
-
-// Those of the shared table of contents, computed once on first use.
-const KnownVersions &knownVersions();

@@ -233,13 +233,24 @@ void sortTree(Topic &root)
         sortTree(*topic);
 }
 
-TocStorage &TocStorage::shared()
+TocStorage::TocStorage()
 {
-    static TocStorage storage;
-    return storage;
+    read();
 }
 
-TocStorage::TocStorage()
+TocStorage::TocStorage(InBackground)
+{
+    m_reader = std::jthread([this] { read(); });
+}
+
+std::unique_ptr<TocStorage> TocStorage::readInBackground()
+{
+    return std::unique_ptr<TocStorage>(new TocStorage(InBackground()));
+}
+
+TocStorage::~TocStorage() = default;
+
+void TocStorage::read()
 {
     QList<QPair<QString, AppendixSections>> appendices;
     for (const QString &path : appendixPaths())
@@ -260,10 +271,17 @@ TocStorage::TocStorage()
         inheritLocations(pruned);
         *list = std::move(pruned);
     }
-    m_topicIndex = TopicIndex(allTopics());
+    m_topicIndex = TopicIndex(joinedLists());
+    m_read.count_down();
 }
 
 TopicList TocStorage::allTopics() const
+{
+    m_read.wait();
+    return joinedLists();
+}
+
+TopicList TocStorage::joinedLists() const
 {
     return m_tocProtocols + m_tocScenes + m_tocShapes + m_tocViews + m_tocStructs + m_tocWrappers + m_tocStyles
         + m_tocEnvValues;
@@ -271,6 +289,7 @@ TopicList TocStorage::allTopics() const
 
 TopicList TocStorage::topicsWithoutEnvValues() const
 {
+    m_read.wait();
     return m_tocProtocols + m_tocShapes + m_tocViews + m_tocStructs + m_tocScenes + m_tocWrappers + m_tocStyles;
 }
 
@@ -471,9 +490,4 @@ const QStringList &TocStorage::appendixPaths()
         QStringLiteral("protocols/ReferenceFileDocument"),
     };
     return paths;
-}
-
-const KnownVersions &knownVersions()
-{
-    return TocStorage::shared().knownVersions();
 }

@@ -7,31 +7,40 @@
 #include <QPair>
 #include <QStringList>
 
+#include <latch>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 // The table of contents: eight trees of topics read from DOCS/TOC/<list>.toc, sorted, with
 // the entries of the appendix files DOCS/TOPICS/<path>/__appendix.toc inserted, entries that
 // are not ready to be shown dropped and missing locations filled in. Built once; afterwards
-// only the topics' own state (expanded and the like) changes.
+// only the topics' own state (expanded and the like) changes. The accessors wait while a
+// read started by readInBackground() is still running.
 class TocStorage
 {
 public:
     // One appendix file: its sections in file order, each a name and its sorted topics.
     using AppendixSections = QList<QPair<QString, TopicList>>;
 
-    // The program's store, built on first use.
-    static TocStorage &shared();
     // A store built at once from the DOCS folder of the resource root (trestle::resourceRoot).
     TocStorage();
+    // A store read from the resource root on another thread, started now, so the read
+    // overlaps whatever the caller does next.
+    static std::unique_ptr<TocStorage> readInBackground();
+    ~TocStorage();
 
-    const TopicList &tocProtocols() const { return m_tocProtocols; }
-    const TopicList &tocShapes() const { return m_tocShapes; }
-    const TopicList &tocViews() const { return m_tocViews; }
-    const TopicList &tocStructs() const { return m_tocStructs; }
-    const TopicList &tocScenes() const { return m_tocScenes; }
-    const TopicList &tocWrappers() const { return m_tocWrappers; }
-    const TopicList &tocStyles() const { return m_tocStyles; }
-    const TopicList &tocEnvValues() const { return m_tocEnvValues; }
+    TocStorage(const TocStorage &) = delete;
+    TocStorage &operator=(const TocStorage &) = delete;
+
+    const TopicList &tocProtocols() const { return whenRead(m_tocProtocols); }
+    const TopicList &tocShapes() const { return whenRead(m_tocShapes); }
+    const TopicList &tocViews() const { return whenRead(m_tocViews); }
+    const TopicList &tocStructs() const { return whenRead(m_tocStructs); }
+    const TopicList &tocScenes() const { return whenRead(m_tocScenes); }
+    const TopicList &tocWrappers() const { return whenRead(m_tocWrappers); }
+    const TopicList &tocStyles() const { return whenRead(m_tocStyles); }
+    const TopicList &tocEnvValues() const { return whenRead(m_tocEnvValues); }
 
     // The eight lists joined: protocols, scenes, shapes, views, structs, wrappers, styles,
     // environment values. The order decides which of two equal codes a lookup finds.
@@ -40,7 +49,11 @@ public:
     TopicList topicsWithoutEnvValues() const;
     // allTopics() by code and anchor, built with the store (on the thread that reads it, not
     // on the one that opens the first window).
-    const TopicIndex &topicIndex() const { return m_topicIndex; }
+    const TopicIndex &topicIndex() const
+    {
+        m_read.wait();
+        return m_topicIndex;
+    }
 
     // Computed on first use from this store.
     const KnownVersions &knownVersions() const;
@@ -60,6 +73,19 @@ public:
     static const QStringList &appendixPaths();
 
 private:
+    struct InBackground
+    {
+    };
+    explicit TocStorage(InBackground);
+    void read();
+    TopicList joinedLists() const;
+    // The list, once the read has ended.
+    const TopicList &whenRead(const TopicList &list) const
+    {
+        m_read.wait();
+        return list;
+    }
+
     TopicList m_roots;
     TopicList m_tocProtocols;
     TopicList m_tocShapes;
@@ -72,6 +98,10 @@ private:
     TopicIndex m_topicIndex{TopicList()};
     mutable std::once_flag m_knownVersionsOnce;
     mutable KnownVersions m_knownVersions;
+    // Counted down once the lists are read.
+    std::latch m_read{1};
+    // Last: a read still running ends before what it writes goes.
+    std::jthread m_reader;
 };
 
 // Leading spaces and tabs, each counting one.

@@ -11,6 +11,7 @@
 #include "MAIN/canvas/CardVC.h"
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/preferences/settings/UserDefaults.h"
+#include "MAIN/windows/sidebar-search/tests/TestStores.h"
 
 #include "Trestle/Bundle.h"
 
@@ -117,7 +118,9 @@ struct BenchCanvas
     UserDefaults defaults;
     TopicPtr page;
     QuietCanvasHost host;
-    CanvasServices services;
+    // Read before the page's files are written: the page is made by hand and needs none.
+    TestStores stores{root.path()};
+    CanvasServices services{stores.stores()};
     CanvasVC canvas{services};
 };
 

@@ -28,7 +28,8 @@ const TopicList &tableOfContents()
 {
     static const TopicList topics = [] {
         trestle::setResourceRoot(QStringLiteral(QM_SOURCE_ROOT));
-        TopicList all = TocStorage::shared().allTopics();
+        static const TocStorage storage;
+        TopicList all = storage.allTopics();
         return linkParents(all);
     }();
     return topics;

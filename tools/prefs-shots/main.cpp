@@ -2,6 +2,7 @@
 // while it listens for a key, and of the filter editor, into OUTDIR. Runs on any display (offscreen too);
 // the settings it shows are those of the user's settings file, read-only.
 #include "MAIN/model/FilterManager.h"
+#include "MAIN/model/TocStorage.h"
 #include "MAIN/preferences/filter-editor/FilterViewController.h"
 #include "MAIN/preferences/shortcuts/KeyboardSetup.h"
 #include "MAIN/preferences/panes/PrefShortcutsController.h"
@@ -37,7 +38,9 @@ int main(int argc, char **argv)
     QMenu fixed;
     fixed.addAction(QStringLiteral("Save"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     setup.addMenuRoot(&fixed);
-    PreferencesWindow *window = PreferencesWindow::createWithPanes(setup, PreferencePaneActions{});
+    const TocStorage tableOfContents;
+    PreferencesWindow *window =
+        PreferencesWindow::createWithPanes(setup, tableOfContents.knownVersions(), PreferencePaneActions{});
     window->show();
     QApplication::setActiveWindow(window);
 
@@ -64,7 +67,7 @@ int main(int argc, char **argv)
 
     // The filter editor over a store of its own, editing a copy of a built-in filter.
     FilterManager store(std::nullopt, false);
-    FilterViewController sheet(store, knownVersions());
+    FilterViewController sheet(store, tableOfContents.knownVersions());
     sheet.configure(store.filters().value(3) ? store.filters()[3]->copy() : nullptr);
     sheet.show();
     QApplication::processEvents();

@@ -21,6 +21,7 @@
 #include "MAIN/windows/services/OperationQueue.h"
 #include "MAIN/windows/sidebar-search-ui/SidebarExtensions.h"
 #include "MAIN/windows/sidebar-search-ui/SuggestionsWC.h"
+#include "MAIN/windows/sidebar-search/tests/TestStores.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/state/TextSizeRelayouts.h"
@@ -46,24 +47,24 @@
 
 namespace {
 
-// A delegate with fresh settings and a tab service of its own with no windows; launch
-// already over. Windows open with the parts given and the delegate's menus.
+// A delegate with stores of its own, fresh settings and a tab service of its own with no
+// windows; launch already over. Windows open with the parts made over the stores (by
+// default none but the desktop's canvas services) and the delegate's menus.
 class DelegateFixture
 {
 public:
-    explicit DelegateFixture(WindowParts parts = {}, AppDelegate::Extensions extensions = {})
+    using PartsMaker = std::function<WindowParts(const Stores &)>;
+
+    explicit DelegateFixture(const PartsMaker &makeParts = {}, AppDelegate::Extensions extensions = {})
     {
-        static const bool rooted = [] {
-            trestle::setResourceRoot(QStringLiteral(QM_APPDELEGATE_FIXTURES));
-            return true;
-        }();
-        (void)rooted;
         m_defaults = std::make_unique<UserDefaults>(m_folder.filePath(QStringLiteral("settings.json")));
         Preferences::setDefaults(m_defaults.get());
-        const auto shared = std::make_shared<WindowParts>(std::move(parts));
+        const auto shared = std::make_shared<WindowParts>(makeParts ? makeParts(stores.stores()) : WindowParts());
+        if (!shared->canvasServices)
+            shared->canvasServices = std::make_shared<CanvasServices>(stores.stores());
         tabs = std::make_unique<TabService>(shared);
         shortcuts = std::make_unique<KeyboardSetup>(ShortcutSettings::storage());
-        delegate = std::make_unique<AppDelegate>(*tabs, *shortcuts, std::move(extensions));
+        delegate = std::make_unique<AppDelegate>(stores.stores(), *tabs, *shortcuts, std::move(extensions));
         delegate->addWindowParts(*shared);
         tabs->setBooting(false);
     }
@@ -85,6 +86,7 @@ public:
         QApplication::processEvents();
     }
 
+    TestStores stores{QStringLiteral(QM_APPDELEGATE_FIXTURES)};
     std::unique_ptr<TabService> tabs;
     std::unique_ptr<KeyboardSetup> shortcuts;
     std::unique_ptr<AppDelegate> delegate;
@@ -422,7 +424,7 @@ TEST(AppDelegate, developmentMenuOnlyWhenTheSettingsAllowIt)
             EXPECT_NE(menu->title(), QStringLiteral("Development"));
         EXPECT_EQ(app.delegate->developmentCommands(), nullptr);
     }
-    DelegateFixture app(SidebarExtensions::windowParts()); // the program's suggestion list
+    DelegateFixture app(&SidebarExtensions::windowParts); // the program's suggestion list
     Preferences::defaults().setObject(QStringLiteral("DevelopmentMenuEnabled"), true);
     app.delegate->applicationWillFinishLaunching();
     const QMenu *development = app.delegate->mainMenu().menus().last();
@@ -472,7 +474,7 @@ TEST(AppDelegate, findCommandsAndTheCollapsedCardsChoiceReachTheWindowsPage)
     EXPECT_TRUE(canvas->isFindBarVisible());
 
     // Changing the choice in the General pane closes the find bar of every window.
-    PrefGeneralController pane(app.delegate->commands().paneActions());
+    PrefGeneralController pane(app.stores.tableOfContents().knownVersions(), app.delegate->commands().paneActions());
     pane.checkboxExcludeCollapsed()->click();
     EXPECT_TRUE(Preferences::excludeCollapsedCardsFromFind());
     EXPECT_FALSE(canvas->isFindBarVisible());

@@ -15,6 +15,7 @@
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/windows/services/OperationQueue.h"
+#include "MAIN/windows/sidebar-search/tests/TestStores.h"
 
 #include "Trestle/Bundle.h"
 
@@ -80,8 +81,8 @@ int main(int argc, char **argv)
     copyTree(documents.exists(QStringLiteral("Assets/images")) ? documents.absoluteFilePath(QStringLiteral("Assets"))
                                                                : QStringLiteral(QUILLMARK_ASSETS),
              root.filePath(QStringLiteral("Assets")));
-    trestle::setResourceRoot(root.path());
-    const TopicPtr topic = findTopicByFullcode(arguments.at(2), TocStorage::shared().allTopics());
+    const TestStores stores(root.path());
+    const TopicPtr topic = findTopicByFullcode(arguments.at(2), stores.tableOfContents().allTopics());
     if (!topic) {
         std::fprintf(stderr, "no topic %s\n", qPrintable(arguments.at(2)));
         return 1;
@@ -90,7 +91,7 @@ int main(int argc, char **argv)
     const int height = arguments.size() > 5 ? arguments.at(5).toInt() : 1100;
 
     QuietCanvasHost host;
-    CanvasServices services;
+    CanvasServices services(stores.stores());
     CanvasVC canvas(services);
     canvas.setHost(&host);
     canvas.setUpScrollView();

@@ -7,6 +7,7 @@
 #include "MAIN/model/Topic.h"
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/preferences/settings/UserDefaults.h"
+#include "MAIN/windows/sidebar-search/tests/TestStores.h"
 #include "MAIN/windows/state/History.h"
 
 #include "Trestle/AssetCatalog.h"
@@ -55,6 +56,8 @@ inline TopicPtr makeTopic(const QString &name, const QString &code,
 class FakeCanvasServices : public CanvasServices
 {
 public:
+    using CanvasServices::CanvasServices;
+
     void clearClipboard() override { clipboard.reset(); }
     void setClipboard(QMimeData *data) override { clipboard.reset(data); }
     void setPrimarySelection(QMimeData *data) override { primarySelection.reset(data); }
@@ -195,7 +198,8 @@ protected:
 
     QTemporaryDir settingsFolder;
     std::unique_ptr<UserDefaults> defaults;
-    FakeCanvasServices services;
+    TestStores stores{QStringLiteral(CANVAS_FIXTURES)};
+    FakeCanvasServices services{stores.stores()};
 };
 
 // A canvas in a widget of the given size, set up as a tab would set it up, reaching the

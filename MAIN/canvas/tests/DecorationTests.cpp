@@ -310,7 +310,7 @@ TEST_F(DecorationTest, DecorationsAreMadeOncePerCard)
 
 TEST_F(DecorationTest, BookmarkMarkersShowTheFoldersThatHoldTheTopic)
 {
-    BookmarkManager &store = BookmarkManager::shared();
+    BookmarkManager &store = stores.bookmarks();
     const QString fullcode = QStringLiteral("Finder/alpha");
     store.addFolder(std::make_shared<BookmarkFolder>(70, QStringLiteral("Work"), BookmarkFolder::Color::red,
                                                      QStringList{fullcode}),

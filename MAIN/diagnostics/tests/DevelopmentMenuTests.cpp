@@ -12,7 +12,9 @@
 
 TEST(DevelopmentMenu, FourteenCommandsInFourGroups)
 {
-    DevelopmentCommands commands({});
+    const FixtureDocs docs;
+    const TocStorage tableOfContents;
+    DevelopmentCommands commands(tableOfContents, {});
     std::unique_ptr<QMenu> menu(commands.buildDevelopmentMenu());
     EXPECT_EQ(menu->title(), "Development");
     QStringList titles;
@@ -34,8 +36,9 @@ TEST(DevelopmentMenu, FourteenCommandsInFourGroups)
 TEST(DevelopmentMenu, ItemsRunTheirCommandsOverTheTableOfContents)
 {
     FixtureDocs docs;
+    const TocStorage tableOfContents;
     CapturedConsole output;
-    DevelopmentCommands commands({}, output.console());
+    DevelopmentCommands commands(tableOfContents, {}, output.console());
     std::unique_ptr<QMenu> menu(commands.buildDevelopmentMenu());
     auto item = [&](const QString &title) {
         for (QAction *action : menu->actions())
@@ -88,7 +91,9 @@ TEST(DevelopmentMenu, ScrollDemoStartsAndStopsTheSuggestionList)
             return {};
         return [&](bool running) { switched << running; };
     };
-    DevelopmentCommands commands(host);
+    const FixtureDocs docs;
+    const TocStorage tableOfContents;
+    DevelopmentCommands commands(tableOfContents, host);
 
     commands.doScrollDemo();
     EXPECT_FALSE(commands.isScrollDemoRunning()) << "no suggestion list, no demo";

@@ -202,6 +202,8 @@ TEST_F(FilterManagerTest, NewVersionPutsMissingBuiltInsBack)
     writeFile("[]");
     FilterManager sameVersion(m_dir.path(), false);
     EXPECT_TRUE(sameVersion.filters().isEmpty());
+    sameVersion.setIsNewVersion(true); // as at launch: the store is made before the version is known
+    EXPECT_EQ(ids(sameVersion), QList<qint64>({1, 2, 3, 4}));
 
     FilterManager newVersion(m_dir.path(), true);
     EXPECT_EQ(ids(newVersion), QList<qint64>({1, 2, 3, 4}));

@@ -242,6 +242,17 @@ TEST(TocStorage, JoinedListsAndKnownVersions)
     EXPECT_EQ(&store.knownVersions(), &known);
 }
 
+TEST(TocStorage, AStoreReadInTheBackgroundAnswersOnlyOnceItIsRead)
+{
+    const TocStorage &atOnce = fixtureStore();
+    const ScopedResourceRoot root(QStringLiteral(QM_MODEL_FIXTURES));
+    const std::unique_ptr<TocStorage> store = TocStorage::readInBackground();
+    // Each answer waits for the read: none comes from lists still being filled.
+    EXPECT_EQ(outline(store->tocViews()), outline(atOnce.tocViews()));
+    EXPECT_EQ(names(store->allTopics()), names(atOnce.allTopics()));
+    EXPECT_TRUE(store->topicIndex().find(QStringLiteral("Text"), std::nullopt));
+}
+
 TEST(TocStorage, AppendixSections)
 {
     const ScopedResourceRoot root(QStringLiteral(QM_MODEL_FIXTURES));

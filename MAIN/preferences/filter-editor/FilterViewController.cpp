@@ -36,11 +36,6 @@ TopicFilterPtr newFilter()
 
 } // namespace
 
-FilterViewController::FilterViewController(QWidget *parent)
-    : FilterViewController(FilterManager::shared(), knownVersions(), parent)
-{
-}
-
 FilterViewController::FilterViewController(FilterManager &store, const KnownVersions &versions, QWidget *parent)
     : QDialog(parent), m_store(store), m_versions(versions), m_topicFilter(newFilter())
 {

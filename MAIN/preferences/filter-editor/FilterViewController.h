@@ -22,8 +22,6 @@ class FilterViewController : public QDialog, public FilterConditionTableViewCell
     Q_OBJECT
 
 public:
-    // The store and version lists default to the shared ones.
-    explicit FilterViewController(QWidget *parent = nullptr);
     FilterViewController(FilterManager &store, const KnownVersions &versions, QWidget *parent = nullptr);
 
     // A copy of a stored filter to edit, or none for a new filter.

@@ -82,11 +82,6 @@ void setVersion(FlagConfiguration &configuration, Platform platform, const QStri
 
 } // namespace
 
-PrefGeneralController::PrefGeneralController(PreferencePaneActions actions, QWidget *parent)
-    : PrefGeneralController(knownVersions(), std::move(actions), parent)
-{
-}
-
 PrefGeneralController::PrefGeneralController(const KnownVersions &versions, PreferencePaneActions actions,
                                              QWidget *parent)
     : QWidget(parent), m_actions(std::move(actions)), m_versions(versions)
@@ -226,7 +221,7 @@ void PrefGeneralController::updateControls()
     m_copyAsRich->setChecked(rich);
     m_copyAsPlain->setChecked(!rich);
 
-    const FlagConfiguration flags = Preferences::flagConfiguration();
+    const FlagConfiguration flags = Preferences::flagConfiguration([this] { return m_versions; });
     m_showFlag->setChecked(flags.show);
     for (Platform platform : platformOrder) {
         QComboBox *operators = operatorPopup(platform);

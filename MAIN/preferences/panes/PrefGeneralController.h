@@ -20,8 +20,7 @@ class PrefGeneralController : public QWidget
     Q_OBJECT
 
 public:
-    // The version lists the pop-ups offer; by default those of the table of contents.
-    explicit PrefGeneralController(PreferencePaneActions actions = {}, QWidget *parent = nullptr);
+    // versions: the version lists the pop-ups offer.
     PrefGeneralController(const KnownVersions &versions, PreferencePaneActions actions = {},
                           QWidget *parent = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MAIN/model/KnownVersions.h"
+
 #include <QWidget>
 
 class KeyboardSetup;
@@ -17,9 +19,10 @@ class PreferencesWindow : public QWidget
 public:
     explicit PreferencesWindow(QWidget *parent = nullptr);
     // The window with its four panes: General, Appearance, Menu Bar and Shortcuts; the
-    // actions are what the panes ask of the open windows after a change.
-    static PreferencesWindow *createWithPanes(KeyboardSetup &setup, const PreferencePaneActions &actions,
-                                              QWidget *parent = nullptr);
+    // actions are what the panes ask of the open windows after a change, the versions those
+    // the General pane's flag settings offer.
+    static PreferencesWindow *createWithPanes(KeyboardSetup &setup, const KnownVersions &versions,
+                                              const PreferencePaneActions &actions, QWidget *parent = nullptr);
 
     // True while a shortcut capture field of this window listens for a key; no menu
     // shortcut acts then.

@@ -217,11 +217,14 @@ bool Preferences::setMenuBarPopoverDisabled(bool value)
     return saved;
 }
 
-FlagConfiguration Preferences::flagConfiguration()
+FlagConfiguration Preferences::flagConfiguration(const std::function<KnownVersions()> &knownVersions)
 {
-    if (!state().flagConfiguration)
-        state().flagConfiguration =
-            FlagConfiguration::fromDictionary(defaults().dictionaryForKey(QString::fromLatin1(SettingsKey::flagConfiguration)));
+    if (!state().flagConfiguration) {
+        const std::optional<QVariantMap> stored =
+            defaults().dictionaryForKey(QString::fromLatin1(SettingsKey::flagConfiguration));
+        state().flagConfiguration = stored ? FlagConfiguration::fromDictionary(*stored)
+                                           : FlagConfiguration::defaultConfiguration(knownVersions());
+    }
     return *state().flagConfiguration;
 }
 
@@ -329,11 +332,11 @@ bool Preferences::setMenuBarPopoverNavigateBehavior(int index)
     return defaults().setObject(QString::fromLatin1(SettingsKey::menuBarPopoverNavigateBehavior), index + 1);
 }
 
-TopicFilterPtr Preferences::menuBarPopoverFilter()
+TopicFilterPtr Preferences::menuBarPopoverFilter(const FilterManager &filters)
 {
     if (!state().menuBarPopoverFilter) {
         const std::optional<qint64> id = integerValue(defaults().object(QString::fromLatin1(SettingsKey::menuBarPopoverFilterId)));
-        state().menuBarPopoverFilter = id ? FilterManager::shared().filterWithId(*id) : nullptr;
+        state().menuBarPopoverFilter = id ? filters.filterWithId(*id) : nullptr;
     }
     return *state().menuBarPopoverFilter;
 }

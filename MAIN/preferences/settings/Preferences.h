@@ -9,7 +9,10 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class FilterManager;
 
 // The settings keys. Those without a Preferences property are read and written directly
 // through UserDefaults by their one user.
@@ -102,8 +105,9 @@ public:
     static bool dontAskConfirmationToReopenTabs();
     static bool inverseCopyBehavior();
     static bool setInverseCopyBehavior(bool value);
-    // No stored dictionary: defaultFlagConfiguration().
-    static FlagConfiguration flagConfiguration();
+    // No stored dictionary: the default configuration for the versions knownVersions gives
+    // (asked only then).
+    static FlagConfiguration flagConfiguration(const std::function<KnownVersions()> &knownVersions);
     static bool setFlagConfiguration(const FlagConfiguration &value);
     static bool liveExamplesOff();
     static bool setLiveExamplesOff(bool value);
@@ -139,9 +143,9 @@ public:
     static int menuBarPopoverNavigateBehavior();
     static bool setMenuBarPopoverNavigateBehavior(int index);
 
-    // The filter of the menu-bar popover, stored as its id: the first filter of the shared
-    // filter store with that id; none when unset or when no filter has it.
-    static TopicFilterPtr menuBarPopoverFilter();
+    // The filter of the menu-bar popover, stored as its id: the first filter of the filter
+    // store with that id; none when unset or when no filter has it.
+    static TopicFilterPtr menuBarPopoverFilter(const FilterManager &filters);
     static bool setMenuBarPopoverFilter(const TopicFilterPtr &filter);
 
     // The key and IV of enciphered card documents; the built-in pair unless both are stored

@@ -1,6 +1,7 @@
 #include "MAIN/windows/main-window/FilterMenu.h"
 
 #include "MAIN/model/FilterManager.h"
+#include "MAIN/model/TocStorage.h"
 #include "MAIN/preferences/filter-editor/FilterViewController.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
@@ -63,9 +64,10 @@ void FilterMenu::buildFilterMenu(MainViewController *controller, QMenu *menu)
     menu->setFont(font);
     menu->setMinimumWidth(200);
 
-    const QList<TopicFilterPtr> &filters = FilterManager::shared().filters();
+    const FilterManager &store = controller->stores().filters;
+    const QList<TopicFilterPtr> &filters = store.filters();
     const std::optional<int> active = tabFilterId(controller);
-    const bool hasActive = active && FilterManager::shared().filterWithId(*active);
+    const bool hasActive = active && store.filterWithId(*active);
     QPointer<MainViewController> guard(controller);
 
     QAction *none = menu->addAction(QStringLiteral("No Filters"));
@@ -144,8 +146,9 @@ void FilterMenu::presentSheet(MainViewController *controller, bool editActive)
         return;
     }
     const std::optional<int> active = tabFilterId(controller);
-    const TopicFilterPtr filter = editActive && active ? FilterManager::shared().filterWithId(*active) : nullptr;
-    auto *sheet = new FilterViewController(controller);
+    const Stores &stores = controller->stores();
+    const TopicFilterPtr filter = editActive && active ? stores.filters.filterWithId(*active) : nullptr;
+    auto *sheet = new FilterViewController(stores.filters, stores.tableOfContents.knownVersions(), controller);
     sheet->setWindowFlag(Qt::Sheet);
     sheet->setWindowModality(Qt::WindowModal);
     sheet->configure(filter ? filter->copy() : nullptr);

@@ -1,5 +1,6 @@
 #include "MAIN/windows/main-window/MainViewController.h"
 
+#include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/CardView.h"
@@ -36,6 +37,7 @@
 MainViewController::MainViewController(BookmarkHooks hooks, CanvasServices &canvasServices, QWidget *parent)
     : QWidget(parent)
     , m_hooks(std::move(hooks))
+    , m_stores(canvasServices.stores())
 {
     setObjectName(QStringLiteral("MainViewController"));
     m_canvasViewController = new CanvasVC(canvasServices, this);
@@ -74,7 +76,7 @@ void MainViewController::buildView()
         makeBookmarkModel = [this](TopicOutlineModel::ChildrenSource children) {
             return m_hooks.makeBookmarkModel(std::move(children), this);
         };
-    TopicList all = TocStorage::shared().allTopics();
+    TopicList all = m_stores.tableOfContents.allTopics();
     m_sidebar = new SidebarController(linkParents(all), m_sidebarTabView, makeBookmarkModel, this);
     m_sidebarTabView->addWidget(m_sidebar->tocTreeView());
     m_sidebarTabView->addWidget(m_sidebar->bookmarkTreeView());
@@ -334,7 +336,7 @@ void MainViewController::sidebarClicked(SidebarOutlineView *outline, TopicPtr to
         return;
     }
     TabService *service = tabService();
-    const TopicPtr found = topicForFullcode(topic->fullcode(), true, TocStorage::shared().allTopics());
+    const TopicPtr found = topicForFullcode(topic->fullcode(), true, m_stores.tableOfContents.allTopics());
     if (found && service)
         Loader::openInNewTab(*service, source, found, std::nullopt);
 }
@@ -389,7 +391,7 @@ void MainViewController::updateFilterToolbarItem()
 TopicFilterPtr MainViewController::tabFilter() const
 {
     const TabContentsPtr entry = m_history.currentIfAny();
-    return entry && entry->filterId ? FilterManager::shared().filterWithId(*entry->filterId) : nullptr;
+    return entry && entry->filterId ? m_stores.filters.filterWithId(*entry->filterId) : nullptr;
 }
 
 void MainViewController::rebuildSidebarTopics()
@@ -397,7 +399,7 @@ void MainViewController::rebuildSidebarTopics()
     std::optional<TopicList> bookmarkTree;
     if (m_hooks.bookmarkTree)
         bookmarkTree = deepCopyTopics(m_hooks.bookmarkTree());
-    m_sidebar->rebuildTrees(TocStorage::shared().allTopics(), std::move(bookmarkTree), tabFilter());
+    m_sidebar->rebuildTrees(m_stores.tableOfContents.allTopics(), std::move(bookmarkTree), tabFilter());
 }
 
 void MainViewController::applyTabFilter(bool reloadPage)

@@ -7,6 +7,7 @@
 #include "MAIN/windows/state/History.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
+#include "MAIN/windows/sidebar-search/Stores.h"
 #include "MAIN/windows/state/TabOwner.h"
 
 #include <QModelIndex>
@@ -62,11 +63,12 @@ public:
         std::function<void(SidebarOutlineView *, bool animated)> updateFlags;
     };
 
-    // canvasServices: what the tab's canvas reaches the desktop through; not owned.
+    // canvasServices: the stores and what the tab's canvas reaches the desktop through; not owned.
     MainViewController(BookmarkHooks hooks, CanvasServices &canvasServices, QWidget *parent = nullptr);
     ~MainViewController() override;
 
     // --- fields -----------------------------------------------------------------------
+    const Stores &stores() const { return m_stores; }
     History &history() { return m_history; }
     CanvasVC *canvasViewController() const { return m_canvasViewController; }
     SidebarController *sidebar() const { return m_sidebar; }
@@ -182,6 +184,7 @@ private:
     void buildView();
 
     const BookmarkHooks m_hooks;
+    const Stores m_stores;
     History m_history;
     CanvasVC *m_canvasViewController = nullptr;
     SidebarController *m_sidebar = nullptr;

@@ -75,7 +75,7 @@ MainWindowController *MainWindowController::makeMainWindowController(std::shared
 }
 
 MainWindowController::MainWindowController(std::shared_ptr<const WindowParts> parts)
-    : m_parts(parts ? std::move(parts) : std::make_shared<const WindowParts>())
+    : m_parts(std::move(parts))
 {
     setObjectName(QStringLiteral("MainWindowController"));
     auto *column = new QVBoxLayout(this);

@@ -29,7 +29,7 @@ public:
         std::shared_ptr<QMetaObject::Connection> closingSubscription;
     };
 
-    explicit TabService(std::shared_ptr<const WindowParts> parts = nullptr, QObject *parent = nullptr);
+    explicit TabService(std::shared_ptr<const WindowParts> parts, QObject *parent = nullptr);
     ~TabService() override;
 
     // A new window with this service's parts, not yet registered.

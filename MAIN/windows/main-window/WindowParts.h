@@ -21,7 +21,7 @@ struct WindowParts
     // open one is about to close.
     std::function<void(TabGroupWindow *)> installMenus;
     std::function<void()> lastWindowClosing;
-    // The clipboard, desktop and console every tab's canvas uses: the desktop's own unless a
-    // test hands its own.
-    std::shared_ptr<CanvasServices> canvasServices = std::make_shared<CanvasServices>();
+    // The stores every window reads and changes, and the clipboard, desktop and console every
+    // tab's canvas uses (a test hands one that records them). Required.
+    std::shared_ptr<CanvasServices> canvasServices;
 };

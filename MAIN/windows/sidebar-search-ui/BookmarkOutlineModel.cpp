@@ -19,8 +19,10 @@ public:
 
 } // namespace
 
-BookmarkOutlineModel::BookmarkOutlineModel(ChildrenSource children, QWidget *window, QObject *parent)
+BookmarkOutlineModel::BookmarkOutlineModel(ChildrenSource children, BookmarkManager &bookmarks, QWidget *window,
+                                           QObject *parent)
     : TopicOutlineModel(std::move(children), parent)
+    , m_bookmarks(bookmarks)
     , m_window(window)
 {
 }
@@ -76,7 +78,7 @@ std::optional<BookmarkDragAndDrop::DropValidation> BookmarkOutlineModel::landing
 {
     const auto [item, index] = proposal(row, parent);
     const BookmarkDragAndDrop::DropValidation drop = BookmarkDragAndDrop::validateDrop(
-        BookmarkManager::shared(), BookmarkDragAndDrop::draggedBookmarkTopic(), item, index);
+        m_bookmarks, BookmarkDragAndDrop::draggedBookmarkTopic(), item, index);
     if (!drop.move)
         return std::nullopt;
     return drop;
@@ -101,8 +103,8 @@ bool BookmarkOutlineModel::dropMimeData(const QMimeData *data, Qt::DropAction ac
     QPointer<QWidget> window = m_window;
     QMetaObject::invokeMethod(
         this,
-        [dragged, drop = *drop, window] {
-            BookmarkDragAndDrop::acceptDrop(BookmarkManager::shared(), dragged, drop.item, drop.childIndex, window);
+        [&bookmarks = m_bookmarks, dragged, drop = *drop, window] {
+            BookmarkDragAndDrop::acceptDrop(bookmarks, dragged, drop.item, drop.childIndex, window);
         },
         Qt::QueuedConnection);
     return true;

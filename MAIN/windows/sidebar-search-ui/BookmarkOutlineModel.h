@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class BookmarkManager;
 class QWidget;
 
 // The Bookmarks outline's items: rows can be dragged within the outline (the drag carries
@@ -15,8 +16,9 @@ class BookmarkOutlineModel : public TopicOutlineModel
     Q_OBJECT
 
 public:
-    // window: where the drop's messages are shown.
-    BookmarkOutlineModel(ChildrenSource children, QWidget *window, QObject *parent = nullptr);
+    // bookmarks: the store a drop changes; window: where the drop's messages are shown.
+    BookmarkOutlineModel(ChildrenSource children, BookmarkManager &bookmarks, QWidget *window,
+                         QObject *parent = nullptr);
 
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     Qt::DropActions supportedDragActions() const override;
@@ -37,5 +39,6 @@ public:
     std::optional<BookmarkDragAndDrop::DropValidation> landing(int row, const QModelIndex &parent) const;
 
 private:
+    BookmarkManager &m_bookmarks;
     QWidget *m_window;
 };

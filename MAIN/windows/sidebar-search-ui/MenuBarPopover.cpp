@@ -17,9 +17,10 @@
 
 #include <cstdio>
 
-MenuBarPopover::MenuBarPopover(TabService &tabs, QObject *parent)
+MenuBarPopover::MenuBarPopover(TabService &tabs, const Stores &stores, QObject *parent)
     : QObject(parent)
     , m_tabs(&tabs)
+    , m_stores(stores)
 {
 }
 
@@ -66,7 +67,7 @@ void MenuBarPopover::setUpPopover()
     auto *layout = new QVBoxLayout(m_popover);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_content = new MenuBarViewController(*m_tabs, m_popover);
+    m_content = new MenuBarViewController(*m_tabs, m_stores, m_popover);
     layout->addWidget(m_content);
     m_content->closePopover = [this] { closePopover(); };
     m_content->suggestionController()->maximumListHeight = [this] { return maximumListHeight(); };

@@ -20,7 +20,7 @@ class MenuBarPopover : public QObject
     Q_OBJECT
 
 public:
-    explicit MenuBarPopover(TabService &tabs, QObject *parent = nullptr);
+    MenuBarPopover(TabService &tabs, const Stores &stores, QObject *parent = nullptr);
     ~MenuBarPopover() override;
 
     // The icon per "MenuBarPopoverDisabled" (and the desktop's tray).
@@ -49,6 +49,7 @@ private:
     void resizeToContent();
 
     QPointer<TabService> m_tabs;
+    const Stores m_stores;
     QPointer<QSystemTrayIcon> m_statusItem;
     QPointer<QWidget> m_popover;
     QPointer<MenuBarViewController> m_content;

@@ -48,9 +48,10 @@ QIcon activeFilterIcon()
 
 } // namespace
 
-MenuBarViewController::MenuBarViewController(TabService &tabs, QWidget *parent)
+MenuBarViewController::MenuBarViewController(TabService &tabs, const Stores &stores, QWidget *parent)
     : QWidget(parent)
     , m_tabs(&tabs)
+    , m_stores(stores)
     , m_searchField(new QLineEdit(this))
     , m_filterButton(new QToolButton(this))
     , m_suggestionController(new TopicTreeViewController(this))
@@ -81,7 +82,7 @@ MenuBarViewController::MenuBarViewController(TabService &tabs, QWidget *parent)
     });
 
     // loadView
-    m_topicsFilter = Preferences::menuBarPopoverFilter();
+    m_topicsFilter = Preferences::menuBarPopoverFilter(m_stores.filters);
     applyTopicsFilter();
     m_suggestionController->searchFieldHeight = m_searchField->sizeHint().height();
 
@@ -102,9 +103,9 @@ void MenuBarViewController::applyTopicsFilter()
 {
     Preferences::setMenuBarPopoverFilter(m_topicsFilter);
     updateFilterButton();
-    TopicList base = TocStorage::shared().allTopics();
+    TopicList base = m_stores.tableOfContents.allTopics();
     linkParents(base);
-    const TopicFilterPtr saved = m_topicsFilter ? FilterManager::shared().filterWithId(m_topicsFilter->id()) : nullptr;
+    const TopicFilterPtr saved = m_topicsFilter ? m_stores.filters.filterWithId(m_topicsFilter->id()) : nullptr;
     if (!saved) {
         m_suggestionController->tocTreeTopics = base;
     } else {
@@ -135,7 +136,7 @@ QMenu *MenuBarViewController::buildFilterMenu(QWidget *parent)
     QFont font = menu->font();
     font.setPointSize(12);
     menu->setFont(font);
-    for (const TopicFilterPtr &filter : FilterManager::shared().filters()) {
+    for (const TopicFilterPtr &filter : m_stores.filters.filters()) {
         QAction *item = menu->addAction(trestle::literalMenuText(filter->name()));
         item->setObjectName(QStringLiteral("enableFilter:"));
         item->setData(filter->id());
@@ -154,7 +155,7 @@ QMenu *MenuBarViewController::buildFilterMenu(QWidget *parent)
 
 void MenuBarViewController::enableFilter(qint64 filterId)
 {
-    m_topicsFilter = FilterManager::shared().filterWithId(filterId);
+    m_topicsFilter = m_stores.filters.filterWithId(filterId);
     applyTopicsFilter();
 }
 

@@ -2,6 +2,7 @@
 
 #include "MAIN/model/TopicFilter.h"
 #include "MAIN/windows/services/NotificationCenter.h"
+#include "MAIN/windows/sidebar-search/Stores.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -26,7 +27,7 @@ class MenuBarViewController : public QWidget
     Q_OBJECT
 
 public:
-    explicit MenuBarViewController(TabService &tabs, QWidget *parent = nullptr);
+    MenuBarViewController(TabService &tabs, const Stores &stores, QWidget *parent = nullptr);
     ~MenuBarViewController() override;
 
     static constexpr int width = 380;
@@ -66,6 +67,7 @@ protected:
 
 private:
     QPointer<TabService> m_tabs;
+    const Stores m_stores;
     QLineEdit *m_searchField;
     QToolButton *m_filterButton;
     TopicTreeViewController *m_suggestionController;

@@ -54,7 +54,7 @@ void showContextMenu(MainViewController *controller, SidebarOutlineView *outline
 void setUpOutline(MainViewController *controller, SidebarOutlineView *outline,
                   void (*fill)(MainViewController *, QMenu *, const QModelIndex &))
 {
-    outline->setItemDelegate(new ToCCellView(controller->outlineModel(outline), outline));
+    outline->setItemDelegate(new ToCCellView(controller->outlineModel(outline), controller->stores(), outline));
     outline->setContextMenuPolicy(Qt::CustomContextMenu);
     outline->viewport()->installEventFilter(new RightPressFilter(outline));
     QObject::connect(outline, &QWidget::customContextMenuRequested, controller,
@@ -126,11 +126,14 @@ void scrollToNeighbour(MainViewController *controller, int step)
 
 namespace SidebarExtensions {
 
-WindowParts windowParts()
+WindowParts windowParts(const Stores &stores)
 {
     WindowParts parts;
+    parts.canvasServices = std::make_shared<CanvasServices>(stores);
     MainViewController::BookmarkHooks &hooks = parts.bookmarks;
-    hooks.bookmarkTree = [] { return bookmarkTopicTree(BookmarkManager::shared().rootFolder()->subfolders); };
+    hooks.bookmarkTree = [stores] {
+        return bookmarkTopicTree(stores.bookmarks.rootFolder()->subfolders, stores.tableOfContents.topicIndex());
+    };
     hooks.affectedFolderIds = [](const Notification &notification) {
         return notification.object.canConvert<BookmarkManagerUpdateNotificationAction>()
                    ? notification.object.value<BookmarkManagerUpdateNotificationAction>().affectedFolderIds()
@@ -146,7 +149,7 @@ WindowParts windowParts()
     hooks.editBookmarkName = &editBookmarkName;
     hooks.refreshBookmarkIndicators = [](MainViewController *controller) { controller->refreshCards(); };
     hooks.makeBookmarkModel = [](TopicOutlineModel::ChildrenSource children, MainViewController *controller) {
-        return new BookmarkOutlineModel(std::move(children), controller, controller);
+        return new BookmarkOutlineModel(std::move(children), controller->stores().bookmarks, controller, controller);
     };
     hooks.setUpSidebar = &setUpSidebar;
     hooks.updateFlags = [](SidebarOutlineView *outline, bool animated) {
@@ -191,23 +194,24 @@ void fillTocContextMenu(MainViewController *controller, QMenu *menu, const QMode
 {
     SidebarOutlineView *outline = controller->tocTreeView();
     const QPointer<MainViewController> self(controller);
+    const Stores stores = controller->stores();
     BookmarkMenus::TocActions actions;
-    actions.openInNewTab = [self](const TopicPtr &topic) {
+    actions.openInNewTab = [self, stores](const TopicPtr &topic) {
         TabService *service = self ? self->tabService() : nullptr;
-        const TopicPtr found = topicForFullcode(topic->fullcode(), true, TocStorage::shared().allTopics());
+        const TopicPtr found = topicForFullcode(topic->fullcode(), true, stores.tableOfContents.allTopics());
         if (found && service)
             Loader::openInNewTab(*service, LoadSource::sidebarContextMenu, found, std::nullopt);
     };
-    actions.toggleBookmark = [](const TopicPtr &topic, qint64 folderId) {
-        BookmarkMenus::toggleBookmark(BookmarkManager::shared(), topic, folderId);
+    actions.toggleBookmark = [stores](const TopicPtr &topic, qint64 folderId) {
+        BookmarkMenus::toggleBookmark(stores.bookmarks, topic, folderId);
     };
-    actions.addToNewBookmarkFolder = [self](qint64 parentId, const TopicPtr &topic) {
+    actions.addToNewBookmarkFolder = [self, stores](qint64 parentId, const TopicPtr &topic) {
         if (self)
             self->sidebarBookmarks();
-        BookmarkMenus::addToNewBookmarkFolder(BookmarkManager::shared(), parentId, topic);
+        BookmarkMenus::addToNewBookmarkFolder(stores.bookmarks, parentId, topic);
     };
     setOutlineActions(actions, controller, outline);
-    BookmarkMenus::fillTocContextMenu(menu, topicAt(controller, outline, clicked), BookmarkManager::shared(), actions);
+    BookmarkMenus::fillTocContextMenu(menu, topicAt(controller, outline, clicked), stores.bookmarks, actions);
 }
 
 void fillBookmarksContextMenu(MainViewController *controller, QMenu *menu, const QModelIndex &clicked)
@@ -215,26 +219,26 @@ void fillBookmarksContextMenu(MainViewController *controller, QMenu *menu, const
     SidebarOutlineView *outline = controller->bookmarkTreeView();
     const QPointer<MainViewController> self(controller);
     const QPersistentModelIndex row(clicked);
+    const Stores stores = controller->stores();
     BookmarkMenus::BookmarkActions actions;
     actions.renameBookmark = [self, row] {
         if (self && row.isValid())
             editBookmarkName(self, row);
     };
-    actions.changeColor = [](const BookmarkFolderPtr &folder, BookmarkFolder::Color color) {
-        BookmarkMenus::changeColor(BookmarkManager::shared(), folder, color);
+    actions.changeColor = [stores](const BookmarkFolderPtr &folder, BookmarkFolder::Color color) {
+        BookmarkMenus::changeColor(stores.bookmarks, folder, color);
     };
-    actions.newBookmarkFolder = [](const BookmarkFolderPtr &folder) {
-        BookmarkMenus::newBookmarkFolder(BookmarkManager::shared(), folder);
+    actions.newBookmarkFolder = [stores](const BookmarkFolderPtr &folder) {
+        BookmarkMenus::newBookmarkFolder(stores.bookmarks, folder);
     };
-    actions.deleteBookmarkFolder = [self](const BookmarkFolderPtr &folder) {
-        BookmarkMenus::deleteBookmarkFolder(BookmarkManager::shared(), folder, self ? self.data() : nullptr);
+    actions.deleteBookmarkFolder = [self, stores](const BookmarkFolderPtr &folder) {
+        BookmarkMenus::deleteBookmarkFolder(stores.bookmarks, folder, self ? self.data() : nullptr);
     };
-    actions.deleteBookmarks = [](const TopicPtr &topic) {
-        BookmarkMenus::deleteBookmarks(BookmarkManager::shared(), topic);
+    actions.deleteBookmarks = [stores](const TopicPtr &topic) {
+        BookmarkMenus::deleteBookmarks(stores.bookmarks, topic);
     };
     setOutlineActions(actions, controller, outline);
-    BookmarkMenus::fillBookmarksContextMenu(menu, topicAt(controller, outline, clicked), BookmarkManager::shared(),
-                                            actions);
+    BookmarkMenus::fillBookmarksContextMenu(menu, topicAt(controller, outline, clicked), stores.bookmarks, actions);
 }
 
 void editBookmarkName(MainViewController *controller, const QModelIndex &index)

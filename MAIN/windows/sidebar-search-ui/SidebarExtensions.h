@@ -13,7 +13,8 @@ class SidebarOutlineView;
 // the main windows, as the parts a tab service gives every window it makes.
 namespace SidebarExtensions {
 
-WindowParts windowParts();
+// The parts, with the desktop's canvas services over these stores.
+WindowParts windowParts(const Stores &stores);
 
 // One window's sidebar: the cells of both outlines, their context menus, and dragging and
 // renaming in the Bookmarks outline.

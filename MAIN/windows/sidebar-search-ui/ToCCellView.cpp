@@ -1,6 +1,7 @@
 #include "MAIN/windows/sidebar-search-ui/ToCCellView.h"
 
 #include "MAIN/model/SystemColor.h"
+#include "MAIN/model/TocStorage.h"
 #include "MAIN/preferences/settings/Preferences.h"
 #include "MAIN/windows/services/Alerts.h"
 #include "MAIN/windows/sidebar-search/BookmarkDragAndDrop.h"
@@ -29,21 +30,12 @@ bool isFolder(const Topic &topic)
     return topic.type() == TopicType::bookmark;
 }
 
-// The colour of a top-level folder's icon: that of the top-level folder that is or holds
-// the folder the code names; gray when none does.
-QColor folderColor(const QString &code, bool dark)
-{
-    const qint64 id = BookmarkDragAndDrop::folderNumber(code);
-    const BookmarkFolderPtr topLevel = BookmarkManager::shared().topLevelFolderOf(id);
-    const SystemColor color = topLevel ? BookmarkFolder::systemColor(topLevel->color) : SystemColor::gray;
-    return systemColor(color, dark);
-}
-
 } // namespace
 
-ToCCellView::ToCCellView(TopicOutlineModel *model, QObject *parent)
+ToCCellView::ToCCellView(TopicOutlineModel *model, const Stores &stores, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_model(model)
+    , m_stores(stores)
     , m_flagAnimation(new QVariantAnimation(this))
 {
     m_flagAnimation->setStartValue(0.0);
@@ -63,9 +55,25 @@ ToCCellView::ToCCellView(TopicOutlineModel *model, QObject *parent)
     });
 }
 
-ToCCellView::Flag ToCCellView::flagFor(const Topic &topic)
+// The colour of a top-level folder's icon: that of the top-level folder that is or holds
+// the folder the code names; gray when none does.
+QColor ToCCellView::folderColor(const QString &code, bool dark) const
 {
-    const FlagConfiguration configuration = Preferences::flagConfiguration();
+    const qint64 id = BookmarkDragAndDrop::folderNumber(code);
+    const BookmarkFolderPtr topLevel = m_stores.bookmarks.topLevelFolderOf(id);
+    const SystemColor color = topLevel ? BookmarkFolder::systemColor(topLevel->color) : SystemColor::gray;
+    return systemColor(color, dark);
+}
+
+ToCCellView::Flag ToCCellView::currentFlag(const Topic &topic) const
+{
+    const TocStorage &tableOfContents = m_stores.tableOfContents;
+    const auto knownVersions = [&tableOfContents] { return tableOfContents.knownVersions(); };
+    return flagFor(topic, Preferences::flagConfiguration(knownVersions));
+}
+
+ToCCellView::Flag ToCCellView::flagFor(const Topic &topic, const FlagConfiguration &configuration)
+{
     if (!configuration.show || isFolder(topic))
         return {};
     return {topic.isFlagged(configuration) ? 1.0 : 0.0,
@@ -82,7 +90,7 @@ ToCCellView::Flag ToCCellView::shownFlag(const Topic &topic) const
                     move->from.width + (move->to.width - move->from.width) * progress};
         }
     }
-    return flagFor(topic);
+    return currentFlag(topic);
 }
 
 bool ToCCellView::isAnimatingFlags() const
@@ -102,7 +110,7 @@ void ToCCellView::updateFlags(bool animated)
                 row = m_shown.erase(row);
                 continue;
             }
-            const Flag target = flagFor(*topic);
+            const Flag target = currentFlag(*topic);
             if (target != row->flag)
                 m_moves.insert(row.key(), FlagMove{row->flag, target});
             ++row;
@@ -232,7 +240,10 @@ void ToCCellView::setModelData(QWidget *editor, QAbstractItemModel *, const QMod
     // leaves the row showing the folder's name, which the outline reads from the topic.
     QPointer<QWidget> window = line->window();
     QMetaObject::invokeMethod(
-        qApp, [topic, name = line->text(), window] { commitFolderName(BookmarkManager::shared(), topic, name, window); },
+        qApp,
+        [&bookmarks = m_stores.bookmarks, topic, name = line->text(), window] {
+            commitFolderName(bookmarks, topic, name, window);
+        },
         Qt::QueuedConnection);
 }
 

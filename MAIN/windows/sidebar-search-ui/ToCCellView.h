@@ -1,13 +1,14 @@
 #pragma once
 
+#include "MAIN/model/FlagConfiguration.h"
 #include "MAIN/model/Topic.h"
+#include "MAIN/windows/sidebar-search/Stores.h"
 
 #include <QHash>
 #include <QStyledItemDelegate>
 
 #include <memory>
 
-class BookmarkManager;
 class QVariantAnimation;
 class TopicOutlineModel;
 
@@ -22,7 +23,9 @@ class ToCCellView : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    explicit ToCCellView(TopicOutlineModel *model, QObject *parent = nullptr);
+    // stores: the bookmarks whose folders the rows show, the table of contents whose
+    // versions the default flag settings name; not owned.
+    ToCCellView(TopicOutlineModel *model, const Stores &stores, QObject *parent = nullptr);
 
     static constexpr int flagColumnWidth = 10;
     static constexpr int flagAnimationMs = 200;
@@ -33,8 +36,8 @@ public:
         double width = 0;
         bool operator==(const Flag &) const = default;
     };
-    // The flag of a row under the current flag settings.
-    static Flag flagFor(const Topic &topic);
+    // The flag of a row under these flag settings.
+    static Flag flagFor(const Topic &topic, const FlagConfiguration &configuration);
 
     // The flag as the row shows it now: part of the way to flagFor while the flags move.
     Flag shownFlag(const Topic &topic) const;
@@ -56,6 +59,9 @@ public:
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    // The flag of a row under the current flag settings.
+    Flag currentFlag(const Topic &topic) const;
+    QColor folderColor(const QString &code, bool dark) const;
     QRectF textRect(const QRectF &cell, const Flag &flag) const;
     void repaintRows();
 
@@ -71,6 +77,7 @@ private:
     };
 
     TopicOutlineModel *m_model;
+    const Stores m_stores;
     // The rows drawn since the outline was last reloaded, with the flag each showed.
     mutable QHash<const Topic *, ShownRow> m_shown;
     QHash<const Topic *, FlagMove> m_moves;

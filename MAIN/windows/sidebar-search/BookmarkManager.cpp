@@ -1,6 +1,5 @@
 #include "MAIN/windows/sidebar-search/BookmarkManager.h"
 
-#include "MAIN/model/ApplicationSupport.h"
 #include "MAIN/model/BookmarkTree.h"
 #include "MAIN/windows/services/NotificationCenter.h"
 #include "MAIN/windows/services/UserFile.h"
@@ -78,12 +77,6 @@ Decoded decode(const QByteArray &data)
 }
 
 } // namespace
-
-BookmarkManager &BookmarkManager::shared()
-{
-    static BookmarkManager manager(applicationSupportDirectory());
-    return manager;
-}
 
 BookmarkFolderPtr BookmarkManager::seedRootFolder()
 {

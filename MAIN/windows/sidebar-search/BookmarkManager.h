@@ -8,7 +8,7 @@
 
 #include <optional>
 
-// The shared store of the user's bookmark folders, kept in "bookmark-folders.json" in the
+// The store of the user's bookmark folders, kept in "bookmark-folders.json" in the
 // user data folder. The first root folder holds everything the user sees: its subfolders
 // are the top-level folders. Every change is checked, made, written at once and then
 // announced with "BookmarkManagerUpdateNotification" (object: a
@@ -34,8 +34,6 @@ public:
 
     static constexpr const char *updateNotification = "BookmarkManagerUpdateNotification";
     static constexpr const char *fileName = "bookmark-folders.json";
-
-    static BookmarkManager &shared();
 
     // A store of the file in folder (none: no folder; the store then lives in memory and
     // writes nothing). Starts with the seed root folder, then reads the file; a file that

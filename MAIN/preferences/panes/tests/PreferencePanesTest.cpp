@@ -111,7 +111,7 @@ TEST_F(PreferencePanes, GeneralFlagTheLatestVersionsSwitchesFlagsOn)
         QLatin1String(Preferences::flagVisibilityChangedNotification), [&](const Notification &) { ++notified; });
     pane.resetToLatestVersions();
     EXPECT_EQ(notified, 1);
-    const FlagConfiguration flags = Preferences::flagConfiguration();
+    const FlagConfiguration flags = Preferences::flagConfiguration([] { return versions; });
     EXPECT_TRUE(flags.show);
     EXPECT_EQ(flags.op_macOS, Operator::greater_or_equal);
     EXPECT_EQ(flags.version_macOS, QStringLiteral("13.0"));

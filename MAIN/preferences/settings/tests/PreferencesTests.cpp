@@ -80,7 +80,7 @@ TEST_F(PreferencesTest, ValuesSurviveARestart)
     EXPECT_EQ(Preferences::activeTabs(), (QMap<QString, qint64>{{"0", 2}, {"1", 0}}));
     EXPECT_EQ(Preferences::menuBarPopoverNavigateBehavior(), 0);
     EXPECT_EQ(stored().object(SettingsKey::menuBarPopoverNavigateBehavior).toInt(), 1);
-    EXPECT_EQ(Preferences::flagConfiguration(), flags);
+    EXPECT_EQ(Preferences::flagConfiguration([] { return KnownVersions(); }), flags);
 }
 
 TEST_F(PreferencesTest, ValuesAreReadOnceAndKept)
@@ -164,16 +164,17 @@ TEST_F(PreferencesTest, SettersPostTheirNotifications)
 
 TEST_F(PreferencesTest, PopoverFilterIsLookedUpByItsId)
 {
-    EXPECT_FALSE(Preferences::menuBarPopoverFilter());
-    ASSERT_TRUE(Preferences::setMenuBarPopoverFilter(FilterManager::shared().filterWithId(3)));
+    const FilterManager filters(std::nullopt, false);
+    EXPECT_FALSE(Preferences::menuBarPopoverFilter(filters));
+    ASSERT_TRUE(Preferences::setMenuBarPopoverFilter(filters.filterWithId(3)));
     EXPECT_EQ(stored().object(SettingsKey::menuBarPopoverFilterId).toLongLong(), 3);
     restart();
-    ASSERT_TRUE(Preferences::menuBarPopoverFilter());
-    EXPECT_EQ(Preferences::menuBarPopoverFilter()->name(), "WWDC '21");
+    ASSERT_TRUE(Preferences::menuBarPopoverFilter(filters));
+    EXPECT_EQ(Preferences::menuBarPopoverFilter(filters)->name(), "WWDC '21");
 
     stored().setObject(SettingsKey::menuBarPopoverFilterId, 99); // a deleted filter
     restart();
-    EXPECT_FALSE(Preferences::menuBarPopoverFilter());
+    EXPECT_FALSE(Preferences::menuBarPopoverFilter(filters));
     Preferences::setMenuBarPopoverFilter(nullptr);
     EXPECT_FALSE(stored().contains(SettingsKey::menuBarPopoverFilterId));
 }

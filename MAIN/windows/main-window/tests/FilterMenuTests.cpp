@@ -42,39 +42,32 @@ QStringList entries(MainViewController *tab)
 
 // A filter that keeps what came with macOS 11 or later: none of the fixture's pages with
 // entries (pages without entries are pruned from filtered trees).
-qint64 addMacOS11Filter(const QString &name, const QString &version = QStringLiteral("11.0"))
+qint64 addMacOS11Filter(FilterManager &store, const QString &name, const QString &version = QStringLiteral("11.0"))
 {
     const TopicFilter filter(TopicFilter::unstoredId, name, TopicFilterBehavior::include,
                              {{Platform::macOS, version, ComparisonOperator::greater_or_equal}});
     qint64 id = -1;
-    EXPECT_FALSE(FilterManager::shared().add(filter, false, nullptr, &id));
+    EXPECT_FALSE(store.add(filter, false, nullptr, &id));
     return id;
 }
 
 class FilterMenuTest : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        for (qint64 id : added)
-            FilterManager::shared().deleteFilter(id, false, nullptr);
-    }
-
     ShellFixture shell;
-    QList<qint64> added;
 };
 
 TEST_F(FilterMenuTest, TheMenuListsTheStoredFiltersAndChecksTheTabs)
 {
     MainViewController *tab = openTab(shell);
     QStringList expected{"[x] No Filters", "--"};
-    for (const TopicFilterPtr &filter : FilterManager::shared().filters())
+    for (const TopicFilterPtr &filter : shell.filters().filters())
         expected << filter->name();
     expected << "--" << "(Edit Filter...)" << "New Filter...";
     EXPECT_EQ(entries(tab), expected);
     ASSERT_NE(tab->filterToolbarItem()->menu(), nullptr);
 
-    const TopicFilterPtr wwdc22 = FilterManager::shared().filterWithId(4);
+    const TopicFilterPtr wwdc22 = shell.filters().filterWithId(4);
     ASSERT_TRUE(wwdc22);
     FilterMenu::selectFilter(tab, 4);
     ShellFixture::drainQueue();
@@ -89,10 +82,9 @@ TEST_F(FilterMenuTest, TheMenuListsTheStoredFiltersAndChecksTheTabs)
 TEST_F(FilterMenuTest, APageTheFilterRemovesGivesWayToNothingSelected)
 {
     MainViewController *tab = openTab(shell);
-    tab->loadTopic(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Text")), false);
+    tab->loadTopic(LoadSource::sidebarTOC, shell.topic(QStringLiteral("Text")), false);
     ShellFixture::drainQueue();
-    const qint64 id = addMacOS11Filter(QStringLiteral("Eleven"));
-    added << id;
+    const qint64 id = addMacOS11Filter(shell.filters(), QStringLiteral("Eleven"));
 
     FilterMenu::selectFilter(tab, int(id));
     ShellFixture::drainQueue();
@@ -111,8 +103,7 @@ TEST_F(FilterMenuTest, TheEditorsOutcomeReachesEveryTabThatUsesTheFilter)
     MainViewController *first = openTab(shell);
     MainViewController *second = openTab(shell);
     MainViewController *other = openTab(shell);
-    const qint64 id = addMacOS11Filter(QStringLiteral("Shared"));
-    added << id;
+    const qint64 id = addMacOS11Filter(shell.filters(), QStringLiteral("Shared"));
     FilterMenu::setTabFilter(first, int(id), false);
     FilterMenu::setTabFilter(second, int(id), false);
     ShellFixture::drainQueue();
@@ -120,7 +111,7 @@ TEST_F(FilterMenuTest, TheEditorsOutcomeReachesEveryTabThatUsesTheFilter)
     EXPECT_TRUE(second->tocTreeTopics().isEmpty());
 
     // Updated: the tabs with the filter show its new effect.
-    FilterManager::shared().filterWithId(id)->conditions()[0].version = QStringLiteral("10.15");
+    shell.filters().filterWithId(id)->conditions()[0].version = QStringLiteral("10.15");
     FilterMenu::filterSheetDidFinish(first, {FilterSheetResult::Kind::updated, true, id});
     ShellFixture::drainQueue();
     ASSERT_EQ(second->tocTreeTopics().size(), 1);
@@ -128,8 +119,7 @@ TEST_F(FilterMenuTest, TheEditorsOutcomeReachesEveryTabThatUsesTheFilter)
     EXPECT_EQ(first->tocTreeTopics().size(), 1);
 
     // Created: only the window that made it takes it.
-    const qint64 created = addMacOS11Filter(QStringLiteral("Made here"));
-    added << created;
+    const qint64 created = addMacOS11Filter(shell.filters(), QStringLiteral("Made here"));
     FilterMenu::filterSheetDidFinish(other, {FilterSheetResult::Kind::created, true, created});
     EXPECT_EQ(other->history().current()->filterId, created);
     EXPECT_EQ(other->filterToolbarItem()->text(), QStringLiteral("Made here"));
@@ -137,8 +127,7 @@ TEST_F(FilterMenuTest, TheEditorsOutcomeReachesEveryTabThatUsesTheFilter)
     // Deleted: every tab that used it is unfiltered; a failed outcome changes nothing.
     FilterMenu::filterSheetDidFinish(first, {FilterSheetResult::Kind::deleted, false, id});
     EXPECT_EQ(first->history().current()->filterId, id);
-    ASSERT_FALSE(FilterManager::shared().deleteFilter(id, false, nullptr));
-    added.removeAll(id);
+    ASSERT_FALSE(shell.filters().deleteFilter(id, false, nullptr));
     FilterMenu::filterSheetDidFinish(second, {FilterSheetResult::Kind::deleted, true, id});
     ShellFixture::drainQueue();
     EXPECT_FALSE(first->history().current()->filterId);
@@ -154,12 +143,12 @@ TEST_F(FilterMenuTest, TheEditorOpensAsASheetAndCancelLeavesEverythingAsItWas)
     FilterViewController *sheet = FilterMenu::filterSheetController(tab);
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->isNew());
-    const qsizetype before = FilterManager::shared().filters().size();
+    const qsizetype before = shell.filters().filters().size();
     sheet->cancel();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FilterMenu::filterSheetController(tab), nullptr);
-    EXPECT_EQ(FilterManager::shared().filters().size(), before);
+    EXPECT_EQ(shell.filters().filters().size(), before);
 
     FilterMenu::selectFilter(tab, 1);
     FilterMenu::editFilter(tab);
@@ -167,7 +156,7 @@ TEST_F(FilterMenuTest, TheEditorOpensAsASheetAndCancelLeavesEverythingAsItWas)
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(sheet->isNew());
     EXPECT_EQ(sheet->topicFilter()->id(), 1);
-    EXPECT_NE(sheet->topicFilter(), FilterManager::shared().filterWithId(1)); // a copy
+    EXPECT_NE(sheet->topicFilter(), shell.filters().filterWithId(1)); // a copy
 }
 
 } // namespace

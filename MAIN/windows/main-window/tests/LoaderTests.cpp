@@ -78,7 +78,7 @@ TEST(Loader, restoredTabShowsItsSavedPage)
     Loader::openTabGroup(shell.tabs(), LoadSource::boot, {tab}, 0);
     MainViewController *content = shell.tabs().mainWindow()->contentViewController();
     EXPECT_EQ(content->history().current(), tab);
-    EXPECT_EQ(tab->requestedTopic(), ShellFixture::topic(QStringLiteral("Text")));
+    EXPECT_EQ(tab->requestedTopic(), shell.topic(QStringLiteral("Text")));
     ASSERT_NE(content->lastLoadOperation(), nullptr);
     EXPECT_EQ(content->lastLoadOperation()->source(), LoadSource::boot);
     ShellFixture::drainQueue();
@@ -100,13 +100,13 @@ TEST(Loader, newTabGoesRightAfterTheMainWindowWithTheOldestWindowsSidebar)
     first->makeKeyAndOrderFront();
     first->contentViewController()->sidebarBookmarks();
     MainWindowController *second =
-        Loader::openInNewTab(shell.tabs(), LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Text")), std::nullopt);
+        Loader::openInNewTab(shell.tabs(), LoadSource::sidebarTOC, shell.topic(QStringLiteral("Text")), std::nullopt);
     EXPECT_EQ(second->contentViewController()->sidebarSegment()->selectedSegment(), 1)
         << "the mode of the oldest window is copied";
     second->contentViewController()->sidebarTopics();
     first->makeKeyAndOrderFront();
     MainWindowController *third =
-        Loader::openInNewTab(shell.tabs(), LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Image")), std::nullopt);
+        Loader::openInNewTab(shell.tabs(), LoadSource::sidebarTOC, shell.topic(QStringLiteral("Image")), std::nullopt);
     TabGroupWindow *group = first->tabGroup();
     ASSERT_EQ(group->windows(), (QList<MainWindowController *>{first, third, second}));
     EXPECT_EQ(group->selectedWindow(), third);

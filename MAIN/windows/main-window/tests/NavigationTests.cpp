@@ -2,6 +2,8 @@
 
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/LoaderOperation.h"
+#include "MAIN/model/TocStorage.h"
+#include "MAIN/model/TopicTree.h"
 #include "MAIN/windows/main-window/HistorySegment.h"
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
@@ -38,7 +40,8 @@ Tab openTab(const ShellFixture &shell)
 void load(MainViewController *content, LoadSource source, const QString &code,
           const std::optional<QString> &anchor = std::nullopt)
 {
-    content->loadTopic(source, ShellFixture::topic(code, anchor), false);
+    const TopicList all = content->stores().tableOfContents.allTopics();
+    content->loadTopic(source, findTopicByCodeAndAnchor(code, anchor, all), false);
     ShellFixture::drainQueue();
 }
 
@@ -61,7 +64,7 @@ TEST(Navigation, everySourceButStartUpAndTheHistoryButtonsRecordsTheLoad)
         load(tab.content, source, QStringLiteral("Image"));
         History &history = tab.content->history();
         EXPECT_EQ(history.queue.size() - before, recorded ? 1 : 0) << int(source);
-        EXPECT_EQ(history.current()->requestedTopic(), ShellFixture::topic(QStringLiteral("Image"))) << int(source);
+        EXPECT_EQ(history.current()->requestedTopic(), shell.topic(QStringLiteral("Image"))) << int(source);
         EXPECT_EQ(tab.window->windowTitle(), QStringLiteral("Image")) << int(source);
     }
 }
@@ -124,16 +127,16 @@ TEST(Navigation, goingBackToAnotherPageForcesARebuild)
     // Another page: the load is forced, so the page is rebuilt even when it is shown.
     tab.window->goHistoryBack();
     EXPECT_TRUE(tab.content->lastLoadOperation()->force());
-    EXPECT_EQ(tab.content->lastLoadOperation()->requestedTopic(), ShellFixture::topic(QStringLiteral("Image")));
+    EXPECT_EQ(tab.content->lastLoadOperation()->requestedTopic(), shell.topic(QStringLiteral("Image")));
 }
 
 TEST(Navigation, aSecondRequestCancelsTheFirstBeforeItRuns)
 {
     ShellFixture shell;
     const Tab tab = openTab(shell);
-    tab.content->loadTopic(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Text")), false);
+    tab.content->loadTopic(LoadSource::sidebarTOC, shell.topic(QStringLiteral("Text")), false);
     const auto first = tab.content->lastLoadOperation();
-    tab.content->loadTopic(LoadSource::sidebarTOC, ShellFixture::topic(QStringLiteral("Image")), false);
+    tab.content->loadTopic(LoadSource::sidebarTOC, shell.topic(QStringLiteral("Image")), false);
     EXPECT_TRUE(first->isCancelled());
     ShellFixture::drainQueue();
     EXPECT_EQ(tab.window->windowTitle(), QStringLiteral("Image"));
@@ -145,7 +148,8 @@ TEST(Navigation, sidebarSelectionLoadsItOrOpensItInANewTabWithCtrl)
     ShellFixture shell;
     const Tab tab = openTab(shell);
     SidebarOutlineView *outline = tab.content->tocTreeView();
-    const QModelIndex image = tab.content->outlineModel(outline)->indexForTopic(ShellFixture::topic(QStringLiteral("Image")).get());
+    const QModelIndex image =
+        tab.content->outlineModel(outline)->indexForTopic(shell.topic(QStringLiteral("Image")).get());
     ASSERT_TRUE(image.isValid());
     outline->selectionModel()->setCurrentIndex(image, QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(tab.content->lastLoadOperation()->source(), LoadSource::sidebarTOC);
@@ -153,7 +157,7 @@ TEST(Navigation, sidebarSelectionLoadsItOrOpensItInANewTabWithCtrl)
     EXPECT_EQ(tab.window->windowTitle(), QStringLiteral("Image"));
 
     emit outline->commandClicked(tab.content->outlineModel(outline)->indexForTopic(
-        ShellFixture::topic(QStringLiteral("Button")).get()));
+        shell.topic(QStringLiteral("Button")).get()));
     ShellFixture::drainQueue();
     EXPECT_EQ(ShellFixture::tabTitles(tab.window->tabGroup()), (QStringList{QStringLiteral("Image"), QStringLiteral("Button")}));
     EXPECT_EQ(tab.window->windowTitle(), QStringLiteral("Image")) << "the first tab keeps its page";
@@ -164,7 +168,7 @@ TEST(Navigation, sidebarFollowsTheCardAtTheTopWithoutLoading)
     ShellFixture shell;
     const Tab tab = openTab(shell);
     load(tab.content, LoadSource::sidebarTOC, QStringLiteral("Text"));
-    const TopicPtr entry = ShellFixture::topic(QStringLiteral("Text"), QStringLiteral("init-1"));
+    const TopicPtr entry = shell.topic(QStringLiteral("Text"), QStringLiteral("init-1"));
     tab.content->history().current()->setRequestedTopic(entry);
     const auto loads = tab.content->lastLoadOperation();
     tab.content->syncSidebarSelection();
@@ -187,7 +191,7 @@ TEST(Navigation, revealInSidebarSelectsAnyRowTheFirstOneToo)
     SidebarOutlineView *outline = tab.content->tocTreeView();
     TopicOutlineModel *model = tab.content->outlineModel(outline);
     const TopicPtr first = model->topic(model->index(0, 0));
-    const TopicPtr entry = ShellFixture::topic(QStringLiteral("Text"), QStringLiteral("init-1"));
+    const TopicPtr entry = shell.topic(QStringLiteral("Text"), QStringLiteral("init-1"));
     for (const TopicPtr &topic : {first, entry}) {
         tab.content->sidebarBookmarks();
         outline->selectionModel()->clearSelection();
@@ -232,10 +236,10 @@ TEST(Navigation, draggingTheSidebarNarrowHidesItAndTheToggleBringsItBack)
     }
 
     EXPECT_EQ(SidebarController::flattenTopics({}), TopicList());
-    const QStringList codes = [] {
+    const QStringList codes = [&shell] {
         QStringList list;
-        for (const TopicPtr &topic : SidebarController::flattenTopics({ShellFixture::topic(QStringLiteral("Text")),
-                                                                         ShellFixture::topic(QStringLiteral("Image"))}))
+        for (const TopicPtr &topic : SidebarController::flattenTopics({shell.topic(QStringLiteral("Text")),
+                                                                         shell.topic(QStringLiteral("Image"))}))
             list.append(topic->fullcode());
         return list;
     }();

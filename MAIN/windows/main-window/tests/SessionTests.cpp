@@ -26,7 +26,7 @@ TabGroupWindow *openGroup(ShellFixture &shell, const QStringList &pages, int sel
     TabGroupWindow *group = first->tabGroup();
     for (int i = 0; i < pages.size(); ++i)
         group->windows().at(i)->contentViewController()->loadTopic(LoadSource::sidebarTOC,
-                                                                      ShellFixture::topic(pages.at(i)), false);
+                                                                      shell.topic(pages.at(i)), false);
     ShellFixture::drainQueue();
     group->windows().at(selected)->makeKeyAndOrderFront();
     return group;

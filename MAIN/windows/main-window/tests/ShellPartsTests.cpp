@@ -239,12 +239,12 @@ TEST(BookmarkChanges, onlyTabsShowingAnAffectedFolderReload)
 {
     ShellFixture shell;
     // Two folders; each tab shows one of them.
-    const auto folder = [](const QString &id) {
+    const auto folder = [&shell](const QString &id) {
         auto topic = std::make_shared<Topic>();
         topic->setType(TopicType::bookmark);
         topic->setName(QStringLiteral("Folder ") + id);
         topic->setCode(id);
-        auto bookmark = ShellFixture::topic(QStringLiteral("Text"))->copy();
+        auto bookmark = shell.topic(QStringLiteral("Text"))->copy();
         bookmark->setParent(topic);
         topic->subtopics().append(bookmark);
         return topic;

@@ -25,13 +25,9 @@ void PrintTo(const QString &text, std::ostream *out)
 QT_END_NAMESPACE
 
 ShellFixture::ShellFixture()
-    : m_tabs(std::make_unique<TabService>())
+    : m_stores(QStringLiteral(QM_WINDOWS_FIXTURES))
 {
-    static const bool rooted = [] {
-        trestle::setResourceRoot(QStringLiteral(QM_WINDOWS_FIXTURES));
-        return true;
-    }();
-    (void)rooted;
+    useWindowParts({});
     m_defaults = std::make_unique<UserDefaults>(m_settingsFolder.filePath(QStringLiteral("settings.json")));
     Preferences::setDefaults(m_defaults.get());
     closeAllWindows();
@@ -63,14 +59,16 @@ void ShellFixture::closeAllWindows()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void ShellFixture::useWindowParts(const WindowParts &parts)
+void ShellFixture::useWindowParts(WindowParts parts)
 {
-    m_tabs = std::make_unique<TabService>(std::make_shared<const WindowParts>(parts));
+    if (!parts.canvasServices)
+        parts.canvasServices = std::make_shared<CanvasServices>(stores());
+    m_tabs = std::make_unique<TabService>(std::make_shared<const WindowParts>(std::move(parts)));
 }
 
-TopicPtr ShellFixture::topic(const QString &code, const std::optional<QString> &anchor)
+TopicPtr ShellFixture::topic(const QString &code, const std::optional<QString> &anchor) const
 {
-    return findTopicByCodeAndAnchor(code, anchor, TocStorage::shared().allTopics());
+    return findTopicByCodeAndAnchor(code, anchor, m_stores.tableOfContents().allTopics());
 }
 
 QStringList ShellFixture::tabTitles(const TabGroupWindow *group)

@@ -3,6 +3,7 @@
 #include "MAIN/model/Topic.h"
 #include "MAIN/preferences/settings/UserDefaults.h"
 #include "MAIN/windows/services/tests/RecordingAlertPresenter.h"
+#include "MAIN/windows/sidebar-search/tests/TestStores.h"
 
 #include <QList>
 #include <QString>
@@ -20,9 +21,9 @@ QT_BEGIN_NAMESPACE
 void PrintTo(const QString &text, std::ostream *out);
 QT_END_NAMESPACE
 
-// A clean shell for one test: the fixture table of contents, fresh settings, a tab service
-// of its own with no windows, no tab files, launch finished (nothing is booting), alerts
-// answered by a recorder.
+// A clean shell for one test: stores of its own over the fixture table of contents, fresh
+// settings, a tab service of its own with no windows, no tab files, launch finished
+// (nothing is booting), alerts answered by a recorder.
 class ShellFixture
 {
 public:
@@ -33,13 +34,17 @@ public:
     static void drainQueue();
     // Every open tab-group window, closed and gone.
     static void closeAllWindows();
-    // A top-level topic of the fixture table of contents by code.
-    static TopicPtr topic(const QString &code, const std::optional<QString> &anchor = std::nullopt);
+    // A topic of the fixture table of contents by code and anchor.
+    TopicPtr topic(const QString &code, const std::optional<QString> &anchor = std::nullopt) const;
 
+    const Stores &stores() const { return m_stores.stores(); }
+    FilterManager &filters() { return m_stores.filters(); }
+    BookmarkManager &bookmarks() { return m_stores.bookmarks(); }
     // The service the test opens its windows in.
     TabService &tabs() const { return *m_tabs; }
-    // From now on the windows open in a new service made with these parts.
-    void useWindowParts(const WindowParts &parts);
+    // From now on the windows open in a new service made with these parts; without canvas
+    // services, with the desktop's over this fixture's stores.
+    void useWindowParts(WindowParts parts);
 
     // The titles of a group's tabs, in tab order.
     static QStringList tabTitles(const TabGroupWindow *group);
@@ -47,6 +52,7 @@ public:
     RecordingAlertPresenter alerts;
 
 private:
+    TestStores m_stores;
     QTemporaryDir m_settingsFolder;
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<TabService> m_tabs;

@@ -67,8 +67,8 @@ class SidebarSearchTest : public testing::Test
 protected:
     SidebarSearchTest()
     {
-        shell.useWindowParts(SidebarExtensions::windowParts());
-        BookmarkManager &store = BookmarkManager::shared();
+        shell.useWindowParts(SidebarExtensions::windowParts(shell.stores()));
+        BookmarkManager &store = shell.bookmarks();
         auto views = std::make_shared<BookmarkFolder>(1, "Views", BookmarkFolder::Color::red,
                                                       QStringList{"Text", "Text/font"});
         auto shapes = std::make_shared<BookmarkFolder>(2, "Shapes", BookmarkFolder::Color::blue, QStringList());
@@ -184,7 +184,7 @@ TEST_F(SidebarSearchTest, BookmarkChangesRefreshEveryWindow)
     MainWindowController *second = Loader::openNewWindow(shell.tabs());
     for (MainWindowController *window : {first, second})
         EXPECT_EQ(window->contentViewController()->bookmarkTreeTopics().size(), 2);
-    ASSERT_FALSE(BookmarkManager::shared().toggleBookmark("Image", 2));
+    ASSERT_FALSE(shell.bookmarks().toggleBookmark("Image", 2));
     for (MainWindowController *window : {first, second}) {
         const TopicPtr shapes = window->contentViewController()->bookmarkTreeTopics().at(1);
         ASSERT_EQ(shapes->subtopics().size(), 1);
@@ -210,8 +210,8 @@ TEST_F(SidebarSearchTest, DraggingInTheBookmarksOutline)
     EXPECT_FALSE(model->canDropMimeData(data.get(), Qt::MoveAction, -1, 0, text)) << "nothing goes onto a bookmark";
     EXPECT_TRUE(model->dropMimeData(data.get(), Qt::MoveAction, -1, 0, shapes));
     QApplication::processEvents();
-    EXPECT_EQ(BookmarkManager::shared().folderWithId(1)->fullcodes, QStringList({"Text/font"}));
-    EXPECT_EQ(BookmarkManager::shared().folderWithId(2)->fullcodes, QStringList({"Text"}));
+    EXPECT_EQ(shell.bookmarks().folderWithId(1)->fullcodes, QStringList({"Text/font"}));
+    EXPECT_EQ(shell.bookmarks().folderWithId(2)->fullcodes, QStringList({"Text"}));
     data.reset();
     EXPECT_FALSE(BookmarkDragAndDrop::draggedBookmarkTopic()) << "forgotten when the drag ends";
 
@@ -225,7 +225,7 @@ TEST_F(SidebarSearchTest, FolderNamesEditedInPlace)
     MainWindowController *window = openWindow();
     MainViewController *content = window->contentViewController();
     const TopicPtr views = content->bookmarkTreeTopics().at(0);
-    BookmarkManager &store = BookmarkManager::shared();
+    BookmarkManager &store = shell.bookmarks();
     struct Case
     {
         const char *what;
@@ -275,7 +275,7 @@ TEST_F(SidebarSearchTest, FlagsOfTheCells)
     FlagConfiguration flags;
     flags.show = true;
     flags.op_macOS = ComparisonOperator::greater_or_equal;
-    const TopicPtr entry = ShellFixture::topic("Text")->subtopics().first(); // macOS 10.15
+    const TopicPtr entry = shell.topic("Text")->subtopics().first(); // macOS 10.15
     auto folder = std::make_shared<Topic>();
     folder->setType(TopicType::bookmark);
 
@@ -298,7 +298,7 @@ TEST_F(SidebarSearchTest, FlagsOfTheCells)
         flags.show = c.show;
         flags.version_macOS = c.version;
         Preferences::setFlagConfiguration(flags);
-        const ToCCellView::Flag flag = ToCCellView::flagFor(*c.topic);
+        const ToCCellView::Flag flag = ToCCellView::flagFor(*c.topic, flags);
         EXPECT_EQ(flag.alpha, c.alpha) << c.what;
         EXPECT_EQ(flag.width, c.width) << c.what;
     }
@@ -334,7 +334,7 @@ TEST(MenuBarPopover, WhereAChosenTopicOpens)
 
 TEST_F(SidebarSearchTest, PopoverListFilterAndOpening)
 {
-    MenuBarViewController popover(shell.tabs());
+    MenuBarViewController popover(shell.tabs(), shell.stores());
     TopicTreeViewController *list = popover.suggestionController();
     EXPECT_EQ(list->listView()->rowCount(), 6);
     EXPECT_EQ(popover.filterButton()->toolTip(), "Filter is Off");
@@ -352,21 +352,21 @@ TEST_F(SidebarSearchTest, PopoverListFilterAndOpening)
     TopicFilter made(TopicFilter::unstoredId, "Mac 11", TopicFilterBehavior::include,
                      {{Platform::macOS, "11.0", ComparisonOperator::greater_or_equal}});
     qint64 id = 0;
-    ASSERT_FALSE(FilterManager::shared().add(made, false, nullptr, &id));
+    ASSERT_FALSE(shell.filters().add(made, false, nullptr, &id));
     popover.enableFilter(id);
     EXPECT_EQ(popover.filterButton()->toolTip(), "Filter Mac 11 is Active");
-    EXPECT_EQ(Preferences::menuBarPopoverFilter()->id(), id);
-    TopicFilterPtr renamed = FilterManager::shared().filterWithId(id)->copy();
+    EXPECT_EQ(Preferences::menuBarPopoverFilter(shell.filters())->id(), id);
+    TopicFilterPtr renamed = shell.filters().filterWithId(id)->copy();
     renamed->setName("Big Sur");
-    ASSERT_FALSE(FilterManager::shared().update(renamed, false, nullptr));
+    ASSERT_FALSE(shell.filters().update(renamed, false, nullptr));
     EXPECT_EQ(popover.filterButton()->toolTip(), "Filter Big Sur is Active");
-    ASSERT_FALSE(FilterManager::shared().deleteFilter(id, false, nullptr));
+    ASSERT_FALSE(shell.filters().deleteFilter(id, false, nullptr));
     EXPECT_EQ(popover.filterButton()->toolTip(), "Filter is Off");
-    EXPECT_FALSE(Preferences::menuBarPopoverFilter());
+    EXPECT_FALSE(Preferences::menuBarPopoverFilter(shell.filters()));
 
     // Opening with the first behaviour: a new tab, from the menu bar.
     Preferences::setMenuBarPopoverNavigateBehavior(0);
-    popover.openTopic(ShellFixture::topic("Image"));
+    popover.openTopic(shell.topic("Image"));
     ASSERT_EQ(shell.tabs().windowControllers().size(), 1);
     const auto load = shell.tabs().windowControllers().first()->contentViewController()->lastLoadOperation();
     ASSERT_NE(load, nullptr);
@@ -410,7 +410,7 @@ QModelIndex rowNamed(const QAbstractItemModel *model, const QStringList &path)
 TEST_F(SidebarSearchTest, DropIndicatorShowsWhereTheDropLands)
 {
     // Views gets a subfolder, so its rows are: Stacks (Image), Text, font(_:).
-    BookmarkManager::shared().folderWithId(1)->subfolders = {
+    shell.bookmarks().folderWithId(1)->subfolders = {
         std::make_shared<BookmarkFolder>(3, "Stacks", BookmarkFolder::Color::red, QStringList{"Image"})};
     MainWindowController *window = openWindow();
     MainViewController *content = window->contentViewController();
@@ -489,7 +489,7 @@ TEST_F(SidebarSearchTest, FlagChangesMoveTheFlagsOfTheRowsShown)
     MainWindowController *window = openWindow();
     SidebarOutlineView *toc = window->contentViewController()->tocTreeView();
     auto *model = qobject_cast<TopicOutlineModel *>(toc->model());
-    const TopicPtr text = ShellFixture::topic("Text");
+    const TopicPtr text = shell.topic("Text");
     const TopicPtr entry = text->subtopics().first(); // macOS 10.15
     toc->expand(model->indexForTopic(text.get()));
     auto *cells = qobject_cast<ToCCellView *>(toc->itemDelegate());
@@ -525,14 +525,14 @@ TEST_F(SidebarSearchTest, BookmarkFoldersOpenAndKeepTheirRowsAcrossChanges)
     SidebarOutlineView *outline = content->bookmarkTreeView();
     const QAbstractItemModel *model = outline->model();
     EXPECT_TRUE(outline->isExpanded(rowNamed(model, {"Views"}))) << "folders open as their topics say";
-    const TopicPtr text = ShellFixture::topic("Text");
+    const TopicPtr text = shell.topic("Text");
     EXPECT_FALSE(text->parent() && text->parent()->type() == TopicType::bookmark)
         << "the table's own topics are not hung under bookmark folders";
 
     outline->collapse(rowNamed(model, {"Views"}));
     outline->selectionModel()->select(rowNamed(model, {"Shapes"}),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ASSERT_FALSE(BookmarkManager::shared().toggleBookmark("Image", 2));
+    ASSERT_FALSE(shell.bookmarks().toggleBookmark("Image", 2));
     EXPECT_FALSE(outline->isExpanded(rowNamed(model, {"Views"}))) << "a folder closed by the user stays closed";
     EXPECT_TRUE(outline->isExpanded(rowNamed(model, {"Shapes"}))) << "a folder given its first bookmark opens";
     const QModelIndexList selected = outline->selectionModel()->selectedRows();

@@ -1,0 +1,15 @@
+#pragma once
+
+class BookmarkManager;
+class FilterManager;
+class TocStorage;
+
+// The program's stores, handed by reference to the windows and controllers that read or
+// change them. Whoever makes them (the application context, a test's fixture) keeps them
+// alive longer than everything it hands them to.
+struct Stores
+{
+    const TocStorage &tableOfContents;
+    FilterManager &filters;
+    BookmarkManager &bookmarks;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "MAIN/model/FilterManager.h"
+#include "MAIN/model/TocStorage.h"
+#include "MAIN/windows/sidebar-search/BookmarkManager.h"
+#include "MAIN/windows/sidebar-search/Stores.h"
+#include "Trestle/Bundle.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The stores of one test: the table of contents read from a resource root (which stays
+// set), and the filters and bookmarks kept in a folder of their own that goes with them.
+class TestStores
+{
+public:
+    explicit TestStores(const QString &resourceRoot) : m_tableOfContents(readFrom(resourceRoot)) {}
+
+    TestStores(const TestStores &) = delete;
+    TestStores &operator=(const TestStores &) = delete;
+
+    const Stores &stores() const { return m_stores; }
+    const TocStorage &tableOfContents() const { return *m_tableOfContents; }
+    FilterManager &filters() { return m_filters; }
+    BookmarkManager &bookmarks() { return m_bookmarks; }
+
+private:
+    static std::unique_ptr<TocStorage> readFrom(const QString &resourceRoot)
+    {
+        trestle::setResourceRoot(resourceRoot);
+        return std::make_unique<TocStorage>();
+    }
+
+    std::unique_ptr<TocStorage> m_tableOfContents;
+    QTemporaryDir m_folder;
+    FilterManager m_filters{m_folder.path(), false};
+    BookmarkManager m_bookmarks{m_folder.path()};
+    const Stores m_stores{*m_tableOfContents, m_filters, m_bookmarks};
+};
