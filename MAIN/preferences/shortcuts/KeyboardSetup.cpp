@@ -441,10 +441,8 @@ void KeyboardSetup::keyboardLayoutChanged()
 
 void KeyboardSetup::addMenuRoot(QWidget *menu)
 {
-    if (!menu || m_menuRoots.contains(menu))
-        return;
-    m_menuRoots.append(menu);
-    applyShortcuts();
+    if (menu && !m_menuRoots.contains(menu))
+        addMenuRoots({menu});
 }
 
 void KeyboardSetup::addMenuRoots(const QList<QWidget *> &menus)
