@@ -34,90 +34,6 @@ QPainterPath wholePixelsOf(const QPainterPath &path, const QTransform &toDevice)
     return back.map(pixels);
 }
 
-// Divides a box's sum by the box's width, rounding down, as a multiply and a shift: exact for sums up to 255
-// times a width below 4096 (wider boxes divide).
-class BoxMean {
-public:
-    explicit BoxMean(int window) : m_window(quint32(window)), m_factor(((quint64(1) << 32) + window - 1) / window) {}
-    quint8 operator()(quint32 sum) const
-    {
-        return quint8(m_window < 4096 ? (quint64(sum) * m_factor) >> 32 : sum / m_window);
-    }
-
-private:
-    quint32 m_window;
-    quint64 m_factor;
-};
-
-// One box blur pass along each row of a `width` x `height` image of `Channels` interleaved one-byte channels,
-// from `in` to `out`: each sample becomes the mean of the 2 * radius + 1 samples of its channel around it,
-// rounded down, samples past the row's ends counting as transparent.
-template <int Channels>
-void boxRows(const quint8 *__restrict in, quint8 *__restrict out, int width, int height, int radius)
-{
-    const BoxMean mean(2 * radius + 1);
-    for (int y = 0; y < height; ++y) {
-        const quint8 *row = in + std::size_t(y) * width * Channels;
-        quint8 *result = out + std::size_t(y) * width * Channels;
-        quint32 sum[Channels] = {};
-        for (int i = 0; i <= radius && i < width; ++i)
-            for (int c = 0; c < Channels; ++c)
-                sum[c] += row[i * Channels + c];
-        for (int i = 0; i < width; ++i) {
-            for (int c = 0; c < Channels; ++c)
-                result[i * Channels + c] = mean(sum[c]);
-            if (i - radius >= 0)
-                for (int c = 0; c < Channels; ++c)
-                    sum[c] -= row[(i - radius) * Channels + c];
-            if (i + radius + 1 < width)
-                for (int c = 0; c < Channels; ++c)
-                    sum[c] += row[(i + radius + 1) * Channels + c];
-        }
-    }
-}
-
-// The same pass along the columns of `width` samples a row (channels make no difference here), all columns at
-// once so that memory is read row after row.
-void boxColumns(const quint8 *__restrict in, quint8 *__restrict out, int width, int height, int radius)
-{
-    const BoxMean mean(2 * radius + 1);
-    std::vector<quint32> buffer(std::size_t(width), 0);
-    quint32 *__restrict sums = buffer.data();
-    for (int y = 0; y <= radius && y < height; ++y) {
-        const quint8 *row = in + std::size_t(y) * width;
-        for (int x = 0; x < width; ++x)
-            sums[x] += row[x];
-    }
-    for (int y = 0; y < height; ++y) {
-        quint8 *result = out + std::size_t(y) * width;
-        for (int x = 0; x < width; ++x)
-            result[x] = mean(sums[x]);
-        if (y - radius >= 0) {
-            const quint8 *row = in + std::size_t(y - radius) * width;
-            for (int x = 0; x < width; ++x)
-                sums[x] -= row[x];
-        }
-        if (y + radius + 1 < height) {
-            const quint8 *row = in + std::size_t(y + radius + 1) * width;
-            for (int x = 0; x < width; ++x)
-                sums[x] += row[x];
-        }
-    }
-}
-
-// Three box blurs along rows and columns of an image of `Channels` interleaved channels, in place,
-// approximate a Gaussian blur of standard deviation `sigma` samples.
-template <int Channels>
-void threeBoxBlurs(quint8 *data, int width, int height, double sigma)
-{
-    const int radius = std::max(1, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
-    std::vector<quint8> tmp(std::size_t(width) * height * Channels);
-    for (int pass = 0; pass < 3; ++pass) {
-        boxRows<Channels>(data, tmp.data(), width, height, radius);
-        boxColumns(tmp.data(), data, width * Channels, height, radius);
-    }
-}
-
 // Mixes a value into a running hash.
 template <typename T>
 void mix(std::size_t &h, const T &value)
@@ -486,15 +402,6 @@ bool blendsByHand(const std::vector<DisplayItem> &items)
 
 } // namespace
 
-void gaussianBlur(QImage &image, double sigma)
-{
-    if (sigma <= 0)
-        return;
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Four bytes a pixel and no padding at the end of a line: the channels are blurred where they lie.
-    threeBoxBlurs<4>(image.bits(), image.width(), image.height(), sigma);
-}
-
 // The shadow of a layer: its coverage blurred with standard deviation `sigma` (device pixels), in `color`.
 // Shadows are soft, so the blur runs on a copy reduced by `reduction` in each direction; the result is drawn
 // scaled back up.
@@ -512,8 +419,7 @@ QImage shadowOf(const QImage &layer, const QColor &color, double sigma, int redu
     std::vector<quint8> alpha(sums.size());
     for (std::size_t i = 0; i < sums.size(); ++i)
         alpha[i] = quint8(sums[i] / quint32(k * k));
-    if (sigma > 0)
-        threeBoxBlurs<1>(alpha.data(), w, h, sigma / k);
+    gaussianBlurSamples(alpha.data(), w, h, sigma / k);
     QImage shadow(w, h, QImage::Format_ARGB32_Premultiplied);
     shadow.setDevicePixelRatio(layer.devicePixelRatio() / k);
     const QRgb premultiplied = qPremultiply(color.rgba());

@@ -2,6 +2,7 @@
 
 #include "Sui/BlendMode.h"
 #include "Sui/Color.h"
+#include "Sui/render/GaussianBlur.h"
 
 #include <QBrush>
 #include <QImage>
@@ -87,9 +88,5 @@ public:
     void paint(QPainter &painter) const;
     void clear() { items.clear(); }
 };
-
-// Blurs the image in place with a Gaussian of standard deviation `sigma` (pixels), approximated by three box
-// blurs. Only the alpha channel matters to shadows, but all channels are blurred.
-void gaussianBlur(QImage &image, double sigma);
 
 } // namespace sui

@@ -260,20 +260,42 @@ void listScrollByOneRow(benchmark::State &state)
     }
 }
 
-// Effects: a blurred layer of 300 x 300 points drawn again while nothing in it changed (its layer is reused).
-void blurredLayerRepaint(benchmark::State &state)
+// Effects: a blurred layer of 300 x 300 points drawn again while nothing in it changed (its layer is reused),
+// and drawn with a radius that changes every frame, as when its slider is dragged (blurred every time).
+sui::View blurredCircle(double radius)
 {
     using namespace sui;
+    return Circle()
+        .fill(ShapeStyle::linearGradient(Gradient{Color::red, Color::blue}, UnitPoint::top, UnitPoint::bottom))
+        .frame({.width = 300, .height = 300})
+        .blur(radius);
+}
+
+void blurredLayerRepaint(benchmark::State &state)
+{
     sui::ManualClock clock;
     sui::ViewGraph graph(&clock);
-    graph.setRootView(Circle()
-                          .fill(ShapeStyle::linearGradient(Gradient{Color::red, Color::blue}, UnitPoint::top, UnitPoint::bottom))
-                          .frame({.width = 300, .height = 300})
-                          .blur(10));
+    graph.setRootView(blurredCircle(10));
     graph.layout(hostSize);
     QImage image((hostSize * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        graph.render().paint(painter);
+    }
+}
+
+void blurredLayerNewRadius(benchmark::State &state, double radius)
+{
+    sui::ManualClock clock;
+    sui::ViewGraph graph(&clock);
+    QImage image((hostSize * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    int frame = 0;
+    for (auto _ : state) {
+        graph.setRootView(blurredCircle(radius + (++frame % 1000) * 1e-3));
+        graph.layout(hostSize);
         image.fill(Qt::white);
         QPainter painter(&image);
         graph.render().paint(painter);
@@ -353,6 +375,10 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("layout+paint/list-of-1000-rows", listLayOutAndPaint)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("scroll-one-row/list-of-1000-rows", listScrollByOneRow)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("paint/blurred-layer-300", blurredLayerRepaint)->Unit(benchmark::kMicrosecond);
+    for (const double radius : {4.0, 10.0, 60.0})
+        benchmark::RegisterBenchmark(("frame/blurred-layer-300-new-radius-" + std::to_string(int(radius))).c_str(),
+                                     blurredLayerNewRadius, radius)
+            ->Unit(benchmark::kMicrosecond);
     SlowestExamplesReporter reporter({{"first build+layout", firstBuilds}, {"first paint", firstPaints}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

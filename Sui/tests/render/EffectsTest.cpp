@@ -141,6 +141,10 @@ TEST(Effects, GaussianBlurIsThreeBoxBlursPerChannel)
                 for (int x = 0; x < c.width; ++x)
                     plane.push_back(int(image.pixel(x, y) >> (8 * channel)) & 0xff);
             const std::vector<int> expected = boxBlur(plane, c.width, c.height, radius);
+            // a plane of one channel, as shadows blur their coverage, comes out the same
+            std::vector<quint8> samples(plane.begin(), plane.end());
+            gaussianBlurSamples(samples.data(), c.width, c.height, c.sigma);
+            ASSERT_EQ(std::vector<int>(samples.begin(), samples.end()), expected) << "one channel, sigma " << c.sigma;
             for (int y = 0; y < c.height; ++y)
                 for (int x = 0; x < c.width; ++x)
                     ASSERT_EQ(int(blurred.pixel(x, y) >> (8 * channel)) & 0xff, expected[std::size_t(y) * c.width + x])

@@ -1,0 +1,184 @@
+// Three box blurs along rows and columns, each sample the mean of the 2 * radius + 1 samples of its channel
+// around it, rounded down, samples past the image's edges counting as transparent. The running sums of a pass
+// are SSE2 vectors: the four channels of a pixel along a row, sixteen samples side by side down the columns.
+#include "Sui/render/GaussianBlur.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace sui {
+
+namespace {
+
+// A sum divided by the box's width, rounded down, as (sum + 0.5) / width in floats: that lies at least
+// 0.5 / width from the integers around it, more than a float's rounding error on values up to 256 for boxes
+// narrower than 4096 samples (wider ones may come out a level too high).
+class BoxMean {
+public:
+    explicit BoxMean(int window) : m_inverse(1.0f / float(window)) {}
+    __m128i operator()(__m128i sums) const
+    {
+        const __m128 half = _mm_set1_ps(0.5f);
+        return _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(sums), half), _mm_set1_ps(m_inverse)));
+    }
+    quint8 operator()(qint32 sum) const { return quint8((float(sum) + 0.5f) * m_inverse); }
+
+private:
+    float m_inverse;
+};
+
+__m128i loadPixelChannels(const quint8 *pixel)
+{
+    qint32 bytes;
+    std::memcpy(&bytes, pixel, 4);
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+}
+
+void storePixelChannels(quint8 *pixel, __m128i channels)
+{
+    const __m128i words = _mm_packs_epi32(channels, channels);
+    const qint32 bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+    std::memcpy(pixel, &bytes, 4);
+}
+
+// One box pass along each row of four-channel pixels, from `in` to `out`.
+void boxRowsOfPixels(const quint8 *__restrict in, quint8 *__restrict out, int width, int height, int radius)
+{
+    const BoxMean mean(2 * radius + 1);
+    for (int y = 0; y < height; ++y) {
+        const quint8 *row = in + std::size_t(y) * width * 4;
+        quint8 *result = out + std::size_t(y) * width * 4;
+        __m128i sum = _mm_setzero_si128();
+        for (int i = 0; i <= radius && i < width; ++i)
+            sum = _mm_add_epi32(sum, loadPixelChannels(row + i * 4));
+        for (int i = 0; i < width; ++i) {
+            storePixelChannels(result + i * 4, mean(sum));
+            if (i - radius >= 0)
+                sum = _mm_sub_epi32(sum, loadPixelChannels(row + (i - radius) * 4));
+            if (i + radius + 1 < width)
+                sum = _mm_add_epi32(sum, loadPixelChannels(row + (i + radius + 1) * 4));
+        }
+    }
+}
+
+// One box pass along each row of one-channel samples.
+void boxRowsOfSamples(const quint8 *__restrict in, quint8 *__restrict out, int width, int height, int radius)
+{
+    const BoxMean mean(2 * radius + 1);
+    for (int y = 0; y < height; ++y) {
+        const quint8 *row = in + std::size_t(y) * width;
+        quint8 *result = out + std::size_t(y) * width;
+        qint32 sum = 0;
+        for (int i = 0; i <= radius && i < width; ++i)
+            sum += row[i];
+        for (int i = 0; i < width; ++i) {
+            result[i] = mean(sum);
+            if (i - radius >= 0)
+                sum -= row[i - radius];
+            if (i + radius + 1 < width)
+                sum += row[i + radius + 1];
+        }
+    }
+}
+
+// The running sums of a pass down the columns of `width` samples a row (channels make no difference here):
+// each step writes the means of the sums, then adds a row entering the box and takes away the one leaving it.
+class ColumnSums {
+public:
+    explicit ColumnSums(int width)
+        : m_width(width), m_blocks(width / 16), m_sums(std::size_t(width), 0), m_zeros(std::size_t(width), 0)
+    {
+    }
+    const quint8 *zeros() const { return m_zeros.data(); }
+
+    void step(const quint8 *entering, const quint8 *leaving, quint8 *result, const BoxMean &mean)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        for (int b = 0; b < m_blocks; ++b) {
+            auto *sums = reinterpret_cast<__m128i *>(m_sums.data() + b * 16);
+            __m128i s[4];
+            for (int i = 0; i < 4; ++i)
+                s[i] = _mm_loadu_si128(sums + i);
+            if (result) {
+                const __m128i low = _mm_packs_epi32(mean(s[0]), mean(s[1]));
+                const __m128i high = _mm_packs_epi32(mean(s[2]), mean(s[3]));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(result + b * 16), _mm_packus_epi16(low, high));
+            }
+            const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i *>(entering + b * 16));
+            const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i *>(leaving + b * 16));
+            // the changes as 16-bit differences, sign-extended to 32 bits
+            const __m128i low = _mm_sub_epi16(_mm_unpacklo_epi8(in, zero), _mm_unpacklo_epi8(out, zero));
+            const __m128i high = _mm_sub_epi16(_mm_unpackhi_epi8(in, zero), _mm_unpackhi_epi8(out, zero));
+            const __m128i changes[4] = {_mm_srai_epi32(_mm_unpacklo_epi16(low, low), 16),
+                                        _mm_srai_epi32(_mm_unpackhi_epi16(low, low), 16),
+                                        _mm_srai_epi32(_mm_unpacklo_epi16(high, high), 16),
+                                        _mm_srai_epi32(_mm_unpackhi_epi16(high, high), 16)};
+            for (int i = 0; i < 4; ++i)
+                _mm_storeu_si128(sums + i, _mm_add_epi32(s[i], changes[i]));
+        }
+        for (int x = m_blocks * 16; x < m_width; ++x) {
+            if (result)
+                result[x] = mean(m_sums[std::size_t(x)]);
+            m_sums[std::size_t(x)] += qint32(entering[x]) - qint32(leaving[x]);
+        }
+    }
+
+private:
+    int m_width;
+    int m_blocks;
+    std::vector<qint32> m_sums;
+    std::vector<quint8> m_zeros;
+};
+
+void boxColumns(const quint8 *__restrict in, quint8 *__restrict out, int width, int height, int radius)
+{
+    const BoxMean mean(2 * radius + 1);
+    ColumnSums sums(width);
+    for (int y = 0; y <= radius && y < height; ++y)
+        sums.step(in + std::size_t(y) * width, sums.zeros(), nullptr, mean);
+    for (int y = 0; y < height; ++y) {
+        const quint8 *entering = y + radius + 1 < height ? in + std::size_t(y + radius + 1) * width : sums.zeros();
+        const quint8 *leaving = y - radius >= 0 ? in + std::size_t(y - radius) * width : sums.zeros();
+        sums.step(entering, leaving, out + std::size_t(y) * width, mean);
+    }
+}
+
+int boxRadius(double sigma) { return std::max(1, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2))); }
+
+template <int Channels>
+void threeBoxBlurs(quint8 *data, int width, int height, double sigma)
+{
+    const int radius = boxRadius(sigma);
+    std::vector<quint8> tmp(std::size_t(width) * height * Channels);
+    for (int pass = 0; pass < 3; ++pass) {
+        if constexpr (Channels == 4)
+            boxRowsOfPixels(data, tmp.data(), width, height, radius);
+        else
+            boxRowsOfSamples(data, tmp.data(), width, height, radius);
+        boxColumns(tmp.data(), data, width * Channels, height, radius);
+    }
+}
+
+} // namespace
+
+void gaussianBlur(QImage &image, double sigma)
+{
+    if (sigma <= 0)
+        return;
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Four bytes a pixel and no padding at the end of a line: the channels are blurred where they lie.
+    threeBoxBlurs<4>(image.bits(), image.width(), image.height(), sigma);
+}
+
+void gaussianBlurSamples(quint8 *samples, int width, int height, double sigma)
+{
+    if (sigma > 0)
+        threeBoxBlurs<1>(samples, width, height, sigma);
+}
+
+} // namespace sui
