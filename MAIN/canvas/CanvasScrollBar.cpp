@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 void CanvasScrollBar::paintEvent(QPaintEvent *event)
 {
@@ -32,25 +33,52 @@ void CanvasScrollBar::paintEvent(QPaintEvent *event)
     // Qt would enlarge parts drawn at the screen's.)
     const int band = std::max(1, 32 / int(scale));
     const QSize bandSize = QSize(width(), band) * int(scale);
-    if (m_band.size() != bandSize)
-        m_band = QImage(bandSize, QImage::Format_ARGB32_Premultiplied);
     const qreal deviceRatio = painter.device()->devicePixelRatio();
-    m_band.setDevicePixelRatio(deviceRatio);
+    for (QImage *image : {&m_band, &m_groove}) {
+        if (image->size() != bandSize)
+            *image = QImage(bandSize, QImage::Format_ARGB32_Premultiplied);
+        image->setDevicePixelRatio(deviceRatio);
+    }
+    const auto drawBand = [&](QImage &image, int top) {
+        image.fill(Qt::transparent);
+        QPainter bandPainter(&image);
+        bandPainter.setRenderHints(painter.renderHints());
+        bandPainter.setFont(painter.font());
+        bandPainter.setPen(painter.pen());
+        bandPainter.setBrush(painter.brush());
+        bandPainter.scale(scale / deviceRatio, scale / deviceRatio);
+        bandPainter.translate(0, -top);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &bandPainter, this);
+    };
+    // Most bands show the groove alone, the same all along the bar in most styles: one such
+    // band is drawn and laid down for all of them, once the first and last of them came out
+    // alike. The knob and the arrows (with a little room for their outlines) and the bar's
+    // ends are drawn where they are.
+    QRegion parts;
+    for (const QStyle::SubControl part : {QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarAddLine,
+                                          QStyle::SC_ScrollBarSubLine})
+        parts += style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this).adjusted(0, -2, 0, 2);
+    std::vector<int> plainTops;
+    for (int top = band; top + band < height(); top += band) {
+        const QRect place(0, top, width(), band);
+        if (!parts.intersects(place) && event->region().intersects(place))
+            plainTops.push_back(top);
+    }
+    bool grooveServes = false;
+    if (plainTops.size() > 2) {
+        drawBand(m_groove, plainTops.front());
+        drawBand(m_band, plainTops.back());
+        grooveServes = m_groove == m_band;
+    }
     for (int top = 0; top < height(); top += band) {
         const QRect place(0, top, width(), band);
         if (!event->region().intersects(place))
             continue;
-        m_band.fill(Qt::transparent);
-        {
-            QPainter bandPainter(&m_band);
-            bandPainter.setRenderHints(painter.renderHints());
-            bandPainter.setFont(painter.font());
-            bandPainter.setPen(painter.pen());
-            bandPainter.setBrush(painter.brush());
-            bandPainter.scale(scale / deviceRatio, scale / deviceRatio);
-            bandPainter.translate(0, -top);
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &bandPainter, this);
+        if (grooveServes && std::binary_search(plainTops.cbegin(), plainTops.cend(), top)) {
+            painter.drawImage(place, m_groove, m_groove.rect());
+            continue;
         }
+        drawBand(m_band, top);
         painter.drawImage(place, m_band, m_band.rect());
     }
 }

@@ -8,8 +8,8 @@
 // slices; on a busy machine the wait for the pool costs more than the whole bar, and the bar
 // is drawn at every step of a scroll. While the pointer neither hovers over nor presses a
 // vertical bar, the style draws it into a band of 32 device rows at a time, which Qt fills on
-// the painting thread; otherwise, and on a scale that is not a whole number, it draws as
-// QScrollBar does.
+// the painting thread, and one band of bare groove serves wherever the bar shows nothing
+// else; otherwise, and on a scale that is not a whole number, it draws as QScrollBar does.
 class CanvasScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -21,5 +21,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_band; // kept from one paint to the next
+    // Kept from one paint to the next: the band under way and the band of groove alone.
+    QImage m_band;
+    QImage m_groove;
 };

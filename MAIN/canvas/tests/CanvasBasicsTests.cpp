@@ -10,6 +10,10 @@
 #include "Trestle/DarkModeState.h"
 #include "Trestle/Markup.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QTextDocument>
 
 namespace {
@@ -167,22 +171,44 @@ TEST(ImageView, MakesItsImageOnlyWhenVisibleAndOnce)
     EXPECT_EQ(shown.pixelColor(12, 12), QColor(Qt::red));
 }
 
-// Drawn in bands, the canvas's scroll bar looks as a plain one wherever its knob is (at the
-// screen's scale: run with QT_SCALE_FACTOR=2 or 3 for high-density screens).
+// A style whose scroll bar groove changes along the bar: no band of it stands for another.
+class LengthwiseShadedStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ScrollBar)
+            return;
+        QRect lowerHalf = option->rect;
+        lowerHalf.setTop(lowerHalf.center().y());
+        painter->fillRect(lowerHalf, QColor(0, 0, 0, 120));
+    }
+};
+
+// Drawn in bands, the canvas's scroll bar looks as a plain one wherever its knob is, in the
+// application's style and in one whose groove is not the same all along (at the screen's scale:
+// run with QT_SCALE_FACTOR=2 or 3 for high-density screens).
 TEST(CanvasScrollBar, LooksAsAPlainScrollBar)
 {
-    for (const int value : {0, 7000, 20000}) {
-        QScrollBar plain(Qt::Vertical);
-        CanvasScrollBar banded(Qt::Vertical);
-        QList<QImage> pictures;
-        for (QScrollBar *bar : {&plain, static_cast<QScrollBar *>(&banded)}) {
-            bar->setRange(0, 20000);
-            bar->setPageStep(800);
-            bar->setValue(value);
-            bar->resize(14, 801);
-            pictures.append(bar->grab().toImage());
+    LengthwiseShadedStyle shaded;
+    for (QStyle *style : {QApplication::style(), static_cast<QStyle *>(&shaded)}) {
+        for (const int value : {0, 7000, 20000}) {
+            QScrollBar plain(Qt::Vertical);
+            CanvasScrollBar banded(Qt::Vertical);
+            QList<QImage> pictures;
+            for (QScrollBar *bar : {&plain, static_cast<QScrollBar *>(&banded)}) {
+                bar->setStyle(style);
+                bar->setRange(0, 20000);
+                bar->setPageStep(800);
+                bar->setValue(value);
+                bar->resize(14, 801);
+                pictures.append(bar->grab().toImage());
+            }
+            EXPECT_EQ(pictures.at(0), pictures.at(1)) << style << ' ' << value;
         }
-        EXPECT_EQ(pictures.at(0), pictures.at(1)) << value;
     }
 }
 
