@@ -2,6 +2,7 @@
 
 #include "Sui/render/Backdrop.h"
 #include "Sui/render/Blending.h"
+#include "Sui/render/FillsOnPaintingThread.h"
 #include "Sui/render/LayerImages.h"
 
 #include <QApplication>
@@ -438,6 +439,7 @@ QImage shadowOf(const QImage &layer, const QColor &color, double sigma, int redu
 
 void DisplayList::paint(QPainter &painter) const
 {
+    const FillsOnPaintingThread fillsHere;
     if (blendsByHand(items) && !canReadPixels(painter)) {
         // Modes drawn by hand read what lies below; on a device without readable pixels the list is
         // painted on a transparent image first.

@@ -2,11 +2,16 @@
 #include "Sui/tests/SuiTestSupport.h"
 
 #include "Sui/HostingView.h"
+#include "Sui/render/FillsOnPaintingThread.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QApplication>
 #include <QScreen>
+#include <QThread>
+#include <QThreadPool>
+
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -317,4 +322,35 @@ TEST(Render, ViewsWhollyOutsideTheClipLeaveNothingToPaint)
         else
             EXPECT_LT(pixel.value(), 250) << c.name;
     }
+}
+
+// Qt's libraries look the pool's answer up by name, as dlsym does: while a scope is open the painting thread
+// counts as one of the global pool's, so the raster engine fills on it; other threads, other pools and the
+// pool's own threads get Qt's answer.
+TEST(Render, FillsStayOnThePaintingThreadWhileAScopeIsOpen)
+{
+    using Contains = bool (*)(const QThreadPool *, const QThread *);
+    const auto contains = reinterpret_cast<Contains>(dlsym(RTLD_DEFAULT, "_ZNK11QThreadPool8containsEPK7QThread"));
+    ASSERT_TRUE(contains);
+    QThreadPool *const pool = QThreadPool::globalInstance();
+    const auto containsItsOwnThread = [&](QThreadPool &p) {
+        bool found = false;
+        p.start([&] { found = contains(&p, QThread::currentThread()); });
+        p.waitForDone();
+        return found;
+    };
+    EXPECT_FALSE(contains(pool, QThread::currentThread()));
+    {
+        const FillsOnPaintingThread fillsHere;
+        EXPECT_TRUE(contains(pool, QThread::currentThread()));
+        QThreadPool other;
+        EXPECT_FALSE(contains(&other, QThread::currentThread()));
+        EXPECT_TRUE(containsItsOwnThread(*pool));
+        bool elsewhere = true;
+        const std::unique_ptr<QThread> thread(QThread::create([&] { elsewhere = contains(pool, QThread::currentThread()); }));
+        thread->start();
+        thread->wait();
+        EXPECT_FALSE(elsewhere);
+    }
+    EXPECT_FALSE(contains(pool, QThread::currentThread()));
 }
