@@ -128,6 +128,8 @@ void AppDelegate::applicationWillFinishLaunching()
     m_stores.filters.setIsNewVersion(launchFlags().isNewVersion);
 
     const QList<QMenu *> menus = m_menu->menus();
+    // The menus get their keys now; the popover's hot key waits for the first paint.
+    m_shortcuts.deferPopoverHotKey();
     m_shortcuts.addMenuRoots(QList<QWidget *>(menus.cbegin(), menus.cend()));
     connect(&m_shortcuts, &KeyboardSetup::popoverHotKeyReleased, this,
             [this] {
@@ -181,6 +183,7 @@ void AppDelegate::finishLaunchingAfterFirstPaint()
     // The source-code colours are first needed by a page's code, not by the first window.
     trestle::ColorManager::shared();
     m_stores.filters.writeFirstFile();
+    m_shortcuts.registerDeferredPopoverHotKey();
     if (m_popover) {
         m_popover->setUpPopover();
         m_popover->applyPopoverAppearance();

@@ -220,20 +220,26 @@ TEST(AppDelegate, settingsChangedElsewhereReachTheApplicationWhileItLives)
     EXPECT_EQ(calls.size(), 2);
 }
 
-// What the first window does not need waits until it has painted: the popover is made then.
-TEST(AppDelegate, thePopoverIsMadeOnceTheFirstWindowHasPainted)
+// What the first window does not need waits until it has painted: the popover is made then,
+// and its hot key registered (here that fails for want of an X11 display, and the news of
+// that tells when it was tried).
+TEST(AppDelegate, thePopoverAndItsHotKeyWaitUntilTheFirstWindowHasPainted)
 {
     RecordingPopover popover;
     DelegateFixture app({}, &popover);
+    int hotKeyNews = 0;
+    QObject::connect(app.shortcuts.get(), &KeyboardSetup::popoverHotKeyStatusChanged, [&hotKeyNews] { ++hotKeyNews; });
     app.tabs->setBooting(true);
     app.delegate->applicationWillFinishLaunching();
     app.delegate->applicationDidFinishLaunching();
     EXPECT_EQ(popover.calls, QStringList{"status item"});
+    EXPECT_EQ(hotKeyNews, 0);
     ASSERT_TRUE(app.tabs->mainWindow());
     const QDeadlineTimer deadline(10000);
     while (popover.calls.size() < 3 && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(popover.calls, (QStringList{"status item", "set up", "popover appearance"}));
+    EXPECT_EQ(hotKeyNews, 1);
 }
 
 TEST(AppDelegate, aboutCommandShowsOneAboutWindowAgainAndAgain)

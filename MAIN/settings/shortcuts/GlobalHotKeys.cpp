@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 bool sameGrab(const GlobalHotKeys::RegisteredHotKey &a, const GlobalHotKeys::RegisteredHotKey &b)
@@ -15,6 +17,18 @@ GlobalHotKeys::GlobalHotKeys() = default;
 
 GlobalHotKeys::~GlobalHotKeys() = default;
 
+HotKeyPlatform &GlobalHotKeys::platform()
+{
+    return const_cast<HotKeyPlatform &>(std::as_const(*this).platform());
+}
+
+const HotKeyPlatform &GlobalHotKeys::platform() const
+{
+    if (!m_platform)
+        m_platform = std::make_unique<HotKeyPlatform>();
+    return *m_platform;
+}
+
 bool GlobalHotKeys::grabStillUsed(const RegisteredHotKey &gone) const
 {
     for (const auto &hotKey : m_hotKeys) {
@@ -27,19 +41,19 @@ bool GlobalHotKeys::grabStillUsed(const RegisteredHotKey &gone) const
 void GlobalHotKeys::registerHotKey(quint32 id, quint32 keyCode, quint32 modifiers,
                                    std::function<void()> onKeyDown, std::function<void()> onKeyUp)
 {
-    if (!m_platform.isAvailable()) {
-        m_problems.insert(id, m_platform.unavailableReason());
+    if (!platform().isAvailable()) {
+        m_problems.insert(id, platform().unavailableReason());
         return;
     }
     RegisteredHotKey hotKey{id, std::move(onKeyDown), std::move(onKeyUp), keyCode, modifiers};
-    if (!m_suspended && !grabStillUsed(hotKey) && !m_platform.grab(keyCode, modifiers)) {
+    if (!m_suspended && !grabStillUsed(hotKey) && !platform().grab(keyCode, modifiers)) {
         m_problems.insert(id, QCoreApplication::translate(
                                   "GlobalHotKeys",
                                   "The key combination is taken by another program or by the desktop."));
         return;
     }
     if (!m_handlerInstalled) {
-        m_platform.setKeyHandler([this](quint32 code, quint32 bits, bool pressed) {
+        platform().setKeyHandler([this](quint32 code, quint32 bits, bool pressed) {
             dispatchPlatformKey(code, bits, pressed);
         });
         m_handlerInstalled = true;
@@ -55,7 +69,7 @@ void GlobalHotKeys::unregisterHotKey(quint32 id)
             continue;
         const RegisteredHotKey gone = m_hotKeys.takeAt(i);
         if (!m_suspended && !grabStillUsed(gone))
-            m_platform.ungrab(gone.keyCode, gone.modifiers);
+            platform().ungrab(gone.keyCode, gone.modifiers);
         return;
     }
 }
@@ -111,9 +125,9 @@ void GlobalHotKeys::setSuspended(bool suspended)
             continue;
         done.append(hotKey);
         if (suspended)
-            m_platform.ungrab(hotKey.keyCode, hotKey.modifiers);
+            platform().ungrab(hotKey.keyCode, hotKey.modifiers);
         else
-            m_platform.grab(hotKey.keyCode, hotKey.modifiers);
+            platform().grab(hotKey.keyCode, hotKey.modifiers);
     }
 }
 

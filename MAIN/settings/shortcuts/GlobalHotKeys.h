@@ -7,12 +7,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // System-wide hot keys: each registered key combination calls the program back when it
 // is pressed and when it is released, whichever window has the keyboard. The desktop
-// side lives in the HotKeyPlatform it owns; on a desktop without hot keys a registration
-// fails and problem() says why. The application context makes the program's one; its grabs
-// end with it. GUI thread only.
+// side lives in the HotKeyPlatform it owns, connected when first asked for (it reads the
+// desktop's keymap); on a desktop without hot keys a registration fails and problem() says
+// why. The application context makes the program's one; its grabs end with it. GUI thread only.
 class GlobalHotKeys
 {
 public:
@@ -51,8 +52,8 @@ public:
     GlobalHotKeys(const GlobalHotKeys &) = delete;
     GlobalHotKeys &operator=(const GlobalHotKeys &) = delete;
 
-    HotKeyPlatform &platform() { return m_platform; }
-    const HotKeyPlatform &platform() const { return m_platform; }
+    HotKeyPlatform &platform();
+    const HotKeyPlatform &platform() const;
 
     // A refused registration is dropped; registering an id twice adds a second entry, so
     // callers unregister the id first.
@@ -80,7 +81,7 @@ private:
     // Another entry may hold the same grab; the desktop keeps one grab for both.
     bool grabStillUsed(const RegisteredHotKey &gone) const;
 
-    HotKeyPlatform m_platform;
+    mutable std::unique_ptr<HotKeyPlatform> m_platform;
     QList<RegisteredHotKey> m_hotKeys;
     QHash<quint32, QString> m_problems;
     bool m_handlerInstalled = false;

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -419,7 +420,7 @@ void KeyboardSetup::applyShortcuts()
             sequences.clear();
         sequences.removeIf(isTaken);
         if (action == Action::menuBarPopover) {
-            if (!clash)
+            if (!clash && !m_popoverHotKeyDeferred)
                 registerPopoverHotKey(key);
         } else {
             for (QWidget *menu : menus) {
@@ -429,6 +430,18 @@ void KeyboardSetup::applyShortcuts()
         }
         taken += sequences;
     }
+}
+
+void KeyboardSetup::deferPopoverHotKey()
+{
+    m_popoverHotKeyDeferred = true;
+}
+
+void KeyboardSetup::registerDeferredPopoverHotKey()
+{
+    if (!std::exchange(m_popoverHotKeyDeferred, false))
+        return;
+    applyShortcuts();
 }
 
 void KeyboardSetup::keyboardLayoutChanged()

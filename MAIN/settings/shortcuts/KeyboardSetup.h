@@ -162,6 +162,11 @@ public:
     // Registers the popover's hot key with this key; a key that no key of the current
     // layout types leaves the earlier registration in place.
     void registerPopoverHotKey(const ShortcutKey &key);
+    // Between these two, applying the table puts the keys on the menus but leaves the
+    // popover's hot key unregistered: registering it reads the desktop's keymap, which a
+    // start does after its first window has painted.
+    void deferPopoverHotKey();
+    void registerDeferredPopoverHotKey();
     // Why the popover's hot key does not work; empty when it does.
     QString popoverHotKeyProblem() const;
 
@@ -187,6 +192,7 @@ private:
     Mappings m_mappings;
     QList<QPointer<QWidget>> m_menuRoots;
     QString m_popoverKeyProblem;
+    bool m_popoverHotKeyDeferred = false;
     // Made with the first hot key registered: the key moves when another layout is chosen.
     std::unique_ptr<KeyboardLayoutWatch> m_layoutWatch;
 };

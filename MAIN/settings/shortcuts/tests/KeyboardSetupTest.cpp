@@ -223,6 +223,30 @@ TEST(KeyboardSetup, AddsSeveralMenusAtOnce)
     EXPECT_EQ(scrollUp->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Up));
 }
 
+// The start puts the keys on its menus at once and registers the hot key (which reads the
+// desktop's keymap) after its first paint. Here the registration fails for want of an X11
+// display, and the news of that tells when it was tried.
+TEST(KeyboardSetup, ADeferredPopoverHotKeyIsRegisteredOnlyWhenAskedFor)
+{
+    StoredShortcuts stored;
+    KeyboardSetup setup(stored.storage(), stored.hotKeys);
+    int statusChanges = 0;
+    QObject::connect(&setup, &KeyboardSetup::popoverHotKeyStatusChanged, [&statusChanges] { ++statusChanges; });
+    QMenu file;
+    QAction *newTab = file.addAction(QStringLiteral("New Tab"));
+    setMenuItemTag(newTab, int(Action::newTab));
+
+    setup.deferPopoverHotKey();
+    setup.addMenuRoots({&file});
+    setup.applyShortcuts();
+    EXPECT_EQ(newTab->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(statusChanges, 0) << "no registration tried yet";
+
+    setup.registerDeferredPopoverHotKey();
+    EXPECT_EQ(statusChanges, 1);
+    EXPECT_EQ(newTab->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+}
+
 TEST(KeyboardSetup, TextForms)
 {
     StoredShortcuts stored;
