@@ -156,7 +156,7 @@ void TabGroupWindow::insertWindow(MainWindowController *window, int index)
         }
     } else {
         m_windows.insert(index, window);
-        m_stack->addWidget(window);
+        addToStack(window);
         m_tabBar->insertTab(index, trestle::literalMenuText(window->windowTitle()));
         m_tabBar->setTabButton(index, QTabBar::RightSide, makeCloseButton(window));
         window->attachToGroup(this);
@@ -169,6 +169,20 @@ void TabGroupWindow::insertWindow(MainWindowController *window, int index)
     else
         m_tabBar->setCurrentIndex(indexOf(m_selected));
     emit tabsChanged();
+}
+
+void TabGroupWindow::addToStack(MainWindowController *window)
+{
+    // The stack shows the tab it gets first, which lays the tab out at once; in a window not
+    // on screen yet that is a stand-in size, and the layout is done again at the real size
+    // when the window shows. The tab waits for that.
+    QLayout *layout = isVisible() ? nullptr : window->layout();
+    const bool enabled = layout && layout->isEnabled();
+    if (layout)
+        layout->setEnabled(false);
+    m_stack->addWidget(window);
+    if (layout)
+        layout->setEnabled(enabled);
 }
 
 void TabGroupWindow::removeWindow(MainWindowController *window)

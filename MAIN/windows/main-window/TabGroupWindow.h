@@ -68,6 +68,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void addToStack(MainWindowController *window);
     void tabBarMoved(int from, int to);
     void tabBarCurrentChanged(int index);
     void tabCloseRequested(int index);
