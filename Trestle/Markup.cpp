@@ -70,6 +70,9 @@ QTextCharFormat hiddenTagFormat()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSizeF(0.01);
+    // No font has glyphs at this size, so with merging Qt would look through every fallback
+    // font for each character, each time a text is laid out. The tag takes no room either way.
+    font.setStyleStrategy(QFont::NoFontMerging);
     QTextCharFormat format;
     format.setFont(font);
     format.setForeground(QColor(Qt::transparent));

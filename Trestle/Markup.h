@@ -49,8 +49,8 @@ inline constexpr QLatin1String exampleCodeComment("[DEVCOMMENT:code of the examp
 QStringList &hiddenMarkupTags();
 QStringList &hiddenMarkupPatterns();
 
-// The style of a hidden tag: a 0.01-point system font in a clear colour. The tag keeps
-// its place, so positions and glyph rectangles of later text stay valid.
+// The style of a hidden tag: a 0.01-point system font in a clear colour, with no fallback
+// fonts. The tag keeps its place, so positions and glyph rectangles of later text stay valid.
 QTextCharFormat hiddenTagFormat();
 
 // All positions below are QTextDocument positions (UTF-16 units of its plain text).

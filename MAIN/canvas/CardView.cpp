@@ -28,7 +28,6 @@
 #include "Vivantry/runtime/CustomMarker.h"
 #include "Vivantry/runtime/ExampleResources.h"
 
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -384,11 +383,7 @@ void CardView::mousePressEvent(QMouseEvent *event)
 
 void reserveExampleSpace(const QList<CustomMarker> &markers, QTextDocument &text)
 {
-    QFont tiny = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    tiny.setPointSizeF(0.01);
-    QTextCharFormat invisible;
-    invisible.setFont(tiny, QTextCharFormat::FontPropertiesAll);
-    invisible.setForeground(QColor(Qt::transparent));
+    const QTextCharFormat invisible = trestle::hiddenTagFormat();
     QTextCursor cursor(&text);
     cursor.beginEditBlock();
     for (const CustomMarker &marker : markers) {
