@@ -5,24 +5,48 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QHash>
 #include <QToolButton>
 
 namespace {
 
-// The book images have no artwork of their own yet; they are drawn from the icon font
-// (bookmark and bookmark_border of Material Icons) in the text colour.
-QIcon segmentGlyphIcon(char16_t glyph, bool dark)
+// The book images have no artwork of their own yet; they are drawn as the bookmark ribbon
+// of Material Icons (bookmark, bookmark_border) in the text colour, from its outline on the
+// icon's 24-unit grid, so the first window does not wait for the icon font to load.
+QPainterPath bookmarkRibbon(bool filled)
+{
+    QPainterPath ribbon;
+    ribbon.moveTo(7, 3);
+    ribbon.lineTo(17, 3);
+    ribbon.cubicTo(18.1, 3, 19, 3.9, 19, 5);
+    ribbon.lineTo(19, 21);
+    ribbon.lineTo(12, 18);
+    ribbon.lineTo(5, 21);
+    ribbon.lineTo(5, 5);
+    ribbon.cubicTo(5, 3.9, 5.9, 3, 7, 3);
+    ribbon.closeSubpath();
+    if (!filled) {
+        // The inner edge: the path fills by the odd-even rule, so this is cut out of the ribbon.
+        ribbon.moveTo(17, 18);
+        ribbon.lineTo(12, 15.82);
+        ribbon.lineTo(7, 18);
+        ribbon.lineTo(7, 5);
+        ribbon.lineTo(17, 5);
+        ribbon.closeSubpath();
+    }
+    return ribbon;
+}
+
+QIcon bookmarkIcon(bool filled, bool dark)
 {
     QPixmap pixmap(36, 36);
     pixmap.setDevicePixelRatio(2.0);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    QFont font(trestle::AssetCatalog::symbolFontFamily());
-    font.setPixelSize(18);
-    painter.setFont(font);
-    painter.setPen(dark ? QColor(0xE8, 0xE8, 0xEA) : QColor(0x3A, 0x3A, 0x3C));
-    painter.drawText(QRectF(0, 0, 18, 18), Qt::AlignCenter, QString(QChar(glyph)));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(18.0 / 24.0, 18.0 / 24.0);
+    painter.fillPath(bookmarkRibbon(filled), dark ? QColor(0xE8, 0xE8, 0xEA) : QColor(0x3A, 0x3A, 0x3C));
     return QIcon(pixmap);
 }
 
@@ -38,9 +62,9 @@ QIcon sharedImage(const QString &name, bool dark)
         if (!image.isNull())
             icon = QIcon(QPixmap::fromImage(image));
         else if (name == QLatin1String("bookmark-book"))
-            icon = segmentGlyphIcon(0xE867, dark);
+            icon = bookmarkIcon(false, dark);
         else if (name == QLatin1String("bookmark-book-fill"))
-            icon = segmentGlyphIcon(0xE866, dark);
+            icon = bookmarkIcon(true, dark);
         it = images.insert(key, icon);
     }
     return *it;
