@@ -232,6 +232,22 @@ void adoptInsertedTopics(const TopicList &topics, const TopicPtr &parent)
     }
 }
 
+bool isAsciiCode(const QString &code)
+{
+    return std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The codes of the trees in their composed form, the one an ASCII code is equal to under
+// Unicode equivalence when it is equal at all (unicodeEquals).
+void collectTopicCodes(const TopicList &topics, QSet<QString> &codes)
+{
+    for (const TopicPtr &topic : topics) {
+        const QString &code = topic->code();
+        codes.insert(isAsciiCode(code) ? code : code.normalized(QString::NormalizationForm_C));
+        collectTopicCodes(topic->subtopics(), codes);
+    }
+}
+
 // Inserts an appendix's sections into the target's subtopics in one pass, however many there
 // are. Each goes where it would if inserted in turn: "__top" at the start, after the first
 // subtopic with the section's full code (also one inserted before it), at the end for
@@ -505,9 +521,19 @@ TopicPtr TocStorage::parseToc(const QStringList &lines)
 
 void TocStorage::insertAppendices(TopicList &list, const QList<QPair<QString, AppendixSections>> &appendices)
 {
+    // Most appendices belong in none of the lists but one: a code the list does not hold in
+    // any form is passed over without a walk through the whole tree.
+    QSet<QString> codes;
+    collectTopicCodes(list, codes);
     for (const auto &[path, sections] : appendices) {
-        if (const TopicPtr target = findTopicByCode(path.section(u'/', -1), list))
+        const QString code = path.section(u'/', -1);
+        if (isAsciiCode(code) && !codes.contains(code))
+            continue;
+        if (const TopicPtr target = findTopicByCode(code, list)) {
             placeAppendixSections(target, sections);
+            for (const auto &section : sections)
+                collectTopicCodes(section.second, codes);
+        }
     }
 }
 

@@ -338,6 +338,31 @@ TEST(TocStorage, AppendixPlacementRules)
     }
 }
 
+// An appendix finds its topic whichever Unicode form of the code the list holds (a Kelvin sign
+// is a K), also among the topics an earlier appendix brought; one whose topic is in no form
+// there is placed nowhere.
+TEST(TocStorage, AppendicesFindTheirTopicInAnyFormAndAmongEarlierAppendices)
+{
+    const TopicPtr root = TocStorage::parseToc(
+        {QStringLiteral("v|1|Key|\u212Aey|1"), QStringLiteral("v|1|Caf\u00e9|Caf\u00e9|1"), "v|1|Other|Other|1"});
+    TopicList list = root->subtopics();
+    QList<TopicPtr> roots;
+    const auto section = [&roots](const char *name) {
+        roots.append(TocStorage::parseToc({QStringLiteral("x|1|%1|%1|1").arg(QLatin1String(name))}));
+        return TocStorage::AppendixSections{{QStringLiteral("__bottom"), roots.last()->subtopics()}};
+    };
+    TocStorage::insertAppendices(list, {{"views/Key", section("n1")},
+                                        {QStringLiteral("views/Cafe\u0301"), section("n2")},
+                                        {"views/n1", section("n3")},
+                                        {"views/Missing", section("n4")}});
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(names(list.at(0)->subtopics()), QStringList{"n1"});
+    EXPECT_EQ(names(list.at(0)->subtopics().first()->subtopics()), QStringList{"n3"});
+    EXPECT_EQ(names(list.at(1)->subtopics()), QStringList{"n2"});
+    EXPECT_TRUE(list.at(2)->subtopics().isEmpty());
+    EXPECT_EQ(roots.last()->subtopics().first()->parent(), roots.last());
+}
+
 // Sections one after another land where each would if inserted in turn: a later one after the
 // same topic before the earlier, one after a topic an earlier section brought, a later top
 // before the earlier. However many sections there are, they are placed in one pass.
