@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QJsonValue>
 #include <QKeyEvent>
+#include <QSet>
 #include <QTextStream>
 #include <QWidget>
 
@@ -408,10 +409,18 @@ void KeyboardSetup::resetToDefaults()
 void KeyboardSetup::applyShortcuts()
 {
     const QList<QWidget *> menus = menuRoots();
-    QList<QKeySequence> taken;
-    const auto isTaken = [this, &taken](const QKeySequence &sequence) {
-        return taken.contains(sequence) || !fixedMenuItemsUsing(QList<QKeySequence>{sequence}).isEmpty();
-    };
+    // The fixed items keep their keys throughout, so theirs are gathered once.
+    QSet<QKeySequence> taken;
+    for (QWidget *menu : menus) {
+        for (const QAction *item : menuItems(menu)) {
+            if (!actionFromRawValue(menuItemTag(item))) {
+                for (const QKeySequence &sequence : item->shortcuts())
+                    taken.insert(sequence);
+            }
+        }
+    }
+    taken.remove(QKeySequence());
+    const auto isTaken = [&taken](const QKeySequence &sequence) { return taken.contains(sequence); };
     for (Action action : allActions()) {
         const ShortcutKey &key = *m_mappings.value(action);
         QList<QKeySequence> sequences = key.keySequences();
@@ -428,7 +437,8 @@ void KeyboardSetup::applyShortcuts()
                     item->setShortcuts(sequences);
             }
         }
-        taken += sequences;
+        for (const QKeySequence &sequence : std::as_const(sequences))
+            taken.insert(sequence);
     }
 }
 

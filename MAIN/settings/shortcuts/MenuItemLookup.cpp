@@ -64,3 +64,15 @@ QList<QAction *> menuItemsWithKeySequences(const QWidget *menu, const QList<QKey
     }
     return found;
 }
+
+QList<QAction *> menuItems(const QWidget *menu)
+{
+    QList<QAction *> items;
+    if (!menu)
+        return items;
+    for (QAction *item : menu->actions()) {
+        items.append(item);
+        items += menuItems(item->menu());
+    }
+    return items;
+}

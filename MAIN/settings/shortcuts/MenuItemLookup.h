@@ -18,3 +18,5 @@ QAction *menuItemWithTag(const QWidget *menu, int tag, bool recursive);
 // Every item of the menu tree that one of the key sequences would trigger, depth first
 // in menu order.
 QList<QAction *> menuItemsWithKeySequences(const QWidget *menu, const QList<QKeySequence> &sequences);
+// Every item of the menu tree, depth first in menu order.
+QList<QAction *> menuItems(const QWidget *menu);
