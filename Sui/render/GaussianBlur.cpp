@@ -164,7 +164,63 @@ void threeBoxBlurs(quint8 *data, int width, int height, double sigma)
     }
 }
 
+// Adds `count` bytes to as many 16-bit sums.
+void addBytes(quint16 *__restrict sums, const quint8 *__restrict bytes, int count)
+{
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        auto *s = reinterpret_cast<__m128i *>(sums + i);
+        _mm_storeu_si128(s, _mm_add_epi16(_mm_loadu_si128(s), _mm_unpacklo_epi8(in, zero)));
+        _mm_storeu_si128(s + 1, _mm_add_epi16(_mm_loadu_si128(s + 1), _mm_unpackhi_epi8(in, zero)));
+    }
+    for (; i < count; ++i)
+        sums[i] = quint16(sums[i] + bytes[i]);
+}
+
 } // namespace
+
+int blurReduction(double sigma) { return std::clamp(int(sigma / 5), 1, 4); }
+
+QImage blockMeans(const QImage &image, const QRect &area, int k)
+{
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = source.width(), h = source.height();
+    const int rw = (area.width() + k - 1) / k, rh = (area.height() + k - 1) / k;
+    QImage result(rw, rh, QImage::Format_ARGB32_Premultiplied);
+    if (w == 0 || h == 0 || rw <= 0 || rh <= 0)
+        return result;
+    // The columns the blocks cover: those before `inside` repeat the image's first, those from `outside` on
+    // its last. The sums of a block's rows, four channels a column, stay below 16 * 255.
+    const int columns = rw * k;
+    const int inside = std::clamp(-area.x(), 0, columns), outside = std::clamp(w - area.x(), inside, columns);
+    std::vector<quint16> columnSums(std::size_t(columns) * 4);
+    const BoxMean mean(k * k);
+    const __m128i zero = _mm_setzero_si128();
+    for (int ry = 0; ry < rh; ++ry) {
+        std::fill(columnSums.begin(), columnSums.end(), quint16(0));
+        for (int dy = 0; dy < k; ++dy) {
+            const quint8 *line = source.constScanLine(std::clamp(area.y() + ry * k + dy, 0, h - 1));
+            addBytes(columnSums.data() + std::size_t(inside) * 4, line + std::size_t(area.x() + inside) * 4,
+                     (outside - inside) * 4);
+            for (int x = 0; x < inside; ++x)
+                addBytes(columnSums.data() + std::size_t(x) * 4, line, 4);
+            for (int x = outside; x < columns; ++x)
+                addBytes(columnSums.data() + std::size_t(x) * 4, line + std::size_t(w - 1) * 4, 4);
+        }
+        auto *out = result.scanLine(ry);
+        for (int rx = 0; rx < rw; ++rx) {
+            __m128i sum = zero;
+            for (int dx = 0; dx < k; ++dx)
+                sum = _mm_add_epi32(sum, _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(
+                                                                 columnSums.data() + std::size_t(rx * k + dx) * 4)),
+                                                             zero));
+            storePixelChannels(out + std::size_t(rx) * 4, mean(sum));
+        }
+    }
+    return result;
+}
 
 void gaussianBlur(QImage &image, double sigma)
 {

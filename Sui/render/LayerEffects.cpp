@@ -4,9 +4,12 @@
 #include "Sui/graph/ViewImpl.h"
 #include "Sui/layout/LayoutSupport.h"
 #include "Sui/render/ColorMatrix.h"
+#include "Sui/render/GaussianBlur.h"
 #include "Sui/render/ImageEffects.h"
+#include "Sui/render/LayerImages.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +34,8 @@ private:
 
 // blur: a Gaussian blur whose standard deviation is the radius (in the layer's points). A transparent blur
 // spreads past the content by three deviations; an opaque one stays inside the view's bounds (the modifier
-// clips it there) and keeps it opaque: transparent pixels next to the edges add nothing to the mix.
+// clips it there) and keeps it opaque: transparent pixels next to the edges add nothing to the mix. A wide
+// blur runs on a reduced copy of the layer, drawn back up smoothly.
 class BlurEffect final : public LayerEffect {
 public:
     BlurEffect(double sigma, bool opaque) : m_sigma(sigma), m_opaque(opaque) {}
@@ -39,14 +43,31 @@ public:
     {
         if (m_sigma <= 0)
             return;
-        gaussianBlur(image, m_sigma * image.devicePixelRatio());
+        const double ratio = image.devicePixelRatio();
+        const QSize pixels = image.size();
+        const int k = blurReduction(m_sigma * ratio);
+        if (k > 1)
+            image = blockMeans(image, image.rect(), k);
+        gaussianBlur(image, m_sigma * ratio / k);
         if (m_opaque)
             makeOpaque(image);
+        if (k > 1)
+            image = scaledBackUp(image, k, pixels, ratio);
     }
     std::size_t signature() const override { return std::hash<double>{}(m_sigma) ^ (m_opaque ? 0xb1u : 0xb0u); }
     double outset() const override { return m_opaque ? 0 : 3 * m_sigma; }
 
 private:
+    // The reduced copy drawn over the layer's `pixels` at its pixel `ratio`.
+    static QImage scaledBackUp(const QImage &reduced, int k, const QSize &pixels, double ratio)
+    {
+        QImage full = transparentLayer(pixels, ratio);
+        QPainter painter(&full);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(reduced.size()) * k / ratio), reduced);
+        painter.end();
+        return full;
+    }
     static void makeOpaque(QImage &image)
     {
         for (int y = 0; y < image.height(); ++y) {

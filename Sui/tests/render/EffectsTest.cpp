@@ -3,12 +3,14 @@
 
 #include "Sui/HostingView.h"
 #include "Sui/render/DisplayList.h"
+#include "Sui/render/ImageEffects.h"
 #include "Sui/render/LayerImages.h"
 
 #include "Sui/symbols/SymbolEnvironment.h"
 
-
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 #include <cmath>
 #include <functional>
@@ -151,6 +153,36 @@ TEST(Effects, GaussianBlurIsThreeBoxBlursPerChannel)
                         << c.width << "x" << c.height << " sigma " << c.sigma << " channel " << channel << " at " << x
                         << "," << y;
         }
+    }
+}
+
+// A wide blur runs on a reduced copy of the layer, drawn back up: it covers the same pixels as the full blur,
+// in place, at either pixel ratio and with edges that do not divide by the reduction. Hard edges differ by a
+// few levels (the reduced boxes round to other widths); a copy misplaced by a pixel would differ by dozens.
+TEST(Effects, WideBlurOnAReducedCopyMatchesTheFullBlur)
+{
+    struct Case {
+        double ratio, sigma; // sigma in points
+        QSize pixels;
+    };
+    for (const Case &c : {Case{1, 12, QSize(101, 90)}, Case{2, 6, QSize(203, 181)}, Case{2, 30, QSize(400, 400)}}) {
+        QImage layer = transparentLayer(c.pixels, c.ratio);
+        {
+            QPainter painter(&layer);
+            painter.fillRect(QRectF(QPointF(0, 0), QSizeF(c.pixels) / c.ratio / 2), Qt::red);
+            painter.fillRect(QRectF(QPointF(QSizeF(c.pixels).width(), 0) / c.ratio / 2, QSizeF(c.pixels) / c.ratio / 4), Qt::blue);
+        }
+        QImage full = layer;
+        gaussianBlur(full, c.sigma * c.ratio);
+        blurEffect(c.sigma, false)->apply(layer);
+        ASSERT_EQ(layer.size(), full.size());
+        EXPECT_EQ(layer.devicePixelRatio(), c.ratio);
+        int worst = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                for (int shift : {0, 8, 16, 24})
+                    worst = std::max(worst, std::abs(int(layer.pixel(x, y) >> shift & 0xff) - int(full.pixel(x, y) >> shift & 0xff)));
+        EXPECT_LE(worst, 10) << "sigma " << c.sigma << " at ratio " << c.ratio;
     }
 }
 
