@@ -52,16 +52,21 @@ void CanvasScrollBar::paintEvent(QPaintEvent *event)
     };
     // Most bands show the groove alone, the same all along the bar in most styles: one such
     // band is drawn and laid down for all of them, once the first and last of them came out
-    // alike. The knob and the arrows (with a little room for their outlines) and the bar's
-    // ends are drawn where they are.
-    QRegion parts;
+    // alike. A band of groove alone stays a few points clear of the groove's ends, the knob
+    // and the arrows, whose outlines and shading may reach beyond their rectangles.
+    constexpr int clearance = 4;
+    const auto partRect = [&](QStyle::SubControl part) {
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+    };
+    const QRect groove = partRect(QStyle::SC_ScrollBarGroove).adjusted(0, clearance, 0, -clearance);
+    QRegion others;
     for (const QStyle::SubControl part : {QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarAddLine,
                                           QStyle::SC_ScrollBarSubLine})
-        parts += style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this).adjusted(0, -2, 0, 2);
+        others += partRect(part).adjusted(0, -clearance, 0, clearance);
     std::vector<int> plainTops;
-    for (int top = band; top + band < height(); top += band) {
+    for (int top = 0; top < height(); top += band) {
         const QRect place(0, top, width(), band);
-        if (!parts.intersects(place) && event->region().intersects(place))
+        if (groove.contains(place) && !others.intersects(place) && event->region().intersects(place))
             plainTops.push_back(top);
     }
     bool grooveServes = false;
