@@ -8,13 +8,36 @@
 
 #include <QGuiApplication>
 
+namespace {
+
+// A name's case folding, read without the Unicode tables for the ASCII names that are nearly all of them.
+QString caseFoldedName(const QString &name)
+{
+    bool upper = false;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return name.toCaseFolded();
+        upper = upper || (c >= u'A' && c <= u'Z');
+    }
+    if (!upper)
+        return name;
+    QString folded = name;
+    for (QChar &c : folded) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return folded;
+}
+
+} // namespace
+
 Topic::Topic(TopicType type, const QString &name, const TopicList &subtopics, const QString &location,
              const QString &code, const std::optional<QString> &anchor, bool topicSelectable, bool section,
              QObject *vc, std::optional<bool> marked, const TopicPtr &parent, const PlatformVersions &versions,
              bool noshow, bool expanded)
     : m_type(type)
     , m_name(name)
-    , m_foldedName(name.toCaseFolded())
+    , m_foldedName(caseFoldedName(name))
     , m_location(location)
     , m_subtopics(subtopics)
     , m_code(code)
@@ -173,7 +196,7 @@ TopicPtr Topic::fromTocLine(QStringView line, bool section)
 void Topic::setName(const QString &name)
 {
     m_name = name;
-    m_foldedName = name.toCaseFolded();
+    m_foldedName = caseFoldedName(name);
 }
 
 QString Topic::fullcode() const

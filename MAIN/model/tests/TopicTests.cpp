@@ -100,6 +100,19 @@ TEST(TopicLine, PlatformColumn)
     EXPECT_EQ(parseVersionSpec(u"1-2-3,4,5"), version("1", "2", "4"));
 }
 
+// The search matches names by their case folding, whichever way the name came.
+TEST(Topic, FoldedNameIsTheNamesCaseFolding)
+{
+    for (const QString &name : {QStringLiteral("navigationTitle(_:)"), QStringLiteral("NavigationSplitView"),
+                               QStringLiteral("ZStack @ 3 [A-Z]"), QString(), QStringLiteral("Stra\u00DFe"),
+                               QStringLiteral("\u00C9COLE"), QStringLiteral("\u212Aelvin"), QStringLiteral("\u03A3\u03C3")}) {
+        Topic topic;
+        topic.setName(name);
+        EXPECT_EQ(topic.foldedName(), name.toCaseFolded()) << name.toStdString();
+        EXPECT_EQ(Topic::fromTocLine(QStringLiteral("v|1|%1|x|1").arg(name), false)->foldedName(), name.toCaseFolded());
+    }
+}
+
 TEST(Topic, CopySharesMembersAndDescribesItself)
 {
     auto parent = std::make_shared<Topic>();
