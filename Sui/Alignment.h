@@ -52,9 +52,11 @@ struct Alignment {
 // The size of a view and its alignment guides, as a parent sees it while placing it.
 class ViewDimensions {
 public:
-    using GuideLookup = std::function<std::optional<double>(const AlignmentKey *)>;
-    ViewDimensions(Size size, GuideLookup explicitGuide = {})
-        : m_size(size), m_explicit(std::move(explicitGuide)) {}
+    // Where explicit guides come from: `lookup(source, key, size)`. A plain function and its source, so that
+    // the dimensions a stack asks of each subview cost no allocation.
+    using GuideLookup = std::optional<double> (*)(void *source, const AlignmentKey *key, const Size &size);
+    ViewDimensions(Size size, GuideLookup lookup = nullptr, void *source = nullptr)
+        : m_size(size), m_lookup(lookup), m_source(source) {}
 
     double width() const { return m_size.width(); }
     double height() const { return m_size.height(); }
@@ -63,7 +65,7 @@ public:
     double operator[](const VerticalAlignment &guide) const { return value(guide.key()); }
     std::optional<double> explicitValue(const AlignmentKey *key) const
     {
-        return m_explicit ? m_explicit(key) : std::nullopt;
+        return m_lookup ? m_lookup(m_source, key, m_size) : std::nullopt;
     }
     double value(const AlignmentKey *key) const
     {
@@ -74,7 +76,8 @@ public:
 
 private:
     Size m_size;
-    GuideLookup m_explicit;
+    GuideLookup m_lookup;
+    void *m_source;
 };
 
 } // namespace sui

@@ -398,8 +398,10 @@ Size Node::sizeThatFits(const ProposedSize &proposal)
 void Node::invalidateLayout()
 {
     for (Node *n = this; n; n = n->m_parent) {
-        n->m_sizeCache.clear();
-        n->m_alignmentCache.clear();
+        if (!n->m_sizeCache.isEmpty())
+            n->m_sizeCache.clear();
+        if (!n->m_alignmentCache.isEmpty())
+            n->m_alignmentCache.clear();
     }
 }
 
@@ -485,7 +487,10 @@ QTransform Node::transformToRoot() const
 
 ViewDimensions Node::dimensions(const Size &size)
 {
-    return ViewDimensions(size, [this, size](const AlignmentKey *key) { return explicitAlignment(key, size); });
+    return ViewDimensions(
+        size,
+        [](void *node, const AlignmentKey *key, const Size &s) { return static_cast<Node *>(node)->explicitAlignment(key, s); },
+        this);
 }
 
 std::optional<double> Node::explicitAlignment(const AlignmentKey *key, const Size &size)

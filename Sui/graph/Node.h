@@ -7,6 +7,7 @@
 #include "Sui/graph/ViewImpl.h"
 
 #include <QTransform>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <vector>
@@ -186,7 +187,8 @@ private:
         ProposedSize proposal;
         Size size;
     };
-    std::vector<CachedSize> m_sizeCache;
+    // Inline, as most views are asked a few proposals and guides only: no allocation for them per node.
+    QVarLengthArray<CachedSize, 4> m_sizeCache;
     // The alignment guides asked of this node in the current layout pass (stacks ask each child's for every
     // subview they align, down the chain of modifiers).
     struct CachedAlignment {
@@ -194,7 +196,7 @@ private:
         Size size;
         std::optional<double> value;
     };
-    std::vector<CachedAlignment> m_alignmentCache;
+    QVarLengthArray<CachedAlignment, 2> m_alignmentCache;
     unsigned m_alignmentPass = 0;
     Rect m_frame;
     ProposedSize m_placementProposal;
