@@ -141,10 +141,13 @@ void ViewGraph::runUpdate()
     m_root->update(m_rootView, m_environment, Transaction{});
 }
 
-void ViewGraph::flush()
+void ViewGraph::flush() { flushPending(); }
+
+bool ViewGraph::flushPending()
 {
     bool updated = false;
     bool placed = false;
+    bool placedLast = false;
     for (int round = 0; round < 64; ++round) {
         if (m_updateScheduled) {
             runUpdate();
@@ -159,8 +162,10 @@ void ViewGraph::flush()
             m_placementAnimates = false;
             updated = false;
             placed = true;
-            if (m_actions.empty() && !m_updateScheduled)
+            if (m_actions.empty() && !m_updateScheduled) {
+                placedLast = true;
                 break;
+            }
             continue;
         }
         std::vector<std::function<void()>> actions;
@@ -170,6 +175,7 @@ void ViewGraph::flush()
     }
     if (placed && onNeedsDisplay)
         onNeedsDisplay();
+    return placedLast;
 }
 
 Size ViewGraph::sizeThatFits(const ProposedSize &proposal)
@@ -183,12 +189,16 @@ void ViewGraph::layout(const Size &size)
 {
     m_hostSize = size;
     m_hasHostSize = true;
+    bool laidOut = false;
     if (m_updateScheduled || !m_root || !m_actions.empty()) {
-        flush(); // lays out once the host size is known
+        laidOut = flushPending(); // lays out once the host size is known
         if (!m_root)
             return;
     }
-    placeRoot();
+    // A layout the flush ended with, nothing pending after it, is this one: a second pass would only
+    // place every view again where it is.
+    if (!laidOut)
+        placeRoot();
     if (!m_actions.empty())
         flush(); // preference changes seen by this layout
     if (onNeedsDisplay)

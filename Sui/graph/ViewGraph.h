@@ -102,6 +102,8 @@ public:
 private:
     int m_busy = 0; // inside runUpdate, placeRoot or render
     void runUpdate();
+    // flush(); true when it ended with a layout in the host's size that nothing pending came after.
+    bool flushPending();
     void placeRoot();
     void resolvePreferences();
     void dropFinishedRemovals();
