@@ -225,6 +225,13 @@ CanvasView::CanvasView(CanvasServices &services, QWidget *parent) : QWidget(pare
     setAttribute(Qt::WA_StaticContents);
     // A click beside the cards gives the page the keys (arrows scroll it).
     setFocusPolicy(Qt::ClickFocus);
+    paintOpaqueIn(m_services.darkMode().isDark());
+    connect(&m_services.darkMode(), &trestle::DarkModeState::changed, this, &CanvasView::paintOpaqueIn);
+}
+
+void CanvasView::paintOpaqueIn(bool dark)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, textviewBackgroundColor().resolved(dark).alpha() == 255);
 }
 
 void CanvasView::mousePressEvent(QMouseEvent *event)

@@ -77,6 +77,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // The canvas fills all it repaints with its colour: while that colour is opaque in the
+    // appearance, Qt paints nothing beneath the canvas first.
+    void paintOpaqueIn(bool dark);
     void planSlots(const TopicPtr &page);
     // Builds the card of a slot; a card without text gives up its slot. False then.
     bool buildSlot(size_t index);
