@@ -11,10 +11,11 @@
 int main(int argc, char **argv)
 {
     AppDelegate::noteProcessStart();
-    // Reading the table of contents is a good share of the start: it runs on another core from
-    // the first moment, while the application object connects to the display and the rest is made.
-    std::unique_ptr<TocStorage> tableOfContents = TocStorage::readInBackground();
     QApplication app(argc, argv);
+    // Reading the table of contents is a good share of the start: it runs on another core while
+    // the rest is made. It starts once the application object is there: the many pages its
+    // allocations touch would slow the loading of the display's libraries, which the object waits for.
+    std::unique_ptr<TocStorage> tableOfContents = TocStorage::readInBackground();
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
