@@ -185,6 +185,24 @@ std::vector<CachedLayer> &layerCache()
     return cache;
 }
 
+// Keeps a layer in the cache, which holds the last 32 layers within 64 MB: a large layer drawn anew every
+// frame (a blur whose radius is dragged) gives the memory of the older ones back to the next frames' layers
+// instead of piling up, each taking fresh memory.
+void cacheLayer(CachedLayer layer)
+{
+    constexpr qsizetype byteLimit = qsizetype(64) << 20;
+    const auto bytesOf = [](const CachedLayer &c) { return c.content.sizeInBytes() + c.shadow.sizeInBytes(); };
+    auto &cache = layerCache();
+    cache.push_back(std::move(layer));
+    qsizetype bytes = 0;
+    for (const CachedLayer &c : cache)
+        bytes += bytesOf(c);
+    while (cache.size() > 32 || (cache.size() > 1 && bytes > byteLimit)) {
+        bytes -= bytesOf(cache.front());
+        cache.erase(cache.begin());
+    }
+}
+
 struct Target {
     QPainter *painter;
     // The blend mode in force, scoped like the painter's state; modes QPainter lacks are drawn by hand.
@@ -597,10 +615,7 @@ void DisplayList::paint(QPainter &painter) const
             layer.ownPainter->end();
             if (layer.effect)
                 layer.effect->apply(*layer.image);
-            auto &cache = layerCache();
-            if (cache.size() >= 32)
-                cache.erase(cache.begin());
-            cache.push_back({layer.key, layer.deviceRect, *layer.image, QImage(), QPointF()});
+            cacheLayer({layer.key, layer.deviceRect, *layer.image, QImage(), QPointF()});
             compositeEffectLayer(targets, layer.deviceRect, *layer.image, layer.effect.get());
             break;
         }
@@ -615,10 +630,7 @@ void DisplayList::paint(QPainter &painter) const
             outer.save();
             outer.resetTransform();
             // the layer and its shadow fade together, at the opacity in force
-            auto &cache = layerCache();
-            if (cache.size() >= 32)
-                cache.erase(cache.begin());
-            cache.push_back({layer.key, layer.deviceRect, *layer.image, shadow, layer.offset});
+            cacheLayer({layer.key, layer.deviceRect, *layer.image, shadow, layer.offset});
             outer.setRenderHint(QPainter::SmoothPixmapTransform, true);
             compositeLayer(outer, targets.back().mode, layer.deviceRect, layer.offset, shadow, *layer.image);
             outer.restore();
