@@ -114,47 +114,44 @@ void RenderContext::renderChildren(Node &node)
         renderNode(*c);
 }
 
+DisplayItem &RenderContext::append(DisplayItem::Kind kind)
+{
+    DisplayItem &item = m_list.items.emplace_back();
+    item.kind = kind;
+    return item;
+}
+
 void RenderContext::save()
 {
     m_stack.push_back(m_state);
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::save;
-    m_list.items.push_back(std::move(item));
+    append(DisplayItem::Kind::save);
 }
 
 void RenderContext::restore()
 {
     m_state = m_stack.back();
     m_stack.pop_back();
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::restore;
-    m_list.items.push_back(std::move(item));
+    append(DisplayItem::Kind::restore);
 }
 
 void RenderContext::concat(const QTransform &transform)
 {
     m_state.transform = transform * m_state.transform;
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::transform;
+    DisplayItem &item = append(DisplayItem::Kind::transform);
     item.transform = m_state.transform;
-    m_list.items.push_back(std::move(item));
 }
 
 void RenderContext::multiplyOpacity(double factor)
 {
     m_state.opacity *= factor;
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::opacity;
+    DisplayItem &item = append(DisplayItem::Kind::opacity);
     item.opacity = m_state.opacity;
-    m_list.items.push_back(std::move(item));
 }
 
 void RenderContext::setBlendMode(BlendMode mode)
 {
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::blendMode;
+    DisplayItem &item = append(DisplayItem::Kind::blendMode);
     item.blendMode = mode;
-    m_list.items.push_back(std::move(item));
 }
 
 void RenderContext::clip(const QPainterPath &path, bool antialias)
@@ -164,33 +161,27 @@ void RenderContext::clip(const QPainterPath &path, bool antialias)
         const QRectF bounds = m_state.transform.mapRect(path.boundingRect());
         m_state.clipBounds = m_state.clipBounds ? m_state.clipBounds->intersected(bounds) : bounds;
     }
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::clip;
+    DisplayItem &item = append(DisplayItem::Kind::clip);
     item.path = path;
     item.antialias = antialias;
-    m_list.items.push_back(std::move(item));
 }
 
 void RenderContext::fillPath(const QPainterPath &path, const QBrush &brush, bool antialias)
 {
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::fillPath;
+    DisplayItem &item = append(DisplayItem::Kind::fillPath);
     item.path = path;
     item.brush = brush;
     item.antialias = antialias;
     item.rect = m_state.transform.mapRect(path.boundingRect());
-    m_list.items.push_back(std::move(item));
 }
 
 void RenderContext::strokePath(const QPainterPath &path, const QPen &pen)
 {
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::strokePath;
+    DisplayItem &item = append(DisplayItem::Kind::strokePath);
     item.path = path;
     item.pen = pen;
     const double w = pen.widthF();
     item.rect = m_state.transform.mapRect(path.boundingRect().adjusted(-w, -w, w, w));
-    m_list.items.push_back(std::move(item));
 }
 
 namespace {
@@ -220,8 +211,7 @@ void RenderContext::drawText(std::shared_ptr<const QTextLayout> layout, const QP
         fillPath(bars, QBrush(bar));
         return;
     }
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::text;
+    DisplayItem &item = append(DisplayItem::Kind::text);
     // The layout's own bounding rectangle spans the (unbounded) line width; the lines' text is what is drawn.
     QRectF bounds;
     for (int i = 0; i < layout->lineCount(); ++i)
@@ -230,7 +220,6 @@ void RenderContext::drawText(std::shared_ptr<const QTextLayout> layout, const QP
     item.textLayout = std::move(layout);
     item.position = position;
     item.color = color;
-    m_list.items.push_back(std::move(item));
 }
 
 void RenderContext::drawImage(const QImage &image, const QRectF &rect, bool smooth, bool antialiasedEdges)
@@ -239,29 +228,25 @@ void RenderContext::drawImage(const QImage &image, const QRectF &rect, bool smoo
         fillPath(placeholderShape(rect), QBrush(QColor::fromRgbF(0, 0, 0, float(placeholderOpacity))));
         return;
     }
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::image;
+    DisplayItem &item = append(DisplayItem::Kind::image);
     item.image = image;
     item.rect = rect;
     item.antialias = smooth;
     item.antialiasEdges = antialiasedEdges;
-    m_list.items.push_back(std::move(item));
 }
 
 void RenderContext::drawButton(const QRectF &rect, bool pressed, bool enabled)
 {
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::button;
+    DisplayItem &item = append(DisplayItem::Kind::button);
     item.rect = rect;
     item.pressed = pressed;
     item.enabled = enabled;
-    m_list.items.push_back(std::move(item));
 }
 
 void RenderContext::beginShadow(const QColor &color, double radius, const QPointF &offset)
 {
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::beginShadow;
+    m_shadowStarts.push_back(m_list.items.size());
+    DisplayItem &item = append(DisplayItem::Kind::beginShadow);
     item.color = color;
     item.radius = radius;
     item.shadowOffset = offset;
@@ -269,8 +254,6 @@ void RenderContext::beginShadow(const QColor &color, double radius, const QPoint
     // The content and its shadow are one layer, composited at the opacity in force.
     item.opacity = m_state.opacity;
     m_state.opacity = 1;
-    m_shadowStarts.push_back(m_list.items.size());
-    m_list.items.push_back(std::move(item));
 }
 
 void RenderContext::endShadow()
@@ -286,9 +269,7 @@ void RenderContext::endShadow()
     const double scale = std::sqrt(std::abs(t.determinant()));
     const double margin = 3 * begin.radius * scale + 2;
     begin.rect = bounds.united(bounds.translated(deviceOffset)).adjusted(-margin, -margin, margin, margin);
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::endShadow;
-    m_list.items.push_back(std::move(item));
+    append(DisplayItem::Kind::endShadow);
 }
 
 // What the items after `start` cover, in root coordinates.
@@ -311,24 +292,20 @@ QRectF RenderContext::drawnBoundsSince(std::size_t start) const
 
 void RenderContext::drawControl(std::shared_ptr<const DisplayDrawing> drawing, const QRectF &bounds)
 {
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::drawing;
+    DisplayItem &item = append(DisplayItem::Kind::drawing);
     item.drawing = std::move(drawing);
     item.transform = m_state.transform;
     item.rect = m_state.transform.mapRect(bounds);
-    m_list.items.push_back(std::move(item));
 }
 
 void RenderContext::beginLayer(std::shared_ptr<const LayerEffect> effect)
 {
     save();
     m_state.opacity = 1; // the layer is composited at the opacity in force; its content is drawn at full
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::beginLayer;
+    m_layerStarts.push_back(m_list.items.size());
+    DisplayItem &item = append(DisplayItem::Kind::beginLayer);
     item.effect = std::move(effect);
     item.transform = m_state.transform;
-    m_layerStarts.push_back(m_list.items.size());
-    m_list.items.push_back(std::move(item));
 }
 
 void RenderContext::endLayer()
@@ -338,9 +315,7 @@ void RenderContext::endLayer()
     DisplayItem &begin = m_list.items[start];
     const double outset = 1 + (begin.effect ? begin.effect->outset() : 0);
     begin.rect = drawnBoundsSince(start).adjusted(-outset, -outset, outset, outset);
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::endLayer;
-    m_list.items.push_back(std::move(item));
+    append(DisplayItem::Kind::endLayer);
     restore();
 }
 

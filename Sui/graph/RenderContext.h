@@ -16,7 +16,7 @@ class ViewGraph;
 // Walks the graph with the presented (animated) geometry and records drawing into a display list.
 class RenderContext {
 public:
-    explicit RenderContext(ViewGraph &graph) : m_graph(graph) {}
+    explicit RenderContext(ViewGraph &graph) : m_graph(graph) { m_list.items.reserve(initialItems); }
 
     void renderNode(Node &node);
     void renderChildren(Node &node);
@@ -65,6 +65,8 @@ public:
     DisplayList takeList() { return std::move(m_list); }
 
 private:
+    // Room for the items of most views' lists, so that they are not moved as the list grows.
+    static constexpr std::size_t initialItems = 64;
     struct State {
         QTransform transform;
         double opacity = 1;
@@ -77,6 +79,8 @@ private:
     std::vector<State> m_stack;
     std::vector<std::size_t> m_shadowStarts;
     bool m_redacted = false;
+    // A new item at the end of the list, made in place: an item is large, and moving one copies its brush.
+    DisplayItem &append(DisplayItem::Kind kind);
     QRectF drawnBoundsSince(std::size_t start) const;
     bool insideSpreadingGroup() const;
     bool drawsWithin(std::size_t start, const QRectF &area) const;

@@ -106,13 +106,11 @@ void RenderContext::drawStyledText(std::shared_ptr<const QTextLayout> layout, co
 
 void RenderContext::drawBackdrop(const QPainterPath &path, double blurRadius, const QColor &tint)
 {
-    DisplayItem item;
-    item.kind = DisplayItem::Kind::backdrop;
+    DisplayItem &item = append(DisplayItem::Kind::backdrop);
     item.path = path;
     item.radius = blurRadius;
     item.color = tint;
     item.rect = m_state.transform.mapRect(path.boundingRect());
-    m_list.items.push_back(std::move(item));
 }
 
 View DrawingModifiers::drawingGroup(bool opaque) const
