@@ -104,6 +104,8 @@ OptionFace optionFace(Node &option, const Font &font, double lineHeightLimit)
     if (!face.title.isEmpty()) {
         const QFont qfont = font.toQFont();
         face.text = std::make_shared<QTextLayout>(face.title, qfont);
+        // Its glyphs are kept for drawing, which would otherwise shape the title again at every paint.
+        face.text->setCacheEnabled(true);
         face.text->beginLayout();
         QTextLine line = face.text->createLine();
         line.setLineWidth(1e6);

@@ -81,6 +81,8 @@ LabelFace labelFace(Node &label, const Font &font)
     if (!read.title.isEmpty()) {
         const QFont qfont = font.toQFont();
         face.text = std::make_shared<QTextLayout>(read.title, qfont);
+        // Its glyphs are kept for drawing, which would otherwise shape the title again at every paint.
+        face.text->setCacheEnabled(true);
         face.text->beginLayout();
         QTextLine line = face.text->createLine();
         line.setLineWidth(1e6);
