@@ -49,8 +49,8 @@ bool isLeaving(const Node &node)
 const TransitionRun *transitionAround(const Node &node)
 {
     for (const Node *n = &node; n; n = n->parent())
-        if (n->transitionRun())
-            return &*n->transitionRun();
+        if (const TransitionRun *run = n->transitionRun())
+            return run;
     return nullptr;
 }
 

@@ -302,7 +302,7 @@ void Node::beginTransition(bool removal, const Animation &animation)
     double from = 0;
     if (removal && m_transitionRun && !m_transitionRun->removal)
         from = 1 - m_transitionRun->animation.progress(m_graph.now() - m_transitionRun->start);
-    m_transitionRun = TransitionRun{transitionOf(*m_view), removal, animation, m_graph.now(), from};
+    m_transitionRun = std::make_unique<TransitionRun>(TransitionRun{transitionOf(*m_view), removal, animation, m_graph.now(), from});
     m_graph.setAnimating(this, true);
 }
 
@@ -374,8 +374,10 @@ void Node::dependencyChanged(const Transaction &transaction)
         m_parent->dependencyChanged(transaction);
         return;
     }
-    if (!m_pendingTransaction || transaction.animation)
-        m_pendingTransaction = transaction;
+    if (!m_pendingTransaction)
+        m_pendingTransaction = std::make_unique<Transaction>(transaction);
+    else if (transaction.animation)
+        *m_pendingTransaction = transaction;
     m_needsUpdate = true;
     markAncestorsDirty();
     m_graph.scheduleUpdate(transaction);

@@ -135,11 +135,11 @@ public:
     std::vector<double> presentedAnimatableData() const;
     bool hasRunningAnimations() const
     {
-        return !m_valueDeltas.empty() || !m_frameDeltas.empty() || m_transitionRun.has_value();
+        return !m_valueDeltas.empty() || !m_frameDeltas.empty() || m_transitionRun;
     }
     // The insertion or removal change drawn now, if one runs.
     std::optional<AnyTransition::Effect> transitionEffect() const;
-    const std::optional<TransitionRun> &transitionRun() const { return m_transitionRun; }
+    const TransitionRun *transitionRun() const { return m_transitionRun.get(); }
     bool hasRunningValueAnimations() const { return !m_valueDeltas.empty(); }
     void pruneAnimations(double now);
 
@@ -165,7 +165,8 @@ private:
     std::vector<std::unique_ptr<Node>> m_removedChildren;
     std::size_t m_removedIndex = 0;
     bool m_childrenListed = false;
-    std::optional<TransitionRun> m_transitionRun;
+    // Rare, and large: kept apart so that a node stays small enough for the allocator's fast path.
+    std::unique_ptr<TransitionRun> m_transitionRun;
     int m_gridRow = -1;
 
     std::vector<std::unique_ptr<Node>> m_bodyHosts;  // listed custom views whose bodies are lists
@@ -179,7 +180,7 @@ private:
 
     bool m_needsUpdate = true;
     bool m_hasDirtyDescendant = false;
-    std::optional<Transaction> m_pendingTransaction;
+    std::unique_ptr<Transaction> m_pendingTransaction; // apart, for the same reason as the transition run
     Transaction m_transaction;
     int m_updateCycle = -1;
 
