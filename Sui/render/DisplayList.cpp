@@ -3,6 +3,7 @@
 #include "Sui/render/Backdrop.h"
 #include "Sui/render/Blending.h"
 #include "Sui/render/FillsOnPaintingThread.h"
+#include "Sui/render/ImageEffects.h"
 #include "Sui/render/LayerImages.h"
 
 #include <QApplication>
@@ -375,6 +376,83 @@ QRectF logicalArea(const QPaintDevice &device)
     return QRectF(0, 0, device.width() / scale, device.height() / scale);
 }
 
+// Whether `path` is one axis-aligned rectangle of some size: its four corners in turn, closed or not.
+bool isAxisAlignedRectangle(const QPainterPath &path)
+{
+    const int count = path.elementCount();
+    const QRectF bounds = path.boundingRect();
+    if ((count != 4 && count != 5) || !(bounds.width() > 0) || !(bounds.height() > 0))
+        return false;
+    if (count == 5 && (!path.elementAt(4).isLineTo() || QPointF(path.elementAt(4)) != QPointF(path.elementAt(0))))
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const QPainterPath::Element e = path.elementAt(i), previous = path.elementAt((i + 3) % 4);
+        const bool corner = (e.x == bounds.left() || e.x == bounds.right()) && (e.y == bounds.top() || e.y == bounds.bottom());
+        const bool alongAnEdge = (e.x == previous.x) != (e.y == previous.y);
+        if ((i == 0) != e.isMoveTo() || !corner || !alongAnEdge)
+            return false;
+    }
+    return true;
+}
+
+// A clip drawn in place of a layer and its mask: the clip in the painter's logical coordinates, and the
+// indices where the mask's scope begins and where the layer ends.
+struct InPlaceClip {
+    QRectF rect;
+    std::size_t maskBegin;
+    std::size_t end;
+};
+
+// A layer that only keeps what it draws inside a rectangle whose edges fall on whole device pixels (an
+// antialiased clipShape of a rectangle, as most frames are) has a mask without a soft edge: drawn at full
+// opacity in the normal blend mode, its content can be drawn in place under a plain clip, with no two layers
+// of the clipped area's size to fill, mask and composite. Content that blends with what lies below it or
+// masks its own layer still needs the layer.
+std::optional<InPlaceClip> inPlaceClip(const std::vector<DisplayItem> &items, std::size_t begin, std::size_t end,
+                                       const Target &t, const QPainter &p)
+{
+    if (items[begin].effect || t.mode != BlendMode::normal || p.opacity() < 1 || end >= items.size() || end < begin + 6)
+        return std::nullopt;
+    // The mask's scope: save, beginLayer, the shape, endLayer, restore.
+    const std::size_t maskBegin = end - 5;
+    const DisplayItem &mask = items[maskBegin + 1], &shape = items[maskBegin + 2];
+    if (items[maskBegin].kind != DisplayItem::Kind::save || mask.kind != DisplayItem::Kind::beginLayer ||
+        mask.effect != maskEffect() || shape.kind != DisplayItem::Kind::fillPath || !shape.brush.isOpaque() ||
+        items[maskBegin + 3].kind != DisplayItem::Kind::endLayer || items[maskBegin + 4].kind != DisplayItem::Kind::restore ||
+        !isAxisAlignedRectangle(shape.path))
+        return std::nullopt;
+    int depth = 0;
+    for (std::size_t i = begin + 1; i < maskBegin; ++i) {
+        const DisplayItem &item = items[i];
+        if (item.kind == DisplayItem::Kind::backdrop ||
+            (item.kind == DisplayItem::Kind::blendMode && item.blendMode != BlendMode::normal) ||
+            (depth == 0 && item.kind == DisplayItem::Kind::beginLayer && item.effect && item.effect->masksBelow()))
+            return std::nullopt;
+        if (item.kind == DisplayItem::Kind::beginLayer || item.kind == DisplayItem::Kind::beginShadow)
+            ++depth;
+        else if (item.kind == DisplayItem::Kind::endLayer || item.kind == DisplayItem::Kind::endShadow)
+            --depth;
+    }
+    // Layers lie on whole points of the target: the clip's edges must fall on whole points as well as on whole
+    // device pixels (the rasteriser places edges to a 256th of a pixel; nearer a whole one than that is on it).
+    const QTransform toTarget = mask.transform * t.base;
+    const double dpr = p.device()->devicePixelRatio();
+    if (toTarget.type() > QTransform::TxScale)
+        return std::nullopt;
+    const QRectF rect = toTarget.mapRect(shape.path.boundingRect());
+    const auto onWholeUnits = [](const QRectF &r) {
+        constexpr double near = 1.0 / 1024;
+        return std::abs(r.left() - std::round(r.left())) < near && std::abs(r.top() - std::round(r.top())) < near &&
+               std::abs(r.right() - std::round(r.right())) < near && std::abs(r.bottom() - std::round(r.bottom())) < near;
+    };
+    const QRectF pixels(rect.topLeft() * dpr, rect.size() * dpr);
+    if (!onWholeUnits(rect) || !onWholeUnits(pixels))
+        return std::nullopt;
+    const QRectF whole(QPointF(std::round(pixels.left()), std::round(pixels.top())),
+                       QPointF(std::round(pixels.right()), std::round(pixels.bottom())));
+    return InPlaceClip{QRectF(whole.topLeft() / dpr, whole.size() / dpr), maskBegin, end};
+}
+
 // Draws a finished layer (its effect applied) onto the target below it, untransformed, in that target's
 // blend mode. A mask keeps the target's pixels only where the mask is opaque, over the target's whole area.
 void compositeEffectLayer(std::vector<Target> &targets, const QRect &rect, const QImage &content, const LayerEffect *effect)
@@ -483,10 +561,20 @@ void DisplayList::paint(QPainter &painter) const
     base.base = painter.transform();
     targets.push_back(std::move(base));
     painter.save();
+    // The clips drawn in place of layers, innermost last.
+    std::vector<InPlaceClip> inPlaceClips;
     for (std::size_t index = 0; index < items.size(); ++index) {
         const DisplayItem &item = items[index];
         Target &t = targets.back();
         QPainter &p = *t.painter;
+        if (!inPlaceClips.empty() && index == inPlaceClips.back().maskBegin) {
+            p.restore();
+            t.clipArea = t.savedClipAreas.back();
+            t.savedClipAreas.pop_back();
+            index = inPlaceClips.back().end;
+            inPlaceClips.pop_back();
+            continue;
+        }
         switch (item.kind) {
         case DisplayItem::Kind::save:
             p.save();
@@ -582,8 +670,20 @@ void DisplayList::paint(QPainter &painter) const
             const double reach = item.effect ? item.effect->outset() : 0;
             const QRectF logical = logicalArea(*p.device()).adjusted(-reach, -reach, reach, reach);
             const QRect rect = t.base.mapRect(item.rect).intersected(logical).toAlignedRect();
-            // A layer that draws what it drew before is composited from the cache.
             const std::size_t end = matchingEnd(items, index, DisplayItem::Kind::beginLayer, DisplayItem::Kind::endLayer);
+            if (const std::optional<InPlaceClip> clip = inPlaceClip(items, index, end, t, p)) {
+                p.save();
+                const QTransform world = p.transform();
+                p.resetTransform();
+                p.setClipRect(clip->rect, Qt::IntersectClip);
+                const QRectF area = p.deviceTransform().mapRect(clip->rect).adjusted(-1, -1, 1, 1);
+                p.setTransform(world);
+                t.savedClipAreas.push_back(t.clipArea);
+                t.clipArea = t.clipArea ? t.clipArea->intersected(area) : area;
+                inPlaceClips.push_back(*clip);
+                break;
+            }
+            // A layer that draws what it drew before is composited from the cache.
             std::size_t key = layerSignature(items, index, end);
             mixTransform(key, t.base);
             mix(key, dpr);

@@ -238,6 +238,42 @@ TEST(Effects, ClipShapeFollowsFillStyle)
     }
 }
 
+// A rectangle clip on whole device pixels is drawn without layers; the picture is the one a layered clip of the
+// same outline gives (the rectangle with a point added along its top), on whole and on split pixels, with
+// content that overflows the clip, blends with what the clip holds, or sits under an opacity.
+TEST(Effects, RectangleClipDrawsAsItsLayeredOutline)
+{
+    struct RectangleWithAPointOnTop {
+        Path path(const Rect &r) const
+        {
+            Path p;
+            p.addLines({r.topLeft(), Point(r.center().x(), r.top()), r.topRight(), r.bottomRight(), r.bottomLeft()});
+            p.closeSubpath();
+            return p;
+        }
+        bool operator==(const RectangleWithAPointOnTop &) const = default;
+    };
+    const auto content = [](bool blends) {
+        ViewList layers{Circle().fill(Color::red), Text("Aa").foregroundColor(Color::white)};
+        if (blends)
+            layers.push_back(Rectangle().fill(Color::blue).frame({.width = 40, .height = 40}).blendMode(BlendMode::multiply));
+        return ZStack(layers).frame({.width = 56, .height = 56}).frame({.width = 40, .height = 40});
+    };
+    const auto page = [](View clipped, double offset, double opacity) {
+        return ZStack({Color::gray, clipped.opacity(opacity).offset(offset, offset)}).frame({.width = 60, .height = 60});
+    };
+    for (const bool blends : {false, true})
+        for (const double offset : {0.0, 0.25, 0.5})
+            for (const double opacity : {1.0, 0.5})
+                for (const double scale : {1.0, 2.0}) {
+                    const QImage plain = renderView(page(content(blends).clipShape(Rectangle()), offset, opacity),
+                                                    Size(60, 60), 0, nullptr, scale);
+                    const QImage layered = renderView(page(content(blends).clipShape(Shape(RectangleWithAPointOnTop{})), offset, opacity),
+                                                      Size(60, 60), 0, nullptr, scale);
+                    EXPECT_EQ(plain, layered) << blends << " " << offset << " " << opacity << " " << scale;
+                }
+}
+
 // symbolVariant adds to the variants above it, and none clears them.
 TEST(Effects, SymbolVariantsNestAndCombine)
 {
