@@ -14,12 +14,30 @@
 
 namespace sui {
 
+// Makes a key's default on first use, for a default that asks the system (its time zone, locale):
+// a key defined in a header would otherwise ask it in every program before main() runs.
+template <typename T>
+class DefaultOnFirstUse {
+public:
+    explicit constexpr DefaultOnFirstUse(const T &(*maker)()) : make(maker) {}
+    const T &(*make)();
+};
+
 // An environment key with its default value; define one as a namespace-scope constant:
 //   inline const sui::EnvironmentKey<int> myKey{"myKey", 0};
 template <typename T>
-struct EnvironmentKey {
+class EnvironmentKey {
+public:
+    constexpr EnvironmentKey(const char *name, T defaultValue) : name(name), m_default(std::move(defaultValue)) {}
+    constexpr EnvironmentKey(const char *name, DefaultOnFirstUse<T> first) : name(name), m_make(first.make) {}
+
+    const T &defaultValue() const { return m_make ? m_make() : *m_default; }
+
     const char *name;
-    T defaultValue;
+
+private:
+    std::optional<T> m_default;
+    const T &(*m_make)() = nullptr;
 };
 
 class UndoManager;
@@ -37,7 +55,7 @@ public:
             for (const Entry &e : *m_entries)
                 if (e.key == &key)
                     return *static_cast<const T *>(e.value.get());
-        return key.defaultValue;
+        return key.defaultValue();
     }
 
     template <typename T>
@@ -101,12 +119,17 @@ inline const EnvironmentKey<bool> isEnabled{"isEnabled", true};
 inline const EnvironmentKey<ImageScale> imageScale{"imageScale", ImageScale::medium};
 // Pixels per point of the screen the view is on (macOS has 1 and 2); a HostingView sets it from its screen.
 inline const EnvironmentKey<double> displayScale{"displayScale", 1.0};
-inline const EnvironmentKey<QTimeZone> timeZone{"timeZone", QTimeZone::systemTimeZone()};
-inline const EnvironmentKey<QLocale> locale{"locale", QLocale()};
-inline const EnvironmentKey<Calendar> calendar{"calendar", Calendar()};
+// The system's time zone, locale and calendar, and the action that opens a URL with the desktop.
+const QTimeZone &systemTimeZone();
+const QLocale &systemLocale();
+const Calendar &systemCalendar();
+const OpenURLAction &systemOpenURL();
+inline const EnvironmentKey<QTimeZone> timeZone{"timeZone", DefaultOnFirstUse(&systemTimeZone)};
+inline const EnvironmentKey<QLocale> locale{"locale", DefaultOnFirstUse(&systemLocale)};
+inline const EnvironmentKey<Calendar> calendar{"calendar", DefaultOnFirstUse(&systemCalendar)};
 // The undo manager of the window that hosts the view (a HostingView sets it), or none.
 inline const EnvironmentKey<UndoManager *> undoManager{"undoManager", nullptr};
-inline const EnvironmentKey<OpenURLAction> openURL{"openURL", OpenURLAction()};
+inline const EnvironmentKey<OpenURLAction> openURL{"openURL", DefaultOnFirstUse(&systemOpenURL)};
 // Linux desktops publish no contrast setting that Sui reads: standard unless the host sets it.
 inline const EnvironmentKey<ColorSchemeContrast> colorSchemeContrast{"colorSchemeContrast",
                                                                      ColorSchemeContrast::standard};

@@ -35,8 +35,8 @@ View reader(const EnvironmentKey<T> &key, T *seen)
 
 TEST(Environment, TheHostGivesItsDisplayScaleAndItsWindowsUndoManager)
 {
-    EXPECT_EQ(env::timeZone.defaultValue, QTimeZone::systemTimeZone());
-    EXPECT_EQ(env::locale.defaultValue, QLocale());
+    EXPECT_EQ(env::timeZone.defaultValue(), QTimeZone::systemTimeZone());
+    EXPECT_EQ(env::locale.defaultValue(), QLocale());
 
     double scale = 0;
     renderView(reader(env::displayScale, &scale), Size(10, 10), 0, nullptr, 2);
