@@ -3,6 +3,7 @@
 #include "Vivantry/runtime/AnyViewWithModel.h"
 #include "Vivantry/runtime/ClickableHostingController.h"
 #include "Vivantry/runtime/ExampleContext.h"
+#include "Vivantry/runtime/ExampleFactory.h"
 #include "Vivantry/runtime/ExampleTable.h"
 #include "Vivantry/runtime/SnippetTextView.h"
 
@@ -11,14 +12,16 @@
 #include <map>
 #include <string>
 
+// The linker's bounds of the records that the example files linked into this program laid down;
+// weak, so a program without examples links with both null.
+extern "C" {
+[[gnu::weak]] extern const ExampleFactory __start_vivantry_examples[];
+[[gnu::weak]] extern const ExampleFactory __stop_vivantry_examples[];
+}
+
 namespace {
 
-// Made on first use: example files register while static objects are being made.
-std::map<std::string, ExampleCatalog::Builder, std::less<>> &builders()
-{
-    static std::map<std::string, ExampleCatalog::Builder, std::less<>> table;
-    return table;
-}
+using BuilderTable = std::map<std::string, ExampleCatalog::Builder, std::less<>>;
 
 std::string_view unqualified(std::string_view typeName)
 {
@@ -27,8 +30,7 @@ std::string_view unqualified(std::string_view typeName)
 }
 
 // The hosting every example type shares; only the view maker is the type's own.
-AnyViewWithModel buildExample(const ExampleEntry &entry, ExampleHost &host, bool withSnippet,
-                              ExampleCatalog::ViewMaker make)
+AnyViewWithModel buildExample(const ExampleEntry &entry, ExampleHost &host, bool withSnippet, ExampleViewMaker make)
 {
     if (withSnippet) {
         auto *textView = new SnippetTextView;
@@ -42,26 +44,40 @@ AnyViewWithModel buildExample(const ExampleEntry &entry, ExampleHost &host, bool
     return hostedView(make(entry.argument, {host}), host);
 }
 
+void insertBuilder(BuilderTable &table, std::string_view typeName, ExampleCatalog::Builder builder)
+{
+    const std::string_view name = unqualified(typeName);
+    if (!builder || name.empty())
+        return;
+    const auto [place, added] = table.emplace(std::string(name), std::move(builder));
+    if (!added)
+        qWarning().noquote() << "Example type registered twice:" << QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+// Made on first use from the records of the linked example files, so the start of the program
+// runs no code and allocates nothing for the examples.
+BuilderTable &builders()
+{
+    static BuilderTable table = [] {
+        BuilderTable linked;
+        for (const ExampleFactory *factory = __start_vivantry_examples; factory != __stop_vivantry_examples; ++factory) {
+            const ExampleFactory record = *factory;
+            if (record.make)
+                insertBuilder(linked, record.typeName, [record](const ExampleEntry &entry, ExampleHost &host) {
+                    return buildExample(entry, host, record.withSnippet, record.make);
+                });
+        }
+        return linked;
+    }();
+    return table;
+}
+
 } // namespace
 
 bool ExampleCatalog::add(std::string_view typeName, Builder builder)
 {
-    const std::string_view name = unqualified(typeName);
-    if (!builder || name.empty())
-        return true;
-    const auto [place, added] = builders().emplace(std::string(name), std::move(builder));
-    if (!added)
-        qWarning().noquote() << "Example type registered twice:" << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    insertBuilder(builders(), typeName, std::move(builder));
     return true;
-}
-
-bool ExampleCatalog::addFactory(std::string_view typeName, bool withSnippet, ViewMaker make)
-{
-    if (!make)
-        return true;
-    return add(typeName, [withSnippet, make](const ExampleEntry &entry, ExampleHost &host) {
-        return buildExample(entry, host, withSnippet, make);
-    });
 }
 
 void ExampleCatalog::remove(std::string_view typeName)

@@ -23,17 +23,11 @@ class ExampleCatalog
 public:
     // Builds a new, running instance on host; the entry gives its identifier and argument.
     using Builder = std::function<AnyViewWithModel(const ExampleEntry &entry, ExampleHost &host)>;
-    // Makes the view of one example type from the entry's argument, or from the context (its host and
-    // snippet text view) for an example that keeps one.
-    using ViewMaker = sui::View (*)(std::string_view argument, const ExampleContext &context);
 
     // Registers the builder of typeName (namespaces and enclosing types left out).
     // A second registration of a name keeps the first and is reported. Returns true, so a
     // registration can initialise a static at start-up.
     static bool add(std::string_view typeName, Builder builder);
-    // Registers an example type by its view maker: the catalogue hosts what it makes, in a
-    // new ClickableHostingController on the host, with a new snippet text view when withSnippet is set.
-    static bool addFactory(std::string_view typeName, bool withSnippet, ViewMaker make);
     // Tests register and remove stand-in types.
     static void remove(std::string_view typeName);
 

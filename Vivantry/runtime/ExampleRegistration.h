@@ -9,10 +9,11 @@
 //
 // An example file compiles against the precompiled Sui headers and little else: the line
 // defines one plain function that makes the example's view, and the catalogue hosts it (see
-// ExampleCatalog::addFactory), so no widget header and no hosting code is compiled per example.
+// ExampleFactory), so no widget header and no hosting code is compiled per example.
 
 #include "Vivantry/runtime/ExampleCatalog.h"
 #include "Vivantry/runtime/ExampleContext.h"
+#include "Vivantry/runtime/ExampleFactory.h"
 
 #include "Sui/View.h"
 
@@ -57,9 +58,10 @@ sui::View exampleView(std::string_view argument, const ExampleContext &context)
     {                                                                                                \
         return ::exampleView<Type>(argument, context);                                               \
     }                                                                                                \
-    [[maybe_unused]] static const bool VIVANTRY_EXAMPLE_CONCAT(vivantryExampleRegistered_, id) =     \
-        ::ExampleCatalog::addFactory(#Type, ::PlaygroundExample<Type>, \
-                                     &VIVANTRY_EXAMPLE_CONCAT(vivantryExampleView_, id))
+    [[gnu::used, gnu::section(VIVANTRY_EXAMPLE_SECTION)]] alignas(::ExampleFactory) static constexpr \
+        ::ExampleFactory VIVANTRY_EXAMPLE_CONCAT(vivantryExampleFactory_, id){                      \
+            #Type, &VIVANTRY_EXAMPLE_CONCAT(vivantryExampleView_, id), ::PlaygroundExample<Type>}
 
-// Registers Type (qualified names allowed; the catalogue keeps the last part) at start-up.
+// Registers Type (qualified names allowed; the catalogue keeps the last part). The program runs no
+// code for it at start-up: the line lays down a constant record that the catalogue reads on first use.
 #define VIVANTRY_EXAMPLE(Type) VIVANTRY_EXAMPLE_WITH_ID(Type, __COUNTER__)
