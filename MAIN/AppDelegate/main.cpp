@@ -3,6 +3,7 @@
 #include "MAIN/AppDelegate/SingleInstance.h"
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/model/TocStorage.h"
+#include "MAIN/services/SessionBus.h"
 #include "MAIN/windows/main-window/TabSession.h"
 #include "Trestle/Bundle.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char **argv)
 {
     AppDelegate::noteProcessStart();
+    SessionBus::neverLaunch();
     QApplication app(argc, argv);
     // Reading the table of contents is a good share of the start: it runs on another core while
     // the rest is made. It starts once the application object is there: the many pages its

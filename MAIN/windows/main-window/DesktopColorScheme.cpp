@@ -1,11 +1,12 @@
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
 
+#include "MAIN/services/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QFileInfo>
 
 namespace {
 
@@ -60,8 +61,7 @@ void DesktopColorScheme::start()
 
     // Without a session bus to reach, connecting would try to launch one and hold the first
     // window back for a long while; then the desktop has no portal to ask anyway.
-    const QString runtimeBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !QFileInfo::exists(runtimeBus))
+    if (!SessionBus::isNamed())
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
