@@ -8,14 +8,24 @@
 namespace {
 
 thread_local int openFillScopes = 0;
+// Qt's global pool, looked up once per outermost scope: the engine asks for every fill.
+thread_local const QThreadPool *poolOfOpenScopes = nullptr;
 
 } // namespace
 
 namespace sui {
 
-FillsOnPaintingThread::FillsOnPaintingThread() { ++openFillScopes; }
+FillsOnPaintingThread::FillsOnPaintingThread()
+{
+    if (openFillScopes++ == 0)
+        poolOfOpenScopes = QThreadPool::globalInstance();
+}
 
-FillsOnPaintingThread::~FillsOnPaintingThread() { --openFillScopes; }
+FillsOnPaintingThread::~FillsOnPaintingThread()
+{
+    if (--openFillScopes == 0)
+        poolOfOpenScopes = nullptr;
+}
 
 } // namespace sui
 
@@ -23,7 +33,7 @@ FillsOnPaintingThread::~FillsOnPaintingThread() { --openFillScopes; }
 // among them; outside a scope, and for other pools and threads, Qt Core's answers.
 bool QThreadPool::contains(const QThread *thread) const
 {
-    if (openFillScopes > 0 && thread == QThread::currentThread() && this == QThreadPool::globalInstance())
+    if (this == poolOfOpenScopes && thread == QThread::currentThread())
         return true;
     using Contains = bool (*)(const QThreadPool *, const QThread *);
     static const auto qtContains =
