@@ -376,6 +376,16 @@ QRectF logicalArea(const QPaintDevice &device)
     return QRectF(0, 0, device.width() / scale, device.height() / scale);
 }
 
+// The pixel density the painter draws at. A widget drawn into an image (QWidget::render) paints on the image
+// through a redirection while the painter still names the widget as its device: layers take the image's
+// density, or they would be drawn coarser and scaled up.
+double pixelRatioOf(const QPainter &p)
+{
+    const QPaintEngine *engine = p.paintEngine();
+    const QPaintDevice *device = engine && engine->paintDevice() ? engine->paintDevice() : p.device();
+    return device->devicePixelRatio();
+}
+
 // Whether `path` is one axis-aligned rectangle of some size: its four corners in turn, closed or not.
 bool isAxisAlignedRectangle(const QPainterPath &path)
 {
@@ -436,7 +446,7 @@ std::optional<InPlaceClip> inPlaceClip(const std::vector<DisplayItem> &items, st
     // Layers lie on whole points of the target: the clip's edges must fall on whole points as well as on whole
     // device pixels (the rasteriser places edges to a 256th of a pixel; nearer a whole one than that is on it).
     const QTransform toTarget = mask.transform * t.base;
-    const double dpr = p.device()->devicePixelRatio();
+    const double dpr = pixelRatioOf(p);
     if (toTarget.type() > QTransform::TxScale)
         return std::nullopt;
     const QRectF rect = toTarget.mapRect(shape.path.boundingRect());
@@ -625,7 +635,7 @@ void DisplayList::paint(QPainter &painter) const
             // The content is drawn offscreen over the area it and its shadow cover, in the logical
             // coordinates of the target painter, at the target's pixel density.
             const QTransform toTarget = item.transform * t.base;
-            const double dpr = p.device()->devicePixelRatio();
+            const double dpr = pixelRatioOf(p);
             const QRectF logical = logicalArea(*p.device());
             const double grow = item.radius * 4 + 8;
             const QRect rect = t.base.mapRect(item.rect)
@@ -665,7 +675,7 @@ void DisplayList::paint(QPainter &painter) const
             break;
         }
         case DisplayItem::Kind::beginLayer: {
-            const double dpr = p.device()->devicePixelRatio();
+            const double dpr = pixelRatioOf(p);
             // What lies within the effect's reach past the device's edge can show on it (a blur).
             const double reach = item.effect ? item.effect->outset() : 0;
             const QRectF logical = logicalArea(*p.device()).adjusted(-reach, -reach, reach, reach);

@@ -354,3 +354,19 @@ TEST(Render, FillsStayOnThePaintingThreadWhileAScopeIsOpen)
     }
     EXPECT_FALSE(contains(pool, QThread::currentThread()));
 }
+
+// A host drawn into a denser image than its own (as pictures of a widget are made) draws its layers at the
+// image's density: a point-wide line on half points covers two whole device pixels, not four half ones.
+TEST(Render, LayersTakeTheDensityOfTheImageTheHostIsDrawnInto)
+{
+    HostingView host(Rectangle().fill(Color::black).frame({.width = 1, .height = 10}).compositingGroup());
+    host.resize(20, 10);
+    QImage image(QSize(40, 20), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    host.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(image.pixelColor(18, 10).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(19, 10).alpha(), 255);
+    EXPECT_EQ(image.pixelColor(20, 10).alpha(), 255);
+    EXPECT_EQ(image.pixelColor(21, 10).alpha(), 0);
+}
