@@ -46,10 +46,9 @@ private:
     {
         if (!m_reply)
             return;
+        // Deleting the reply stops its transfer without a word. Aborting it would report an error of its own,
+        // and a second one, with a warning, when the transfer's own error was already on its way.
         m_reply->disconnect();
-        // A reply that has already failed is ending on its own; aborting it would report a second error.
-        if (m_reply->isRunning() && m_reply->error() == QNetworkReply::NoError)
-            m_reply->abort();
         m_reply->deleteLater();
         m_reply = nullptr;
     }

@@ -2,9 +2,7 @@
 // reply, the picture after it, the failure state with the server down, and Reload; the refreshable
 // picture the same way.
 #include "ExampleHarness.h"
-
-#include "Sui/platform/AsyncImage.h"
-#include "Sui/platform/URLSession.h"
+#include "FetchesToLocalPort.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,6 +12,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -36,20 +35,7 @@ public:
             while (QTcpSocket *socket = m_server.nextPendingConnection())
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
         });
-        const auto local = [port = m_server.serverPort()](const QUrl &url) {
-            QUrl local(url);
-            local.setScheme(QStringLiteral("http"));
-            local.setHost(QStringLiteral("127.0.0.1"));
-            local.setPort(port);
-            return local;
-        };
-        sui::platform::setAsyncImageURLResolver(local);
-        sui::platform::setURLSessionResolver(local);
-    }
-    ~PictureServer()
-    {
-        sui::platform::setAsyncImageURLResolver({});
-        sui::platform::setURLSessionResolver({});
+        m_fetches.emplace(m_server.serverPort());
     }
     void stop() { m_server.close(); }
     int requests = 0;
@@ -99,6 +85,7 @@ private:
         more();
     }
     QTcpServer m_server;
+    std::optional<FetchesToLocalPort> m_fetches;
     int m_delay;
     Answer m_answer;
 };

@@ -1,5 +1,7 @@
 // What holds for every example, however many there are: the registries and the example files agree,
 // every built identifier runs at the sizes its pages give it, and the stored layout dumps still hold.
+#include "FetchesToLocalPort.h"
+
 #include "Vivantry/runtime/CustomMarker.h"
 #include "Vivantry/runtime/ExampleCatalog.h"
 #include "Vivantry/runtime/ExampleDriver.h"
@@ -19,6 +21,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTcpServer>
 
 #include <cmath>
 
@@ -55,6 +58,17 @@ QStringList sourcesUnder(const QString &dir, const QString &suffix)
     }
     files.sort();
     return files;
+}
+
+// A port of this machine that nobody listens on: a transfer there fails at once, the same way on every machine,
+// instead of waiting on the network, whose late errors would land while later examples run.
+quint16 refusingPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
 }
 
 // Warnings and errors Qt or the code reports while the object lives.
@@ -125,6 +139,7 @@ TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
                                          int(std::ceil(s.height()))});
         }
 
+    const FetchesToLocalPort network(refusingPort());
     int built = 0;
     symbols::forgetMissingSymbolNames(); // other tests ask for names that have none on purpose
     for (const ExampleRegistry *registry : exampleRegistryChain())

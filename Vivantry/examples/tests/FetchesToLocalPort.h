@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Sui/platform/AsyncImage.h"
+#include "Sui/platform/URLSession.h"
+
+#include <QUrl>
+
+// While it lives, what the examples fetch goes over plain HTTP to a port of this machine, whatever
+// address they name.
+class FetchesToLocalPort
+{
+public:
+    explicit FetchesToLocalPort(quint16 port)
+    {
+        const auto local = [port](const QUrl &url) {
+            QUrl redirected(url);
+            redirected.setScheme(QStringLiteral("http"));
+            redirected.setHost(QStringLiteral("127.0.0.1"));
+            redirected.setPort(port);
+            return redirected;
+        };
+        sui::platform::setAsyncImageURLResolver(local);
+        sui::platform::setURLSessionResolver(local);
+    }
+    ~FetchesToLocalPort()
+    {
+        sui::platform::setAsyncImageURLResolver({});
+        sui::platform::setURLSessionResolver({});
+    }
+    FetchesToLocalPort(const FetchesToLocalPort &) = delete;
+    FetchesToLocalPort &operator=(const FetchesToLocalPort &) = delete;
+};
