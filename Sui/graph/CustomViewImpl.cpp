@@ -105,7 +105,7 @@ public:
     bool asksNoSpacing(const Node &node, Edge edge) const override
     {
         const Node *body = node.child(0);
-        return body && body->view().asksNoSpacing(*body, edge);
+        return body && body->asksNoSpacing(edge);
     }
 
 private:

@@ -404,6 +404,7 @@ void Node::invalidateLayout()
             n->m_sizeCache.clear();
         if (!n->m_alignmentCache.isEmpty())
             n->m_alignmentCache.clear();
+        n->m_noSpacingKnown = 0;
     }
 }
 
@@ -510,6 +511,19 @@ std::optional<double> Node::explicitAlignment(const AlignmentKey *key, const Siz
     const std::optional<double> value = m_view->explicitAlignment(*this, key, size);
     m_alignmentCache.push_back({key, size, value});
     return value;
+}
+
+bool Node::asksNoSpacing(Edge edge) const
+{
+    const auto bit = static_cast<unsigned char>(edge);
+    if (!(m_noSpacingKnown & bit)) {
+        if (m_view && m_view->asksNoSpacing(*this, edge))
+            m_noSpacing |= bit;
+        else
+            m_noSpacing &= static_cast<unsigned char>(~bit);
+        m_noSpacingKnown |= bit;
+    }
+    return m_noSpacing & bit;
 }
 
 LayoutSubviews Node::subviews()

@@ -128,6 +128,9 @@ public:
     void invalidateLayout();
     bool isPlaced() const { return m_placed; }
     LayoutSubviews subviews();
+    // The view's asksNoSpacing, kept until the layout is invalidated: stacks ask it of every subview each
+    // time they plan, and the answer comes from the end of the subview's chain of modifiers.
+    bool asksNoSpacing(Edge edge) const;
 
     // ---- animation
     double animatableValue(std::size_t index) const;      // presented value of an animatable input
@@ -199,6 +202,8 @@ private:
     };
     QVarLengthArray<CachedAlignment, 2> m_alignmentCache;
     unsigned m_alignmentPass = 0;
+    mutable unsigned char m_noSpacingKnown = 0; // Edge bits
+    mutable unsigned char m_noSpacing = 0;
     Rect m_frame;
     ProposedSize m_placementProposal;
     bool m_placed = false;

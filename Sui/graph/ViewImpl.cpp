@@ -95,7 +95,7 @@ double ModifierImpl::layoutPriority(const Node &node) const
 bool ModifierImpl::asksNoSpacing(const Node &node, Edge edge) const
 {
     Node *c = node.child(0);
-    return c && c->view().asksNoSpacing(*c, edge);
+    return c && c->asksNoSpacing(edge);
 }
 
 const void *ModifierImpl::layoutValue(const Node &node, const void *key) const

@@ -20,7 +20,7 @@ std::vector<double> stackGaps(Axis axis, std::optional<double> spacing, const La
         return gaps;
     const Edge before = axis == Axis::horizontal ? Edge::leading : Edge::top;
     const Edge after = axis == Axis::horizontal ? Edge::trailing : Edge::bottom;
-    const auto asksNone = [](const LayoutSubview &s, Edge edge) { return s.node()->view().asksNoSpacing(*s.node(), edge); };
+    const auto asksNone = [](const LayoutSubview &s, Edge edge) { return s.node()->asksNoSpacing(edge); };
     for (std::size_t i = 0; i < gaps.size(); ++i) {
         if (asksNone(subviews[i], after) || asksNone(subviews[i + 1], before))
             gaps[i] = 0;
