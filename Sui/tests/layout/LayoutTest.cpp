@@ -129,6 +129,16 @@ TEST(StackLayout, NoSpacingNextToSpacers)
     Harness v(VStack({Color::red.frame({.width = 10, .height = 30}), Spacer(), Color::blue.frame({.width = 10, .height = 30})})
                   .frame({.width = 10, .height = 100}));
     EXPECT_EQ(v.find("VStack")->children().back()->frame().y(), 70);
+    // Padding that comes to a Spacer in a later update gives it spacing again.
+    const auto padded = [&](double leading) {
+        return HStack({block(40), Spacer().padding(EdgeSet(Edge::leading), leading), block(40)})
+            .frame({.width = 50, .height = 10});
+    };
+    Harness changed(padded(0));
+    EXPECT_EQ(changed.find("HStack")->children().at(2)->frame().x(), 48);
+    changed.graph.setRootView(padded(2));
+    changed.graph.layout(Size(400, 300));
+    EXPECT_EQ(changed.find("HStack")->children().at(2)->frame().x(), 58);
 }
 
 TEST(FrameLayout, FixedFrameAndClamping)
