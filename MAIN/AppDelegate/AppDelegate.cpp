@@ -21,6 +21,7 @@
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/TabSession.h"
 #include "MAIN/windows/main-window/WindowParts.h"
+#include "Sui/platform/NetworkFetch.h"
 #include "Sui/platform/SpriteScene.h"
 #include "Trestle/Bundle.h"
 #include "Trestle/ColorManager.h"
@@ -192,6 +193,7 @@ void AppDelegate::finishLaunchingAfterFirstPaint()
     // loads), so the first page opened does not wait for it.
     QThreadPool::globalInstance()->start([] { trestle::MagicWand::prepare(); });
     sui::platform::SpriteScene::preloadPhysics();
+    sui::platform::preloadNetwork();
 }
 
 void AppDelegate::applicationWillTerminate()

@@ -58,6 +58,11 @@ void fetch(const FetchRequest &request, QObject *context, std::function<void(con
           [finished = std::move(finished)](const FetchReply &reply, const QImage &) { finished(reply); });
 }
 
+void preloadNetwork()
+{
+    transfers().post([](auto &state) { state.service(); });
+}
+
 void fetchImage(const FetchRequest &request, QObject *context,
                 std::function<void(const FetchReply &, const QImage &)> finished)
 {

@@ -17,6 +17,11 @@ inline constexpr qint64 largestNetworkAnswer = 64 * 1024 * 1024;
 // module cannot be loaded the reply carries the reason as its error.
 void fetch(const FetchRequest &request, QObject *context, std::function<void(const FetchReply &)> finished);
 
+// Loads the network module on the network thread now, as the first transfer would. While a module loads, its
+// mappings hold up the page faults of every other thread, the GUI thread's included: done early, while
+// nothing else runs, the first example that fetches does not pay for it.
+void preloadNetwork();
+
 // The same, with the body decoded as a picture on the network thread as well (null when it is none or the
 // transfer failed).
 void fetchImage(const FetchRequest &request, QObject *context,

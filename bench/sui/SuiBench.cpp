@@ -6,6 +6,7 @@
 #include "Sui/Sui.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/input/InputTargets.h"
+#include "Sui/platform/NetworkFetch.h"
 #include "Sui/platform/SpriteScene.h"
 #include "Vivantry/runtime/AnyViewWithModel.h"
 #include "Vivantry/runtime/ClickableHostingController.h"
@@ -353,6 +354,7 @@ int main(int argc, char **argv)
     installExampleResources();
     // As the program does once its first window is painted.
     sui::platform::SpriteScene::preloadPhysics();
+    sui::platform::preloadNetwork();
     benchmark::Initialize(&argc, argv);
     const std::vector<Example> examples = builtExamples();
     // Before the benchmarks, which build every example again and again.
