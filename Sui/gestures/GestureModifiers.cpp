@@ -6,6 +6,7 @@
 #include "Sui/Shape.h"
 #include "Sui/View.h"
 #include "Sui/gestures/GestureArena.h"
+#include "Sui/gestures/TapArea.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
@@ -39,11 +40,7 @@ public:
             target.gesture = std::move(attachment);
             graph.input().addTapTarget(std::move(target));
         }
-        const bool added = graph.input().tapTargetCount() > index;
-        const std::size_t start = context.itemCount();
-        context.renderChildren(node);
-        if (added)
-            graph.input().setTapTargetArea(index, context.hitAreaSince(start));
+        const bool added = renderChildrenAsTapArea(node, context, index);
         if (m_mask == GestureMask::none || m_mask == GestureMask::gesture)
             graph.input().removeTapTargetsFrom(index + (added ? 1 : 0));
     }

@@ -1,4 +1,8 @@
+#include "Sui/gestures/TapArea.h"
+#include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
+#include "Sui/graph/ViewGraph.h"
+#include "Sui/input/InputTargets.h"
 
 #include <QPainterPathStroker>
 
@@ -113,6 +117,17 @@ QPainterPath RenderContext::hitAreaSince(std::size_t start) const
         }
     }
     return area;
+}
+
+bool renderChildrenAsTapArea(Node &node, RenderContext &context, std::size_t index)
+{
+    InputTargets &input = node.graph().input();
+    const bool added = input.tapTargetCount() > index;
+    const std::size_t start = context.itemCount();
+    context.renderChildren(node);
+    if (added)
+        input.setTapTargetArea(index, context.hitAreaSince(start));
+    return added;
 }
 
 } // namespace sui

@@ -1,5 +1,6 @@
 // onTapGesture: what the content draws, or its content shape, answers taps of the given count.
 #include "Sui/View.h"
+#include "Sui/gestures/TapArea.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
@@ -20,17 +21,12 @@ public:
     bool sameParameters(const ModifierImpl &) const override { return false; }
     void render(Node &node, RenderContext &context) const override
     {
-        // The tap area is what the content draws (a shape's own outline), or its content shape.
         ViewGraph &graph = node.graph();
         const std::size_t index = graph.input().tapTargetCount();
         TapTarget target{QPainterPath(), &node, m_action, m_count, false};
         target.isTapGesture = true;
         graph.input().addTapTarget(std::move(target));
-        const bool added = graph.input().tapTargetCount() > index;
-        const std::size_t start = context.itemCount();
-        context.renderChildren(node);
-        if (added)
-            graph.input().setTapTargetArea(index, context.hitAreaSince(start));
+        renderChildrenAsTapArea(node, context, index);
     }
 
 private:
