@@ -303,8 +303,22 @@ void blurredLayerNewRadius(benchmark::State &state, double radius)
     }
 }
 
+// Each example's two timings added, for the examples that have both: what one frame pays to build, lay out
+// and paint it.
+Timings summedPerExample(const Timings &a, const Timings &b)
+{
+    std::map<std::string, double> first;
+    for (const auto &[us, name] : a)
+        first[name] = us;
+    Timings summed;
+    for (const auto &[us, name] : b)
+        if (const auto found = first.find(name); found != first.end())
+            summed.emplace_back(found->second + us, name);
+    return summed;
+}
+
 // The console table as usual, then for each kind the ten slowest examples, how many are over 1 ms, 2 ms and
-// one 60 Hz frame (16 ms), and the median.
+// one 60 Hz frame (16 ms), and the median; the kinds include whole frames, build and layout plus paint.
 class SlowestExamplesReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -323,6 +337,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        timings["build+layout+paint"] = summedPerExample(timings["build+layout"], timings["paint"]);
+        timings["first build+layout+paint"] = summedPerExample(timings["first build+layout"], timings["first paint"]);
         for (auto &entry : timings) {
             const std::string &kind = entry.first;
             Timings &all = entry.second;
