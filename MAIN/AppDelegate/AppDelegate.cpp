@@ -26,6 +26,7 @@
 #include "Trestle/Bundle.h"
 #include "Trestle/ColorManager.h"
 #include "Trestle/MagicWand.h"
+#include "Vivantry/runtime/ExampleDataPreload.h"
 #include "Vivantry/runtime/SnippetTextView.h"
 
 #include <QAction>
@@ -194,6 +195,7 @@ void AppDelegate::finishLaunchingAfterFirstPaint()
     QThreadPool::globalInstance()->start([] { trestle::MagicWand::prepare(); });
     sui::platform::SpriteScene::preloadPhysics();
     sui::platform::preloadNetwork();
+    preloadExampleData();
 }
 
 void AppDelegate::applicationWillTerminate()

@@ -1,6 +1,7 @@
 #include "Vivantry/runtime/EuropeanTimeZones.h"
 
-QStringList europeanTimeZoneIdentifiers()
+namespace {
+QStringList readEuropeanTimeZoneIdentifiers()
 {
     QStringList identifiers;
     for (const QByteArray &id : QTimeZone::availableTimeZoneIds()) {
@@ -8,6 +9,13 @@ QStringList europeanTimeZoneIdentifiers()
         if (identifier.startsWith(QLatin1String("Europe/")))
             identifiers << identifier;
     }
+    return identifiers;
+}
+} // namespace
+
+QStringList europeanTimeZoneIdentifiers()
+{
+    static const QStringList identifiers = readEuropeanTimeZoneIdentifiers();
     return identifiers;
 }
 

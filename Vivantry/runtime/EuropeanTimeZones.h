@@ -6,7 +6,7 @@
 #include <QTimeZone>
 
 // The time zones the table examples list: the system's known identifiers that begin with "Europe/" (a
-// plain, case-sensitive prefix test), in the order the system lists them.
+// plain, case-sensitive prefix test), in the order the system lists them. Read once for the whole program.
 QStringList europeanTimeZoneIdentifiers();
 
 // A zone's abbreviation at a moment ("CET", "EEST"), or an empty text when the system has none for it.

@@ -12,9 +12,9 @@
 #include "Vivantry/runtime/ClickableHostingController.h"
 #include "Vivantry/runtime/CustomMarker.h"
 #include "Vivantry/runtime/ExampleCatalog.h"
+#include "Vivantry/runtime/ExampleDataPreload.h"
 #include "Vivantry/runtime/ExampleRegistry.h"
 #include "Vivantry/runtime/ExampleResources.h"
-#include "Vivantry/runtime/TestExampleHost.h"
 #include "Vivantry/runtime/TestExampleHost.h"
 
 #include <QApplication>
@@ -371,6 +371,7 @@ int main(int argc, char **argv)
     // As the program does once its first window is painted.
     sui::platform::SpriteScene::preloadPhysics();
     sui::platform::preloadNetwork();
+    preloadExampleData();
     benchmark::Initialize(&argc, argv);
     const std::vector<Example> examples = builtExamples();
     // Before the benchmarks, which build every example again and again.

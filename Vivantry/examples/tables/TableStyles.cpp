@@ -2,13 +2,10 @@
 // bordered and inset styles with alternating rows over the European time zones.
 #include "Vivantry/runtime/EuropeanTimeZones.h"
 #include "Vivantry/runtime/ExampleRegistration.h"
+#include "Vivantry/runtime/InstalledFontFamilies.h"
 
 #include "Sui/Sui.h"
 #include "Sui/Table.h"
-
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
 
 using namespace sui;
 
@@ -36,17 +33,6 @@ View timezoneTable(const QStringList &tzones)
         ForEach(tzones, [](const QString &id) { return id; },
                 [](const QString &id) { return TableRow(TimezoneData{id, QTimeZone(id.toUtf8())}); }),
     });
-}
-
-// The font families installed, as NSFontManager lists them: fontconfig's aliases ("Sans Serif", "Serif",
-// "Monospace") name no face of their own and resolve to another family, so they are left out.
-QStringList installedFontFamilies()
-{
-    QStringList families;
-    for (const QString &family : QFontDatabase::families())
-        if (QFontInfo(QFont(family)).family() == family)
-            families << family;
-    return families;
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#include "Vivantry/runtime/ExampleDataPreload.h"
+
+#include "Vivantry/runtime/EuropeanTimeZones.h"
+#include "Vivantry/runtime/InstalledFontFamilies.h"
+
+#include <QDateTime>
+#include <QThreadPool>
+#include <QTimeZone>
+
+void preloadExampleData()
+{
+    QThreadPool::globalInstance()->start([] {
+        installedFontFamilies();
+        QTimeZone::systemTimeZone().displayName(QTimeZone::StandardTime, QTimeZone::LongName);
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const QString &identifier : europeanTimeZoneIdentifiers())
+            timeZoneAbbreviation(QTimeZone(identifier.toUtf8()), now);
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Reads on a worker thread what some examples read the first time they are built, so that the first of them
+// does not wait for it on the GUI thread: the installed font families, the European time zones (Qt keeps the
+// zones it has read) and the names of the system's time zone (ICU keeps the name tables it has loaded). The
+// program calls it once its first window has painted.
+void preloadExampleData();
