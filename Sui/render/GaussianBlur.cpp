@@ -46,43 +46,49 @@ void storePixelChannels(quint8 *pixel, __m128i channels)
     std::memcpy(pixel, &bytes, 4);
 }
 
-// One box pass along each row of four-channel pixels, from `in` to `out`.
-void boxRowsOfPixels(const quint8 *__restrict in, quint8 *__restrict out, int width, int height, int radius)
+// One box pass along a row of four-channel pixels, from `in` to `out`.
+void boxRowOfPixels(const quint8 *__restrict in, quint8 *__restrict out, int width, int radius, const BoxMean &mean)
 {
-    const BoxMean mean(2 * radius + 1);
-    for (int y = 0; y < height; ++y) {
-        const quint8 *row = in + std::size_t(y) * width * 4;
-        quint8 *result = out + std::size_t(y) * width * 4;
-        __m128i sum = _mm_setzero_si128();
-        for (int i = 0; i <= radius && i < width; ++i)
-            sum = _mm_add_epi32(sum, loadPixelChannels(row + i * 4));
-        for (int i = 0; i < width; ++i) {
-            storePixelChannels(result + i * 4, mean(sum));
-            if (i - radius >= 0)
-                sum = _mm_sub_epi32(sum, loadPixelChannels(row + (i - radius) * 4));
-            if (i + radius + 1 < width)
-                sum = _mm_add_epi32(sum, loadPixelChannels(row + (i + radius + 1) * 4));
-        }
+    __m128i sum = _mm_setzero_si128();
+    for (int i = 0; i <= radius && i < width; ++i)
+        sum = _mm_add_epi32(sum, loadPixelChannels(in + i * 4));
+    for (int i = 0; i < width; ++i) {
+        storePixelChannels(out + i * 4, mean(sum));
+        if (i - radius >= 0)
+            sum = _mm_sub_epi32(sum, loadPixelChannels(in + (i - radius) * 4));
+        if (i + radius + 1 < width)
+            sum = _mm_add_epi32(sum, loadPixelChannels(in + (i + radius + 1) * 4));
     }
 }
 
-// One box pass along each row of one-channel samples.
-void boxRowsOfSamples(const quint8 *__restrict in, quint8 *__restrict out, int width, int height, int radius)
+// One box pass along a row of one-channel samples.
+void boxRowOfSamples(const quint8 *__restrict in, quint8 *__restrict out, int width, int radius, const BoxMean &mean)
+{
+    qint32 sum = 0;
+    for (int i = 0; i <= radius && i < width; ++i)
+        sum += in[i];
+    for (int i = 0; i < width; ++i) {
+        out[i] = mean(sum);
+        if (i - radius >= 0)
+            sum -= in[i - radius];
+        if (i + radius + 1 < width)
+            sum += in[i + radius + 1];
+    }
+}
+
+// One box pass along each row, in place: a row is read from a copy of it.
+template <int Channels>
+void boxRows(quint8 *data, int width, int height, int radius)
 {
     const BoxMean mean(2 * radius + 1);
+    std::vector<quint8> line(std::size_t(width) * Channels);
     for (int y = 0; y < height; ++y) {
-        const quint8 *row = in + std::size_t(y) * width;
-        quint8 *result = out + std::size_t(y) * width;
-        qint32 sum = 0;
-        for (int i = 0; i <= radius && i < width; ++i)
-            sum += row[i];
-        for (int i = 0; i < width; ++i) {
-            result[i] = mean(sum);
-            if (i - radius >= 0)
-                sum -= row[i - radius];
-            if (i + radius + 1 < width)
-                sum += row[i + radius + 1];
-        }
+        quint8 *row = data + std::size_t(y) * line.size();
+        std::memcpy(line.data(), row, line.size());
+        if constexpr (Channels == 4)
+            boxRowOfPixels(line.data(), row, width, radius, mean);
+        else
+            boxRowOfSamples(line.data(), row, width, radius, mean);
     }
 }
 
@@ -135,16 +141,24 @@ private:
     std::vector<quint8> m_zeros;
 };
 
-void boxColumns(const quint8 *__restrict in, quint8 *__restrict out, int width, int height, int radius)
+// One box pass down the columns, in place. A row's results are written before the row leaves the box, so the
+// rows still to leave it are kept in a ring of radius + 1 rows: the pass needs no second image, whose fresh
+// memory would cost more to map than the pass takes.
+void boxColumns(quint8 *data, int width, int height, int radius)
 {
     const BoxMean mean(2 * radius + 1);
     ColumnSums sums(width);
     for (int y = 0; y <= radius && y < height; ++y)
-        sums.step(in + std::size_t(y) * width, sums.zeros(), nullptr, mean);
+        sums.step(data + std::size_t(y) * width, sums.zeros(), nullptr, mean);
+    const int kept = std::min(radius + 1, height);
+    std::vector<quint8> ring(std::size_t(kept) * width);
+    const auto keptRow = [&](int y) { return ring.data() + std::size_t(y % kept) * width; };
     for (int y = 0; y < height; ++y) {
-        const quint8 *entering = y + radius + 1 < height ? in + std::size_t(y + radius + 1) * width : sums.zeros();
-        const quint8 *leaving = y - radius >= 0 ? in + std::size_t(y - radius) * width : sums.zeros();
-        sums.step(entering, leaving, out + std::size_t(y) * width, mean);
+        quint8 *row = data + std::size_t(y) * width;
+        std::memcpy(keptRow(y), row, std::size_t(width));
+        const quint8 *entering = y + radius + 1 < height ? data + std::size_t(y + radius + 1) * width : sums.zeros();
+        const quint8 *leaving = y - radius >= 0 ? keptRow(y - radius) : sums.zeros();
+        sums.step(entering, leaving, row, mean);
     }
 }
 
@@ -154,13 +168,9 @@ template <int Channels>
 void threeBoxBlurs(quint8 *data, int width, int height, double sigma)
 {
     const int radius = boxRadius(sigma);
-    std::vector<quint8> tmp(std::size_t(width) * height * Channels);
     for (int pass = 0; pass < 3; ++pass) {
-        if constexpr (Channels == 4)
-            boxRowsOfPixels(data, tmp.data(), width, height, radius);
-        else
-            boxRowsOfSamples(data, tmp.data(), width, height, radius);
-        boxColumns(tmp.data(), data, width * Channels, height, radius);
+        boxRows<Channels>(data, width, height, radius);
+        boxColumns(data, width * Channels, height, radius);
     }
 }
 
