@@ -1,18 +1,65 @@
 #include "Trestle/AtomicFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <QThreadPool>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace trestle {
 
 namespace {
 
-bool fail(QSaveFile &file, QString *error, const QString &reason)
+bool failWith(QString *error, const QString &reason)
 {
     if (error)
         *error = reason.isEmpty() ? QStringLiteral("the file could not be written") : reason;
+    return false;
+}
+
+void flushToDisk(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        ::fsync(file.handle());
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+// QSaveFile always waits for the disk before its rename: this one renames first.
+bool replaceThenFlush(const QString &path, const QByteArray &data, QString *error)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return failWith(error, file.errorString());
+    const QFileInfo existing(path);
+    if (existing.exists())
+        file.setPermissions(existing.permissions());
+    if (file.write(data) != data.size() || !file.flush())
+        return failWith(error, file.errorString());
+    std::error_code failure;
+    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
+                            failure);
+    if (failure)
+        return failWith(error, QString::fromLocal8Bit(failure.message()));
+    file.setAutoRemove(false);
+    QThreadPool::globalInstance()->start([path] { flushToDisk(path); });
+    return true;
+}
+
+bool fail(QSaveFile &file, QString *error, const QString &reason)
+{
     if (file.isOpen())
         file.cancelWriting();
-    return false;
+    return failWith(error, reason);
 }
 
 } // namespace
@@ -39,8 +86,10 @@ bool commitAtomically(QSaveFile &file, QString *error)
     return true;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
+bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error, DiskFlush flush)
 {
+    if (flush == DiskFlush::afterReplacing)
+        return replaceThenFlush(path, data, error);
     QSaveFile file(path);
     if (!openAtomically(file, error))
         return false;

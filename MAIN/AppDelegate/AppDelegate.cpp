@@ -123,7 +123,7 @@ void AppDelegate::applicationWillFinishLaunching()
     const QString current = trestle::bundleVersion();
     const std::optional<QString> stored = m_stores.settings.lastLaunchedVersion();
     launchFlags().isNewVersion = !stored || *stored != current;
-    // Reaches the file with the running flag that restoring the tabs sets: one flush before the
+    // Reaches the file with the running flag that restoring the tabs sets: one write before the
     // first paint instead of two. A run killed before then leaves the old version, so the next
     // start takes itself as a new version again, as after a kill before any write.
     m_stores.settings.setLastLaunchedVersion(current, UserDefaults::Write::withNext);

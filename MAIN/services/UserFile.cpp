@@ -63,7 +63,7 @@ UserFile::Contents UserFile::read(const QString &path)
     return contents;
 }
 
-bool UserFile::write(const QString &path, const QByteArray &data, QString *error)
+bool UserFile::write(const QString &path, const QByteArray &data, QString *error, trestle::DiskFlush flush)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
@@ -71,14 +71,14 @@ bool UserFile::write(const QString &path, const QByteArray &data, QString *error
             *error = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
         return false;
     }
-    return trestle::writeFileAtomically(path, data, error);
+    return trestle::writeFileAtomically(path, data, error, flush);
 }
 
 bool UserFile::writeTellingOnce(const QString &path, const QByteArray &data, const QString &what,
-                                AlertPresenter &alerts, QString *error)
+                                AlertPresenter &alerts, QString *error, trestle::DiskFlush flush)
 {
     QString reason;
-    if (write(path, data, &reason)) {
+    if (write(path, data, &reason, flush)) {
         alerts.forget(failedSaveSubject(what));
         return true;
     }

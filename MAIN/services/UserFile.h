@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Trestle/AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -29,16 +31,19 @@ public:
     // pipe, a larger file) is unreadable with the reason in error.
     static Contents read(const QString &path);
 
-    // Writes through a temporary file that replaces path only when every byte is on disk;
-    // creates the folder when needed. On failure returns false and, if asked, the reason.
-    static bool write(const QString &path, const QByteArray &data, QString *error = nullptr);
+    // Writes through a temporary file that replaces path only when every byte is written, and
+    // by default on disk (see trestle::DiskFlush); creates the folder when needed. On failure
+    // returns false and, if asked, the reason.
+    static bool write(const QString &path, const QByteArray &data, QString *error = nullptr,
+                      trestle::DiskFlush flush = trestle::DiskFlush::beforeReplacing);
 
     // Writes like write(). A failure is written to the console and told to the user through
     // alerts once, on a later turn of the event loop, as "`what` could not be saved"; after a
     // write of the same `what` succeeds, the next failure is told again. The caller keeps its
     // change in memory for the next write to retry.
     static bool writeTellingOnce(const QString &path, const QByteArray &data, const QString &what,
-                                 AlertPresenter &alerts, QString *error = nullptr);
+                                 AlertPresenter &alerts, QString *error = nullptr,
+                                 trestle::DiskFlush flush = trestle::DiskFlush::beforeReplacing);
 
     // Renames the file to path + ".unreadable" (a numbered name when that is taken), writes a
     // console line and tells the user through alerts, on a later turn of the event loop, that

@@ -84,10 +84,11 @@ struct Settings::Kept
         return *found;
     }
 
-    bool storeBool(UserDefaults &defaults, const char *key, bool value)
+    bool storeBool(UserDefaults &defaults, const char *key, bool value,
+                   UserDefaults::Write when = UserDefaults::Write::now)
     {
         booleans.insert(QString::fromLatin1(key), value);
-        return defaults.setObject(QString::fromLatin1(key), value);
+        return defaults.setObject(QString::fromLatin1(key), value, when);
     }
 
     double keptNumber(const UserDefaults &defaults, const char *key, double fallback)
@@ -152,7 +153,10 @@ bool Settings::setLastLaunchedVersion(const std::optional<QString> &value, UserD
 }
 
 bool Settings::applicationRunning() const { return m_kept->keptBool(m_defaults, SettingsKey::applicationRunning); }
-bool Settings::setApplicationRunning(bool value) { return m_kept->storeBool(m_defaults, SettingsKey::applicationRunning, value); }
+bool Settings::setApplicationRunning(bool value, UserDefaults::Write when)
+{
+    return m_kept->storeBool(m_defaults, SettingsKey::applicationRunning, value, when);
+}
 bool Settings::developmentMenuEnabled() const { return m_kept->keptBool(m_defaults, SettingsKey::developmentMenuEnabled); }
 bool Settings::filteredLinkWarning() const { return m_kept->keptBool(m_defaults, SettingsKey::filteredLinkWarning); }
 bool Settings::setFilteredLinkWarning(bool value) { return m_kept->storeBool(m_defaults, SettingsKey::filteredLinkWarning, value); }

@@ -101,7 +101,7 @@ public:
     bool setLastLaunchedVersion(const std::optional<QString> &value,
                                 UserDefaults::Write when = UserDefaults::Write::now);
     bool applicationRunning() const;
-    bool setApplicationRunning(bool value);
+    bool setApplicationRunning(bool value, UserDefaults::Write when = UserDefaults::Write::now);
     bool developmentMenuEnabled() const;
     bool filteredLinkWarning() const;
     bool setFilteredLinkWarning(bool value);

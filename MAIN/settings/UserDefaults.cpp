@@ -42,7 +42,7 @@ void UserDefaults::load() const
         m_readOnly = true;
 }
 
-bool UserDefaults::save()
+bool UserDefaults::save(trestle::DiskFlush flush)
 {
     if (m_readOnly) {
         m_lastError = QStringLiteral("the unreadable settings file could not be set aside");
@@ -56,7 +56,7 @@ bool UserDefaults::save()
         return true;
     }
     QString error;
-    if (!UserFile::writeTellingOnce(m_filePath, bytes, QStringLiteral("your settings"), m_alerts, &error)) {
+    if (!UserFile::writeTellingOnce(m_filePath, bytes, QStringLiteral("your settings"), m_alerts, &error, flush)) {
         m_lastError = error;
         m_onDisk.forget();
         return false;
@@ -140,7 +140,10 @@ bool UserDefaults::setObject(const QString &key, const QVariant &value, Write wh
         m_values.remove(key);
     else
         m_values.insert(key, QJsonValue::fromVariant(value));
-    return when == Write::withNext || save();
+    if (when == Write::withNext)
+        return true;
+    return save(when == Write::nowFlushingLater ? trestle::DiskFlush::afterReplacing
+                                                : trestle::DiskFlush::beforeReplacing);
 }
 
 bool UserDefaults::removeObject(const QString &key)

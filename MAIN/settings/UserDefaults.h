@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MAIN/services/FileOnDisk.h"
+#include "Trestle/AtomicFile.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -41,8 +42,10 @@ public:
     std::optional<QVariantMap> dictionaryForKey(const QString &key) const;
 
     // When a change reaches the file: now, or with the next write (for a change that may wait
-    // for one that must be on disk, so that both cost one flush).
-    enum class Write { now, withNext };
+    // for one that must be on disk, so that both cost one flush), or now without waiting for
+    // the disk, which another thread then flushes (for a write on the way to the first window:
+    // see trestle::DiskFlush::afterReplacing).
+    enum class Write { now, withNext, nowFlushingLater };
 
     // Stores the value (an invalid QVariant removes the key) and, unless the file already holds
     // every value kept in memory, writes the file. The value is kept in memory either way; false
@@ -55,7 +58,7 @@ public:
 
 private:
     void load() const;
-    bool save();
+    bool save(trestle::DiskFlush flush = trestle::DiskFlush::beforeReplacing);
 
     QString m_filePath;
     AlertPresenter &m_alerts;

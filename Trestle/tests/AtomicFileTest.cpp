@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,10 +35,13 @@ TEST(AtomicFile, FullDiskFailsTheWriteAndKeepsTheOldFile)
     for (const qsizetype size : {qsizetype(10), qsizetype(200 * 1024)}) {
         SCOPED_TRACE(size);
         const QByteArray data(size, 'x');
+        for (const trestle::DiskFlush flush : {trestle::DiskFlush::beforeReplacing, trestle::DiskFlush::afterReplacing}) {
+            QString error;
+            EXPECT_FALSE(trestle::writeFileAtomically(path, data, &error, flush));
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_EQ(contentsOf(path), "old contents");
+        }
         QString error;
-        EXPECT_FALSE(trestle::writeFileAtomically(path, data, &error));
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(contentsOf(path), "old contents");
 
         ASSERT_TRUE(trestle::writeFileAtomically(source, data));
         error.clear();
@@ -46,4 +51,29 @@ TEST(AtomicFile, FullDiskFailsTheWriteAndKeepsTheOldFile)
     }
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral(".filler"), QStringLiteral("settings.json")}));
+}
+
+// Whether or not it waits for the disk, a replacement puts the new bytes in place at once,
+// keeps the replaced file's permissions and leaves no temporary file beside it.
+TEST(AtomicFile, ReplacementKeepsPermissionsAndLeavesNothingBeside)
+{
+    for (const trestle::DiskFlush flush : {trestle::DiskFlush::beforeReplacing, trestle::DiskFlush::afterReplacing}) {
+        SCOPED_TRACE(int(flush));
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("settings.json"));
+        ASSERT_TRUE(trestle::writeFileAtomically(path, "first", nullptr, flush));
+        EXPECT_EQ(contentsOf(path), "first");
+        const QFileDevice::Permissions chosen = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        ASSERT_TRUE(QFile::setPermissions(path, chosen));
+
+        ASSERT_TRUE(trestle::writeFileAtomically(path, "second", nullptr, flush));
+        EXPECT_EQ(contentsOf(path), "second");
+        // The "user" bits repeat whichever class the test's user falls in.
+        const QFileDevice::Permissions userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        EXPECT_EQ(QFile::permissions(path) & ~userBits, chosen);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("settings.json")});
+        // The flush runs on the pool and must not outlive the folder.
+        QThreadPool::globalInstance()->waitForDone();
+    }
 }

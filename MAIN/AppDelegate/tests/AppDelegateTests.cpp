@@ -298,9 +298,9 @@ TEST(AppDelegate, launchStoresTheVersionAndTerminationEndsTheRunNormally)
     EXPECT_EQ(app.stores.defaults().object(QStringLiteral("ApplicationRunning")), QVariant(false));
 }
 
-// Each write of the settings flushes the disk: a start makes one before its first paint, the
-// version with the running flag, and it is on disk before the first window opens, so that a
-// run killed from then on is taken for a crash at the next start.
+// A start writes the settings once before its first paint, the version with the running flag,
+// and the file holds them before the first window opens, so that a run killed from then on is
+// taken for a crash at the next start.
 TEST(AppDelegate, launchWritesTheSettingsOnceBeforeTheFirstWindowOpens)
 {
     DelegateFixture app;

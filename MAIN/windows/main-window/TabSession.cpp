@@ -83,8 +83,11 @@ void TabSession::restoreTabs(TabService &service)
     const bool running = settings.applicationRunning();
     const bool disabled = settings.disableTabOpeningAtLaunch();
     const bool dontAsk = settings.dontAskConfirmationToReopenTabs();
+    // In the file before any tab opens, so that a run that crashes from then on is told at the
+    // next start; the disk is not waited for (that is only for a crash of the system).
+    const auto markRunning = [&settings] { settings.setApplicationRunning(true, UserDefaults::Write::nowFlushingLater); };
     if (running && !disabled && !dontAsk) {
-        settings.setApplicationRunning(true);
+        markRunning();
         const QPointer<TabService> asking(&service);
         askTabRestoration(service.stores().alerts, [asking](int response, bool) {
             if (asking)
@@ -94,7 +97,7 @@ void TabSession::restoreTabs(TabService &service)
     }
     if (running && !disabled)
         std::fprintf(stdout, "Crash detected, but skipping asking for opening tabs confirmation.\n");
-    settings.setApplicationRunning(true);
+    markRunning();
     finishLaunchRestoration(service);
 }
 
