@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -516,29 +517,38 @@ QImage shadowOf(const QImage &layer, const QColor &color, double sigma, int redu
 {
     const int k = std::max(1, reduction);
     const int w = (layer.width() + k - 1) / k, h = (layer.height() + k - 1) / k;
-    std::vector<quint32> sums(std::size_t(w) * h, 0);
-    for (int y = 0; y < layer.height(); ++y) {
-        const quint32 *line = reinterpret_cast<const quint32 *>(layer.constScanLine(y));
-        quint32 *row = sums.data() + std::size_t(y / k) * w;
-        for (int x = 0; x < layer.width(); ++x)
-            row[x / k] += line[x] >> 24;
+    // The coverage of each k x k block, summed a reduced row at a time.
+    std::vector<quint8> alpha(std::size_t(w) * h);
+    std::vector<quint32> sums(static_cast<std::size_t>(w));
+    for (int ry = 0; ry < h; ++ry) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (int y = ry * k; y < std::min(layer.height(), (ry + 1) * k); ++y) {
+            const quint32 *line = reinterpret_cast<const quint32 *>(layer.constScanLine(y));
+            for (int rx = 0, x = 0; rx < w; ++rx) {
+                quint32 sum = 0;
+                for (const int end = std::min(layer.width(), x + k); x < end; ++x)
+                    sum += line[x] >> 24;
+                sums[std::size_t(rx)] += sum;
+            }
+        }
+        quint8 *row = alpha.data() + std::size_t(ry) * w;
+        for (int rx = 0; rx < w; ++rx)
+            row[rx] = quint8(sums[std::size_t(rx)] / quint32(k * k));
     }
-    std::vector<quint8> alpha(sums.size());
-    for (std::size_t i = 0; i < sums.size(); ++i)
-        alpha[i] = quint8(sums[i] / quint32(k * k));
     gaussianBlurSamples(alpha.data(), w, h, sigma / k);
-    QImage shadow(w, h, QImage::Format_ARGB32_Premultiplied);
-    shadow.setDevicePixelRatio(layer.devicePixelRatio() / k);
+    // The shadow's colour at each of the 256 coverages.
     const QRgb premultiplied = qPremultiply(color.rgba());
     const quint32 r = qRed(premultiplied), g = qGreen(premultiplied), b = qBlue(premultiplied),
                   a = qAlpha(premultiplied);
+    std::array<quint32, 256> shades;
+    for (quint32 c = 0; c < 256; ++c)
+        shades[c] = ((a * c / 255) << 24) | ((r * c / 255) << 16) | ((g * c / 255) << 8) | (b * c / 255);
+    QImage shadow = transparentLayer(QSize(w, h), layer.devicePixelRatio() / k);
     for (int y = 0; y < h; ++y) {
         quint32 *line = reinterpret_cast<quint32 *>(shadow.scanLine(y));
         const quint8 *source = alpha.data() + std::size_t(y) * w;
-        for (int x = 0; x < w; ++x) {
-            const quint32 c = source[x];
-            line[x] = ((a * c / 255) << 24) | ((r * c / 255) << 16) | ((g * c / 255) << 8) | (b * c / 255);
-        }
+        for (int x = 0; x < w; ++x)
+            line[x] = shades[source[x]];
     }
     return shadow;
 }
