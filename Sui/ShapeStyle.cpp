@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace sui {
 
@@ -19,6 +20,40 @@ namespace {
 using Stops = std::vector<std::pair<double, QColor>>;
 
 double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+
+// The part of an image an image paint tiles, premultiplied. The same part of the same picture gives the same
+// image each time, so a layer drawn with it (a shadow) is found again in the layer cache by the texture's key
+// instead of being drawn and blurred anew every frame.
+QImage imageTile(const QImage &image, const QRect &source)
+{
+    struct Tile {
+        qint64 imageKey;
+        QRect source;
+        QImage tile;
+    };
+    thread_local std::vector<Tile> recent;
+    const auto found = std::find_if(recent.begin(), recent.end(), [&](const Tile &t) {
+        return t.imageKey == image.cacheKey() && t.source == source;
+    });
+    if (found != recent.end())
+        return found->tile;
+    QImage tile;
+    if (image.format() == QImage::Format_ARGB32_Premultiplied) {
+        // A view of the picture's own pixels, which it keeps alive: a copy of a large picture in fresh memory
+        // costs milliseconds.
+        auto *kept = new QImage(image);
+        tile = QImage(kept->constScanLine(source.top()) + std::size_t(source.left()) * 4, source.width(), source.height(),
+                      kept->bytesPerLine(), QImage::Format_ARGB32_Premultiplied,
+                      [](void *picture) { delete static_cast<QImage *>(picture); }, kept);
+    } else {
+        tile = image.copy(source).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    tile.setDevicePixelRatio(1);
+    if (recent.size() == 4)
+        recent.erase(recent.begin());
+    recent.push_back({image.cacheKey(), source, tile});
+    return tile;
+}
 
 // The gradient as positions 0...1 along its axis with their colours: its ends, its stops between, and in a
 // perceptual space the colours between each pair of them, since Qt mixes the device's values.
@@ -322,9 +357,7 @@ QBrush ShapeStyle::brush(const Rect &shapeRect, ColorScheme scheme, const ColorV
                                  .intersected(m_image.rect());
         if (source.isEmpty())
             return QBrush(Qt::transparent);
-        QImage tile = m_image.copy(source).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        tile.setDevicePixelRatio(1);
-        QBrush b(tile);
+        QBrush b(imageTile(m_image, source));
         const double scale = std::clamp(finiteOr(m_radius0, 1), 1e-3, 1e3) / m_image.devicePixelRatio();
         b.setTransform(QTransform(scale, 0, 0, scale, rect.x(), rect.y()));
         return b;

@@ -219,14 +219,16 @@ TEST(GraphicsContext, GradientShadingsAndTheirOptions)
 }
 
 // A picture as a shading (ImagePaint through a shape style) repeats from the context's origin: a 10-pixel
-// tile, red on its left half and blue on its right, scaled by the paint's scale and cut to its source rectangle.
+// tile, red on its left half and blue on its right but green in its lower right quarter, scaled by the paint's
+// scale and cut to its source rectangle.
 TEST(GraphicsContext, TiledImageShading)
 {
     QImage tile(10, 10, QImage::Format_ARGB32_Premultiplied);
     tile.fill(Qt::blue);
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 5; ++x)
-            tile.setPixelColor(x, y, Qt::red);
+        for (int x = 0; x < 10; ++x)
+            if (x < 5 || y >= 5)
+                tile.setPixelColor(x, y, x < 5 ? Qt::red : Qt::green);
     struct Case {
         const char *name;
         ShapeStyle paint;
@@ -236,6 +238,7 @@ TEST(GraphicsContext, TiledImageShading)
         {"whole picture", ImagePaint(tile), "rbrbr"},
         {"scaled by 2", ImagePaint(tile, Rect(0, 0, 1, 1), 2), "rrbbr"},
         {"right half only", ImagePaint(tile, Rect(0.5, 0, 0.5, 1)), "bbbbb"},
+        {"lower right quarter", ImagePaint(tile, Rect(0.5, 0.5, 0.5, 0.5)), "ggggg"},
     };
     for (const Case &c : cases) {
         const QImage image = drawn([&](GraphicsContext &context, const Size &) {
@@ -244,7 +247,10 @@ TEST(GraphicsContext, TiledImageShading)
         std::string row;
         for (int x : {2, 7, 12, 17, 22}) {
             const QColor pixel = image.pixelColor(x, 2);
-            row += pixel.red() > 200 && pixel.blue() < 50 ? 'r' : pixel.blue() > 200 && pixel.red() < 50 ? 'b' : '?';
+            row += pixel.red() > 200 && pixel.blue() < 50   ? 'r'
+                   : pixel.blue() > 200 && pixel.red() < 50 ? 'b'
+                   : pixel.green() > 200 && pixel.red() < 50 ? 'g'
+                                                             : '?';
         }
         EXPECT_EQ(row, c.row) << c.name;
     }
