@@ -174,8 +174,6 @@ void AppDelegate::applicationDidFinishLaunching()
     launchFlags().debug = m_stores.settings.defaults().boolForKey(QString::fromLatin1(SettingsKey::debugMode));
     setUpUpdater();
     TabSession::restoreTabs(m_tabs);
-    if (m_popover)
-        m_popover->updateStatusItem();
     m_menuWiring->validateMenuItems();
     afterFirstPaint();
 }
@@ -187,6 +185,8 @@ void AppDelegate::finishLaunchingAfterFirstPaint()
     m_stores.filters.writeFirstFile();
     m_shortcuts.registerDeferredPopoverHotKey();
     if (m_popover) {
+        // Asking the desktop for its tray takes calls over the session bus.
+        m_popover->updateStatusItem();
         m_popover->setUpPopover();
         m_popover->applyPopoverAppearance();
     }

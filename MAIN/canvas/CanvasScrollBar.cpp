@@ -53,7 +53,8 @@ void CanvasScrollBar::paintEvent(QPaintEvent *event)
     // Most bands show the groove alone, the same all along the bar in most styles: one such
     // band is drawn and laid down for all of them, once the first and last of them came out
     // alike. A band of groove alone stays a few points clear of the groove's ends, the knob
-    // and the arrows, whose outlines and shading may reach beyond their rectangles.
+    // and the arrows, whose outlines and shading may reach beyond their rectangles. With
+    // nothing to scroll (an empty page) the knob fills the groove and is as even along it.
     constexpr int clearance = 4;
     const auto partRect = [&](QStyle::SubControl part) {
         return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
@@ -61,8 +62,10 @@ void CanvasScrollBar::paintEvent(QPaintEvent *event)
     const QRect groove = partRect(QStyle::SC_ScrollBarGroove).adjusted(0, clearance, 0, -clearance);
     QRegion others;
     for (const QStyle::SubControl part : {QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarAddLine,
-                                          QStyle::SC_ScrollBarSubLine})
-        others += partRect(part).adjusted(0, -clearance, 0, clearance);
+                                          QStyle::SC_ScrollBarSubLine}) {
+        if (part != QStyle::SC_ScrollBarSlider || minimum() != maximum())
+            others += partRect(part).adjusted(0, -clearance, 0, clearance);
+    }
     std::vector<int> plainTops;
     for (int top = 0; top < height(); top += band) {
         const QRect place(0, top, width(), band);

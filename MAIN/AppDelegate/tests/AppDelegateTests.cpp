@@ -220,9 +220,9 @@ TEST(AppDelegate, settingsChangedElsewhereReachTheApplicationWhileItLives)
     EXPECT_EQ(calls.size(), 2);
 }
 
-// What the first window does not need waits until it has painted: the popover is made then,
-// and its hot key registered (here that fails for want of an X11 display, and the news of
-// that tells when it was tried).
+// What the first window does not need waits until it has painted: the status item and the
+// popover are made then, and its hot key registered (here that fails for want of an X11
+// display, and the news of that tells when it was tried).
 TEST(AppDelegate, thePopoverAndItsHotKeyWaitUntilTheFirstWindowHasPainted)
 {
     RecordingPopover popover;
@@ -232,7 +232,7 @@ TEST(AppDelegate, thePopoverAndItsHotKeyWaitUntilTheFirstWindowHasPainted)
     app.tabs->setBooting(true);
     app.delegate->applicationWillFinishLaunching();
     app.delegate->applicationDidFinishLaunching();
-    EXPECT_EQ(popover.calls, QStringList{"status item"});
+    EXPECT_EQ(popover.calls, QStringList{});
     EXPECT_EQ(hotKeyNews, 0);
     ASSERT_TRUE(app.tabs->mainWindow());
     const QDeadlineTimer deadline(10000);

@@ -188,26 +188,32 @@ public:
     }
 };
 
-// Drawn in bands, the canvas's scroll bar looks as a plain one wherever its knob is, in the
-// application's style and in one whose groove is not the same all along (at the screen's scale:
-// run with QT_SCALE_FACTOR=2 or 3 for high-density screens).
+// Drawn in bands, the canvas's scroll bar looks as a plain one wherever its knob is, and with
+// nothing to scroll, in the application's style and in one whose groove is not the same all
+// along (at the screen's scale: run with QT_SCALE_FACTOR=2 or 3 for high-density screens).
 TEST(CanvasScrollBar, LooksAsAPlainScrollBar)
 {
+    struct Case
+    {
+        int maximum;
+        int value;
+    };
+    const Case cases[] = {{20000, 0}, {20000, 7000}, {20000, 20000}, {0, 0}};
     LengthwiseShadedStyle shaded;
     for (QStyle *style : {QApplication::style(), static_cast<QStyle *>(&shaded)}) {
-        for (const int value : {0, 7000, 20000}) {
+        for (const Case &c : cases) {
             QScrollBar plain(Qt::Vertical);
             CanvasScrollBar banded(Qt::Vertical);
             QList<QImage> pictures;
             for (QScrollBar *bar : {&plain, static_cast<QScrollBar *>(&banded)}) {
                 bar->setStyle(style);
-                bar->setRange(0, 20000);
+                bar->setRange(0, c.maximum);
                 bar->setPageStep(800);
-                bar->setValue(value);
+                bar->setValue(c.value);
                 bar->resize(14, 801);
                 pictures.append(bar->grab().toImage());
             }
-            EXPECT_EQ(pictures.at(0), pictures.at(1)) << style << ' ' << value;
+            EXPECT_EQ(pictures.at(0), pictures.at(1)) << style << " maximum " << c.maximum << " value " << c.value;
         }
     }
 }
