@@ -360,6 +360,7 @@ void sortTree(Topic &root)
 TocStorage::TocStorage()
 {
     read();
+    buildIndex();
 }
 
 TocStorage::TocStorage(InBackground)
@@ -368,6 +369,7 @@ TocStorage::TocStorage(InBackground)
         read();
         // The sidebar's first paint asks for them.
         knownVersions();
+        buildIndex();
     });
 }
 
@@ -404,8 +406,14 @@ void TocStorage::read()
         linkParents(*list);
         inheritLocations(*list);
     }
-    m_topicIndex = TopicIndex(joinedLists());
     m_read.count_down();
+}
+
+// Reads the topics only: the first window works on them meanwhile.
+void TocStorage::buildIndex()
+{
+    m_topicIndex = TopicIndex(joinedLists());
+    m_indexed.count_down();
 }
 
 TopicList TocStorage::allTopics() const

@@ -49,10 +49,11 @@ public:
     // Protocols, shapes, views, structs, scenes, wrappers, styles.
     TopicList topicsWithoutEnvValues() const;
     // allTopics() by code and anchor, built with the store (on the thread that reads it, not
-    // on the one that opens the first window).
+    // on the one that opens the first window), last: after the lists and their known versions,
+    // which the first window shows, so that it waits for the index only when it looks a topic up.
     const TopicIndex &topicIndex() const
     {
-        m_read.wait();
+        m_indexed.wait();
         return m_topicIndex;
     }
 
@@ -90,6 +91,7 @@ private:
     };
     explicit TocStorage(InBackground);
     void read();
+    void buildIndex();
     TopicList joinedLists() const;
     // The list, once the read has ended.
     const TopicList &whenRead(const TopicList &list) const
@@ -111,8 +113,9 @@ private:
     QStringList m_problems;
     mutable std::once_flag m_knownVersionsOnce;
     mutable KnownVersions m_knownVersions;
-    // Counted down once the lists are read.
+    // Counted down once the lists are read, and once they are indexed.
     std::latch m_read{1};
+    std::latch m_indexed{1};
     // Last: a read still running ends before what it writes goes.
     std::jthread m_reader;
 };

@@ -12,7 +12,12 @@
 
 TopicList BookmarkStoreSidebar::bookmarkTree() const
 {
-    return bookmarkTopicTree(m_stores.bookmarks.rootFolder()->subfolders, m_stores.tableOfContents.topicIndex());
+    const auto &folders = m_stores.bookmarks.rootFolder()->subfolders;
+    // Without folders there is nothing to look up, and the index, which the table of contents
+    // builds last, is not waited for.
+    if (folders.isEmpty())
+        return {};
+    return bookmarkTopicTree(folders, m_stores.tableOfContents.topicIndex());
 }
 
 QStringList BookmarkStoreSidebar::affectedFolderIds(const Notification &change) const
