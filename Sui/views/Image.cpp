@@ -4,6 +4,7 @@
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
+#include "Sui/render/FillsOnPaintingThread.h"
 #include "Sui/symbols/SymbolEnvironment.h"
 #include "Symbols/SymbolGlyphs.h"
 #include "Sui/symbols/SymbolLayers.h"
@@ -361,6 +362,7 @@ private:
         if (cache.size() > 64)
             cache.clear();
         QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const FillsOnPaintingThread fillsHere;
         QPainter p(&result);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(QRectF(QPointF(0, 0), result.deviceIndependentSize()), color);
@@ -397,6 +399,9 @@ private:
         QImage image((size * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
+        // Drawn while the view graph renders, outside the display list's painting, which keeps its fills on
+        // the painting thread too.
+        const FillsOnPaintingThread fillsHere;
         QPainter p(&image);
         // A resizable symbol grows with its frame, as a picture does; otherwise its font sets its size.
         double glyphSize = symbolPixelSize(environment) * 1.15;
