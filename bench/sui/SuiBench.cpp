@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMap>
 #include <QPainter>
 
@@ -360,6 +361,15 @@ private:
     std::map<std::string, Timings> timings;
 };
 
+// The program builds no example before its first window has drawn its text, which reads the system's fonts
+// into the font database: the first example measured should not pay for that either.
+void paintTextAsTheFirstWindowDoes()
+{
+    QLabel label(QStringLiteral("Quillmark"));
+    QImage window(label.sizeHint(), QImage::Format_ARGB32_Premultiplied);
+    label.render(&window);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -368,6 +378,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     installExampleResources();
+    paintTextAsTheFirstWindowDoes();
     // As the program does once its first window is painted.
     sui::platform::SpriteScene::preloadPhysics();
     sui::platform::preloadNetwork();
