@@ -4,6 +4,7 @@
 #include "Vivantry/runtime/InstalledFontFamilies.h"
 
 #include <QDateTime>
+#include <QImageReader>
 #include <QThreadPool>
 #include <QTimeZone>
 
@@ -15,5 +16,6 @@ void preloadExampleData()
         const QDateTime now = QDateTime::currentDateTime();
         for (const QString &identifier : europeanTimeZoneIdentifiers())
             timeZoneAbbreviation(QTimeZone(identifier.toUtf8()), now);
+        QImageReader::supportedImageFormats();
     });
 }
