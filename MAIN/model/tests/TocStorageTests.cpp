@@ -158,6 +158,18 @@ TEST(TocReader, ProblemsNameTheFileAndLine)
                            "DOCS/TOC/views.toc: Skipping table-of-contents line 2 of 5011 characters (at most 4096)"}));
 }
 
+// Every line break Unicode knows ends a line, as in the documents' text, and a byte-order mark
+// counts only at the start of the file.
+TEST(TocReader, SplitsLinesAtEveryLineBreak)
+{
+    const ViewsOnlyRoot root("\xEF\xBB\xBF" "a\r\nb\x0B" "c\x0C" "d\xC2\x85" "e\xE2\x80\xA8" "f\xE2\x80\xA9"
+                             "\xEF\xBB\xBF" "g\xC3\xA9\xE2\x80\xAA" "h\n");
+    const ScopedResourceRoot scoped(root.dir.path());
+    const TocStorage store;
+    EXPECT_EQ(store.readTocResource(QStringLiteral("DOCS/TOC/views")),
+              QStringList({"a", "", "b", "c", "d", "e", QStringLiteral("f"), QStringLiteral("\uFEFFg\u00E9\u202Ah"), ""}));
+}
+
 TEST(TocReader, InvalidUtf8CountsAsEmpty)
 {
     const ViewsOnlyRoot root("v|1|A|a|1\n\xFF\xFE|1|B|b|1\n");
