@@ -1,5 +1,7 @@
 #include "Sui/Path.h"
 
+#include "Sui/shapes/LineOutlineUnion.h"
+
 #include <QLocale>
 #include <QPainterPathStroker>
 #include <QRegularExpression>
@@ -254,6 +256,17 @@ std::pair<QPainterPath, QPainterPath> splitBeforeLastSubpath(const QPainterPath 
     return parts;
 }
 
+// The outline with its overlaps merged. Qt's merge meets every edge at every vertex: the outline of an outline
+// of a few thousand lines (a stroked path stroked again) is merged on a grid instead.
+QPainterPath mergedOverlaps(const QPainterPath &outline)
+{
+    constexpr int mergedOnGridFrom = 512;
+    if (outline.elementCount() >= mergedOnGridFrom)
+        if (std::optional<QPainterPath> merged = lineOutlineUnion(outline))
+            return *merged;
+    return outline.simplified();
+}
+
 // Stroke outlines with their overlaps merged, the last eight kept. Merging is costly, and a shape that
 // strokes its outline in turn asks frame after frame for the same inner outlines while only its last
 // subpath (a moving hand) changes: once a path's leading subpaths come again, their outline is kept and
@@ -273,7 +286,7 @@ public:
         } else {
             // Qt's outline of a curve can fold back on its inner side; those folds would show as miter
             // spikes when the outline is stroked in turn, so overlaps are merged into one clean boundary.
-            made = rawStrokeOutline(path, style).simplified();
+            made = mergedOverlaps(rawStrokeOutline(path, style));
         }
         m_lastMissLeading = std::move(leading);
         m_lastMissStyle = style;

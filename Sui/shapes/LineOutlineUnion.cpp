@@ -1,0 +1,382 @@
+// The union in four steps: the path's lines are split where they cross or touch (pairs met in a grid of
+// cells), the non-zero winding on each side of every piece is counted along a ray through the piece's row of
+// cells, the pieces with the covered area on one side only are kept, turned to have it on their left, and
+// they are chained into loops by their shared end points.
+#include "Sui/shapes/LineOutlineUnion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace sui {
+
+namespace {
+
+struct UnionPoint {
+    double x, y;
+    bool operator==(const UnionPoint &) const = default;
+};
+
+UnionPoint operator+(UnionPoint a, UnionPoint b) { return {a.x + b.x, a.y + b.y}; }
+UnionPoint operator-(UnionPoint a, UnionPoint b) { return {a.x - b.x, a.y - b.y}; }
+UnionPoint operator*(double k, UnionPoint a) { return {k * a.x, k * a.y}; }
+double unionCross(UnionPoint a, UnionPoint b) { return a.x * b.y - a.y * b.x; }
+double unionDot(UnionPoint a, UnionPoint b) { return a.x * b.x + a.y * b.y; }
+
+struct UnionEdge {
+    UnionPoint a, b;
+    // Where the edge is split: the parameter along it and the point, shared with the edge it meets there.
+    std::vector<std::pair<double, UnionPoint>> splits;
+};
+
+// The path's lines, each subpath closed as filling closes it; nothing for curves or points that are not finite.
+std::optional<std::vector<UnionEdge>> unionLinesOf(const QPainterPath &path)
+{
+    std::vector<UnionEdge> edges;
+    edges.reserve(std::size_t(path.elementCount()));
+    UnionPoint start{0, 0}, last{0, 0};
+    bool open = false;
+    const auto closeSubpath = [&] {
+        if (open && !(last == start))
+            edges.push_back({last, start, {}});
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const UnionPoint p{e.x, e.y};
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || e.isCurveTo())
+            return std::nullopt;
+        if (e.isMoveTo()) {
+            closeSubpath();
+            start = last = p;
+            open = true;
+        } else {
+            if (!(p == last))
+                edges.push_back({last, p, {}});
+            last = p;
+        }
+    }
+    closeSubpath();
+    return edges;
+}
+
+// Items listed under numbered buckets in one array, counted first: the lists take no memory of their own.
+class UnionBuckets {
+public:
+    // `forEachBucket(i, visit)` calls visit(b) for each bucket b that lists item i.
+    template <typename ForEachBucket>
+    UnionBuckets(int bucketCount, std::size_t itemCount, const ForEachBucket &forEachBucket)
+        : m_starts(std::size_t(bucketCount) + 1, 0)
+    {
+        for (std::size_t i = 0; i < itemCount; ++i)
+            forEachBucket(i, [&](int b) { ++m_starts[std::size_t(b) + 1]; });
+        for (std::size_t b = 1; b < m_starts.size(); ++b)
+            m_starts[b] += m_starts[b - 1];
+        m_items.resize(std::size_t(m_starts.back()));
+        std::vector<int> filled(m_starts.begin(), m_starts.end() - 1);
+        for (std::size_t i = 0; i < itemCount; ++i)
+            forEachBucket(i, [&](int b) { m_items[std::size_t(filled[std::size_t(b)]++)] = int(i); });
+    }
+    std::pair<const int *, const int *> operator[](int b) const
+    {
+        return {m_items.data() + m_starts[std::size_t(b)], m_items.data() + m_starts[std::size_t(b) + 1]};
+    }
+
+private:
+    std::vector<int> m_starts;
+    std::vector<int> m_items;
+};
+
+// Square cells over the edges' bounds, about as many as there are edges, each listing the edges whose bounds
+// reach into it.
+class UnionEdgeGrid {
+public:
+    UnionEdgeGrid(const std::vector<UnionEdge> &edges, double left, double top, double extent)
+        : m_side(std::clamp(int(std::sqrt(double(edges.size()))), 1, 512) + 1),
+          m_cell(std::max(extent / (m_side - 1), 1e-9)), m_reach(reachOf(edges, left, top)),
+          m_cells(m_side * m_side, edges.size(), [this](std::size_t i, const auto &visit) {
+              const std::array<int, 4> &r = m_reach[i];
+              for (int y = r[1]; y <= r[3]; ++y)
+                  for (int x = r[0]; x <= r[2]; ++x)
+                      visit(y * m_side + x);
+          })
+    {
+    }
+    // The first and last column and row of the cells an edge reaches: x0, y0, x1, y1.
+    const std::array<int, 4> &reach(int edge) const { return m_reach[std::size_t(edge)]; }
+    int side() const { return m_side; }
+    std::pair<const int *, const int *> cell(int x, int y) const { return m_cells[y * m_side + x]; }
+
+private:
+    std::vector<std::array<int, 4>> reachOf(const std::vector<UnionEdge> &edges, double left, double top) const
+    {
+        const auto index = [&](double v, double origin) { return std::clamp(int((v - origin) / m_cell), 0, m_side - 1); };
+        std::vector<std::array<int, 4>> reach;
+        reach.reserve(edges.size());
+        for (const UnionEdge &e : edges)
+            reach.push_back({index(std::min(e.a.x, e.b.x), left), index(std::min(e.a.y, e.b.y), top),
+                             index(std::max(e.a.x, e.b.x), left), index(std::max(e.a.y, e.b.y), top)});
+        return reach;
+    }
+    int m_side;
+    double m_cell;
+    std::vector<std::array<int, 4>> m_reach;
+    UnionBuckets m_cells;
+};
+
+constexpr double unionNearEnd = 1e-9;
+
+bool insideEnds(double t) { return t > unionNearEnd && t < 1 - unionNearEnd; }
+
+// Points closer than a tolerance as one: three edges crossing at a point meet pairwise at points a rounding
+// apart, which must be one vertex for the pieces to chain.
+class UnionPointSnap {
+public:
+    explicit UnionPointSnap(double tolerance) : m_tolerance(tolerance) {}
+    UnionPoint snapped(const UnionPoint &p)
+    {
+        const std::int64_t cx = cellOf(p.x), cy = cellOf(p.y);
+        for (std::int64_t dy = -1; dy <= 1; ++dy)
+            for (std::int64_t dx = -1; dx <= 1; ++dx) {
+                const auto [begin, end] = m_points.equal_range(key(cx + dx, cy + dy));
+                for (auto it = begin; it != end; ++it)
+                    if (std::abs(it->second.x - p.x) <= m_tolerance && std::abs(it->second.y - p.y) <= m_tolerance)
+                        return it->second;
+            }
+        m_points.emplace(key(cx, cy), p);
+        return p;
+    }
+
+private:
+    std::int64_t cellOf(double v) const { return std::int64_t(std::floor(v / m_tolerance)); }
+    static std::uint64_t key(std::int64_t x, std::int64_t y) { return std::uint64_t(x) * 0x9e3779b97f4a7c15ULL ^ std::uint64_t(y); }
+    double m_tolerance;
+    std::unordered_multimap<std::uint64_t, UnionPoint> m_points;
+};
+
+// Splits the two edges where they cross, where an end of one lies on the other, and where they overlap.
+void splitAtMeeting(UnionEdge &e, UnionEdge &f, UnionPointSnap &snap)
+{
+    const UnionPoint r = e.b - e.a, s = f.b - f.a, q = f.a - e.a;
+    const double d = unionCross(r, s);
+    const double lengths = std::sqrt(unionDot(r, r) * unionDot(s, s));
+    if (std::abs(d) > 1e-12 * lengths) {
+        const double t = unionCross(q, s) / d, u = unionCross(q, r) / d;
+        if (t < -unionNearEnd || t > 1 + unionNearEnd || u < -unionNearEnd || u > 1 + unionNearEnd)
+            return;
+        if (insideEnds(t) && insideEnds(u)) {
+            const UnionPoint x = snap.snapped(e.a + t * r);
+            e.splits.push_back({t, x});
+            f.splits.push_back({u, x});
+        } else if (insideEnds(t)) {
+            e.splits.push_back({t, u < 0.5 ? f.a : f.b});
+        } else if (insideEnds(u)) {
+            f.splits.push_back({u, t < 0.5 ? e.a : e.b});
+        }
+        return;
+    }
+    // Parallel: when on one line, each end of one inside the other splits it there.
+    if (std::abs(unionCross(q, r)) > 1e-9 * unionDot(r, r))
+        return;
+    for (const UnionPoint &p : {f.a, f.b})
+        if (const double t = unionDot(p - e.a, r) / unionDot(r, r); insideEnds(t))
+            e.splits.push_back({t, p});
+    for (const UnionPoint &p : {e.a, e.b})
+        if (const double u = unionDot(p - f.a, s) / unionDot(s, s); insideEnds(u))
+            f.splits.push_back({u, p});
+}
+
+struct UnionSegment {
+    UnionPoint a, b;
+};
+
+// The segments crossing each of a number of horizontal bands: the winding number at a point is counted along a
+// ray through its band only.
+class UnionSegmentRows {
+public:
+    UnionSegmentRows(const std::vector<UnionSegment> &segments, double top, double extent)
+        : m_segments(segments), m_top(top), m_count(std::clamp(int(segments.size() / 4), 1, 4096) + 1),
+          m_height(std::max(extent / (m_count - 1), 1e-9)),
+          m_rows(m_count, segments.size(), [this](std::size_t i, const auto &visit) {
+              const UnionSegment &s = m_segments[i];
+              for (int r = row(std::min(s.a.y, s.b.y)); r <= row(std::max(s.a.y, s.b.y)); ++r)
+                  visit(r);
+          })
+    {
+    }
+    // The non-zero winding number of the segments around `p`, counted along a ray to the right.
+    int windingAt(UnionPoint p) const
+    {
+        int winding = 0;
+        const auto [begin, end] = m_rows[row(p.y)];
+        for (const int *i = begin; i != end; ++i) {
+            const UnionSegment &s = m_segments[std::size_t(*i)];
+            if ((s.a.y <= p.y) == (s.b.y <= p.y))
+                continue;
+            const double x = s.a.x + (p.y - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y);
+            if (x > p.x)
+                winding += s.b.y > s.a.y ? 1 : -1;
+        }
+        return winding;
+    }
+
+private:
+    int row(double y) const { return std::clamp(int((y - m_top) / m_height), 0, m_count - 1); }
+    const std::vector<UnionSegment> &m_segments;
+    double m_top;
+    int m_count;
+    double m_height;
+    UnionBuckets m_rows;
+};
+
+struct UnionPointHash {
+    std::size_t operator()(const UnionPoint &p) const
+    {
+        // -0 and 0 are one point
+        const double px = p.x + 0.0, py = p.y + 0.0;
+        std::uint64_t x, y;
+        std::memcpy(&x, &px, sizeof x);
+        std::memcpy(&y, &py, sizeof y);
+        return std::size_t(x * 0x9e3779b97f4a7c15ULL ^ (y + 0x7f4a7c159e3779b9ULL + (x << 6) + (x >> 2)));
+    }
+};
+
+// Adds the loop as a closed subpath without the corners where it runs straight on: pieces of one edge, split
+// where edges that are gone crossed it, are one line again.
+void addLoop(QPainterPath &path, const std::vector<UnionPoint> &loop)
+{
+    const std::size_t n = loop.size();
+    bool started = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const UnionPoint &p = loop[i];
+        const UnionPoint in = p - loop[(i + n - 1) % n], out = loop[(i + 1) % n] - p;
+        const bool straight = unionDot(in, out) > 0 &&
+                              std::abs(unionCross(in, out)) <= 1e-9 * std::sqrt(unionDot(in, in) * unionDot(out, out));
+        if (straight)
+            continue;
+        if (started) {
+            path.lineTo(p.x, p.y);
+        } else {
+            path.moveTo(p.x, p.y);
+            started = true;
+        }
+    }
+    if (started)
+        path.closeSubpath();
+}
+
+} // namespace
+
+std::optional<QPainterPath> lineOutlineUnion(const QPainterPath &path)
+{
+    std::optional<std::vector<UnionEdge>> lines = unionLinesOf(path);
+    if (!lines)
+        return std::nullopt;
+    std::vector<UnionEdge> &edges = *lines;
+    QPainterPath result;
+    result.setFillRule(Qt::WindingFill);
+    if (edges.empty())
+        return result;
+    const QRectF bounds = path.controlPointRect();
+    const double extent = std::max({bounds.width(), bounds.height(), 1e-9});
+
+    // 1. Split where edges meet; a pair is met once, in the first cell both reach into.
+    {
+        // ends a rounding apart are one point, and crossings snap to them and to each other
+        UnionPointSnap snap(extent * 1e-9);
+        for (UnionEdge &e : edges) {
+            e.a = snap.snapped(e.a);
+            e.b = snap.snapped(e.b);
+        }
+        std::erase_if(edges, [](const UnionEdge &e) { return e.a == e.b; });
+        const UnionEdgeGrid grid(edges, bounds.left(), bounds.top(), extent);
+        for (int y = 0; y < grid.side(); ++y)
+            for (int x = 0; x < grid.side(); ++x) {
+                const auto [begin, end] = grid.cell(x, y);
+                for (const int *i = begin; i != end; ++i)
+                    for (const int *j = i + 1; j != end; ++j) {
+                        const std::array<int, 4> &ri = grid.reach(*i), &rj = grid.reach(*j);
+                        if (std::max(ri[0], rj[0]) == x && std::max(ri[1], rj[1]) == y)
+                            splitAtMeeting(edges[std::size_t(*i)], edges[std::size_t(*j)], snap);
+                    }
+            }
+    }
+    std::vector<UnionSegment> pieces;
+    pieces.reserve(edges.size() * 2);
+    for (UnionEdge &e : edges) {
+        std::sort(e.splits.begin(), e.splits.end(), [](const auto &p, const auto &q) { return p.first < q.first; });
+        UnionPoint from = e.a;
+        for (const auto &split : e.splits) {
+            if (!(split.second == from))
+                pieces.push_back({from, split.second});
+            from = split.second;
+        }
+        if (!(e.b == from))
+            pieces.push_back({from, e.b});
+    }
+
+    // 2 and 3. Keep each piece with the covered area on one side only, that side on its left.
+    const UnionSegmentRows rows(pieces, bounds.top(), extent);
+    const bool nonZero = path.fillRule() == Qt::WindingFill;
+    const auto covered = [nonZero](int winding) { return nonZero ? winding != 0 : (winding & 1) != 0; };
+    std::vector<std::pair<UnionPoint, UnionPoint>> kept;
+    kept.reserve(pieces.size() / 2);
+    for (const UnionSegment &piece : pieces) {
+        const UnionPoint along = piece.b - piece.a;
+        const double length = std::sqrt(unionDot(along, along));
+        const double reach = std::max(length * 1e-6, extent * 1e-12) / length;
+        const UnionPoint middle = 0.5 * (piece.a + piece.b), left{-along.y * reach, along.x * reach};
+        const bool leftCovered = covered(rows.windingAt(middle + left));
+        const bool rightCovered = covered(rows.windingAt(middle - left));
+        if (leftCovered != rightCovered)
+            kept.push_back(leftCovered ? std::make_pair(piece.a, piece.b) : std::make_pair(piece.b, piece.a));
+    }
+
+    // 4. Chain the kept pieces into loops; an edge kept twice over (overlapping edges) counts once.
+    constexpr std::size_t none = std::size_t(-1);
+    std::unordered_map<UnionPoint, std::size_t, UnionPointHash> firstLeaving;
+    firstLeaving.reserve(kept.size());
+    std::vector<std::size_t> alsoLeaving(kept.size(), none);
+    std::vector<bool> used(kept.size(), false);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const auto [found, added] = firstLeaving.try_emplace(kept[i].first, i);
+        if (added)
+            continue;
+        for (std::size_t j = found->second; j != none && !used[i]; j = alsoLeaving[j])
+            used[i] = kept[j].second == kept[i].second;
+        if (!used[i]) {
+            alsoLeaving[i] = found->second;
+            found->second = i;
+        }
+    }
+    std::vector<UnionPoint> loop;
+    for (std::size_t first = 0; first < kept.size(); ++first) {
+        if (used[first])
+            continue;
+        const UnionPoint start = kept[first].first;
+        loop.assign(1, start);
+        for (std::size_t edge = first;;) {
+            used[edge] = true;
+            const UnionPoint end = kept[edge].second;
+            if (end == start)
+                break;
+            loop.push_back(end);
+            const auto next = firstLeaving.find(end);
+            if (next == firstLeaving.end())
+                return std::nullopt;
+            edge = next->second;
+            while (edge != none && used[edge])
+                edge = alsoLeaving[edge];
+            if (edge == none)
+                return std::nullopt;
+        }
+        addLoop(result, loop);
+    }
+    return result;
+}
+
+} // namespace sui
