@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QThreadPool>
 
 #include <filesystem>
@@ -37,20 +37,33 @@ void flushToDisk(const QString &path)
 // QSaveFile always waits for the disk before its rename: this one renames first.
 bool replaceThenFlush(const QString &path, const QByteArray &data, QString *error)
 {
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        return failWith(error, file.errorString());
+    // A name beside the file, made only where free, so that the system gives it a new file's
+    // permissions.
+    QFile file;
+    for (int attempt = 0;; ++attempt) {
+        const quint32 tag = QRandomGenerator::global()->generate();
+        file.setFileName(path + QStringLiteral(".%1.new").arg(tag, 8, 16, QLatin1Char('0')));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            break;
+        if (attempt == 7 || !QFileInfo::exists(file.fileName()))
+            return failWith(error, file.errorString());
+    }
     const QFileInfo existing(path);
     if (existing.exists())
         file.setPermissions(existing.permissions());
-    if (file.write(data) != data.size() || !file.flush())
-        return failWith(error, file.errorString());
+    if (file.write(data) != data.size()) {
+        const QString reason = file.errorString();
+        file.remove();
+        return failWith(error, reason);
+    }
+    file.close();
     std::error_code failure;
     std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
                             failure);
-    if (failure)
+    if (failure) {
+        file.remove();
         return failWith(error, QString::fromLocal8Bit(failure.message()));
-    file.setAutoRemove(false);
+    }
     QThreadPool::globalInstance()->start([path] { flushToDisk(path); });
     return true;
 }

@@ -53,17 +53,23 @@ TEST(AtomicFile, FullDiskFailsTheWriteAndKeepsTheOldFile)
               QStringList({QStringLiteral(".filler"), QStringLiteral("settings.json")}));
 }
 
-// Whether or not it waits for the disk, a replacement puts the new bytes in place at once,
-// keeps the replaced file's permissions and leaves no temporary file beside it.
+// Whether or not it waits for the disk, a write puts the new bytes in place at once, gives a
+// new file the permissions any new file gets, keeps a replaced file's permissions and leaves no
+// temporary file beside it.
 TEST(AtomicFile, ReplacementKeepsPermissionsAndLeavesNothingBeside)
 {
     for (const trestle::DiskFlush flush : {trestle::DiskFlush::beforeReplacing, trestle::DiskFlush::afterReplacing}) {
         SCOPED_TRACE(int(flush));
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
+        QFile plain(folder.filePath(QStringLiteral("plain")));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        plain.close();
         const QString path = folder.filePath(QStringLiteral("settings.json"));
         ASSERT_TRUE(trestle::writeFileAtomically(path, "first", nullptr, flush));
         EXPECT_EQ(contentsOf(path), "first");
+        EXPECT_EQ(QFile::permissions(path), plain.permissions());
+        ASSERT_TRUE(plain.remove());
         const QFileDevice::Permissions chosen = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
         ASSERT_TRUE(QFile::setPermissions(path, chosen));
 
