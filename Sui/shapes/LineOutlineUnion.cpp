@@ -8,8 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -133,29 +131,79 @@ constexpr double unionNearEnd = 1e-9;
 bool insideEnds(double t) { return t > unionNearEnd && t < 1 - unionNearEnd; }
 
 // Points closer than a tolerance as one: three edges crossing at a point meet pairwise at points a rounding
-// apart, which must be one vertex for the pieces to chain.
+// apart, which must be one vertex for the pieces to chain. Each point has a number. Points are kept in cells 16
+// tolerances wide, found by open addressing; a point looks into the cells next to its own only when it lies
+// within the tolerance of their side.
 class UnionPointSnap {
 public:
-    explicit UnionPointSnap(double tolerance) : m_tolerance(tolerance) {}
-    UnionPoint snapped(const UnionPoint &p)
+    UnionPointSnap(double tolerance, std::size_t expected) : m_tolerance(tolerance), m_cell(16 * tolerance)
     {
-        const std::int64_t cx = cellOf(p.x), cy = cellOf(p.y);
-        for (std::int64_t dy = -1; dy <= 1; ++dy)
-            for (std::int64_t dx = -1; dx <= 1; ++dx) {
-                const auto [begin, end] = m_points.equal_range(key(cx + dx, cy + dy));
-                for (auto it = begin; it != end; ++it)
-                    if (std::abs(it->second.x - p.x) <= m_tolerance && std::abs(it->second.y - p.y) <= m_tolerance)
-                        return it->second;
-            }
-        m_points.emplace(key(cx, cy), p);
-        return p;
+        m_points.reserve(expected);
+        m_next.reserve(expected);
+        std::size_t slotCount = 64;
+        while (slotCount < 2 * expected)
+            slotCount *= 2;
+        m_slots.assign(slotCount, Slot{0, -1});
     }
+    UnionPoint snapped(const UnionPoint &p) { return m_points[std::size_t(numberOf(p))]; }
+    // The number of the point p snaps to, added when there is none.
+    int numberOf(const UnionPoint &p)
+    {
+        const double fx = p.x / m_cell, fy = p.y / m_cell;
+        const std::int64_t cx = std::int64_t(std::floor(fx)), cy = std::int64_t(std::floor(fy));
+        const double near = m_tolerance / m_cell;
+        const int fromX = fx - double(cx) < near ? -1 : 0, toX = double(cx + 1) - fx < near ? 1 : 0;
+        const int fromY = fy - double(cy) < near ? -1 : 0, toY = double(cy + 1) - fy < near ? 1 : 0;
+        for (int dy = fromY; dy <= toY; ++dy)
+            for (int dx = fromX; dx <= toX; ++dx)
+                for (int i = slot(cx + dx, cy + dy).first; i >= 0; i = m_next[std::size_t(i)]) {
+                    const UnionPoint &q = m_points[std::size_t(i)];
+                    if (std::abs(q.x - p.x) <= m_tolerance && std::abs(q.y - p.y) <= m_tolerance)
+                        return i;
+                }
+        if (2 * (m_points.size() + 1) > m_slots.size())
+            grow();
+        Slot &own = slot(cx, cy);
+        const int number = int(m_points.size());
+        m_next.push_back(own.first);
+        own.first = number;
+        m_points.push_back(p);
+        m_cellOf.push_back({cx, cy});
+        return number;
+    }
+    std::size_t count() const { return m_points.size(); }
 
 private:
-    std::int64_t cellOf(double v) const { return std::int64_t(std::floor(v / m_tolerance)); }
+    struct Slot {
+        std::uint64_t key;
+        int first; // the cell's last point, or -1 for an empty slot
+    };
     static std::uint64_t key(std::int64_t x, std::int64_t y) { return std::uint64_t(x) * 0x9e3779b97f4a7c15ULL ^ std::uint64_t(y); }
-    double m_tolerance;
-    std::unordered_multimap<std::uint64_t, UnionPoint> m_points;
+    // The slot of a cell: its own, or the empty one where it would go.
+    Slot &slot(std::int64_t x, std::int64_t y)
+    {
+        const std::uint64_t k = key(x, y);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = std::size_t(k ^ (k >> 29)) & mask;; i = (i + 1) & mask)
+            if (m_slots[i].first < 0 || m_slots[i].key == k) {
+                m_slots[i].key = k;
+                return m_slots[i];
+            }
+    }
+    void grow()
+    {
+        m_slots.assign(m_slots.size() * 2, Slot{0, -1});
+        for (std::size_t i = 0; i < m_points.size(); ++i) {
+            Slot &s = slot(m_cellOf[i].first, m_cellOf[i].second);
+            m_next[i] = s.first;
+            s.first = int(i);
+        }
+    }
+    double m_tolerance, m_cell;
+    std::vector<Slot> m_slots;
+    std::vector<UnionPoint> m_points;
+    std::vector<int> m_next;
+    std::vector<std::pair<std::int64_t, std::int64_t>> m_cellOf;
 };
 
 // Splits the two edges where they cross, where an end of one lies on the other, and where they overlap.
@@ -233,17 +281,6 @@ private:
     UnionBuckets m_rows;
 };
 
-struct UnionPointHash {
-    std::size_t operator()(const UnionPoint &p) const
-    {
-        // -0 and 0 are one point
-        const double px = p.x + 0.0, py = p.y + 0.0;
-        std::uint64_t x, y;
-        std::memcpy(&x, &px, sizeof x);
-        std::memcpy(&y, &py, sizeof y);
-        return std::size_t(x * 0x9e3779b97f4a7c15ULL ^ (y + 0x7f4a7c159e3779b9ULL + (x << 6) + (x >> 2)));
-    }
-};
 
 // Adds the loop as a closed subpath without the corners where it runs straight on: pieces of one edge, split
 // where edges that are gone crossed it, are one line again.
@@ -284,10 +321,10 @@ std::optional<QPainterPath> lineOutlineUnion(const QPainterPath &path)
     const QRectF bounds = path.controlPointRect();
     const double extent = std::max({bounds.width(), bounds.height(), 1e-9});
 
-    // 1. Split where edges meet; a pair is met once, in the first cell both reach into.
+    // 1. Split where edges meet; a pair is met once, in the first cell both reach into. Ends a rounding apart
+    // are one point, and crossings snap to them and to each other.
+    UnionPointSnap snap(extent * 1e-9, edges.size() * 2);
     {
-        // ends a rounding apart are one point, and crossings snap to them and to each other
-        UnionPointSnap snap(extent * 1e-9);
         for (UnionEdge &e : edges) {
             e.a = snap.snapped(e.a);
             e.b = snap.snapped(e.b);
@@ -336,21 +373,19 @@ std::optional<QPainterPath> lineOutlineUnion(const QPainterPath &path)
             kept.push_back(leftCovered ? std::make_pair(piece.a, piece.b) : std::make_pair(piece.b, piece.a));
     }
 
-    // 4. Chain the kept pieces into loops; an edge kept twice over (overlapping edges) counts once.
+    // 4. Chain the kept pieces into loops by the numbers of their ends; an edge kept twice over (overlapping
+    // edges) counts once.
     constexpr std::size_t none = std::size_t(-1);
-    std::unordered_map<UnionPoint, std::size_t, UnionPointHash> firstLeaving;
-    firstLeaving.reserve(kept.size());
+    std::vector<std::size_t> firstLeaving(snap.count(), none);
     std::vector<std::size_t> alsoLeaving(kept.size(), none);
     std::vector<bool> used(kept.size(), false);
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        const auto [found, added] = firstLeaving.try_emplace(kept[i].first, i);
-        if (added)
-            continue;
-        for (std::size_t j = found->second; j != none && !used[i]; j = alsoLeaving[j])
+        std::size_t &first = firstLeaving[std::size_t(snap.numberOf(kept[i].first))];
+        for (std::size_t j = first; j != none && !used[i]; j = alsoLeaving[j])
             used[i] = kept[j].second == kept[i].second;
         if (!used[i]) {
-            alsoLeaving[i] = found->second;
-            found->second = i;
+            alsoLeaving[i] = first;
+            first = i;
         }
     }
     std::vector<UnionPoint> loop;
@@ -365,10 +400,10 @@ std::optional<QPainterPath> lineOutlineUnion(const QPainterPath &path)
             if (end == start)
                 break;
             loop.push_back(end);
-            const auto next = firstLeaving.find(end);
-            if (next == firstLeaving.end())
+            const std::size_t number = std::size_t(snap.numberOf(end));
+            if (number >= firstLeaving.size())
                 return std::nullopt;
-            edge = next->second;
+            edge = firstLeaving[number];
             while (edge != none && used[edge])
                 edge = alsoLeaving[edge];
             if (edge == none)
