@@ -1,9 +1,13 @@
 #include "Sui/Font.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 namespace sui {
 
@@ -13,6 +17,8 @@ FontFamilyResolver &resolverSlot()
     static FontFamilyResolver resolver;
     return resolver;
 }
+// Counts the resolvers set, so that fonts made under an earlier one are made again.
+std::atomic<unsigned> g_resolverGeneration{0};
 
 // Sizes, weights and line heights of the text styles of macOS.
 struct StyleMetrics {
@@ -95,7 +101,11 @@ QString systemFaceFamily(Font::Design design, Font::Weight weight)
 
 QString emojiFamily() { return QStringLiteral("Noto Color Emoji"); }
 
-void setFontFamilyResolver(FontFamilyResolver resolver) { resolverSlot() = std::move(resolver); }
+void setFontFamilyResolver(FontFamilyResolver resolver)
+{
+    resolverSlot() = std::move(resolver);
+    ++g_resolverGeneration;
+}
 
 QString resolveFontFamily(const QString &family)
 {
@@ -200,7 +210,7 @@ double Font::lineHeight() const
     return std::ceil(m_size * 1.193 - 0.01);
 }
 
-QFont Font::toQFont() const
+QFont Font::qfontMadeNow() const
 {
     const QString family = m_family ? resolveFontFamily(*m_family) : systemFaceFamily(m_design, m_weight);
     QFont font(family);
@@ -215,6 +225,61 @@ QFont Font::toQFont() const
     // A width of -0.2 (condensed) draws three quarters as wide, 0.2 (expanded) a quarter wider.
     if (m_width.value != 0)
         font.setStretch(std::clamp(int(std::lround(100 + m_width.value * 125)), 1, 4000));
+    return font;
+}
+
+namespace {
+
+// The QFonts made for the fonts texts asked for lately. Every text resolves its font when it is laid out: a
+// grid of labels then shares one QFont, copied by reference, and the shared layouts of texts compare their
+// fonts by reference too. Emptied with the application, before Qt's font caches go.
+struct MadeFonts {
+    std::mutex mutex;
+    std::vector<std::pair<Font, QFont>> fonts; // most recently made last
+    unsigned generation = 0;
+    bool clearsWithApplication = false;
+};
+
+MadeFonts &madeFonts()
+{
+    static MadeFonts made;
+    return made;
+}
+
+void forgetMadeFonts()
+{
+    MadeFonts &made = madeFonts();
+    const std::lock_guard lock(made.mutex);
+    made.fonts.clear();
+    made.clearsWithApplication = false;
+}
+
+constexpr std::size_t madeFontsKept = 64;
+
+} // namespace
+
+QFont Font::toQFont() const
+{
+    MadeFonts &made = madeFonts();
+    {
+        const std::lock_guard lock(made.mutex);
+        if (made.generation != g_resolverGeneration) {
+            made.fonts.clear();
+            made.generation = g_resolverGeneration;
+        }
+        for (auto it = made.fonts.rbegin(); it != made.fonts.rend(); ++it)
+            if (it->first == *this)
+                return it->second;
+    }
+    const QFont font = qfontMadeNow();
+    const std::lock_guard lock(made.mutex);
+    if (made.fonts.size() >= madeFontsKept)
+        made.fonts.erase(made.fonts.begin());
+    made.fonts.emplace_back(*this, font);
+    if (!made.clearsWithApplication && QCoreApplication::instance()) {
+        qAddPostRoutine(&forgetMadeFonts);
+        made.clearsWithApplication = true;
+    }
     return font;
 }
 

@@ -54,6 +54,7 @@ public:
 
 private:
     constexpr Font(TextStyle style, double size, Weight weight) : m_style(style), m_size(size), m_weight(weight) {}
+    QFont qfontMadeNow() const;
     TextStyle m_style = TextStyle::body;
     double m_size = 13;
     Weight m_weight = Weight::regular;

@@ -13,26 +13,48 @@ namespace {
 struct SharedTextKey {
     std::vector<ResolvedRun> runs;
     TextLayoutOptions options;
-    bool operator==(const SharedTextKey &) const = default;
+};
+
+// A text looked up by the runs and options it already has, so that a lookup copies nothing.
+struct SharedTextProbe {
+    const std::vector<ResolvedRun> &runs;
+    const TextLayoutOptions &options;
 };
 
 struct SharedTextKeyHash {
-    std::size_t operator()(const SharedTextKey &key) const
+    using is_transparent = void;
+    static std::size_t hashOf(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options)
     {
-        std::size_t seed = qHash(key.options.width.value_or(-1)) ^ (qHash(key.options.height.value_or(-1)) << 1);
-        for (const ResolvedRun &run : key.runs)
+        std::size_t seed = qHash(options.width.value_or(-1)) ^ (qHash(options.height.value_or(-1)) << 1);
+        for (const ResolvedRun &run : runs)
             seed = qHashMulti(seed, run.text, run.font);
         return seed;
     }
+    std::size_t operator()(const SharedTextKey &key) const { return hashOf(key.runs, key.options); }
+    std::size_t operator()(const SharedTextProbe &probe) const { return hashOf(probe.runs, probe.options); }
+};
+
+struct SharedTextKeyEqual {
+    using is_transparent = void;
+    bool operator()(const SharedTextKey &a, const SharedTextKey &b) const
+    {
+        return a.options == b.options && a.runs == b.runs;
+    }
+    bool operator()(const SharedTextProbe &a, const SharedTextKey &b) const
+    {
+        return a.options == b.options && a.runs == b.runs;
+    }
+    bool operator()(const SharedTextKey &a, const SharedTextProbe &b) const { return (*this)(b, a); }
 };
 
 constexpr std::size_t sharedTextCapacity = 2048;
 
 struct SharedTexts {
+    using Entry = std::pair<SharedTextKey, std::shared_ptr<const StyledTextLayout>>;
     std::mutex mutex;
     // Most recently used first.
-    std::list<std::pair<SharedTextKey, StyledTextLayout>> entries;
-    std::unordered_map<SharedTextKey, decltype(entries)::iterator, SharedTextKeyHash> index;
+    std::list<Entry> entries;
+    std::unordered_map<SharedTextKey, std::list<Entry>::iterator, SharedTextKeyHash, SharedTextKeyEqual> index;
 };
 
 SharedTexts &sharedTexts()
@@ -43,23 +65,24 @@ SharedTexts &sharedTexts()
 
 } // namespace
 
-StyledTextLayout sharedStyledText(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options)
+std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<ResolvedRun> &runs,
+                                                         const TextLayoutOptions &options)
 {
     SharedTexts &cache = sharedTexts();
-    SharedTextKey key{runs, options};
+    const SharedTextProbe probe{runs, options};
     {
         const std::lock_guard lock(cache.mutex);
-        if (const auto found = cache.index.find(key); found != cache.index.end()) {
+        if (const auto found = cache.index.find(probe); found != cache.index.end()) {
             cache.entries.splice(cache.entries.begin(), cache.entries, found->second);
             return found->second->second;
         }
     }
-    StyledTextLayout laid = layoutStyledText(runs, options);
+    auto laid = std::make_shared<const StyledTextLayout>(layoutStyledText(runs, options));
     const std::lock_guard lock(cache.mutex);
-    if (cache.index.count(key))
+    if (cache.index.find(probe) != cache.index.end())
         return laid;
-    cache.entries.emplace_front(key, laid);
-    cache.index.emplace(std::move(key), cache.entries.begin());
+    cache.entries.emplace_front(SharedTextKey{runs, options}, laid);
+    cache.index.emplace(cache.entries.front().first, cache.entries.begin());
     if (cache.entries.size() > sharedTextCapacity) {
         cache.index.erase(cache.entries.back().first);
         cache.entries.pop_back();

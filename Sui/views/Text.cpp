@@ -19,6 +19,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QVarLengthArray>
 
 #include <QPainterPath>
 
@@ -40,7 +41,8 @@ struct TextData {
     EnvironmentValues environment;
     std::vector<ResolvedRun> runs;
     TextLayoutOptions options;
-    std::vector<std::pair<std::pair<double, double>, StyledTextLayout>> cache;
+    // The layouts for the proposals asked lately (width, height; -1 for none), shared with other texts.
+    QVarLengthArray<std::pair<std::pair<double, double>, std::shared_ptr<const StyledTextLayout>>, 2> cache;
     TextLook shown, fadingOut;
     // Runs that show dates: the characters they were resolved with, and when those next change.
     std::vector<QString> dateCharacters;
@@ -75,6 +77,13 @@ QBrush foregroundBrush(const EnvironmentValues &env, const Size &size)
     if (env.get(env::foregroundStyle))
         return shapeStyleBrush(ShapeStyle::foreground(), Rect(Point(0, 0), size), env);
     return QBrush(Color::primary.resolve(env.get(env::colorScheme)));
+}
+// Its colour alone, which needs no brush when the environment sets no foreground style.
+QColor foregroundColor(const EnvironmentValues &env)
+{
+    if (env.get(env::foregroundStyle))
+        return foregroundBrush(env, Size(0, 0)).color();
+    return Color::primary.resolve(env.get(env::colorScheme));
 }
 
 class TextImpl final : public ViewImpl {
@@ -115,7 +124,7 @@ public:
         const auto transition = environment.get(env::contentTransition);
         if (!transition || *transition == ContentTransition::identity)
             return;
-        const QColor foreground = foregroundBrush(environment, Size()).color();
+        const QColor foreground = foregroundColor(environment);
         const ResolvedRun run = resolveRun(m_runs.empty() ? TextRun{} : m_runs.front(), environment, foreground);
         const QColor c = run.brush.style() == Qt::NoBrush ? foreground : run.brush.color();
         const double size = run.font.pixelSize() > 0 ? run.font.pixelSize() : run.font.pointSizeF();
@@ -262,7 +271,7 @@ public:
                 data.environment = env;
                 data.cache.clear();
                 data.runs.clear();
-                const QColor foreground = foregroundBrush(env, Size(0, 0)).color();
+                const QColor foreground = foregroundColor(env);
                 std::size_t date = 0;
                 for (TextRun run : m_runs) {
                     if (run.date)
@@ -281,21 +290,27 @@ public:
         const std::pair<double, double> key{finite(proposal.width), finite(proposal.height)};
         for (const auto &entry : data.cache)
             if (entry.first == key)
-                return entry.second;
+                return *entry.second;
         TextLayoutOptions options = data.options;
         options.width = proposal.width;
         options.height = proposal.height;
         if (data.cache.size() > 12)
             data.cache.erase(data.cache.begin());
         data.cache.push_back({key, sharedStyledText(data.runs, options)});
-        return data.cache.back().second;
+        return *data.cache.back().second;
     }
 
 private:
+    bool showsDates() const
+    {
+        return std::any_of(m_runs.begin(), m_runs.end(), [](const TextRun &run) { return bool(run.date); });
+    }
     // The characters of the runs that show dates, as they read now.
     std::vector<QString> dateCharacters(Node &node) const
     {
         std::vector<QString> characters;
+        if (!showsDates())
+            return characters;
         const QDateTime now = dateNow();
         const QLocale locale = node.environment().get(env::locale);
         const QTimeZone zone = node.environment().get(env::timeZone);
@@ -307,6 +322,8 @@ private:
     // Lays the text out again when the characters of a running date change.
     void scheduleDateChange(Node &node, TextData &data) const
     {
+        if (!showsDates() && !data.nextDateChange)
+            return;
         const QDateTime now = dateNow();
         std::optional<QDateTime> next;
         for (const TextRun &run : m_runs)
