@@ -36,7 +36,8 @@ Node::~Node()
     clearDependencies();
     if (m_instance)
         m_instanceType->destroy(m_instance);
-    m_graph.forget(this);
+    if (!m_graph.isTornDown())
+        m_graph.forget(this);
 }
 
 void Node::setInstance(const CustomViewType *type, void *instance)
@@ -391,6 +392,7 @@ Size Node::sizeThatFits(const ProposedSize &proposal)
         if (c.proposal == proposal)
             return c.size;
     const Size size = m_view->sizeThatFits(*this, proposal);
+    m_graph.noteLayoutKept();
     if (m_sizeCache.size() >= 6)
         m_sizeCache.erase(m_sizeCache.begin());
     m_sizeCache.push_back({proposal, size});
@@ -399,6 +401,10 @@ Size Node::sizeThatFits(const ProposedSize &proposal)
 
 void Node::invalidateLayout()
 {
+    m_graph.noteLayoutChange();
+    // A graph being built for the first time has laid nothing out: no view up the chain has anything to forget.
+    if (!m_graph.keepsLayout())
+        return;
     for (Node *n = this; n; n = n->m_parent) {
         if (!n->m_sizeCache.isEmpty())
             n->m_sizeCache.clear();
@@ -509,6 +515,7 @@ std::optional<double> Node::explicitAlignment(const AlignmentKey *key, const Siz
         if (c.key == key && c.size == size)
             return c.value;
     const std::optional<double> value = m_view->explicitAlignment(*this, key, size);
+    m_graph.noteLayoutKept();
     m_alignmentCache.push_back({key, size, value});
     return value;
 }
@@ -522,6 +529,7 @@ bool Node::asksNoSpacing(Edge edge) const
         else
             m_noSpacing &= static_cast<unsigned char>(~bit);
         m_noSpacingKnown |= bit;
+        m_graph.noteLayoutKept();
     }
     return m_noSpacing & bit;
 }

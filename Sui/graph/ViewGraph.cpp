@@ -66,6 +66,7 @@ ViewGraph::ViewGraph(Clock *clock)
 ViewGraph::~ViewGraph()
 {
     std::erase(liveGraphs(), this);
+    m_tornDown = true;
     m_root.reset();
 }
 

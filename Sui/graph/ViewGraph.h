@@ -81,6 +81,14 @@ public:
     // The number of the layout pass running, from 1; 0 between passes. Nodes keep their alignment guides for
     // one pass.
     unsigned layoutPass() const { return m_inLayoutPass ? m_layoutPass : 0; }
+    // Counts the views whose layouts were invalidated, so that what a pass keeps is dropped when one is.
+    unsigned layoutChanges() const { return m_layoutChanges; }
+    void noteLayoutChange() { ++m_layoutChanges; }
+    // Whether any view has kept a size, a guide or its spacing yet: until one has, invalidating keeps nothing.
+    bool keepsLayout() const { return m_keepsLayout; }
+    void noteLayoutKept() { m_keepsLayout = true; }
+    // While the graph goes with all its nodes, which need not take themselves out of its records one by one.
+    bool isTornDown() const { return m_tornDown; }
     void addHostedWidget(QWidget *widget, const Rect &rootFrame);
     void addPreferenceReader(Node *node) { m_preferenceReaders.insert(node); }
     void removePreferenceReader(Node *node) { m_preferenceReaders.erase(node); }
@@ -122,6 +130,9 @@ private:
     int m_cycle = 0;
     bool m_placementAnimates = false;
     unsigned m_layoutPass = 0;
+    unsigned m_layoutChanges = 0;
+    bool m_keepsLayout = false;
+    bool m_tornDown = false;
     bool m_inLayoutPass = false;
     Size m_hostSize;
     bool m_hasHostSize = false;

@@ -1,6 +1,7 @@
 #include "Sui/Containers.h"
 #include "Sui/layout/GridRow.h"
 #include "Sui/layout/LayoutSupport.h"
+#include "Sui/layout/StackPlans.h"
 
 #include <typeinfo>
 
@@ -66,6 +67,7 @@ struct ContainerData {
     LayoutCache cache;
     const Layout *layout = nullptr;
     LayoutReads reads;
+    StackPlans plans;
 };
 
 // A container whose subviews a Layout sizes and places: the stacks, the grid, custom layouts, AnyLayout.
@@ -114,18 +116,21 @@ public:
     {
         ContainerData &data = node.storage<ContainerData>();
         const LayoutReadScope reading(data.reads);
+        const StackPlans::Scope plans(data.plans, node);
         return m_layout->sizeThatFits(proposal, node.subviews(), data.cache);
     }
     void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
     {
         ContainerData &data = node.storage<ContainerData>();
         const LayoutReadScope reading(data.reads);
+        const StackPlans::Scope plans(data.plans, node);
         m_layout->placeSubviews(Rect(Point(0, 0), size), proposal, node.subviews(), data.cache);
     }
     std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
     {
         ContainerData &data = node.storage<ContainerData>();
         const LayoutReadScope reading(data.reads);
+        const StackPlans::Scope plans(data.plans, node);
         return m_layout->explicitAlignment(key, Rect(Point(0, 0), size), node.proposalFor(size), node.subviews(),
                                            data.cache);
     }

@@ -1,4 +1,5 @@
 #include "Sui/layout/LayoutSupport.h"
+#include "Sui/layout/StackPlans.h"
 
 #include <algorithm>
 #include <numeric>
@@ -27,13 +28,6 @@ std::vector<double> stackGaps(Axis axis, std::optional<double> spacing, const La
     }
     return gaps;
 }
-
-struct StackPlan {
-    std::vector<ProposedSize> proposals; // what each subview was measured under, and is placed with
-    std::vector<Size> sizes;
-    std::vector<Point> origins;
-    Size size;
-};
 
 double mainOf(const Size &s, Axis axis) { return axis == Axis::horizontal ? s.width() : s.height(); }
 double crossOf(const Size &s, Axis axis) { return axis == Axis::horizontal ? s.height() : s.width(); }
@@ -130,12 +124,33 @@ StackPlan planStack(Axis axis, const AlignmentKey *alignment, std::optional<doub
     return plan;
 }
 
+// The plan of this pass for the stack, made once however often the container is sized, placed and asked its
+// guides with the same proposal.
+std::shared_ptr<const StackPlan> plannedStack(Axis axis, const AlignmentKey *alignment, std::optional<double> spacing,
+                                              const ProposedSize &proposal, const LayoutSubviews &subviews)
+{
+    const Node *owner = subviews.empty() ? nullptr : subviews.front().node()->parent();
+    StackPlans *plans = owner ? StackPlans::current(*owner) : nullptr;
+    if (!plans)
+        return std::make_shared<const StackPlan>(planStack(axis, alignment, spacing, proposal, subviews));
+    std::size_t members = subviews.size();
+    for (const LayoutSubview &s : subviews)
+        members = combineIds(members, std::size_t(s.node()));
+    const StackPlans::Stack stack{axis, alignment, spacing, proposal, members};
+    if (auto known = plans->find(*owner, stack))
+        return known;
+    auto plan = std::make_shared<const StackPlan>(planStack(axis, alignment, spacing, proposal, subviews));
+    plans->keep(*owner, stack, plan);
+    return plan;
+}
+
 // The subviews are placed at the sizes they answered for the stack's own proposal: dividing the bounds
 // again would hand out different shares whenever the subviews do not fit. The bounds only say where.
 void placeStack(Axis axis, const AlignmentKey *alignment, std::optional<double> spacing, const Rect &bounds,
                 const ProposedSize &proposal, const LayoutSubviews &subviews)
 {
-    const StackPlan plan = planStack(axis, alignment, spacing, proposal, subviews);
+    const std::shared_ptr<const StackPlan> planned = plannedStack(axis, alignment, spacing, proposal, subviews);
+    const StackPlan &plan = *planned;
     // Across the stack the content is placed on the stack's own guide for the bounds it was given.
     const ViewDimensions container(bounds.size());
     const double crossShift =
@@ -159,7 +174,8 @@ std::optional<double> stackGuide(Axis axis, const AlignmentKey *alignment, std::
 {
     if (subviews.empty())
         return std::nullopt;
-    const StackPlan plan = planStack(axis, alignment, spacing, proposal, subviews);
+    const std::shared_ptr<const StackPlan> planned = plannedStack(axis, alignment, spacing, proposal, subviews);
+    const StackPlan &plan = *planned;
     if (key->axis == axis) {
         const bool fromLast = key == VerticalAlignment::lastTextBaseline.key();
         for (std::size_t n = 0; n < subviews.size(); ++n) {
@@ -184,7 +200,7 @@ std::optional<double> stackGuide(Axis axis, const AlignmentKey *alignment, std::
 
 Size HStackLayout::sizeThatFits(const ProposedSize &p, const LayoutSubviews &subviews, LayoutCache &) const
 {
-    return planStack(Axis::horizontal, m_options.alignment.key(), m_options.spacing, p, subviews).size;
+    return plannedStack(Axis::horizontal, m_options.alignment.key(), m_options.spacing, p, subviews)->size;
 }
 
 void HStackLayout::placeSubviews(const Rect &bounds, const ProposedSize &p, const LayoutSubviews &subviews,
@@ -208,7 +224,7 @@ bool HStackLayout::equals(const Layout &other) const
 
 Size VStackLayout::sizeThatFits(const ProposedSize &p, const LayoutSubviews &subviews, LayoutCache &) const
 {
-    return planStack(Axis::vertical, m_options.alignment.key(), m_options.spacing, p, subviews).size;
+    return plannedStack(Axis::vertical, m_options.alignment.key(), m_options.spacing, p, subviews)->size;
 }
 
 void VStackLayout::placeSubviews(const Rect &bounds, const ProposedSize &p, const LayoutSubviews &subviews,

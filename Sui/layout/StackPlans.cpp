@@ -1,0 +1,58 @@
+#include "Sui/layout/StackPlans.h"
+
+#include "Sui/graph/Node.h"
+#include "Sui/graph/ViewGraph.h"
+
+namespace sui {
+
+namespace {
+thread_local StackPlans *g_currentPlans = nullptr;
+thread_local const Node *g_currentOwner = nullptr;
+} // namespace
+
+StackPlans::Scope::Scope(StackPlans &plans, const Node &owner)
+    : m_previous(g_currentPlans), m_previousOwner(g_currentOwner)
+{
+    g_currentPlans = &plans;
+    g_currentOwner = &owner;
+}
+
+StackPlans::Scope::~Scope()
+{
+    g_currentPlans = m_previous;
+    g_currentOwner = m_previousOwner;
+}
+
+StackPlans *StackPlans::current(const Node &owner) { return g_currentOwner == &owner ? g_currentPlans : nullptr; }
+
+bool StackPlans::holds(const Node &owner)
+{
+    const ViewGraph &graph = owner.graph();
+    const unsigned pass = graph.layoutPass();
+    if (pass == 0)
+        return false;
+    if (pass != m_pass || graph.layoutChanges() != m_changes) {
+        m_plans.clear();
+        m_pass = pass;
+        m_changes = graph.layoutChanges();
+    }
+    return true;
+}
+
+std::shared_ptr<const StackPlan> StackPlans::find(const Node &owner, const Stack &stack)
+{
+    if (!holds(owner))
+        return nullptr;
+    for (const auto &[made, plan] : m_plans)
+        if (made == stack)
+            return plan;
+    return nullptr;
+}
+
+void StackPlans::keep(const Node &owner, const Stack &stack, std::shared_ptr<const StackPlan> plan)
+{
+    if (holds(owner))
+        m_plans.emplace_back(stack, std::move(plan));
+}
+
+} // namespace sui
