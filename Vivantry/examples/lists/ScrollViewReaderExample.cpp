@@ -7,11 +7,29 @@
 #include "Vivantry/runtime/SnippetColumn.h"
 #include "Vivantry/runtime/ValueNames.h"
 
+#include <cstdio>
+
 using namespace sui;
 
 namespace {
 
 const UnitPoint noAnchor{-1, -1};
+
+// A cell's label, "(row, col)", and its id, "ScrollView<sv>_<row>_<col>": made with one allocation each, since
+// every build makes 1,800 of both.
+QString cellLabel(int row, int col)
+{
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "(%d, %d)", row, col);
+    return QString::fromLatin1(text, length);
+}
+
+QString cellId(int scrollView, int row, int col)
+{
+    char text[48];
+    const int length = std::snprintf(text, sizeof text, "ScrollView%d_%d_%d", scrollView, row, col);
+    return QString::fromLatin1(text, length);
+}
 
 struct GridView {
     ObservedObject<ScrollViewReader1_Model> m;
@@ -30,9 +48,9 @@ struct GridView {
                                   const bool target = sv == n && row == r && col == c;
                                   return Rectangle()
                                       .fill(target ? Color::red.opacity(0.5) : fill)
-                                      .overlay(Text(QString("(%1, %2)").arg(r).arg(c)))
+                                      .overlay(Text(cellLabel(r, c)))
                                       .frame({.width = 70, .height = 50})
-                                      .id(QString("ScrollView%1_%2_%3").arg(n).arg(r).arg(c));
+                                      .id(cellId(n, r, c));
                               })});
                           })})})
             // Two grids and the 30 points between them fit the running example's half of a card 815 points wide:
@@ -104,7 +122,7 @@ QString ScrollViewReader1_Model::anchorName() const
 
 QString ScrollViewReader1_Model::targetId() const
 {
-    return QString("ScrollView%1_%2_%3").arg(sv()).arg(int(row())).arg(int(col()));
+    return cellId(sv(), int(row()), int(col()));
 }
 
 void ScrollViewReader1_Model::updateVariables()
