@@ -327,6 +327,52 @@ TEST(CustomLayout, CacheAndLayoutValues)
 
 namespace {
 
+// Lays out the first half of its subviews in a row and the rest in a row below, each by a stack's rules: a
+// layout may ask a stack about any subset of its subviews, and each subset has a plan of its own.
+struct HalvesInRows : CustomLayout<HalvesInRows> {
+    static std::pair<LayoutSubviews, LayoutSubviews> halves(const LayoutSubviews &subviews)
+    {
+        const auto middle = subviews.begin() + std::ptrdiff_t(subviews.size() / 2);
+        return {LayoutSubviews(subviews.begin(), middle), LayoutSubviews(middle, subviews.end())};
+    }
+    Size sizeThatFits(const ProposedSize &proposal, const LayoutSubviews &subviews, NoCache &) const
+    {
+        const auto [top, bottom] = halves(subviews);
+        LayoutCache cache;
+        const Size a = HStackLayout().sizeThatFits(proposal, top, cache);
+        const Size b = HStackLayout().sizeThatFits(proposal, bottom, cache);
+        return Size(std::max(a.width(), b.width()), a.height() + b.height());
+    }
+    void placeSubviews(const Rect &bounds, const ProposedSize &proposal, const LayoutSubviews &subviews,
+                       NoCache &) const
+    {
+        const auto [top, bottom] = halves(subviews);
+        LayoutCache cache;
+        const Size a = HStackLayout().sizeThatFits(proposal, top, cache);
+        const Size b = HStackLayout().sizeThatFits(proposal, bottom, cache);
+        HStackLayout().placeSubviews(Rect(bounds.topLeft(), a), proposal, top, cache);
+        HStackLayout().placeSubviews(Rect(Point(bounds.x(), bounds.y() + a.height()), b), proposal, bottom, cache);
+    }
+};
+
+} // namespace
+
+TEST(CustomLayout, StacksOverSubsetsOfItsSubviews)
+{
+    Harness h(HalvesInRows()({Color::red.frame({.width = 10, .height = 10}),
+                              Color::green.frame({.width = 20, .height = 10}),
+                              Color::blue.frame({.width = 30, .height = 10}),
+                              Color::gray.frame({.width = 40, .height = 10})}));
+    Node *rows = h.find(typeid(HalvesInRows).name());
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->frame().size(), Size(78, 20));
+    EXPECT_EQ(rows->child(1)->frame(), Rect(18, 0, 20, 10));
+    EXPECT_EQ(rows->child(2)->frame(), Rect(0, 10, 30, 10));
+    EXPECT_EQ(rows->child(3)->frame(), Rect(38, 10, 40, 10));
+}
+
+namespace {
+
 // A row whose spacing comes from a model, read in one of the layout's closures.
 struct SpacingModel : ObservableObject {
     Published<double> spacing{0};

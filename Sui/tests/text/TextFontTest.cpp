@@ -43,6 +43,19 @@ struct StandInFaces {
 
 } // namespace
 
+// Each font description is made into a QFont once, yet a resolver set afterwards maps its face, and the one
+// set before it comes back with it.
+TEST(TextFonts, FontsFollowTheResolverInForce)
+{
+    const Font serif = Font::system(13, Font::Weight::regular, Font::Design::serif);
+    const QString unresolved = serif.toQFont().families().front();
+    {
+        StandInFaces faces;
+        EXPECT_EQ(serif.toQFont().families().front(), "DejaVu Serif");
+    }
+    EXPECT_EQ(serif.toQFont().families().front(), unresolved);
+}
+
 // AppKit's widths: compressed -0.3, condensed -0.2, standard 0, expanded 0.2, drawn stretched by 125% of
 // the value; narrower widths draw narrower lines.
 TEST(TextFonts, WidthsStretchTheFace)
