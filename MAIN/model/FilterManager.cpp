@@ -67,7 +67,10 @@ void FilterManager::writeFirstFile()
 {
     if (!std::exchange(m_firstFileWaiting, false))
         return;
-    if (const std::optional<QString> error = saveFilters())
+    // It holds the built-in filters, which a start writes again when the file is missing, so it
+    // does not wait for the disk: it is mostly written just after the first paint, where that wait
+    // would hold up the first clicks.
+    if (const std::optional<QString> error = saveFilters(trestle::DiskFlush::afterReplacing))
         std::printf("Could not write %s: %s\n", qPrintable(filtersFileName), qPrintable(*error));
 }
 
@@ -133,7 +136,7 @@ FilterManager::LoadResult FilterManager::loadFilters(QString *problem)
     return LoadResult::loaded;
 }
 
-std::optional<QString> FilterManager::saveFilters()
+std::optional<QString> FilterManager::saveFilters(trestle::DiskFlush flush)
 {
     const std::optional<QString> path = filePath();
     if (!path) {
@@ -148,7 +151,7 @@ std::optional<QString> FilterManager::saveFilters()
     const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
     if (!m_fileOnDisk.holds(*path, bytes)) {
         QString error;
-        if (!UserFile::write(*path, bytes, &error)) {
+        if (!UserFile::write(*path, bytes, &error, flush)) {
             m_fileOnDisk.forget();
             return error;
         }

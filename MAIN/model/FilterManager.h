@@ -2,6 +2,7 @@
 
 #include "MAIN/model/TopicFilter.h"
 #include "MAIN/services/FileOnDisk.h"
+#include "Trestle/AtomicFile.h"
 
 #include <QList>
 #include <QString>
@@ -68,7 +69,7 @@ public:
 
     // Writes the whole list, unless the file holds it already as last read or written here; the
     // reason when it could not (no folder is no failure).
-    std::optional<QString> saveFilters();
+    std::optional<QString> saveFilters(trestle::DiskFlush flush = trestle::DiskFlush::beforeReplacing);
     void ensureYearFilters();
     int yearFilterInsertionIndex(int year) const;
 
