@@ -41,6 +41,9 @@ public:
 
     // Where each key sits on the keyboard layout selected now; empty without a desktop.
     KeyCodeMaps keyCodeMaps() const;
+    // Reads the keyboard on another thread, then calls ready on this one (at once when it is
+    // known or there is no desktop); keyCodeMaps() and the grabs then need not wait on it.
+    void readKeyboardInBackground(std::function<void()> ready);
 
 private:
     class Desktop;

@@ -38,3 +38,8 @@ KeyCodeMaps HotKeyPlatform::keyCodeMaps() const
 {
     return {};
 }
+
+void HotKeyPlatform::readKeyboardInBackground(std::function<void()> ready)
+{
+    ready();
+}

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <xcb/xcb.h>
@@ -101,6 +102,154 @@ struct KeymapDeleter
 template<typename T>
 using XkbPtr = std::unique_ptr<T, KeymapDeleter>;
 
+// What the hot keys depend on: where the keys sit and which modifier bits Alt, Super and
+// Num Lock use (the usual places until the server says otherwise).
+struct KeyboardFacts
+{
+    KeyCodeMaps maps;
+    uint16_t altMask = XCB_MOD_MASK_1;
+    uint16_t superMask = XCB_MOD_MASK_4;
+    uint16_t numLockMask = XCB_MOD_MASK_2;
+
+    bool operator==(const KeyboardFacts &other) const
+    {
+        return maps.bySpecialKey == other.maps.bySpecialKey && maps.byCharacters == other.maps.byCharacters
+            && maps.byModifier == other.maps.byModifier && altMask == other.altMask
+            && superMask == other.superMask && numLockMask == other.numLockMask;
+    }
+};
+
+// The keyboard's keymap as the server has it now.
+XkbPtr<xkb_keymap> currentKeymap(xcb_connection_t *connection, int32_t device)
+{
+    XkbPtr<xkb_context> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    if (!context || device < 0)
+        return nullptr;
+    return XkbPtr<xkb_keymap>(
+        xkb_x11_keymap_new_from_device(context.get(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
+}
+
+xcb_keycode_t numLockKeyCode(xkb_keymap *keymap)
+{
+    for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap) && code < 256;
+         ++code) {
+        const xkb_keysym_t *syms = nullptr;
+        const int count = xkb_keymap_key_get_syms_by_level(keymap, code, 0, 0, &syms);
+        for (int i = 0; i < count; ++i) {
+            if (syms[i] == XKB_KEY_Num_Lock)
+                return xcb_keycode_t(code);
+        }
+    }
+    return 0;
+}
+
+// The characters each key types with no modifier held, in the layout selected on the device.
+KeyCodeMaps keyCodeMapsOf(xcb_connection_t *connection, xkb_keymap *keymap, int32_t device)
+{
+    KeyCodeMaps maps;
+    XkbPtr<xkb_state> deviceState(xkb_x11_state_new_from_device(keymap, connection, device));
+    const xkb_layout_index_t layout =
+        deviceState ? xkb_state_serialize_layout(deviceState.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
+    XkbPtr<xkb_state> plain(xkb_state_new(keymap));
+    xkb_state_update_mask(plain.get(), 0, 0, 0, 0, 0, layout);
+
+    const xkb_keycode_t first = xkb_keymap_min_keycode(keymap);
+    const xkb_keycode_t last = std::min<xkb_keycode_t>(xkb_keymap_max_keycode(keymap), 0xFFFF);
+    for (xkb_keycode_t code = first; code <= last; ++code) {
+        const xkb_keysym_t sym = xkb_state_key_get_one_sym(plain.get(), code);
+        if (sym == XKB_KEY_NoSymbol)
+            continue;
+        if (const auto special = specialKeysBySym().constFind(sym); special != specialKeysBySym().constEnd()) {
+            maps.bySpecialKey.insert(quint32(*special), quint16(code));
+            continue;
+        }
+        if (const quint64 flag = modifierFlagForSym(sym)) {
+            maps.byModifier.insert(flag, quint16(code));
+            continue;
+        }
+        char text[16] = {};
+        const int length = xkb_state_key_get_utf8(plain.get(), code, text, sizeof text);
+        if (length <= 0)
+            continue;
+        const QString characters = QString::fromUtf8(text, length);
+        if (characters.isEmpty() || characters.at(0).category() == QChar::Other_Control)
+            continue;
+        maps.byCharacters.insert(characters, quint16(code));
+    }
+    return maps;
+}
+
+// Alt, Super and Num Lock sit on whichever of Mod1 to Mod5 the server's modifier map says.
+void readModifierMasks(xcb_connection_t *connection, xcb_keycode_t numLock, KeyboardFacts &facts)
+{
+    std::unique_ptr<xcb_get_modifier_mapping_reply_t, decltype(&free)> reply(
+        xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr), &free);
+    if (!reply)
+        return;
+    const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(reply.get());
+    const int perModifier = reply->keycodes_per_modifier;
+    const auto maskHolding = [&](quint16 keyCode) -> uint16_t {
+        for (int mod = 3; mod < 8; ++mod) { // Mod1 to Mod5
+            for (int i = 0; i < perModifier; ++i) {
+                if (codes[mod * perModifier + i] == keyCode)
+                    return uint16_t(1 << mod);
+            }
+        }
+        return 0;
+    };
+    const auto setFromKey = [&](quint64 flag, uint16_t &mask) {
+        if (const auto key = facts.maps.byModifier.constFind(flag); key != facts.maps.byModifier.constEnd()) {
+            if (const uint16_t held = maskHolding(*key))
+                mask = held;
+        }
+    };
+    setFromKey(ModifierFlags::option, facts.altMask);
+    setFromKey(ModifierFlags::control, facts.superMask);
+    if (numLock) {
+        if (const uint16_t held = maskHolding(numLock))
+            facts.numLockMask = held;
+    }
+}
+
+// Fetching the keymap and compiling it takes tens of milliseconds, most of it waiting on the
+// server; any connection to the same server gives the same answer.
+KeyboardFacts readKeyboardFacts(xcb_connection_t *connection)
+{
+    KeyboardFacts facts;
+    const int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
+    const XkbPtr<xkb_keymap> keymap = currentKeymap(connection, device);
+    const xcb_keycode_t numLock = keymap ? numLockKeyCode(keymap.get()) : 0;
+    if (keymap)
+        facts.maps = keyCodeMapsOf(connection, keymap.get(), device);
+    readModifierMasks(connection, numLock, facts);
+    return facts;
+}
+
+bool sameServer(xcb_connection_t *a, xcb_connection_t *b)
+{
+    const xcb_setup_t *setupA = xcb_get_setup(a);
+    const xcb_setup_t *setupB = xcb_get_setup(b);
+    const xcb_screen_t *screenA = xcb_setup_roots_iterator(setupA).data;
+    const xcb_screen_t *screenB = xcb_setup_roots_iterator(setupB).data;
+    return setupA->release_number == setupB->release_number && screenA && screenB && screenA->root == screenB->root
+        && screenA->width_in_pixels == screenB->width_in_pixels
+        && screenA->height_in_pixels == screenB->height_in_pixels;
+}
+
+// Reads the keyboard on a connection of its own, off the application's thread; nothing when
+// no such connection reaches the application's server (a display named on its command line).
+std::optional<KeyboardFacts> readKeyboardFactsApart(xcb_connection_t *application)
+{
+    xcb_connection_t *own = xcb_connect(nullptr, nullptr);
+    std::optional<KeyboardFacts> facts;
+    if (!xcb_connection_has_error(own) && sameServer(own, application)
+        && xkb_x11_setup_xkb_extension(own, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                       XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
+        facts = readKeyboardFacts(own);
+    xcb_disconnect(own);
+    return facts;
+}
+
 // One grab of a key with its modifiers, as the X server knows it.
 struct Grab
 {
@@ -118,8 +267,6 @@ public:
         if (const xcb_query_extension_reply_t *xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
             xkb && xkb->present)
             m_xkbFirstEvent = xkb->first_event;
-        readModifierMasks();
-        m_announcedLayout = currentLayout();
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -171,55 +318,40 @@ public:
         }
     }
 
-    // Reading the keymap from the server takes milliseconds and every shortcut asks for it,
-    // so it is read again only after the server announced a change of the keyboard.
-    const KeyCodeMaps &keyCodeMaps() const
+    // Every shortcut asks for the keyboard, so it is read again only after the server
+    // announced a change of it.
+    const KeyboardFacts &facts() const
     {
-        if (!m_keyCodeMaps)
-            m_keyCodeMaps = readKeyCodeMaps();
-        return *m_keyCodeMaps;
+        if (!m_facts)
+            keepFacts(readKeyboardFacts(m_connection));
+        return *m_facts;
     }
 
-    KeyCodeMaps readKeyCodeMaps() const
+    // Reads the keyboard on another thread and then calls ready on this one, so that the
+    // next hot key grabbed does not hold up the windows while the server answers.
+    void readFactsInBackground(std::function<void()> ready)
     {
-        KeyCodeMaps maps;
-        const int32_t device = xkb_x11_get_core_keyboard_device_id(m_connection);
-        XkbPtr<xkb_keymap> keymap = currentKeymap(device);
-        // Read from the same keymap: fetching and compiling one takes milliseconds.
-        m_numLockKeyCode = numLockKeyCode(keymap.get());
-        if (!keymap)
-            return maps;
-        XkbPtr<xkb_state> deviceState(xkb_x11_state_new_from_device(keymap.get(), m_connection, device));
-        const xkb_layout_index_t layout =
-            deviceState ? xkb_state_serialize_layout(deviceState.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
-        // The characters a key types with no modifier held, in the selected layout.
-        XkbPtr<xkb_state> plain(xkb_state_new(keymap.get()));
-        xkb_state_update_mask(plain.get(), 0, 0, 0, 0, 0, layout);
-
-        const xkb_keycode_t first = xkb_keymap_min_keycode(keymap.get());
-        const xkb_keycode_t last = std::min<xkb_keycode_t>(xkb_keymap_max_keycode(keymap.get()), 0xFFFF);
-        for (xkb_keycode_t code = first; code <= last; ++code) {
-            const xkb_keysym_t sym = xkb_state_key_get_one_sym(plain.get(), code);
-            if (sym == XKB_KEY_NoSymbol)
-                continue;
-            if (const auto special = specialKeysBySym().constFind(sym); special != specialKeysBySym().constEnd()) {
-                maps.bySpecialKey.insert(quint32(*special), quint16(code));
-                continue;
-            }
-            if (const quint64 flag = modifierFlagForSym(sym)) {
-                maps.byModifier.insert(flag, quint16(code));
-                continue;
-            }
-            char text[16] = {};
-            const int length = xkb_state_key_get_utf8(plain.get(), code, text, sizeof text);
-            if (length <= 0)
-                continue;
-            const QString characters = QString::fromUtf8(text, length);
-            if (characters.isEmpty() || characters.at(0).category() == QChar::Other_Control)
-                continue;
-            maps.byCharacters.insert(characters, quint16(code));
+        if (m_facts) {
+            ready();
+            return;
         }
-        return maps;
+        const std::weak_ptr<int> alive = m_alive;
+        const quint64 generation = m_factsGeneration;
+        xcb_connection_t *application = m_connection;
+        QThreadPool::globalInstance()->start([this, alive, generation, application, ready = std::move(ready)] {
+            std::optional<KeyboardFacts> facts = readKeyboardFactsApart(application);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [this, alive, generation, ready, facts = std::move(facts)]() mutable {
+                    if (alive.expired())
+                        return;
+                    // A change of the keyboard announced meanwhile makes the answer stale.
+                    if (facts && !m_facts && generation == m_factsGeneration)
+                        keepFacts(std::move(*facts));
+                    ready();
+                },
+                Qt::QueuedConnection);
+        });
     }
 
     HotKeyPlatform::KeyHandler keyHandler;
@@ -235,8 +367,7 @@ protected:
         if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE)
             return keyEvent(reinterpret_cast<const xcb_key_press_event_t *>(event), type == XCB_KEY_PRESS);
         if (type == XCB_MAPPING_NOTIFY) {
-            m_keyCodeMaps.reset();
-            readModifierMasks();
+            forgetFacts();
             announceLayoutChange();
         } else if (m_xkbFirstEvent && type == m_xkbFirstEvent) {
             xkbEvent(event);
@@ -245,6 +376,20 @@ protected:
     }
 
 private:
+    void keepFacts(KeyboardFacts facts) const
+    {
+        m_facts = std::move(facts);
+        // Layout changes are told against the keyboard first read.
+        if (!m_announcedLayout)
+            m_announcedLayout = m_facts;
+    }
+
+    void forgetFacts()
+    {
+        m_facts.reset();
+        ++m_factsGeneration;
+    }
+
     // The key events of a grab arrive on the root window. While one of the program's own
     // popups holds the keyboard the server activates no grab, so the combination then
     // arrives as an ordinary key event of that popup, and counts all the same.
@@ -258,7 +403,11 @@ private:
                 m_lastRelease.reset();
                 return true;
             }
-            const uint16_t state = event->state & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | m_altMask | m_superMask);
+            if (m_grabs.isEmpty())
+                return false;
+            const KeyboardFacts &keyboard = facts();
+            const uint16_t state =
+                event->state & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | keyboard.altMask | keyboard.superMask);
             for (const Grab &grab : std::as_const(m_grabs)) {
                 if (grab.keyCode == keyCode && grab.xModifiers == state) {
                     // Held keys repeat their press; only the first counts.
@@ -303,32 +452,16 @@ private:
         // Every XKB event starts like the generic event, with its own kind in pad0.
         const uint8_t xkbType = event->pad0;
         if (xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY || xkbType == XCB_XKB_MAP_NOTIFY) {
-            m_keyCodeMaps.reset();
+            forgetFacts();
             announceLayoutChange();
         } else if (xkbType == XCB_XKB_STATE_NOTIFY) {
             const auto *state = reinterpret_cast<const xcb_xkb_state_notify_event_t *>(event);
             if (state->changed & XCB_XKB_STATE_PART_GROUP_STATE) {
-                m_keyCodeMaps.reset();
+                forgetFacts();
                 announceLayoutChange();
             }
         }
     }
-
-    // What the hot keys depend on: where the keys sit and which modifier bits Alt, Super
-    // and Num Lock use.
-    struct Layout
-    {
-        KeyCodeMaps maps;
-        std::array<uint16_t, 3> modifierMasks{};
-
-        bool operator==(const Layout &other) const
-        {
-            return maps.bySpecialKey == other.maps.bySpecialKey && maps.byCharacters == other.maps.byCharacters
-                && maps.byModifier == other.maps.byModifier && modifierMasks == other.modifierMasks;
-        }
-    };
-
-    Layout currentLayout() const { return {keyCodeMaps(), {m_altMask, m_superMask, m_numLockMask}}; }
 
     // Qt reads the same event to update its own keymap; the handler runs after that. The
     // server also announces a new keyboard whenever another device starts typing (a second
@@ -341,10 +474,10 @@ private:
         m_layoutChangePending = true;
         QTimer::singleShot(0, &m_timerContext, [this] {
             m_layoutChangePending = false;
-            Layout layout = currentLayout();
+            const KeyboardFacts &layout = facts();
             if (layout == m_announcedLayout)
                 return;
-            m_announcedLayout = std::move(layout);
+            m_announcedLayout = layout;
             // A copy: a watch told may end another.
             const QList<QPointer<KeyboardLayoutWatch>> watches = layoutWatches;
             for (const QPointer<KeyboardLayoutWatch> &watch : watches) {
@@ -356,15 +489,16 @@ private:
 
     uint16_t toXModifiers(quint32 modifiers) const
     {
+        const KeyboardFacts &keyboard = facts();
         uint16_t x = 0;
         if (modifiers & ModifierFlags::hotKeyCommand)
             x |= XCB_MOD_MASK_CONTROL;
         if (modifiers & ModifierFlags::hotKeyShift)
             x |= XCB_MOD_MASK_SHIFT;
         if (modifiers & ModifierFlags::hotKeyOption)
-            x |= m_altMask;
+            x |= keyboard.altMask;
         if (modifiers & ModifierFlags::hotKeyControl)
-            x |= m_superMask;
+            x |= keyboard.superMask;
         return x;
     }
 
@@ -372,7 +506,8 @@ private:
     // combination of the lock keys that may be on.
     QList<uint16_t> lockVariants() const
     {
-        return {0, uint16_t(XCB_MOD_MASK_LOCK), m_numLockMask, uint16_t(m_numLockMask | XCB_MOD_MASK_LOCK)};
+        const uint16_t numLock = facts().numLockMask;
+        return {0, uint16_t(XCB_MOD_MASK_LOCK), numLock, uint16_t(numLock | XCB_MOD_MASK_LOCK)};
     }
 
     void ungrabVariants(quint32 keyCode, uint16_t xModifiers)
@@ -382,79 +517,19 @@ private:
         xcb_flush(m_connection);
     }
 
-    // Alt, Super and Num Lock sit on whichever of Mod1 to Mod5 the server's modifier map
-    // says; the usual places are the fallback.
-    void readModifierMasks()
-    {
-        m_altMask = XCB_MOD_MASK_1;
-        m_superMask = XCB_MOD_MASK_4;
-        m_numLockMask = XCB_MOD_MASK_2;
-        const KeyCodeMaps &maps = keyCodeMaps();
-        std::unique_ptr<xcb_get_modifier_mapping_reply_t, decltype(&free)> reply(
-            xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr), &free);
-        if (!reply)
-            return;
-        const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(reply.get());
-        const int perModifier = reply->keycodes_per_modifier;
-        const auto maskHolding = [&](quint16 keyCode) -> uint16_t {
-            for (int mod = 3; mod < 8; ++mod) { // Mod1 to Mod5
-                for (int i = 0; i < perModifier; ++i) {
-                    if (codes[mod * perModifier + i] == keyCode)
-                        return uint16_t(1 << mod);
-                }
-            }
-            return 0;
-        };
-        if (const auto alt = maps.byModifier.constFind(ModifierFlags::option); alt != maps.byModifier.constEnd()) {
-            if (const uint16_t mask = maskHolding(*alt))
-                m_altMask = mask;
-        }
-        if (const auto super = maps.byModifier.constFind(ModifierFlags::control); super != maps.byModifier.constEnd()) {
-            if (const uint16_t mask = maskHolding(*super))
-                m_superMask = mask;
-        }
-        if (const xcb_keycode_t numLock = m_numLockKeyCode) {
-            if (const uint16_t mask = maskHolding(numLock))
-                m_numLockMask = mask;
-        }
-    }
-
-    // The keyboard's keymap as the server has it now.
-    XkbPtr<xkb_keymap> currentKeymap(int32_t device) const
-    {
-        XkbPtr<xkb_context> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
-        if (!context || device < 0)
-            return nullptr;
-        return XkbPtr<xkb_keymap>(
-            xkb_x11_keymap_new_from_device(context.get(), m_connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
-    }
-
-    static xcb_keycode_t numLockKeyCode(xkb_keymap *keymap)
-    {
-        if (!keymap)
-            return 0;
-        for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap);
-             code <= xkb_keymap_max_keycode(keymap) && code < 256; ++code) {
-            const xkb_keysym_t *syms = nullptr;
-            const int count = xkb_keymap_key_get_syms_by_level(keymap, code, 0, 0, &syms);
-            for (int i = 0; i < count; ++i) {
-                if (syms[i] == XKB_KEY_Num_Lock)
-                    return xcb_keycode_t(code);
-            }
-        }
-        return 0;
-    }
-
     xcb_connection_t *m_connection;
     xcb_window_t m_root;
     uint8_t m_xkbFirstEvent = 0;
-    uint16_t m_altMask = XCB_MOD_MASK_1;
-    uint16_t m_superMask = XCB_MOD_MASK_4;
-    uint16_t m_numLockMask = XCB_MOD_MASK_2;
     QList<Grab> m_grabs;
     QHash<quint32, quint32> m_pressed; // key code -> modifiers of its grab
     bool m_layoutChangePending = false;
-    Layout m_announcedLayout;
+    mutable std::optional<KeyboardFacts> m_facts;
+    // Counts the changes of the keyboard, so that an answer read in the background for an
+    // older one is dropped.
+    quint64 m_factsGeneration = 0;
+    mutable std::optional<KeyboardFacts> m_announcedLayout;
+    // What a background read checks for on its return: it goes with this object.
+    std::shared_ptr<int> m_alive = std::make_shared<int>();
 
     struct LastRelease
     {
@@ -465,9 +540,6 @@ private:
     std::optional<LastRelease> m_lastRelease;
     // The server may take the time of a repeat's release and press one after the other.
     static constexpr xcb_timestamp_t repeatTimeSlack = 1;
-    mutable std::optional<KeyCodeMaps> m_keyCodeMaps;
-    // Num Lock's key in the keymap the maps were read from (0: none).
-    mutable xcb_keycode_t m_numLockKeyCode = 0;
     // What the announcement of a layout change waits on: it goes with this object.
     QObject m_timerContext;
 };
@@ -551,5 +623,13 @@ void HotKeyPlatform::removeLayoutWatch(KeyboardLayoutWatch *watch)
 
 KeyCodeMaps HotKeyPlatform::keyCodeMaps() const
 {
-    return m_desktop ? m_desktop->keyCodeMaps() : KeyCodeMaps{};
+    return m_desktop ? m_desktop->facts().maps : KeyCodeMaps{};
+}
+
+void HotKeyPlatform::readKeyboardInBackground(std::function<void()> ready)
+{
+    if (m_desktop)
+        m_desktop->readFactsInBackground(std::move(ready));
+    else
+        ready();
 }

@@ -451,7 +451,12 @@ void KeyboardSetup::registerDeferredPopoverHotKey()
 {
     if (!std::exchange(m_popoverHotKeyDeferred, false))
         return;
-    applyShortcuts();
+    // Reading the keymap waits on the display server for tens of milliseconds.
+    const QPointer<KeyboardSetup> guard(this);
+    m_hotKeys.platform().readKeyboardInBackground([guard] {
+        if (guard)
+            guard->applyShortcuts();
+    });
 }
 
 void KeyboardSetup::keyboardLayoutChanged()

@@ -164,7 +164,8 @@ public:
     void registerPopoverHotKey(const ShortcutKey &key);
     // Between these two, applying the table puts the keys on the menus but leaves the
     // popover's hot key unregistered: registering it reads the desktop's keymap, which a
-    // start does after its first window has painted.
+    // start does after its first window has painted, on another thread, registering the key
+    // once the keymap is read.
     void deferPopoverHotKey();
     void registerDeferredPopoverHotKey();
     // Why the popover's hot key does not work; empty when it does.

@@ -73,8 +73,14 @@ int main(int argc, char **argv)
     GlobalHotKeys hotKeys;
     KeyboardSetup setup(KeyboardSetup::Storage{[stored] { return stored; }, {}}, hotKeys);
     QObject::connect(&setup, &KeyboardSetup::popoverHotKeyReleased, [&] { say(QStringLiteral("released")); });
-    setup.applyShortcuts();
     const quint32 id = quint32(KeyboardSetup::Action::menuBarPopover);
+    // As the program starts: the menus get their keys at once, the hot key once the keymap
+    // has been read on another thread.
+    setup.deferPopoverHotKey();
+    setup.applyShortcuts();
+    setup.registerDeferredPopoverHotKey();
+    while (!hotKeys.isRegistered(id) && setup.popoverHotKeyProblem().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (!hotKeys.isRegistered(id)) {
         say(QStringLiteral("problem: ") + setup.popoverHotKeyProblem());
         return 1;
