@@ -1,5 +1,7 @@
 #include "Sui/render/Blending.h"
 
+#include "Sui/render/LayerImages.h"
+
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -265,22 +267,26 @@ QRgb blendPixel(BlendMode mode, QRgb backdrop, QRgb source)
     return qRgba(std::min(a, toByte(co[0])), std::min(a, toByte(co[1])), std::min(a, toByte(co[2])), a);
 }
 
-void paintBlended(QPainter &painter, BlendMode mode, const QRectF &bounds, const std::function<void(QPainter &)> &draw)
+namespace {
+
+// One row of the layer over the row below it: `out` (which may be the layer's row) gets what shows.
+using RowBlend = std::function<void(const QRgb *layer, const QRgb *below, QRgb *out, int width)>;
+
+// Draws `draw` into an offscreen layer with the painter's transform, clip and opacity and writes
+// `blend` of it and the pixels below back over `bounds`.
+void blendThroughLayer(QPainter &painter, QImage &target, const QRectF &bounds,
+                       const std::function<void(QPainter &)> &draw, const RowBlend &blend)
 {
-    QImage *target = readableImage(painter);
-    if (!target) {
-        draw(painter);
-        return;
-    }
     const QTransform device = painter.deviceTransform();
-    QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1) & target->rect();
+    QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1) & target.rect();
     if (painter.hasClipping())
         area &= device.map(painter.clipPath()).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
     if (area.isEmpty())
         return;
 
-    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    QImage layer = transparentLayer(area.size(), 1);
+    if (layer.isNull())
+        return;
     {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHints(painter.renderHints());
@@ -293,15 +299,16 @@ void paintBlended(QPainter &painter, BlendMode mode, const QRectF &bounds, const
         draw(layerPainter);
     }
 
-    // The pixels below, read without detaching the image the painter draws on.
-    const QImage below = std::as_const(*target).copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage result(area.size(), QImage::Format_ARGB32_Premultiplied);
+    // The pixels below are read where they are, without detaching the image the painter draws on; the
+    // layer's rows are replaced by the result.
+    const bool premultiplied = target.format() != QImage::Format_ARGB32;
+    const QImage converted = premultiplied ? QImage() : std::as_const(target).copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < area.height(); ++y) {
-        const QRgb *src = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        const QRgb *dst = reinterpret_cast<const QRgb *>(below.constScanLine(y));
-        QRgb *out = reinterpret_cast<QRgb *>(result.scanLine(y));
-        for (int x = 0; x < area.width(); ++x)
-            out[x] = qAlpha(src[x]) == 0 ? dst[x] : blendPixel(mode, dst[x], src[x]);
+        const QRgb *below = premultiplied
+                                ? reinterpret_cast<const QRgb *>(std::as_const(target).constScanLine(area.y() + y)) + area.x()
+                                : reinterpret_cast<const QRgb *>(converted.constScanLine(y));
+        auto *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        blend(row, below, row, area.width());
     }
 
     // Written back pixel for pixel, in device coordinates.
@@ -309,8 +316,103 @@ void paintBlended(QPainter &painter, BlendMode mode, const QRectF &bounds, const
     painter.setWorldTransform(device.inverted() * painter.worldTransform());
     painter.setOpacity(1);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area.topLeft(), result);
+    painter.drawImage(area.topLeft(), layer);
     painter.restore();
+}
+
+// QPainter's soft light works on 8-bit premultiplied components in integers. Over an opaque backdrop a
+// component's result depends only on the backdrop component and 2 Sca - Sa, so those come from a table.
+int softLightComponent(int d, int s, int da, int sa)
+{
+    const int dn = da != 0 ? 255 * d / da : 0;
+    const int lift = 2 * s - sa;
+    const int rest = (s * (255 - da) + d * (255 - sa)) * 255;
+    if (lift < 0)
+        return (d * (sa * 255 + lift * (255 - dn)) + rest) / 65025;
+    const int curve = 4 * d <= da ? ((16 * dn - 12 * 255) * dn + 3 * 65025) * dn / 65025
+                                  : int(std::sqrt(double(dn * 255))) - dn;
+    return (d * sa * 255 + da * lift * curve + rest) / 65025;
+}
+
+// softLightOverOpaque[d][lift + 255]
+using SoftLightTable = std::array<std::array<quint8, 511>, 256>;
+
+const SoftLightTable &softLightOverOpaque()
+{
+    static const SoftLightTable table = [] {
+        SoftLightTable t{};
+        for (int d = 0; d < 256; ++d)
+            for (int lift = -255; lift <= 255; ++lift) {
+                // Any source with this lift gives the same result; pick one that exists.
+                const int sa = lift < 0 ? -lift : 255 - ((lift + 255) & 1);
+                const int s = (lift + sa) / 2;
+                t[d][lift + 255] = quint8(softLightComponent(d, s, 255, sa));
+            }
+        return t;
+    }();
+    return table;
+}
+
+void softLightRow(const QRgb *layer, const QRgb *below, QRgb *out, int width)
+{
+    const SoftLightTable &table = softLightOverOpaque();
+    for (int x = 0; x < width; ++x) {
+        const QRgb s = layer[x], d = below[x];
+        const int sa = qAlpha(s);
+        if (sa == 0)
+            out[x] = d;
+        else if (qAlpha(d) == 255)
+            out[x] = qRgba(table[qRed(d)][2 * qRed(s) - sa + 255], table[qGreen(d)][2 * qGreen(s) - sa + 255],
+                           table[qBlue(d)][2 * qBlue(s) - sa + 255], 255);
+        else
+            out[x] = softLightPixel(d, s);
+    }
+}
+
+} // namespace
+
+QRgb softLightPixel(QRgb backdrop, QRgb source)
+{
+    const int da = qAlpha(backdrop), sa = qAlpha(source);
+    const int clear = (255 - sa) * (255 - da);
+    const int alpha = 255 - ((clear + (clear >> 8) + 0x80) >> 8);
+    return qRgba(softLightComponent(qRed(backdrop), qRed(source), da, sa),
+                 softLightComponent(qGreen(backdrop), qGreen(source), da, sa),
+                 softLightComponent(qBlue(backdrop), qBlue(source), da, sa), alpha);
+}
+
+bool paintSoftLightExactly(QPainter &painter, const QRectF &bounds, bool smoothEdges,
+                           const std::function<void(QPainter &)> &draw)
+{
+    QImage *target = readableImage(painter);
+    const QTransform device = painter.deviceTransform();
+    if (!target || (target->format() != QImage::Format_ARGB32_Premultiplied && target->format() != QImage::Format_RGB32) || painter.opacity() < 1 ||
+        device.type() > QTransform::TxScale)
+        return false;
+    // QPainter blends partly covered pixels with the backdrop after the mode; the layer would blend them
+    // before. So only drawings of whole pixels, all inside the clip, are drawn this way: hard edges, or smooth
+    // ones on pixel boundaries.
+    const QRectF pixels = device.mapRect(bounds);
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    if (smoothEdges && (!whole(pixels.left()) || !whole(pixels.top()) || !whole(pixels.right()) || !whole(pixels.bottom())))
+        return false;
+    if (painter.hasClipping() && !painter.clipPath().contains(bounds))
+        return false;
+    blendThroughLayer(painter, *target, bounds, draw, softLightRow);
+    return true;
+}
+
+void paintBlended(QPainter &painter, BlendMode mode, const QRectF &bounds, const std::function<void(QPainter &)> &draw)
+{
+    QImage *target = readableImage(painter);
+    if (!target) {
+        draw(painter);
+        return;
+    }
+    blendThroughLayer(painter, *target, bounds, draw, [mode](const QRgb *layer, const QRgb *below, QRgb *out, int width) {
+        for (int x = 0; x < width; ++x)
+            out[x] = qAlpha(layer[x]) == 0 ? below[x] : blendPixel(mode, below[x], layer[x]);
+    });
 }
 
 } // namespace sui

@@ -19,6 +19,15 @@ std::optional<QPainter::CompositionMode> painterCompositionMode(BlendMode mode);
 // the Porter-Duff equations for the others.
 QRgb blendPixel(BlendMode mode, QRgb backdrop, QRgb source);
 
+// QPainter's soft-light composition of one premultiplied source pixel over one backdrop pixel, byte for byte.
+QRgb softLightPixel(QRgb backdrop, QRgb source);
+
+// Draws in soft-light mode with the bytes QPainter's own soft light gives, several times faster, and returns
+// true; or draws nothing and returns false where that is not certain (`smoothEdges` off pixel boundaries, a
+// clip inside `bounds`, opacity, rotation, a device that is not a 32-bit image). `draw` fills `bounds`.
+bool paintSoftLightExactly(QPainter &painter, const QRectF &bounds, bool smoothEdges,
+                           const std::function<void(QPainter &)> &draw);
+
 // Whether paintBlended can read the pixels below what this painter draws.
 bool canReadPixels(QPainter &painter);
 // The painter's device as an image whose pixels can be read, or null.

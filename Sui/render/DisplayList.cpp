@@ -633,6 +633,9 @@ void DisplayList::paint(QPainter &painter) const
         case DisplayItem::Kind::drawing:
             if (outsideClip(t, item))
                 break;
+            if (item.kind == DisplayItem::Kind::image && t.mode == BlendMode::softLight &&
+                paintSoftLightExactly(p, item.rect, item.antialiasEdges, [&item](QPainter &q) { drawLeaf(q, item); }))
+                break;
             if (painterCompositionMode(t.mode))
                 drawLeaf(p, item);
             else

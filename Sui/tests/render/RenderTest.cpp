@@ -2,6 +2,7 @@
 #include "Sui/tests/SuiTestSupport.h"
 
 #include "Sui/HostingView.h"
+#include "Sui/render/Blending.h"
 #include "Sui/render/FillsOnPaintingThread.h"
 
 #include <QMouseEvent>
@@ -14,6 +15,8 @@
 #include <dlfcn.h>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace sui;
 
@@ -148,6 +151,64 @@ TEST(Render, TemplateImagesTakeTheForegroundColour)
     EXPECT_EQ(at(image, 10, 10).alpha(), 0);
     EXPECT_TRUE(near(at(image, 22, 2), QColor(Qt::black)));
     EXPECT_FALSE(isTemplateImage(square));
+}
+
+// Soft light over an image is blended by hand from tables; it must give QPainter's own bytes wherever it
+// takes over, over opaque and translucent backdrops, and leave alone what it cannot match.
+TEST(Render, SoftLightByHandGivesQPaintersBytes)
+{
+    std::mt19937 random(7);
+    const auto premultiplied = [&random](bool opaque) {
+        const int a = opaque ? 255 : int(random() % 256);
+        const auto component = [&] { return int(random() % (a + 1)); };
+        const int r = component(), g = component(), b = component();
+        return qRgba(r, g, b, a);
+    };
+    QImage backdrop(48, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < backdrop.height(); ++y)
+        for (int x = 0; x < backdrop.width(); ++x)
+            backdrop.setPixel(x, y, premultiplied(y < 28));
+    QImage source(31, 23, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, x % 5 == 0 ? qRgba(0, 0, 0, 0) : premultiplied(x % 7 == 0));
+
+    struct Case {
+        QRectF rect;
+        QTransform transform;
+        bool smoothEdges;
+        bool byHand;
+    };
+    const Case cases[] = {
+        {QRectF(3, 14, 31, 23), QTransform(), false, true},
+        {QRectF(2.5, 3.25, 40.3, 30.1), QTransform(), false, true},           // scaled, between pixels
+        {QRectF(1, 2, 15.5, 11.5), QTransform::fromScale(2, 2), true, true}, // smooth edges on pixel edges
+        {QRectF(2.5, 3, 20, 20), QTransform(), true, false},                   // smooth edges between pixels
+        {QRectF(4, 4, 20, 20), QTransform().rotate(10), false, false},
+    };
+    for (const Case &c : cases) {
+        const auto draw = [&](QPainter &p) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.setRenderHint(QPainter::Antialiasing, c.smoothEdges);
+            p.drawImage(c.rect, source);
+        };
+        QImage expected = backdrop;
+        {
+            QPainter p(&expected);
+            p.setTransform(c.transform);
+            p.setCompositionMode(QPainter::CompositionMode_SoftLight);
+            draw(p);
+        }
+        QImage byHand = backdrop;
+        bool drawn = false;
+        {
+            QPainter p(&byHand);
+            p.setTransform(c.transform);
+            drawn = paintSoftLightExactly(p, c.rect, c.smoothEdges, draw);
+        }
+        EXPECT_EQ(drawn, c.byHand) << qPrintable(QString::number(c.rect.x()));
+        EXPECT_TRUE(drawn ? byHand == expected : byHand == backdrop) << qPrintable(QString::number(c.rect.x()));
+    }
 }
 
 TEST(Render, BlendModesFollowThePublishedFormulas)
