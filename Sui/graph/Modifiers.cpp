@@ -126,6 +126,7 @@ class IdModifier final : public PassThrough<IdModifier> {
 public:
     IdModifier(const View &content, ViewID id) : PassThrough(content), m_id(id) {}
     const char *name() const override { return "id"; }
+    std::optional<Rect> drawnArea(Node &) const override { return Rect(); }
     bool sameKind(const ViewImpl &other) const override
     {
         auto o = dynamic_cast<const IdModifier *>(&other);

@@ -9,6 +9,8 @@ namespace sui {
 
 void RenderContext::renderNode(Node &node)
 {
+    if (leavesOutOfClips(node))
+        return;
     const Rect frame = node.presentedFrame();
     const std::size_t start = m_list.items.size();
     save();
@@ -21,8 +23,68 @@ void RenderContext::renderNode(Node &node)
     restore();
     // A view drawn wholly outside the clips in force (a scroll view's content far from its viewport) leaves
     // nothing to paint, unless a shadow or a blur around it spreads what it draws.
-    if (m_state.clipBounds && !insideSpreadingGroup() && !drawsWithin(start, *m_state.clipBounds))
+    if (m_state.clipBounds && !m_state.insideClips && !insideSpreadingGroup() && !drawsWithin(start, *m_state.clipBounds))
         dropItemsFrom(start);
+}
+
+// Whether a view can be left out before it is drawn: all it and its subviews can draw lies outside the clips
+// in force. A view whose drawing all lies inside the clips marks it so, and its subviews are not measured again.
+bool RenderContext::leavesOutOfClips(Node &node)
+{
+    if (!m_state.clipBounds || m_state.insideClips || !m_state.transform.isAffine() || insideSpreadingGroup())
+        return false;
+    switch (reachOfClips(node, m_state.transform)) {
+    case ClipReach::outside:
+        return true;
+    case ClipReach::inside:
+        m_state.insideClips = true;
+        renderNode(node);
+        m_state.insideClips = false;
+        return true;
+    case ClipReach::across:
+        break;
+    }
+    return false;
+}
+
+// Where what a view and its subviews draw lies against the clips in force, each view's area grown by room
+// for antialiasing as drawn items are measured; across as soon as it is known not to lie wholly on one side,
+// or when a view does not know the area it draws in. `toRoot` maps the coordinates of the view's parent.
+RenderContext::ClipReach RenderContext::reachOfClips(Node &node, const QTransform &toRoot) const
+{
+    if (!node.removedChildren().empty() || node.transitionEffect())
+        return ClipReach::across;
+    const std::optional<Rect> own = node.view().drawnArea(node);
+    if (!own)
+        return ClipReach::across;
+    const Rect frame = node.presentedFrame();
+    const QTransform toRootHere = QTransform::fromTranslate(frame.x(), frame.y()) * toRoot;
+    bool seenInside = false, seenOutside = false;
+    if (!own->isNull()) {
+        constexpr double margin = 2;
+        const QRectF reach = toRootHere.mapRect(*own).adjusted(-margin, -margin, margin, margin);
+        if (!reach.intersects(*m_state.clipBounds))
+            seenOutside = true;
+        else if (m_state.clipBounds->contains(reach))
+            seenInside = true;
+        else
+            return ClipReach::across;
+    }
+    for (const auto &c : node.children()) {
+        switch (reachOfClips(*c, toRootHere)) {
+        case ClipReach::outside:
+            seenOutside = true;
+            break;
+        case ClipReach::inside:
+            seenInside = true;
+            break;
+        case ClipReach::across:
+            return ClipReach::across;
+        }
+        if (seenInside && seenOutside)
+            return ClipReach::across;
+    }
+    return seenInside ? ClipReach::inside : ClipReach::outside;
 }
 
 bool RenderContext::insideSpreadingGroup() const
@@ -161,6 +223,7 @@ void RenderContext::clip(const QPainterPath &path, bool antialias)
         const QRectF bounds = m_state.transform.mapRect(path.boundingRect());
         m_state.clipBounds = m_state.clipBounds ? m_state.clipBounds->intersected(bounds) : bounds;
     }
+    m_state.insideClips = false;
     DisplayItem &item = append(DisplayItem::Kind::clip);
     item.path = path;
     item.antialias = antialias;

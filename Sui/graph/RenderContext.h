@@ -72,6 +72,8 @@ private:
         double opacity = 1;
         // What the clips in force leave, in root coordinates (none: no clip).
         std::optional<QRectF> clipBounds;
+        // Everything the view being drawn can draw is known to lie inside those clips.
+        bool insideClips = false;
     };
     ViewGraph &m_graph;
     DisplayList m_list;
@@ -82,6 +84,9 @@ private:
     // A new item at the end of the list, made in place: an item is large, and moving one copies its brush.
     DisplayItem &append(DisplayItem::Kind kind);
     QRectF drawnBoundsSince(std::size_t start) const;
+    enum class ClipReach { outside, inside, across };
+    bool leavesOutOfClips(Node &node);
+    ClipReach reachOfClips(Node &node, const QTransform &toRoot) const;
     bool insideSpreadingGroup() const;
     bool drawsWithin(std::size_t start, const QRectF &area) const;
     void dropItemsFrom(std::size_t start);

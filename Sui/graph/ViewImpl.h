@@ -58,6 +58,11 @@ public:
 
     virtual void animatableData(std::vector<double> &, const EnvironmentValues &) const {}
     virtual void render(Node &node, RenderContext &context) const;
+    // What this view draws, its subviews aside, stays inside this rectangle of its own coordinates (a null
+    // rectangle: it draws nothing itself), it draws its subviews where layout placed them and records nothing
+    // but drawing (no input targets, widgets or names). A clip can then leave the view out without drawing it.
+    // None, the default: not known.
+    virtual std::optional<Rect> drawnArea(Node &) const { return std::nullopt; }
     virtual void didMount(Node &) const {}
     virtual void willUnmount(Node &) const {}
 };

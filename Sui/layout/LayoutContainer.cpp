@@ -78,6 +78,7 @@ public:
     {
     }
     const char *name() const override { return m_layout->name(); }
+    std::optional<Rect> drawnArea(Node &) const override { return Rect(); }
     bool sameKind(const ViewImpl &other) const override
     {
         auto o = dynamic_cast<const LayoutContainer *>(&other);

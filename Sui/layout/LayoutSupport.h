@@ -57,6 +57,7 @@ public:
     // Whether the child's explicit guides move with it; an offset draws the child elsewhere but leaves the
     // guides where the layout put the view.
     static constexpr bool guidesFollowChild = true;
+    std::optional<Rect> drawnArea(Node &) const override { return Rect(); }
 
     Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
     {

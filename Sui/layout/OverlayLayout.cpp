@@ -34,6 +34,7 @@ public:
         placeSecondary(node, size, m_alignment);
     }
     void render(Node &node, RenderContext &context) const override { renderWithSecondary(node, context, m_behind); }
+    std::optional<Rect> drawnArea(Node &) const override { return Rect(); }
 
 private:
     View m_secondary;

@@ -298,7 +298,22 @@ public:
             context.strokePath(path, pen);
     }
 
+    // The basic shapes are filled, or stroked inside their border, within their frame; other shapes' paths
+    // can reach anywhere, and a line centred on the outline or a style's shadow reaches past it.
+    std::optional<Rect> drawnArea(Node &node) const override
+    {
+        if (m_paint == Paint::stroke || !staysInFrame(*m_shape) || needsStyledFill(effectiveStyle(node.environment())))
+            return std::nullopt;
+        return Rect(Point(0, 0), node.presentedFrame().size());
+    }
+
 private:
+    static bool staysInFrame(const ShapeImpl &shape)
+    {
+        return dynamic_cast<const RectangleShape *>(&shape) || dynamic_cast<const RoundedRectangleShape *>(&shape) ||
+               dynamic_cast<const CircleShape *>(&shape) || dynamic_cast<const EllipseShape *>(&shape) ||
+               dynamic_cast<const CapsuleShape *>(&shape);
+    }
     ShapeStyle effectiveStyle(const EnvironmentValues &environment) const
     {
         if (m_shape->role() == ShapeRole::separator && m_style.kind() == ShapeStyle::Kind::foreground)

@@ -131,6 +131,27 @@ public:
         out.insert(out.end(), {size, c.redF(), c.greenF(), c.blueF(), c.alphaF()});
     }
 
+    // The lines where they are drawn, with a line's height of room all round for glyphs that reach past them.
+    // Links and selectable text record input targets as they are drawn, and a changing look draws scaled.
+    std::optional<Rect> drawnArea(Node &node) const override
+    {
+        if (node.animatableTarget().size() == lookSize ||
+            node.environment().get(env::textSelection) == TextSelectability::enabled)
+            return std::nullopt;
+        const StyledTextLayout &text = laidOut(node, node.placementProposal());
+        if (!text.links.empty())
+            return std::nullopt;
+        QRectF lines;
+        for (const auto &[offset, layout] : text.layers)
+            for (int i = 0; i < layout->lineCount(); ++i)
+                lines = lines.united(layout->lineAt(i).naturalTextRect().translated(0, -offset));
+        const double inset = leadingInset(node, text);
+        const Rect drawn(inset + lines.x() * text.scale, lines.y() * text.scale, lines.width() * text.scale,
+                         lines.height() * text.scale);
+        const double room = std::max(drawn.height(), text.size.height()) + 2;
+        return drawn.united(Rect(Point(0, 0), node.presentedFrame().size())).adjusted(-room, -room, room, room);
+    }
+
 private:
     static constexpr std::size_t lookSize = 5;
     // Lines keep their alignment inside the frame the text was given.

@@ -348,7 +348,8 @@ TEST(Render, OnlyDrawingsWhollyOutsideTheClipAreLeftOut)
 
 // A view drawn wholly outside the clips in force leaves nothing in the display list: a scroll view of two
 // hundred rows lists only the rows near its viewport. What reaches into the viewport from outside it is
-// drawn: a square moved in by an offset, the shadow of a square just past the bottom edge.
+// drawn: a square moved in by an offset, the shadow of a square just past the bottom edge, a line centred on
+// a rectangle's outline.
 TEST(Render, ViewsWhollyOutsideTheClipLeaveNothingToPaint)
 {
     ViewList rows;
@@ -370,6 +371,10 @@ TEST(Render, ViewsWhollyOutsideTheClipLeaveNothingToPaint)
     };
     const Case cases[] = {
         {"moved in by an offset", square.offset(0, -100), QPoint(10, 20), true},
+        {"a filled rectangle moved in", Rectangle().fill(Color::red).frame({.width = 20, .height = 20}).offset(0, -100),
+         QPoint(10, 20), true},
+        {"an outline's line reaching in", Rectangle().stroke(Color::red, 24).frame({.width = 20, .height = 20}),
+         QPoint(10, 99), true},
         {"its shadow reaching in", square.shadow({.color = Color::black, .radius = 2, .y = -15}), QPoint(10, 98), false},
     };
     for (const Case &c : cases) {
