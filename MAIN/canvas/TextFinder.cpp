@@ -13,16 +13,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-TextFinder::TextFinder(CanvasServices &services, QObject *parent)
-    : QObject(parent), m_services(services), m_bar(new FindBar)
-{
-    connect(m_bar, &FindBar::nextRequested, this, [this] { performAction(Action::nextMatch); });
-    connect(m_bar, &FindBar::previousRequested, this, [this] { performAction(Action::previousMatch); });
-    connect(m_bar, &FindBar::doneRequested, this, [this] { performAction(Action::hideFindInterface); });
-    // Marks of the text that was searched for go when the text changes.
-    connect(m_bar->searchField(), &QLineEdit::textEdited, this, [this] { clearMatches(); });
-    m_bar->hide();
-}
+TextFinder::TextFinder(CanvasServices &services, QObject *parent) : QObject(parent), m_services(services) {}
 
 TextFinder::~TextFinder()
 {
@@ -34,8 +25,25 @@ TextFinder::~TextFinder()
 void TextFinder::setFindBarContainer(FindBarContainer *container)
 {
     m_container = container;
+    if (m_container && m_bar)
+        m_container->setFindBarView(m_bar);
+}
+
+// Every page has a finder and few are searched, so the bar is made when first shown.
+FindBar *TextFinder::bar()
+{
+    if (m_bar)
+        return m_bar;
+    m_bar = new FindBar;
+    connect(m_bar, &FindBar::nextRequested, this, [this] { performAction(Action::nextMatch); });
+    connect(m_bar, &FindBar::previousRequested, this, [this] { performAction(Action::previousMatch); });
+    connect(m_bar, &FindBar::doneRequested, this, [this] { performAction(Action::hideFindInterface); });
+    // Marks of the text that was searched for go when the text changes.
+    connect(m_bar->searchField(), &QLineEdit::textEdited, this, [this] { clearMatches(); });
+    m_bar->hide();
     if (m_container)
         m_container->setFindBarView(m_bar);
+    return m_bar;
 }
 
 QString TextFinder::searchString() const
@@ -45,8 +53,7 @@ QString TextFinder::searchString() const
 
 void TextFinder::setSearchString(const QString &text)
 {
-    if (m_bar)
-        m_bar->setSearchString(text);
+    bar()->setSearchString(text);
 }
 
 QString TextFinder::focusedSelection()
@@ -80,10 +87,10 @@ void TextFinder::performAction(Action action)
 {
     switch (action) {
     case Action::showFindInterface:
+        bar();
         if (m_container)
             m_container->setFindBarVisible(true);
-        if (m_bar)
-            m_bar->focusField();
+        m_bar->focusField();
         return;
     case Action::nextMatch:
     case Action::previousMatch:

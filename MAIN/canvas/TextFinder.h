@@ -65,6 +65,7 @@ public:
     // The client's text changed: the matches are looked for again.
     void noteClientStringDidChange();
 
+    // Null until the bar is first shown or given a search string.
     FindBar *findBar() const { return m_bar; }
     QString searchString() const;
     void setSearchString(const QString &text);
@@ -74,6 +75,7 @@ public:
     static QString focusedSelection();
 
 private:
+    FindBar *bar();
     void findMatches();
     void jump(bool forward);
     void showMatches();
