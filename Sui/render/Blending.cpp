@@ -322,6 +322,13 @@ void blendThroughLayer(QPainter &painter, QImage &target, const QRectF &bounds,
 
 // QPainter's soft light works on 8-bit premultiplied components in integers. Over an opaque backdrop a
 // component's result depends only on the backdrop component and 2 Sca - Sa, so those come from a table.
+// The soft-light curve's rise over an unpremultiplied backdrop dn, by a cubic where the backdrop is dark
+// (premultiplied d at most a quarter of its alpha), by a square root elsewhere.
+int softLightCurve(int dn, bool dark)
+{
+    return dark ? ((16 * dn - 12 * 255) * dn + 3 * 65025) * dn / 65025 : int(std::sqrt(double(dn * 255))) - dn;
+}
+
 int softLightComponent(int d, int s, int da, int sa)
 {
     const int dn = da != 0 ? 255 * d / da : 0;
@@ -329,9 +336,7 @@ int softLightComponent(int d, int s, int da, int sa)
     const int rest = (s * (255 - da) + d * (255 - sa)) * 255;
     if (lift < 0)
         return (d * (sa * 255 + lift * (255 - dn)) + rest) / 65025;
-    const int curve = 4 * d <= da ? ((16 * dn - 12 * 255) * dn + 3 * 65025) * dn / 65025
-                                  : int(std::sqrt(double(dn * 255))) - dn;
-    return (d * sa * 255 + da * lift * curve + rest) / 65025;
+    return (d * sa * 255 + da * lift * softLightCurve(dn, 4 * d <= da) + rest) / 65025;
 }
 
 // softLightOverOpaque[d][lift + 255]
@@ -341,13 +346,13 @@ const SoftLightTable &softLightOverOpaque()
 {
     static const SoftLightTable table = [] {
         SoftLightTable t{};
-        for (int d = 0; d < 256; ++d)
-            for (int lift = -255; lift <= 255; ++lift) {
-                // Any source with this lift gives the same result; pick one that exists.
-                const int sa = lift < 0 ? -lift : 255 - ((lift + 255) & 1);
-                const int s = (lift + sa) / 2;
-                t[d][lift + 255] = quint8(softLightComponent(d, s, 255, sa));
-            }
+        // softLightComponent(d, s, 255, sa) with its terms gathered: over an opaque backdrop the
+        // unpremultiplied backdrop is d itself, and the source enters only through lift = 2 s - sa.
+        for (int d = 0; d < 256; ++d) {
+            const int curve = softLightCurve(d, 4 * d <= 255);
+            for (int lift = -255; lift <= 255; ++lift)
+                t[d][lift + 255] = quint8((d * 65025 + (lift < 0 ? d * lift * (255 - d) : 255 * lift * curve)) / 65025);
+        }
         return t;
     }();
     return table;
