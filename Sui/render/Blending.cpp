@@ -320,6 +320,22 @@ void blendThroughLayer(QPainter &painter, QImage &target, const QRectF &bounds,
     painter.restore();
 }
 
+// Where `image` covers `pixels` (device pixels) one pixel for one at a whole-pixel offset, it is what QPainter
+// would draw there: its rows are blended straight into the target's, and no layer is needed. The target is
+// written in place only while the painter's image is its sole owner, so the painter draws on the same memory.
+bool blendedPixelForPixel(QImage &target, const QRectF &pixels, const QImage &image, const RowBlend &blend)
+{
+    const QRect area = pixels.toRect();
+    if (QRectF(area) != pixels || area.size() != image.size() || !target.rect().contains(area) ||
+        image.format() != QImage::Format_ARGB32_Premultiplied || !target.isDetached())
+        return false;
+    for (int y = 0; y < area.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(target.scanLine(area.y() + y)) + area.x();
+        blend(reinterpret_cast<const QRgb *>(image.constScanLine(y)), row, row, area.width());
+    }
+    return true;
+}
+
 // QPainter's soft light works on 8-bit premultiplied components in integers. Over an opaque backdrop a
 // component's result depends only on the backdrop component and 2 Sca - Sa, so those come from a table.
 // The soft-light curve's rise over an unpremultiplied backdrop dn, by a cubic where the backdrop is dark
@@ -387,7 +403,7 @@ QRgb softLightPixel(QRgb backdrop, QRgb source)
 }
 
 bool paintSoftLightExactly(QPainter &painter, const QRectF &bounds, bool smoothEdges,
-                           const std::function<void(QPainter &)> &draw)
+                           const std::function<void(QPainter &)> &draw, const QImage *image)
 {
     QImage *target = readableImage(painter);
     const QTransform device = painter.deviceTransform();
@@ -403,7 +419,8 @@ bool paintSoftLightExactly(QPainter &painter, const QRectF &bounds, bool smoothE
         return false;
     if (painter.hasClipping() && !painter.clipPath().contains(bounds))
         return false;
-    blendThroughLayer(painter, *target, bounds, draw, softLightRow);
+    if (!(image && blendedPixelForPixel(*target, pixels, *image, softLightRow)))
+        blendThroughLayer(painter, *target, bounds, draw, softLightRow);
     return true;
 }
 

@@ -24,9 +24,11 @@ QRgb softLightPixel(QRgb backdrop, QRgb source);
 
 // Draws in soft-light mode with the bytes QPainter's own soft light gives, several times faster, and returns
 // true; or draws nothing and returns false where that is not certain (`smoothEdges` off pixel boundaries, a
-// clip inside `bounds`, opacity, rotation, a device that is not a 32-bit image). `draw` fills `bounds`.
+// clip inside `bounds`, opacity, rotation, a device that is not a 32-bit image). `draw` fills `bounds`; when
+// what it draws is `image` stretched over `bounds`, an image that meets the device pixel for pixel is blended
+// without a layer.
 bool paintSoftLightExactly(QPainter &painter, const QRectF &bounds, bool smoothEdges,
-                           const std::function<void(QPainter &)> &draw);
+                           const std::function<void(QPainter &)> &draw, const QImage *image = nullptr);
 
 // Whether paintBlended can read the pixels below what this painter draws.
 bool canReadPixels(QPainter &painter);

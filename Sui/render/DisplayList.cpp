@@ -634,7 +634,7 @@ void DisplayList::paint(QPainter &painter) const
             if (outsideClip(t, item))
                 break;
             if (item.kind == DisplayItem::Kind::image && t.mode == BlendMode::softLight &&
-                paintSoftLightExactly(p, item.rect, item.antialiasEdges, [&item](QPainter &q) { drawLeaf(q, item); }))
+                paintSoftLightExactly(p, item.rect, item.antialiasEdges, [&item](QPainter &q) { drawLeaf(q, item); }, &item.image))
                 break;
             if (painterCompositionMode(t.mode))
                 drawLeaf(p, item);

@@ -180,9 +180,10 @@ TEST(Render, SoftLightByHandGivesQPaintersBytes)
         bool byHand;
     };
     const Case cases[] = {
-        {QRectF(3, 14, 31, 23), QTransform(), false, true},
+        {QRectF(3, 14, 31, 23), QTransform(), false, true},                    // pixel for pixel
+        {QRectF(1, 2, 15.5, 11.5), QTransform::fromScale(2, 2), true, true}, // pixel for pixel, scaled view
         {QRectF(2.5, 3.25, 40.3, 30.1), QTransform(), false, true},           // scaled, between pixels
-        {QRectF(1, 2, 15.5, 11.5), QTransform::fromScale(2, 2), true, true}, // smooth edges on pixel edges
+        {QRectF(2, 3, 40, 30), QTransform(), true, true},                     // scaled, smooth edges on pixel edges
         {QRectF(2.5, 3, 20, 20), QTransform(), true, false},                   // smooth edges between pixels
         {QRectF(4, 4, 20, 20), QTransform().rotate(10), false, false},
     };
@@ -204,7 +205,7 @@ TEST(Render, SoftLightByHandGivesQPaintersBytes)
         {
             QPainter p(&byHand);
             p.setTransform(c.transform);
-            drawn = paintSoftLightExactly(p, c.rect, c.smoothEdges, draw);
+            drawn = paintSoftLightExactly(p, c.rect, c.smoothEdges, draw, &source);
         }
         EXPECT_EQ(drawn, c.byHand) << qPrintable(QString::number(c.rect.x()));
         EXPECT_TRUE(drawn ? byHand == expected : byHand == backdrop) << qPrintable(QString::number(c.rect.x()));
