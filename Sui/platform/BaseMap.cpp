@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -80,6 +81,22 @@ std::optional<QLineF> clippedSegment(QPointF a, QPointF b, const QRectF &box)
     return QLineF(a + QPointF(dx, dy) * t0, a + QPointF(dx, dy) * t1);
 }
 
+// The outline file gives latitudes in whole minutes of arc, of which there are only 10,801 between the poles
+// against 160,000 points: each one's Mercator y is worked out once. Beyond 85.05 degrees the projection is
+// clamped, so minutes past the poles share the poles' entries.
+constexpr int minutesToPole = 90 * 60;
+
+double mapYForLatitudeMinutes(qint16 minutes)
+{
+    static const std::vector<double> table = [] {
+        std::vector<double> y(2 * minutesToPole + 1);
+        for (int m = -minutesToPole; m <= minutesToPole; ++m)
+            y[m + minutesToPole] = mapPointForCoordinate({m / 60.0, 0}).y;
+        return y;
+    }();
+    return table[std::clamp(int(minutes), -minutesToPole, minutesToPole) + minutesToPole];
+}
+
 } // namespace
 
 BaseMap BaseMap::load(const QString &path)
@@ -111,21 +128,18 @@ BaseMap BaseMap::load(const QString &path)
         }
         Line line;
         line.kind = Kind(kind);
-        line.points.reserve(points);
-        for (quint32 p = 0; p < points; ++p, at += 4) {
-            const double latitude = qFromLittleEndian<qint16>(bytes + at) / 60.0;
+        line.points.resize(points);
+        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (MapPoint &point : line.points) {
             const double longitude = qFromLittleEndian<qint16>(bytes + at + 2) / 60.0;
             // Unwrapped longitudes run past +-180: project without folding them back.
-            MapPoint point = mapPointForCoordinate({latitude, 0});
             point.x = (longitude + 180.0) / 360.0 * mapWorldSize;
-            line.points.push_back(point);
-        }
-        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-        for (const MapPoint &p : line.points) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
+            point.y = mapYForLatitudeMinutes(qFromLittleEndian<qint16>(bytes + at));
+            at += 4;
+            left = std::min(left, point.x);
+            right = std::max(right, point.x);
+            top = std::min(top, point.y);
+            bottom = std::max(bottom, point.y);
         }
         line.bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
         if (!line.points.empty())
