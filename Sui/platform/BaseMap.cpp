@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <optional>
 
 namespace sui::platform {
@@ -18,7 +17,7 @@ namespace {
 // The packed world outlines take under a megabyte; anything far larger is not one.
 constexpr qint64 largestOutlineFile = 64 * 1024 * 1024;
 
-QString &sharedPath()
+QString &sharedPathSetting()
 {
     static QString path;
     return path;
@@ -102,7 +101,8 @@ double mapYForLatitudeMinutes(qint16 minutes)
 BaseMap BaseMap::load(const QString &path)
 {
     BaseMap map;
-    // Read on the thread that draws the first map: a named pipe must not stop it, nor a device fill memory.
+    // Read on a worker or on the thread that draws the first map: a named pipe must not stop either, nor a
+    // device fill memory.
     const std::optional<QByteArray> read = readRegularFile(path, largestOutlineFile, &map.m_error);
     if (!read)
         return map;
@@ -152,18 +152,9 @@ BaseMap BaseMap::load(const QString &path)
     return map;
 }
 
-void BaseMap::setSharedPath(const QString &path) { sharedPath() = path; }
+void BaseMap::setSharedPath(const QString &path) { sharedPathSetting() = path; }
 
-const BaseMap &BaseMap::shared()
-{
-    static BaseMap map;
-    static std::once_flag loaded;
-    std::call_once(loaded, [] {
-        if (!sharedPath().isEmpty())
-            map = load(sharedPath());
-    });
-    return map;
-}
+QString BaseMap::sharedPath() { return sharedPathSetting(); }
 
 QPainterPath BaseMap::path(Kind kind, const MapRect &visible, const QSizeF &viewSize) const
 {

@@ -7,6 +7,7 @@
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/platform/BaseMap.h"
 #include "Sui/platform/PanZoomSurface.h"
+#include "Sui/platform/SharedBaseMap.h"
 
 #include <QPointer>
 
@@ -30,6 +31,7 @@ struct MapState {
     std::function<void(const MapRect &)> write;
     bool interactive = true;
     bool canPan = true, canZoom = true;
+    bool awaitsBaseMap = false; // drawn without the outlines, to be drawn again once they are read
 };
 
 struct MapData {
@@ -120,13 +122,14 @@ public:
         context.save();
         context.clip(bounds);
         context.fillPath(bounds, QBrush(waterColor.resolve(scheme)), false);
-        const BaseMap &base = BaseMap::shared();
-        context.fillPath(base.path(BaseMap::Kind::land, visible, viewSize), QBrush(landColor.resolve(scheme)));
-        context.fillPath(base.path(BaseMap::Kind::lake, visible, viewSize), QBrush(waterColor.resolve(scheme)));
-        QPen border(borderColor.resolve(scheme), 1);
-        context.strokePath(base.path(BaseMap::Kind::border, visible, viewSize), border);
-        border.setStyle(Qt::DashLine);
-        context.strokePath(base.path(BaseMap::Kind::stateBorder, visible, viewSize), border);
+        if (const BaseMap *base = baseMap(node)) {
+            context.fillPath(base->path(BaseMap::Kind::land, visible, viewSize), QBrush(landColor.resolve(scheme)));
+            context.fillPath(base->path(BaseMap::Kind::lake, visible, viewSize), QBrush(waterColor.resolve(scheme)));
+            QPen border(borderColor.resolve(scheme), 1);
+            context.strokePath(base->path(BaseMap::Kind::border, visible, viewSize), border);
+            border.setStyle(Qt::DashLine);
+            context.strokePath(base->path(BaseMap::Kind::stateBorder, visible, viewSize), border);
+        }
         context.renderChildren(node);
         context.restore();
 
@@ -135,6 +138,23 @@ public:
     }
 
 private:
+    // The outlines, or nullptr while they are read; the map is drawn again once they are.
+    static const BaseMap *baseMap(Node &node)
+    {
+        const std::shared_ptr<MapState> &state = node.storage<MapData>().state;
+        std::function<void()> drawAgain;
+        if (!state->awaitsBaseMap)
+            drawAgain = [weak = std::weak_ptr<MapState>(state), graph = &node.graph()] {
+                // A live state means a live node, and the graph that owns it.
+                if (const auto s = weak.lock()) {
+                    s->awaitsBaseMap = false;
+                    graph->needsDisplay();
+                }
+            };
+        const BaseMap *base = SharedBaseMap::instance().mapOrNotify(std::move(drawAgain));
+        state->awaitsBaseMap = !base;
+        return base;
+    }
     static Point viewPoint(const MapRect &visible, const Size &size, MapPoint point)
     {
         return Point((point.x - visible.origin.x) * size.width() / visible.size.width,

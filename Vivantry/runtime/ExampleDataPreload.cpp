@@ -1,7 +1,10 @@
 #include "Vivantry/runtime/ExampleDataPreload.h"
 
 #include "Vivantry/runtime/EuropeanTimeZones.h"
+#include "Vivantry/runtime/ExampleResources.h"
 #include "Vivantry/runtime/InstalledFontFamilies.h"
+
+#include "Sui/platform/SharedBaseMap.h"
 
 #include <QDateTime>
 #include <QImageReader>
@@ -18,4 +21,7 @@ void preloadExampleData()
             timeZoneAbbreviation(QTimeZone(identifier.toUtf8()), now);
         QImageReader::supportedImageFormats();
     });
+    // The outlines' path is one of the examples' resources, installed before any page shows an example.
+    installExampleResources();
+    sui::platform::SharedBaseMap::instance().startReading();
 }

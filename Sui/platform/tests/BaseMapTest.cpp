@@ -1,49 +1,19 @@
 // Reading the packed outline file, and what an unreadable one gives.
 #include "FileTestSupport.h"
+#include "OutlineFile.h"
 
 #include "Sui/platform/BaseMap.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 using namespace sui::platform;
 
-namespace {
-
-QByteArray line(quint8 kind, std::initializer_list<std::pair<qint16, qint16>> points)
-{
-    QByteArray out(1, char(kind));
-    quint32 count = qToLittleEndian<quint32>(quint32(points.size()));
-    out.append(reinterpret_cast<const char *>(&count), 4);
-    for (auto [lat, lon] : points) {
-        const qint16 v[2] = {qToLittleEndian(lat), qToLittleEndian(lon)};
-        out.append(reinterpret_cast<const char *>(v), 4);
-    }
-    return out;
-}
-
-QByteArray file(quint32 count, const QByteArray &lines)
-{
-    QByteArray out("QMBM");
-    count = qToLittleEndian(count);
-    out.append(reinterpret_cast<const char *>(&count), 4);
-    return out + lines;
-}
-
-QString write(const QTemporaryDir &dir, const QByteArray &bytes)
-{
-    static int n = 0;
-    const QString path = dir.filePath(QString::number(++n));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-}
-
-} // namespace
+using outline::file;
+using outline::line;
+using outline::write;
 
 TEST(BaseMap, ReadsOutlinesIntoMapPoints)
 {
