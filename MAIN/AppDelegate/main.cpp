@@ -1,5 +1,6 @@
 #include "MAIN/AppDelegate/AppDelegate.h"
 #include "MAIN/AppDelegate/ApplicationContext.h"
+#include "MAIN/AppDelegate/FontDatabasePreload.h"
 #include "MAIN/AppDelegate/SingleInstance.h"
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/model/TocStorage.h"
@@ -13,11 +14,12 @@ int main(int argc, char **argv)
 {
     AppDelegate::noteProcessStart();
     SessionBus::neverLaunch();
-    QApplication app(argc, argv);
     // Reading the table of contents is a good share of the start: it runs on another core while
-    // the rest is made. It starts once the application object is there: the many pages its
-    // allocations touch would slow the loading of the display's libraries, which the object waits for.
+    // the application object connects to the display and the first window is made, which would
+    // otherwise wait for it.
     std::unique_ptr<TocStorage> tableOfContents = TocStorage::readInBackground();
+    QApplication app(argc, argv);
+    preloadFontDatabase();
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));

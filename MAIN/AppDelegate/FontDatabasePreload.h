@@ -1,0 +1,7 @@
+#pragma once
+
+// Has a pool thread fill Qt's font database (fontconfig's configuration and the installed fonts,
+// about 30M instructions) while the GUI thread builds the first window. Qt guards the database
+// with a mutex, so a GUI thread that needs a font before the fill ends waits for it instead of
+// filling it again. Call once the application object is there: the fill asks its platform.
+void preloadFontDatabase();
