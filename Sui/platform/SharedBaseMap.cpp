@@ -46,7 +46,8 @@ void SharedBaseMap::startReading()
             return;
         m_reading->stage = Reading::Stage::reading;
     }
-    QThreadPool::globalInstance()->start([reading = m_reading, app = QPointer<QCoreApplication>(QCoreApplication::instance())] {
+    const QPointer<QCoreApplication> app = QCoreApplication::instance();
+    QThreadPool::globalInstance()->start([reading = m_reading, app] {
         std::optional<BaseMap> map = reading->read();
         std::vector<std::function<void()>> waiting;
         {
