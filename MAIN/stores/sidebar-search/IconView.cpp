@@ -5,6 +5,9 @@
 #include "Trestle/ImageUtilities.h"
 
 #include <QCache>
+#include <QMutex>
+#include <QThreadPool>
+#include <QWaitCondition>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -12,6 +15,7 @@
 #include <QTextOption>
 
 #include <cmath>
+#include <optional>
 
 IconView::IconView(bool dark, QWidget *parent)
     : QWidget(parent)
@@ -62,6 +66,10 @@ void IconView::paintEvent(QPaintEvent *)
 
 namespace {
 
+// The drawing of drawLetterBadge, its letters in baseFont's family and style.
+void drawBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
+               const QColor &textColor, const QFont &baseFont);
+
 // What a badge's pixels depend on. The offset is the badge's position past the device pixel
 // it starts in: the same shape drawn half a pixel further along covers other pixels.
 struct BadgeKey
@@ -90,14 +98,103 @@ size_t qHash(const BadgeKey &key, size_t seed = 0)
                       key.hints.toInt());
 }
 
+// The badges drawn so far, shared by the GUI thread and the pool threads that prepare badges.
 // Costs in kilobytes: a sidebar badge at twice the pixel ratio takes about five.
-QCache<BadgeKey, QImage> &badgeCache()
+struct BadgeCache
 {
-    static QCache<BadgeKey, QImage> cache(4096);
+    QMutex mutex;
+    QWaitCondition preparationsEnded;
+    QCache<BadgeKey, QImage> images{4096};
+    // Preparations are numbered from 1; those up to lastCancelled that have not started never do.
+    quint64 lastPreparation = 0;
+    quint64 lastCancelled = 0;
+    int preparing = 0;
+};
+
+BadgeCache &badgeCache()
+{
+    static BadgeCache cache;
     return cache;
 }
 
+std::optional<QImage> cachedBadge(const BadgeKey &key)
+{
+    BadgeCache &cache = badgeCache();
+    const QMutexLocker lock(&cache.mutex);
+    if (const QImage *image = cache.images.object(key))
+        return *image;
+    return std::nullopt;
+}
+
+// The badge once the preparations under way have ended, as one of them may be drawing it. Those
+// still waiting for a pool thread are called off: the caller draws what it needs sooner itself.
+std::optional<QImage> preparedBadge(const BadgeKey &key)
+{
+    BadgeCache &cache = badgeCache();
+    QMutexLocker lock(&cache.mutex);
+    cache.lastCancelled = cache.lastPreparation;
+    while (cache.preparing > 0)
+        cache.preparationsEnded.wait(&cache.mutex);
+    if (const QImage *image = cache.images.object(key))
+        return *image;
+    return std::nullopt;
+}
+
+void keepBadge(const BadgeKey &key, const QImage &image)
+{
+    BadgeCache &cache = badgeCache();
+    const QMutexLocker lock(&cache.mutex);
+    cache.images.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+}
+
+// The badge's pixels on a transparent image that starts at the device pixel the badge starts in,
+// one pixel wider and taller than the badge covers, for the edge's antialiasing.
+QImage badgePixels(const BadgeKey &key, const QSizeF &size, const QColor &color, const QColor &textColor)
+{
+    QImage image(int(std::ceil(key.offset.x() + key.deviceSize.width())) + 1,
+                 int(std::ceil(key.offset.y() + key.deviceSize.height())) + 1, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(key.devicePixelRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(key.hints);
+        drawBadge(painter, QRectF(key.offset / key.devicePixelRatio, size), key.letter, color, textColor, key.font);
+    }
+    return image;
+}
+
 } // namespace
+
+void IconView::prepareLetterBadges(const QList<LetterBadge> &badges, const QSizeF &size, qreal devicePixelRatio,
+                                   QPainter::RenderHints hints)
+{
+    if (badges.isEmpty())
+        return;
+    BadgeCache &cache = badgeCache();
+    quint64 preparation = 0;
+    {
+        const QMutexLocker lock(&cache.mutex);
+        preparation = ++cache.lastPreparation;
+    }
+    const QFont font = QGuiApplication::font();
+    QThreadPool::globalInstance()->start([&cache, preparation, badges, size, devicePixelRatio, hints, font] {
+        {
+            const QMutexLocker lock(&cache.mutex);
+            if (preparation <= cache.lastCancelled)
+                return;
+            ++cache.preparing;
+        }
+        for (const LetterBadge &badge : badges) {
+            const BadgeKey key{badge.letter, badge.color.rgba64(), badge.textColor.rgba64(), size * devicePixelRatio,
+                               QPointF(), devicePixelRatio, hints, font};
+            if (!cachedBadge(key))
+                keepBadge(key, badgePixels(key, size, badge.color, badge.textColor));
+        }
+        const QMutexLocker lock(&cache.mutex);
+        --cache.preparing;
+        cache.preparationsEnded.wakeAll();
+    });
+}
 
 void IconView::paintLetterBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
                                 const QColor &textColor)
@@ -116,30 +213,28 @@ void IconView::paintLetterBadge(QPainter &painter, const QRectF &bounds, const Q
     const QPointF offset = deviceTopLeft - QPointF(origin);
     const QSizeF deviceSize = bounds.size() * ratio;
 
-    BadgeKey key{letter,         color.rgba64(),   textColor.rgba64(), deviceSize, offset,
-                 ratio,          painter.renderHints(), QGuiApplication::font()};
-    QImage badge;
-    if (const QImage *cached = badgeCache().object(key)) {
-        badge = *cached;
-    } else {
-        // One pixel more on each side than the badge covers, for the edge's antialiasing.
-        QImage image(int(std::ceil(offset.x() + deviceSize.width())) + 1,
-                     int(std::ceil(offset.y() + deviceSize.height())) + 1, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        {
-            QPainter imagePainter(&image);
-            imagePainter.setRenderHints(painter.renderHints());
-            drawLetterBadge(imagePainter, QRectF(offset / ratio, bounds.size()), letter, color, textColor);
-        }
-        badge = image;
-        badgeCache().insert(key, new QImage(std::move(image)), std::max<qsizetype>(1, badge.sizeInBytes() / 1024));
+    const BadgeKey key{letter, color.rgba64(), textColor.rgba64(), deviceSize, offset,
+                       ratio,  painter.renderHints(), QGuiApplication::font()};
+    std::optional<QImage> badge = cachedBadge(key);
+    if (!badge)
+        badge = preparedBadge(key);
+    if (!badge) {
+        badge = badgePixels(key, bounds.size(), color, textColor);
+        keepBadge(key, *badge);
     }
-    painter.drawImage(transform.inverted().map(QPointF(origin) / ratio), badge);
+    painter.drawImage(transform.inverted().map(QPointF(origin) / ratio), *badge);
 }
 
 void IconView::drawLetterBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
                                const QColor &textColor)
+{
+    drawBadge(painter, bounds, letter, color, textColor, QGuiApplication::font());
+}
+
+namespace {
+
+void drawBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
+               const QColor &textColor, const QFont &baseFont)
 {
     const QRectF inner = bounds.adjusted(1, 1, -1, -1);
     const double radius = std::min(inner.width(), inner.height()) / 5;
@@ -153,7 +248,7 @@ void IconView::drawLetterBadge(QPainter &painter, const QRectF &bounds, const QS
 
     // The letters fill the badge's height: the font size is the width over the height of a
     // line of 12-point text, per point.
-    QFont font = QGuiApplication::font();
+    QFont font = baseFont;
     font.setPointSizeF(12);
     const double lineHeightAt12 = QFontMetricsF(font).height();
     font.setPointSizeF(std::max(1.0, bounds.width() / (lineHeightAt12 / 12)));
@@ -169,6 +264,8 @@ void IconView::drawLetterBadge(QPainter &painter, const QRectF &bounds, const QS
     painter.drawText(inner, letter, option);
     painter.restore();
 }
+
+} // namespace
 
 QColor IconView::letterColorOn(const QColor &badgeColor)
 {

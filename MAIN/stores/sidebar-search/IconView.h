@@ -2,11 +2,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPainter>
 #include <QWidget>
 
 #include <optional>
-
-class QPainter;
 
 // The badge at the start of a sidebar or suggestion row: the letters of the topic's kind
 // in a rounded, tinted square, or, when an image is set, that image tinted and fitted.
@@ -38,6 +38,19 @@ public:
     // a long list repaint the same few badges on every scroll.
     static void paintLetterBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
                                  const QColor &textColor);
+    // A badge a view is about to paint, and its letters' colour.
+    struct LetterBadge
+    {
+        QString letter;
+        QColor color;
+        QColor textColor;
+    };
+    // Draws the badges into paintLetterBadge's store on a pool thread, each as it paints it at a
+    // whole device pixel in a box of that size, under those hints and pixel ratio, so that a view
+    // about to show them does not draw them on the GUI thread. A paint that misses the store waits
+    // for the preparations under way and calls off those no pool thread has started.
+    static void prepareLetterBadges(const QList<LetterBadge> &badges, const QSizeF &size, qreal devicePixelRatio,
+                                    QPainter::RenderHints hints);
     // The same, drawn from scratch every time.
     static void drawLetterBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
                                 const QColor &textColor);

@@ -53,6 +53,26 @@ ToCCellView::ToCCellView(TopicOutlineModel *model, const Stores &stores, QObject
         m_moves.clear();
         m_shown.clear();
     });
+    prepareTopLevelBadges();
+}
+
+// An outline shows its top level first: the rows' badges are drawn on a pool thread while the
+// window is made, at the rows' whole-pixel places and under the hints paint() draws them with.
+void ToCCellView::prepareTopLevelBadges() const
+{
+    const bool dark = m_stores.darkMode.isDark();
+    QList<IconView::LetterBadge> badges;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const TopicPtr topic = m_model->topic(m_model->index(row, 0));
+        if (!topic || isFolder(*topic))
+            continue;
+        const QColor color = systemColor(topic->iconColor(), dark);
+        badges.append({topic->iconLetter(), color, IconView::letterColorOn(color)});
+    }
+    const auto *view = qobject_cast<const QWidget *>(parent());
+    IconView::prepareLetterBadges(badges, QSizeF(iconSize, iconSize),
+                                  view ? view->devicePixelRatioF() : qApp->devicePixelRatio(),
+                                  QPainter::TextAntialiasing | QPainter::Antialiasing);
 }
 
 // The colour of a top-level folder's icon: that of the top-level folder that is or holds

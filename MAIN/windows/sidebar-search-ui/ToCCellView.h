@@ -64,6 +64,7 @@ private:
     Flag currentFlag(const Topic &topic) const;
     QColor folderColor(const QString &code, bool dark) const;
     QRectF textRect(const QRectF &cell, const Flag &flag) const;
+    void prepareTopLevelBadges() const;
     void repaintRows();
 
     struct ShownRow

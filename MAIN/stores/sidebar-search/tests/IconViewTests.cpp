@@ -5,6 +5,7 @@
 #include "Trestle/ColorContrast.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,43 @@ TEST(IconView, CachedBadgeOverABackgroundMatchesTheDrawnOne)
             EXPECT_LE(largestChannelDifference(badgeImage(Drawing::cached, c.bounds, c.color, c.ratio, background),
                                                drawn),
                       2);
+        }
+    }
+}
+
+// Badges prepared on a pool thread are what the painting thread would have drawn. Their letters
+// are drawn by no other test, so that the paint finds the prepared pixels.
+TEST(IconView, PreparedBadgeIsPixelIdenticalToTheDrawnOne)
+{
+    const QPainter::RenderHints hints = QPainter::TextAntialiasing | QPainter::Antialiasing;
+    const QColor colors[] = {QColor(255, 59, 48), QColor(255, 204, 0), QColor(88, 86, 214)};
+    const QString letters[] = {QStringLiteral("Pr"), QStringLiteral("W")};
+    const qreal ratios[] = {1.0, 2.0};
+    for (int i = 0; i < 2; ++i) {
+        QList<IconView::LetterBadge> badges;
+        for (const QColor &color : colors)
+            badges.append({letters[i], color, IconView::letterColorOn(color)});
+        IconView::prepareLetterBadges(badges, QSizeF(16, 16), ratios[i], hints);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    for (int i = 0; i < 2; ++i) {
+        for (const QColor &color : colors) {
+            SCOPED_TRACE(color.name().toStdString() + " at ratio " + std::to_string(ratios[i]));
+            const auto paint = [&](Drawing drawing) {
+                QImage image(QSize(40, 40) * ratios[i], QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratios[i]);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                painter.setRenderHints(hints);
+                const QRectF bounds(4, 6, 16, 16);
+                if (drawing == Drawing::cached)
+                    IconView::paintLetterBadge(painter, bounds, letters[i], color, IconView::letterColorOn(color));
+                else
+                    IconView::drawLetterBadge(painter, bounds, letters[i], color, IconView::letterColorOn(color));
+                painter.end();
+                return image;
+            };
+            EXPECT_EQ(paint(Drawing::cached), paint(Drawing::fromScratch));
         }
     }
 }
