@@ -63,8 +63,12 @@ void Node::update(const View &view, const EnvironmentValues &environment, const 
     m_updateCycle = m_graph.cycle();
     if (changed || m_needsUpdate) {
         if (changed) {
-            std::vector<double> data;
-            impl->animatableData(data, environment);
+            // Gathered in a buffer kept for all nodes, so that a view listing a few numbers one at a time
+            // allocates once, for its node's own copy, instead of at each growth.
+            static thread_local std::vector<double> gathered;
+            gathered.clear();
+            impl->animatableData(gathered, environment);
+            const std::vector<double> &data = gathered;
             const bool animates = !first && transaction.animation;
             if (data.size() != m_animatableTarget.size()) {
                 m_valueDeltas.clear();
@@ -83,7 +87,7 @@ void Node::update(const View &view, const EnvironmentValues &environment, const 
                     m_graph.setAnimating(this, true);
                 }
             }
-            m_animatableTarget = std::move(data);
+            m_animatableTarget.assign(data.begin(), data.end());
             m_view = impl;
             m_environment = environment;
             invalidateLayout();
@@ -403,14 +407,18 @@ void Node::invalidateLayout()
 {
     m_graph.noteLayoutChange();
     // A graph being built for the first time has laid nothing out: no view up the chain has anything to forget.
-    if (!m_graph.keepsLayout())
+    const std::uint64_t kept = m_graph.layoutsKept();
+    if (kept == 0)
         return;
-    for (Node *n = this; n; n = n->m_parent) {
+    // A view that forgot its layout when no view had kept anything since forgot it with all the views above
+    // it, which have kept nothing since either: the views made by one update stop there.
+    for (Node *n = this; n && n->m_forgotAt != kept; n = n->m_parent) {
         if (!n->m_sizeCache.isEmpty())
             n->m_sizeCache.clear();
         if (!n->m_alignmentCache.isEmpty())
             n->m_alignmentCache.clear();
         n->m_noSpacingKnown = 0;
+        n->m_forgotAt = kept;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QTransform>
 #include <QVarLengthArray>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -202,6 +203,7 @@ private:
     };
     QVarLengthArray<CachedAlignment, 2> m_alignmentCache;
     unsigned m_alignmentPass = 0;
+    std::uint64_t m_forgotAt = 0; // the graph's count of kept layouts when this view last forgot its own
     mutable unsigned char m_noSpacingKnown = 0; // Edge bits
     mutable unsigned char m_noSpacing = 0;
     Rect m_frame;

@@ -84,9 +84,10 @@ public:
     // Counts the views whose layouts were invalidated, so that what a pass keeps is dropped when one is.
     unsigned layoutChanges() const { return m_layoutChanges; }
     void noteLayoutChange() { ++m_layoutChanges; }
-    // Whether any view has kept a size, a guide or its spacing yet: until one has, invalidating keeps nothing.
-    bool keepsLayout() const { return m_keepsLayout; }
-    void noteLayoutKept() { m_keepsLayout = true; }
+    // How many sizes, guides and spacings views have kept so far: until one has, invalidating keeps nothing,
+    // and a view that forgot its layout while the count stood where it stands has kept nothing since.
+    std::uint64_t layoutsKept() const { return m_layoutsKept; }
+    void noteLayoutKept() { ++m_layoutsKept; }
     // While the graph goes with all its nodes, which need not take themselves out of its records one by one.
     bool isTornDown() const { return m_tornDown; }
     void addHostedWidget(QWidget *widget, const Rect &rootFrame);
@@ -131,7 +132,7 @@ private:
     bool m_placementAnimates = false;
     unsigned m_layoutPass = 0;
     unsigned m_layoutChanges = 0;
-    bool m_keepsLayout = false;
+    std::uint64_t m_layoutsKept = 0;
     bool m_tornDown = false;
     bool m_inLayoutPass = false;
     Size m_hostSize;

@@ -281,3 +281,40 @@ TEST(Graph, RootListStandsInAColumn)
         EXPECT_DOUBLE_EQ((text.top() + square.bottom()) / 2, 50);
     }
 }
+
+namespace {
+
+// Two columns of 10-point squares side by side, each as long as its own state says.
+struct Columns : CustomView {
+    State<int> left{1};
+    State<int> right{1};
+    View body() const
+    {
+        const auto column = [](int rows) {
+            return VStack({.spacing = 0},
+                          {ForEach(0, rows, [](int) { return Color::red.frame({.width = 10, .height = 10}); })});
+        };
+        return HStack({.alignment = VerticalAlignment::top, .spacing = 0}, {column(left()), column(right())});
+    }
+};
+
+} // namespace
+
+// Views that an update makes or drops after a layout lay their containers out again, up to the root, when
+// one update changes several branches at once and when it changes one branch after another.
+TEST(Graph, ChangesAfterALayoutLayOutEveryViewAbove)
+{
+    Harness h(Columns{});
+    auto *columns = static_cast<Columns *>(customNode(h, "Columns")->instance());
+    const struct {
+        int left, right;
+    } cases[] = {{3, 1}, {3, 4}, {2, 6}, {5, 5}, {1, 1}, {1, 7}};
+    for (const auto &c : cases) {
+        columns->left = c.left;
+        columns->right = c.right;
+        h.graph.flush();
+        EXPECT_EQ(h.frameInRoot("VStack", 0).height(), 10 * c.left) << c.left << ", " << c.right;
+        EXPECT_EQ(h.frameInRoot("VStack", 1).height(), 10 * c.right) << c.left << ", " << c.right;
+        EXPECT_EQ(h.frameInRoot("HStack").height(), 10 * std::max(c.left, c.right)) << c.left << ", " << c.right;
+    }
+}
