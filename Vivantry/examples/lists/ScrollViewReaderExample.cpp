@@ -7,28 +7,52 @@
 #include "Vivantry/runtime/SnippetColumn.h"
 #include "Vivantry/runtime/ValueNames.h"
 
-#include <cstdio>
-
 using namespace sui;
 
 namespace {
 
 const UnitPoint noAnchor{-1, -1};
 
-// A cell's label, "(row, col)", and its id, "ScrollView<sv>_<row>_<col>": made with one allocation each, since
-// every build makes 1,800 of both.
+// A cell's label, "(row, col)", and its id, "ScrollView<sv>_<row>_<col>", are written character by character
+// and made with one allocation each, since every build makes 1,800 of both.
+QChar *written(QChar *out, QLatin1StringView text)
+{
+    for (const char c : text)
+        *out++ = QChar::fromLatin1(c);
+    return out;
+}
+
+QChar *written(QChar *out, int number)
+{
+    char digits[12];
+    int count = 0;
+    unsigned rest = number < 0 ? 0u - unsigned(number) : unsigned(number);
+    do {
+        digits[count++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest);
+    if (number < 0)
+        *out++ = u'-';
+    while (count)
+        *out++ = QChar::fromLatin1(digits[--count]);
+    return out;
+}
+
 QString cellLabel(int row, int col)
 {
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "(%d, %d)", row, col);
-    return QString::fromLatin1(text, length);
+    QChar text[32];
+    QChar *end = written(written(text, QLatin1StringView("(")), row);
+    end = written(written(written(end, QLatin1StringView(", ")), col), QLatin1StringView(")"));
+    return QString(text, end - text);
 }
 
 QString cellId(int scrollView, int row, int col)
 {
-    char text[48];
-    const int length = std::snprintf(text, sizeof text, "ScrollView%d_%d_%d", scrollView, row, col);
-    return QString::fromLatin1(text, length);
+    QChar text[48];
+    QChar *end = written(text, QLatin1StringView("ScrollView"));
+    end = written(written(end, scrollView), QLatin1StringView("_"));
+    end = written(written(written(end, row), QLatin1StringView("_")), col);
+    return QString(text, end - text);
 }
 
 struct GridView {
