@@ -5,6 +5,7 @@
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/services/SessionBus.h"
+#include "MAIN/windows/main-window/DesktopColorScheme.h"
 #include "MAIN/windows/main-window/TabSession.h"
 #include "Trestle/Bundle.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     std::unique_ptr<TocStorage> tableOfContents = TocStorage::readInBackground();
     QApplication app(argc, argv);
     preloadFontDatabase();
+    DesktopColorScheme::connectInBackground();
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));

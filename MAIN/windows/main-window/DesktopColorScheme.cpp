@@ -7,6 +7,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QThreadPool>
 
 namespace {
 
@@ -51,6 +52,12 @@ void DesktopColorScheme::setPrefersDark(bool dark)
         return;
     m_prefersDark = dark;
     emit changed(dark);
+}
+
+void DesktopColorScheme::connectInBackground()
+{
+    if (SessionBus::isNamed())
+        QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
 }
 
 void DesktopColorScheme::start()

@@ -19,6 +19,9 @@ public:
 
     // Asks the portal once and follows its change signal from then on.
     void start();
+    // Connects to the session bus on a pool thread, so that start() finds the connection made
+    // instead of waiting for the bus's greeting. Call once the application object exists.
+    static void connectInBackground();
 
     // True when the desktop prefers dark.
     bool prefersDark() const { return m_prefersDark; }
