@@ -429,7 +429,20 @@ View Path::stroke(const ShapeStyle &style, const StrokeStyle &strokeStyle) const
     return PathShape(*this).stroke(style, strokeStyle);
 }
 
-Shape Rectangle() { return Shape(std::make_shared<RectangleShape>()); }
+namespace {
+
+// A shape without parameters is the same view wherever it is made: the one made first is handed out again,
+// sparing a grid of cells the shape and its default fill for each cell.
+template <typename ShapeType>
+Shape sharedShape()
+{
+    static const Shape *const shape = new Shape(std::make_shared<ShapeType>());
+    return *shape;
+}
+
+} // namespace
+
+Shape Rectangle() { return sharedShape<RectangleShape>(); }
 Shape RoundedRectangle(double cornerRadius, RoundedCornerStyle style)
 {
     return RoundedRectangle(Size(cornerRadius, cornerRadius), style);
@@ -438,8 +451,8 @@ Shape RoundedRectangle(const Size &cornerSize, RoundedCornerStyle style)
 {
     return Shape(std::make_shared<RoundedRectangleShape>(cornerSize, style));
 }
-Shape Circle() { return Shape(std::make_shared<CircleShape>()); }
-Shape Ellipse() { return Shape(std::make_shared<EllipseShape>()); }
+Shape Circle() { return sharedShape<CircleShape>(); }
+Shape Ellipse() { return sharedShape<EllipseShape>(); }
 Shape Capsule(RoundedCornerStyle style) { return Shape(std::make_shared<CapsuleShape>(style)); }
 Shape PathShape(const Path &path) { return Shape(std::make_shared<PathShapeImpl>(path)); }
 
