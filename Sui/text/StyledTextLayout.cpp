@@ -304,7 +304,27 @@ ResolvedRun resolveRun(const TextRun &run, const EnvironmentValues &env, const Q
     return r;
 }
 
-StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options)
+bool laysOutAsUnbounded(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options,
+                        const StyledTextLayout &unbounded)
+{
+    if (options.width && std::isfinite(*options.width) && unbounded.naturalWidth > *options.width)
+        return false;
+    if (!options.height || !std::isfinite(*options.height))
+        return true;
+    const Metrics m = metricsOf(runs);
+    const double lineHeight = m.lineHeight + m.raise + m.lower;
+    const double spacing = std::max(0.0, options.lineSpacing);
+    TextLayoutOptions own = options;
+    own.width.reset();
+    own.height.reset();
+    const int asked = allowedLines(options, lineHeight, spacing);
+    const int unlimited = allowedLines(own, lineHeight, spacing);
+    const auto holds = [&unbounded](int maxLines) { return maxLines <= 0 || unbounded.naturalLines <= maxLines; };
+    return asked == unlimited || (holds(asked) && holds(unlimited));
+}
+
+StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options,
+                                  const StyledTextLayout *unbounded)
 {
     StyledTextLayout result;
     const Metrics m = metricsOf(runs);
@@ -318,9 +338,18 @@ StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const Te
 
     double tighten = 0;
     double scale = 1;
-    // A width at least the text's own lays it out on its own lines.
-    auto layout = buildLayout(chars, formatsOf(chars, runs, 0, std::nullopt), baseFont, std::nullopt);
-    if (width && widestLine(*layout) <= *width)
+    // A width at least the text's own lays it out on its own lines. Narrower than the measure it already has,
+    // it is laid out at that width alone.
+    std::shared_ptr<QTextLayout> layout;
+    if (unbounded && width && unbounded->naturalWidth > *width) {
+        result.naturalWidth = unbounded->naturalWidth;
+        result.naturalLines = unbounded->naturalLines;
+    } else {
+        layout = buildLayout(chars, formatsOf(chars, runs, 0, std::nullopt), baseFont, std::nullopt);
+        result.naturalWidth = widestLine(*layout);
+        result.naturalLines = layout->lineCount();
+    }
+    if (width && result.naturalWidth <= *width)
         width.reset();
     else if (width)
         layout = buildLayout(chars, formatsOf(chars, runs, 0, std::nullopt), baseFont, width);

@@ -70,6 +70,9 @@ struct StyledTextLayout {
     double lastBaseline = 0;
     double scale = 1; // the factor the text is drawn at (minimumScaleFactor)
     int lineCount = 0;
+    // The text on its own lines, before any width, limit or scale: its widest line and how many lines.
+    double naturalWidth = 0;
+    int naturalLines = 0;
 };
 
 // Resolves a run's styles: its own, then the environment's (fonts, weights, colours, lines, spacing).
@@ -79,7 +82,14 @@ class Node;
 // The layout of the Text a node shows, for the proposal it was placed with; null for other views.
 const StyledTextLayout *placedTextLayout(Node &node);
 
-StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options);
+// `unbounded`, the same runs laid out with no width or height, spares the text's measure on its own lines.
+StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options,
+                                  const StyledTextLayout *unbounded = nullptr);
+
+// Whether the runs laid out with `options` come out as `unbounded`, their layout with the same options but no
+// width or height: the width holds the text's widest line and the height limits the lines no differently.
+bool laysOutAsUnbounded(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options,
+                        const StyledTextLayout &unbounded);
 
 // The formats a layer draws its characters with; a layer of one plain run sets none and draws them all in its
 // own font.

@@ -77,7 +77,17 @@ std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<Resol
             return found->second->second;
         }
     }
-    auto laid = std::make_shared<const StyledTextLayout>(layoutStyledText(runs, options));
+    // Every proposal starts from the text on its own lines, which most proposals leave as it is.
+    std::shared_ptr<const StyledTextLayout> unbounded;
+    if (options.width || options.height) {
+        TextLayoutOptions own = options;
+        own.width.reset();
+        own.height.reset();
+        unbounded = sharedStyledText(runs, own);
+        if (laysOutAsUnbounded(runs, options, *unbounded))
+            return unbounded;
+    }
+    auto laid = std::make_shared<const StyledTextLayout>(layoutStyledText(runs, options, unbounded.get()));
     const std::lock_guard lock(cache.mutex);
     if (cache.index.find(probe) != cache.index.end())
         return laid;
