@@ -513,7 +513,8 @@ ViewDimensions Node::dimensions(const Size &size)
 std::optional<double> Node::explicitAlignment(const AlignmentKey *key, const Size &size)
 {
     const unsigned pass = m_graph.layoutPass();
-    if (pass == 0)
+    // A view without subviews answers from itself alone, for less than keeping its answers would cost.
+    if (pass == 0 || m_children.empty())
         return m_view->explicitAlignment(*this, key, size);
     if (m_alignmentPass != pass) {
         m_alignmentCache.clear();
