@@ -67,11 +67,13 @@ std::shared_ptr<const QTextDocument> PresentedSnippet::laidOut(int width) const
         return *known;
     if (m_widths.size() >= keptWidths)
         m_widths.clear();
-    std::shared_ptr<QTextDocument> copy(m_text->clone());
-    copy->setTextWidth(width);
-    copy->size(); // laid out now, once
-    m_widths.insert(width, copy);
-    return copy;
+    // The text's characters and formats are all that copies and the text view read of it, whatever its width.
+    std::shared_ptr<QTextDocument> laid = m_textLaidOut ? std::shared_ptr<QTextDocument>(m_text->clone()) : m_text;
+    m_textLaidOut = true;
+    laid->setTextWidth(width);
+    laid->size(); // laid out now, once
+    m_widths.insert(width, laid);
+    return laid;
 }
 
 int PresentedSnippet::height(int width) const

@@ -23,7 +23,8 @@ public:
                                                       bool dark, const QTextDocument &layoutFrom);
 
     const QTextDocument &text() const { return *m_text; }
-    // The text laid out `width` points wide (kept for the last few widths asked), and its height there.
+    // The text laid out `width` points wide (kept for the last few widths asked), and its height there. The first
+    // width asked lays out the text itself; each other width a copy of it.
     std::shared_ptr<const QTextDocument> laidOut(int width) const;
     int height(int width) const;
 
@@ -31,6 +32,7 @@ public:
     ~PresentedSnippet();
 
 private:
-    std::unique_ptr<QTextDocument> m_text;
+    std::shared_ptr<QTextDocument> m_text;
+    mutable bool m_textLaidOut = false;
     mutable QHash<int, std::shared_ptr<const QTextDocument>> m_widths;
 };

@@ -229,6 +229,7 @@ TEST_F(SnippetTest, TheSameTextIsLaidOutOncePerWidth)
     EXPECT_EQ(drawn(first, wide)->textWidth(), 600);
     EXPECT_NE(drawn(first, narrow), drawn(first, wide));
     EXPECT_EQ(first.heightForWidth(90), qCeil(drawn(first, narrow)->size().height()));
+    EXPECT_EQ(drawn(first, wide)->textWidth(), 600);
     other.substitutions = {{QStringLiteral("OPACITY"), QStringLiteral("0.75")}};
     other.updateView();
     EXPECT_NE(drawn(first, wide), drawn(second, wide));
