@@ -122,7 +122,8 @@ private:
 };
 
 // id(_:): a new id is a new view (its state starts again).
-class IdModifier final : public PassThrough<IdModifier> {
+// Listed in a container it stands for itself under the key its id makes, so it knows the pointer it is held by.
+class IdModifier final : public PassThrough<IdModifier>, public std::enable_shared_from_this<IdModifier> {
 public:
     IdModifier(const View &content, ViewID id) : PassThrough(content), m_id(id) {}
     const char *name() const override { return "id"; }
@@ -138,7 +139,8 @@ public:
     }
     bool flatten(std::vector<FlatChild> &out, ViewID base) const override
     {
-        out.push_back({View(withContent(content())), ViewID{combineIds(base.hash, m_id.hash)}, -1});
+        const std::shared_ptr<const IdModifier> self = weak_from_this().lock();
+        out.push_back({self ? View(self) : View(withContent(content())), ViewID{combineIds(base.hash, m_id.hash)}, -1});
         return true;
     }
 
