@@ -5,10 +5,14 @@
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/platform/BandedFill.h"
 #include "Sui/platform/BaseMap.h"
 #include "Sui/platform/PanZoomSurface.h"
 #include "Sui/platform/SharedBaseMap.h"
 
+#include <QHashFunctions>
+#include <QPainter>
+#include <QPainterPathStroker>
 #include <QPointer>
 
 #include <cmath>
@@ -37,6 +41,37 @@ struct MapState {
 struct MapData {
     std::shared_ptr<MapState> state = std::make_shared<MapState>();
     QPointer<PanZoomSurface> input;
+};
+
+// The outlines over the water: land, lakes, borders stroked with a one-point pen and state borders dashed.
+// A zoomed-out view has tens of thousands of edges: each is filled in bands of rows (fillInRowBands), the
+// borders by the outlines of their strokes, which is what stroking them fills.
+class BaseLayerDrawing final : public DisplayDrawing {
+public:
+    BaseLayerDrawing(const BaseMap &base, const MapRect &visible, const QSizeF &viewSize, ColorScheme scheme)
+        : m_land(base.path(BaseMap::Kind::land, visible, viewSize)),
+          m_lakes(base.path(BaseMap::Kind::lake, visible, viewSize)),
+          m_borders(base.path(BaseMap::Kind::border, visible, viewSize)),
+          m_stateBorders(base.path(BaseMap::Kind::stateBorder, visible, viewSize)), m_scheme(scheme),
+          m_signature(qHashMulti(0, &base, visible.origin.x, visible.origin.y, visible.size.width, visible.size.height,
+                                 viewSize.width(), viewSize.height(), int(scheme)))
+    {
+    }
+    void paint(QPainter &painter) const override
+    {
+        fillInRowBands(painter, m_land, QBrush(landColor.resolve(m_scheme)));
+        fillInRowBands(painter, m_lakes, QBrush(waterColor.resolve(m_scheme)));
+        QPen border(borderColor.resolve(m_scheme), 1);
+        fillInRowBands(painter, QPainterPathStroker(border).createStroke(m_borders), border.brush());
+        border.setStyle(Qt::DashLine);
+        fillInRowBands(painter, QPainterPathStroker(border).createStroke(m_stateBorders), border.brush());
+    }
+    std::size_t signature() const override { return m_signature; }
+
+private:
+    QPainterPath m_land, m_lakes, m_borders, m_stateBorders;
+    ColorScheme m_scheme;
+    std::size_t m_signature;
 };
 
 // The initial world view when the binding holds nothing that can be shown.
@@ -122,14 +157,9 @@ public:
         context.save();
         context.clip(bounds);
         context.fillPath(bounds, QBrush(waterColor.resolve(scheme)), false);
-        if (const BaseMap *base = baseMap(node)) {
-            context.fillPath(base->path(BaseMap::Kind::land, visible, viewSize), QBrush(landColor.resolve(scheme)));
-            context.fillPath(base->path(BaseMap::Kind::lake, visible, viewSize), QBrush(waterColor.resolve(scheme)));
-            QPen border(borderColor.resolve(scheme), 1);
-            context.strokePath(base->path(BaseMap::Kind::border, visible, viewSize), border);
-            border.setStyle(Qt::DashLine);
-            context.strokePath(base->path(BaseMap::Kind::stateBorder, visible, viewSize), border);
-        }
+        if (const BaseMap *base = baseMap(node))
+            context.drawControl(std::make_shared<BaseLayerDrawing>(*base, visible, viewSize, scheme),
+                                Rect(Point(0, 0), size));
         context.renderChildren(node);
         context.restore();
 

@@ -3,9 +3,7 @@
 #include "Sui/Table.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/input/InputTargets.h"
-
-#include <QImage>
-#include <QPainter>
+#include "bench/sui/RepaintLoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,13 +48,7 @@ void tablePaint(benchmark::State &state)
     sui::ViewGraph graph(&clock);
     graph.setRootView(tableOfThousandRows());
     graph.layout(sui::Size(500, 400));
-    QImage image(1000, 800, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        graph.render().paint(painter);
-    }
+    repaintEachIteration(state, graph, sui::Size(500, 400));
 }
 
 // One wheel step of 48 points and the drawing after it: the rows that come into view are built, those that

@@ -1,0 +1,97 @@
+// An outline filled in bands of rows covers the pixels the whole outline does, to the rounding of its cuts.
+#include "Sui/platform/BandedFill.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPathStroker>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace sui::platform;
+
+namespace {
+
+// A ring of 3,000 points whose radius wanders, wound twice where `twice` (a star over itself, whose middle
+// the winding rule fills).
+QPainterPath wobblyRing(QPointF centre, double radius, bool twice)
+{
+    QPainterPath path;
+    const int points = 3000;
+    for (int i = 0; i < points; ++i) {
+        const double angle = (twice ? 4 : 2) * M_PI * i / points;
+        const double r = radius * (1 + 0.3 * std::sin(i * 0.37));
+        const QPointF p = centre + QPointF(r * std::cos(angle), r * std::sin(angle));
+        i == 0 ? path.moveTo(p) : path.lineTo(p);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// A zigzag line of 2,500 short steps stroked one point wide: an outline that overlaps itself at every join.
+QPainterPath strokedZigzag()
+{
+    QPainterPath line(QPointF(5, 5));
+    for (int i = 1; i < 2500; ++i)
+        line.lineTo(5 + (i % 100) * 1.9, 5 + (i / 100) * 5.3 + (i % 2) * 1.7);
+    return QPainterPathStroker(QPen(Qt::black, 1)).createStroke(line);
+}
+
+QImage filled(const QPainterPath &path, const QTransform &transform, bool inBands)
+{
+    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(transform);
+    if (inBands)
+        fillInRowBands(painter, path, QBrush(Qt::black));
+    else
+        painter.fillPath(path, QBrush(Qt::black));
+    return image;
+}
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            largest = std::max(largest, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
+    return largest;
+}
+
+} // namespace
+
+TEST(BandedFill, CoversWhatTheWholeOutlineCoversUnderEachTransform)
+{
+    QPainterPath islands = wobblyRing(QPointF(50, 50), 30, false);
+    islands.addPath(wobblyRing(QPointF(75, 60), 25, false)); // overlapping the first
+    const struct {
+        const char *name;
+        QPainterPath path;
+    } outlines[] = {
+        {"two overlapping rings", islands},
+        {"a ring wound twice", wobblyRing(QPointF(70, 70), 40, true)},
+        {"a stroked zigzag", strokedZigzag()},
+    };
+    const struct {
+        const char *name;
+        QTransform transform;
+    } transforms[] = {
+        {"none", QTransform()},
+        {"moved by fractions of a pixel", QTransform::fromTranslate(0.3, 7.37)},
+        {"scaled", QTransform::fromScale(1.3, 0.85)},
+        {"turned, filled whole", QTransform().rotate(10)},
+    };
+    for (const auto &outline : outlines)
+        for (const auto &t : transforms) {
+            SCOPED_TRACE(std::string(outline.name) + ", " + t.name);
+            const QImage whole = filled(outline.path, t.transform, false);
+            // A cut point lands on the 64th of a pixel Qt takes points to, the whole edge crosses the row at
+            // its own 256th: a few levels of grey where a cut edge meets a band edge, none where a piece is lost.
+            EXPECT_LE(largestDifference(whole, filled(outline.path, t.transform, true)), 8);
+            EXPECT_NE(whole, filled(QPainterPath(), t.transform, false)); // it draws something
+        }
+}
