@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -508,6 +510,19 @@ bool blendsByHand(const std::vector<DisplayItem> &items)
     });
 }
 
+// Adds the alpha of each of `count` premultiplied pixels to its column's sum.
+void addAlphas(quint32 *__restrict sums, const quint32 *__restrict pixels, int count)
+{
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        auto *sum = reinterpret_cast<__m128i *>(sums + x);
+        const __m128i alphas = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + x)), 24);
+        _mm_storeu_si128(sum, _mm_add_epi32(_mm_loadu_si128(sum), alphas));
+    }
+    for (; x < count; ++x)
+        sums[x] += pixels[x] >> 24;
+}
+
 } // namespace
 
 // The shadow of a layer: its coverage blurred with standard deviation `sigma` (device pixels), in `color`.
@@ -516,24 +531,23 @@ bool blendsByHand(const std::vector<DisplayItem> &items)
 QImage shadowOf(const QImage &layer, const QColor &color, double sigma, int reduction)
 {
     const int k = std::max(1, reduction);
-    const int w = (layer.width() + k - 1) / k, h = (layer.height() + k - 1) / k;
-    // The coverage of each k x k block, summed a reduced row at a time.
+    const int width = layer.width(), height = layer.height();
+    const int w = (width + k - 1) / k, h = (height + k - 1) / k;
+    // The coverage of each k x k block, a reduced row at a time: the alphas of the block rows summed in each
+    // column, then the columns of each block.
     std::vector<quint8> alpha(std::size_t(w) * h);
-    std::vector<quint32> sums(static_cast<std::size_t>(w));
+    std::vector<quint32> columns(static_cast<std::size_t>(width));
     for (int ry = 0; ry < h; ++ry) {
-        std::fill(sums.begin(), sums.end(), 0u);
-        for (int y = ry * k; y < std::min(layer.height(), (ry + 1) * k); ++y) {
-            const quint32 *line = reinterpret_cast<const quint32 *>(layer.constScanLine(y));
-            for (int rx = 0, x = 0; rx < w; ++rx) {
-                quint32 sum = 0;
-                for (const int end = std::min(layer.width(), x + k); x < end; ++x)
-                    sum += line[x] >> 24;
-                sums[std::size_t(rx)] += sum;
-            }
-        }
+        std::fill(columns.begin(), columns.end(), 0u);
+        for (int y = ry * k; y < std::min(height, (ry + 1) * k); ++y)
+            addAlphas(columns.data(), reinterpret_cast<const quint32 *>(layer.constScanLine(y)), width);
         quint8 *row = alpha.data() + std::size_t(ry) * w;
-        for (int rx = 0; rx < w; ++rx)
-            row[rx] = quint8(sums[std::size_t(rx)] / quint32(k * k));
+        for (int rx = 0, x = 0; rx < w; ++rx) {
+            quint32 sum = 0;
+            for (const int end = std::min(width, x + k); x < end; ++x)
+                sum += columns[std::size_t(x)];
+            row[rx] = quint8(sum / quint32(k * k));
+        }
     }
     gaussianBlurSamples(alpha.data(), w, h, sigma / k);
     // The shadow's colour at each of the 256 coverages.
