@@ -10,41 +10,41 @@ namespace sui {
 
 namespace {
 
+std::size_t hashOf(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options)
+{
+    std::size_t seed = qHash(options.width.value_or(-1)) ^ (qHash(options.height.value_or(-1)) << 1);
+    for (const ResolvedRun &run : runs)
+        seed = qHashMulti(seed, run.text, run.font);
+    return seed;
+}
+
+// A text's key carries its hash, worked out once: the table asks for it again as it walks a bucket and grows.
 struct SharedTextKey {
     std::vector<ResolvedRun> runs;
     TextLayoutOptions options;
+    std::size_t hash;
 };
 
 // A text looked up by the runs and options it already has, so that a lookup copies nothing.
 struct SharedTextProbe {
     const std::vector<ResolvedRun> &runs;
     const TextLayoutOptions &options;
+    std::size_t hash;
 };
 
 struct SharedTextKeyHash {
     using is_transparent = void;
-    static std::size_t hashOf(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options)
-    {
-        std::size_t seed = qHash(options.width.value_or(-1)) ^ (qHash(options.height.value_or(-1)) << 1);
-        for (const ResolvedRun &run : runs)
-            seed = qHashMulti(seed, run.text, run.font);
-        return seed;
-    }
-    std::size_t operator()(const SharedTextKey &key) const { return hashOf(key.runs, key.options); }
-    std::size_t operator()(const SharedTextProbe &probe) const { return hashOf(probe.runs, probe.options); }
+    std::size_t operator()(const SharedTextKey &key) const { return key.hash; }
+    std::size_t operator()(const SharedTextProbe &probe) const { return probe.hash; }
 };
 
 struct SharedTextKeyEqual {
     using is_transparent = void;
-    bool operator()(const SharedTextKey &a, const SharedTextKey &b) const
+    template <typename A, typename B>
+    bool operator()(const A &a, const B &b) const
     {
-        return a.options == b.options && a.runs == b.runs;
+        return a.hash == b.hash && a.options == b.options && a.runs == b.runs;
     }
-    bool operator()(const SharedTextProbe &a, const SharedTextKey &b) const
-    {
-        return a.options == b.options && a.runs == b.runs;
-    }
-    bool operator()(const SharedTextKey &a, const SharedTextProbe &b) const { return (*this)(b, a); }
 };
 
 constexpr std::size_t sharedTextCapacity = 2048;
@@ -69,7 +69,7 @@ std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<Resol
                                                          const TextLayoutOptions &options)
 {
     SharedTexts &cache = sharedTexts();
-    const SharedTextProbe probe{runs, options};
+    const SharedTextProbe probe{runs, options, hashOf(runs, options)};
     {
         const std::lock_guard lock(cache.mutex);
         if (const auto found = cache.index.find(probe); found != cache.index.end()) {
@@ -91,7 +91,7 @@ std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<Resol
     const std::lock_guard lock(cache.mutex);
     if (cache.index.find(probe) != cache.index.end())
         return laid;
-    cache.entries.emplace_front(SharedTextKey{runs, options}, laid);
+    cache.entries.emplace_front(SharedTextKey{runs, options, probe.hash}, laid);
     cache.index.emplace(cache.entries.front().first, cache.entries.begin());
     if (cache.entries.size() > sharedTextCapacity) {
         cache.index.erase(cache.entries.back().first);
