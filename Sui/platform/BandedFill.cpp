@@ -1,10 +1,13 @@
 #include "Sui/platform/BandedFill.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace sui::platform {
@@ -17,7 +20,7 @@ constexpr int fewEdges = 2000;
 
 // Distributes closed polygons over bands of device rows: each polygon's pieces in a band, in the polygon's
 // order. Between two consecutive pieces the polygon is outside the band, which it left and entered again
-// through the same row edge, so joining them runs along that edge.
+// through the same row edge, so joining them runs along that edge. Rows outside the bands are dropped.
 class BandCutter {
 public:
     BandCutter(const QTransform &toDevice, int firstBand, int bandCount)
@@ -28,7 +31,14 @@ public:
 
     void addEdge(QPointF a, QPointF b)
     {
-        const int from = bandOf(a.y()), to = bandOf(b.y());
+        // Bands -1 and bandCount stand for all the rows above and below: what falls there is not kept.
+        const int outside = int(m_bands.size());
+        const int from = std::clamp(bandOf(a.y()), -1, outside), to = std::clamp(bandOf(b.y()), -1, outside);
+        if (from == to) {
+            append(from, a);
+            append(from, b);
+            return;
+        }
         const int step = from < to ? 1 : -1;
         QPointF start = a;
         for (int band = from; band != to; band += step) {
@@ -46,11 +56,11 @@ public:
     void closePolygon(Qt::FillRule rule)
     {
         for (const int band : m_touched) {
-            QPolygonF &ring = m_rings[std::size_t(band)];
+            std::vector<QPointF> &ring = m_rings[std::size_t(band)];
             if (ring.size() >= 3) {
                 QPainterPath &path = m_bands[std::size_t(band)];
                 path.setFillRule(rule);
-                path.addPolygon(ring);
+                path.addPolygon(QPolygonF(QList<QPointF>(ring.begin(), ring.end())));
                 path.closeSubpath();
             }
             ring.clear();
@@ -61,34 +71,36 @@ public:
     const std::vector<QPainterPath> &bands() const { return m_bands; }
 
 private:
-    int bandOf(double y) const
-    {
-        const int band = int(std::floor((y * m_scaleY + m_dy) / rowsPerBand)) - m_firstBand;
-        return std::clamp(band, 0, int(m_bands.size()) - 1);
-    }
+    int bandOf(double y) const { return int(std::floor((y * m_scaleY + m_dy) / rowsPerBand)) - m_firstBand; }
     double bandTop(int band) const { return ((band + m_firstBand) * rowsPerBand - m_dy) / m_scaleY; }
     void append(int band, QPointF point)
     {
-        QPolygonF &ring = m_rings[std::size_t(band)];
-        if (ring.isEmpty())
+        if (band < 0 || band >= int(m_bands.size()))
+            return;
+        std::vector<QPointF> &ring = m_rings[std::size_t(band)];
+        if (ring.empty())
             m_touched.push_back(band);
-        if (ring.isEmpty() || ring.last() != point)
-            ring << point;
+        else if (ring.back().x() == point.x() && ring.back().y() == point.y()) // QPointF's == is fuzzy
+            return;
+        ring.push_back(point);
     }
 
     double m_scaleY, m_dy;
     int m_firstBand;
-    std::vector<QPolygonF> m_rings;
+    std::vector<std::vector<QPointF>> m_rings;
     std::vector<QPainterPath> m_bands;
     std::vector<int> m_touched;
 };
 
-bool hasCurves(const QPainterPath &path)
+// The rows of the device the painter can change, if it is clipped.
+std::optional<QRectF> deviceClip(QPainter &painter)
 {
-    for (int i = 0; i < path.elementCount(); ++i)
-        if (path.elementAt(i).isCurveTo())
-            return true;
-    return false;
+    std::optional<QRectF> clip;
+    if (painter.hasClipping())
+        clip = painter.deviceTransform().mapRect(painter.clipBoundingRect());
+    if (const QRegion system = painter.paintEngine()->systemClip(); !system.isEmpty())
+        clip = clip ? clip->intersected(QRectF(system.boundingRect())) : QRectF(system.boundingRect());
+    return clip;
 }
 
 } // namespace
@@ -96,18 +108,29 @@ bool hasCurves(const QPainterPath &path)
 void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &brush)
 {
     const QTransform toDevice = painter.deviceTransform();
-    if (path.elementCount() < fewEdges || toDevice.type() > QTransform::TxScale || !(toDevice.m22() > 0) ||
-        hasCurves(path)) {
+    if (path.elementCount() < fewEdges || toDevice.type() > QTransform::TxScale || !(toDevice.m22() > 0)) {
         painter.fillPath(path, brush);
         return;
     }
+    // Only the rows the painter can change are cut and filled.
     const QRectF bounds = path.controlPointRect();
-    const int firstBand = int(std::floor((bounds.top() * toDevice.m22() + toDevice.dy()) / rowsPerBand));
-    const int lastBand = int(std::floor((bounds.bottom() * toDevice.m22() + toDevice.dy()) / rowsPerBand));
+    double top = bounds.top() * toDevice.m22() + toDevice.dy();
+    double bottom = bounds.bottom() * toDevice.m22() + toDevice.dy();
+    if (const std::optional<QRectF> clip = deviceClip(painter)) {
+        top = std::max(top, clip->top());
+        bottom = std::min(bottom, clip->bottom());
+    }
+    if (!(top <= bottom))
+        return;
+    const int firstBand = int(std::floor(top / rowsPerBand)), lastBand = int(std::floor(bottom / rowsPerBand));
     BandCutter cutter(toDevice, firstBand, lastBand - firstBand + 1);
     QPointF start, previous;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo()) {
+            painter.fillPath(path, brush);
+            return;
+        }
         if (e.isMoveTo()) {
             if (i > 0) {
                 cutter.addEdge(previous, start);
@@ -124,6 +147,39 @@ void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &b
     for (const QPainterPath &band : cutter.bands())
         if (!band.isEmpty())
             painter.fillPath(band, brush);
+}
+
+QPainterPath subpathsNearClip(QPainter &painter, const QPainterPath &path, double margin)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const std::optional<QRectF> clip = deviceClip(painter);
+    if (!clip || toDevice.type() > QTransform::TxScale || !(toDevice.m22() > 0))
+        return path;
+    const double top = (clip->top() - toDevice.dy()) / toDevice.m22() - margin;
+    const double bottom = (clip->bottom() - toDevice.dy()) / toDevice.m22() + margin;
+    QPainterPath near;
+    int start = 0;
+    double highest = INFINITY, lowest = -INFINITY;
+    const auto keepSubpathEndingAt = [&](int end) {
+        if (lowest >= top && highest <= bottom)
+            for (int i = start; i < end; ++i) {
+                const QPainterPath::Element e = path.elementAt(i);
+                i == start ? near.moveTo(e) : near.lineTo(e);
+            }
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo() && i > 0) {
+            keepSubpathEndingAt(i);
+            start = i;
+            highest = INFINITY;
+            lowest = -INFINITY;
+        }
+        highest = std::min(highest, e.y);
+        lowest = std::max(lowest, e.y);
+    }
+    keepSubpathEndingAt(path.elementCount());
+    return near;
 }
 
 } // namespace sui::platform

@@ -14,4 +14,8 @@ namespace sui::platform {
 // or bottom row edge, which adds no coverage, so the pixels differ only by the rounding of the cut points.
 void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &brush);
 
+// The subpaths of a path of straight lines that come within `margin` of the rows the painter can change, when
+// it is clipped: what a stroke of `margin` on either side, which outlines each subpath on its own, can show.
+QPainterPath subpathsNearClip(QPainter &painter, const QPainterPath &path, double margin);
+
 } // namespace sui::platform

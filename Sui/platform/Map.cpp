@@ -62,7 +62,9 @@ public:
         fillInRowBands(painter, m_land, QBrush(landColor.resolve(m_scheme)));
         fillInRowBands(painter, m_lakes, QBrush(waterColor.resolve(m_scheme)));
         QPen border(borderColor.resolve(m_scheme), 1);
-        fillInRowBands(painter, QPainterPathStroker(border).createStroke(m_borders), border.brush());
+        // A square cap's corner reaches 0.71 widths past its line's end, the clip's rows a pixel past the clip.
+        const QPainterPath bordersInView = subpathsNearClip(painter, m_borders, 2 * border.widthF());
+        fillInRowBands(painter, QPainterPathStroker(border).createStroke(bordersInView), border.brush());
         border.setStyle(Qt::DashLine);
         fillInRowBands(painter, QPainterPathStroker(border).createStroke(m_stateBorders), border.brush());
     }

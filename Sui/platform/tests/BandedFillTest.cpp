@@ -38,13 +38,15 @@ QPainterPath strokedZigzag()
     return QPainterPathStroker(QPen(Qt::black, 1)).createStroke(line);
 }
 
-QImage filled(const QPainterPath &path, const QTransform &transform, bool inBands)
+QImage filled(const QPainterPath &path, const QTransform &transform, const QRectF &clip, bool inBands)
 {
     QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!clip.isNull())
+        painter.setClipRect(clip);
     painter.setTransform(transform);
     if (inBands)
         fillInRowBands(painter, path, QBrush(Qt::black));
@@ -79,19 +81,46 @@ TEST(BandedFill, CoversWhatTheWholeOutlineCoversUnderEachTransform)
     const struct {
         const char *name;
         QTransform transform;
+        QRectF clip; // only its rows are cut
     } transforms[] = {
-        {"none", QTransform()},
-        {"moved by fractions of a pixel", QTransform::fromTranslate(0.3, 7.37)},
-        {"scaled", QTransform::fromScale(1.3, 0.85)},
-        {"turned, filled whole", QTransform().rotate(10)},
+        {"none", QTransform(), QRectF()},
+        {"moved by fractions of a pixel", QTransform::fromTranslate(0.3, 7.37), QRectF()},
+        {"scaled", QTransform::fromScale(1.3, 0.85), QRectF()},
+        {"clipped to a strip", QTransform(), QRectF(10, 40.3, 120, 25.6)},
+        {"turned, filled whole", QTransform().rotate(10), QRectF()},
     };
     for (const auto &outline : outlines)
         for (const auto &t : transforms) {
             SCOPED_TRACE(std::string(outline.name) + ", " + t.name);
-            const QImage whole = filled(outline.path, t.transform, false);
+            const QImage whole = filled(outline.path, t.transform, t.clip, false);
             // A cut point lands on the 64th of a pixel Qt takes points to, the whole edge crosses the row at
             // its own 256th: a few levels of grey where a cut edge meets a band edge, none where a piece is lost.
-            EXPECT_LE(largestDifference(whole, filled(outline.path, t.transform, true)), 8);
-            EXPECT_NE(whole, filled(QPainterPath(), t.transform, false)); // it draws something
+            EXPECT_LE(largestDifference(whole, filled(outline.path, t.transform, t.clip, true)), 8);
+            EXPECT_NE(whole, filled(QPainterPath(), t.transform, t.clip, false)); // it draws something
         }
+}
+
+TEST(BandedFill, StrokesOnlyTheSubpathsNearTheClipToTheSamePixels)
+{
+    // Short lines ending at every height round the clip's edges, whose square caps reach past their ends.
+    QPainterPath lines;
+    for (int i = 0; i < 400; ++i) {
+        const double x = 5 + (i % 40) * 3.5, y = 30 + i * 0.21;
+        lines.moveTo(x, y);
+        lines.lineTo(x + (i % 3), y + 1.5);
+        lines.lineTo(x + 2, y + 1.5 + (i % 5) * 0.4);
+    }
+    const QPen pen(Qt::black, 1);
+    const auto stroked = [&](bool nearOnly) {
+        QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(QRectF(0, 50.3, 150, 20.4));
+        const QPainterPath drawn = nearOnly ? subpathsNearClip(painter, lines, 2 * pen.widthF()) : lines;
+        painter.fillPath(QPainterPathStroker(pen).createStroke(drawn), pen.brush());
+        return image;
+    };
+    EXPECT_EQ(stroked(true), stroked(false));
 }
