@@ -16,6 +16,7 @@
 #include "Vivantry/runtime/ExampleRegistry.h"
 #include "Vivantry/runtime/ExampleResources.h"
 #include "Vivantry/runtime/TestExampleHost.h"
+#include "bench/sui/RepaintLoop.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -214,13 +215,7 @@ void formPaint(benchmark::State &state)
     sui::ViewGraph graph(&clock);
     graph.setRootView(formOfTenControls());
     graph.layout(hostSize);
-    QImage image((hostSize * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        graph.render().paint(painter);
-    }
+    repaintEachIteration(state, graph, hostSize);
 }
 
 // Lists: a list of 1,000 rows lays out and paints only its visible rows; scrolling by one row lays out again.
@@ -279,13 +274,7 @@ void blurredLayerRepaint(benchmark::State &state)
     sui::ViewGraph graph(&clock);
     graph.setRootView(blurredCircle(10));
     graph.layout(hostSize);
-    QImage image((hostSize * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        graph.render().paint(painter);
-    }
+    repaintEachIteration(state, graph, hostSize);
 }
 
 void blurredLayerNewRadius(benchmark::State &state, double radius)
