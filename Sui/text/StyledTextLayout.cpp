@@ -91,28 +91,44 @@ QList<QTextLayout::FormatRange> formatsOf(const Chars &chars, const std::vector<
     return formats;
 }
 
-struct Metrics {
+// The box every line of the text takes: the tallest run's line height and the room runs moved off the
+// baseline need; the first of the tallest runs sets it.
+struct LineBox {
     double lineHeight = 16;
-    double ascent = 12; // of the run that sets the line height
-    double descent = 4;
     double raise = 0; // room above the lines for runs raised by a baseline offset
     double lower = 0; // and below them for runs lowered
+    const ResolvedRun *tallest = nullptr;
+    double height() const { return lineHeight + raise + lower; }
 };
 
+LineBox lineBoxOf(const std::vector<ResolvedRun> &runs)
+{
+    LineBox box;
+    for (const ResolvedRun &run : runs) {
+        if (!box.tallest || run.lineHeight > box.lineHeight) {
+            box.lineHeight = run.lineHeight;
+            box.tallest = &run;
+        }
+        box.raise = std::max(box.raise, run.baselineOffset);
+        box.lower = std::max(box.lower, -run.baselineOffset);
+    }
+    return box;
+}
+
+struct Metrics : LineBox {
+    double ascent = 12; // of the run that sets the line height
+    double descent = 4;
+};
+
+// The line box with the ascent and descent of its tallest run's font, which the font's metrics are asked for.
 Metrics metricsOf(const std::vector<ResolvedRun> &runs)
 {
     Metrics m;
-    bool first = true;
-    for (const ResolvedRun &run : runs) {
-        if (first || run.lineHeight > m.lineHeight) {
-            const QFontMetricsF fm(run.font);
-            m.lineHeight = run.lineHeight;
-            m.ascent = fm.ascent();
-            m.descent = fm.descent();
-            first = false;
-        }
-        m.raise = std::max(m.raise, run.baselineOffset);
-        m.lower = std::max(m.lower, -run.baselineOffset);
+    static_cast<LineBox &>(m) = lineBoxOf(runs);
+    if (m.tallest) {
+        const QFontMetricsF fm(m.tallest->font);
+        m.ascent = fm.ascent();
+        m.descent = fm.descent();
     }
     return m;
 }
@@ -311,8 +327,7 @@ bool laysOutAsUnbounded(const std::vector<ResolvedRun> &runs, const TextLayoutOp
         return false;
     if (!options.height || !std::isfinite(*options.height))
         return true;
-    const Metrics m = metricsOf(runs);
-    const double lineHeight = m.lineHeight + m.raise + m.lower;
+    const double lineHeight = lineBoxOf(runs).height();
     const double spacing = std::max(0.0, options.lineSpacing);
     TextLayoutOptions own = options;
     own.width.reset();
@@ -334,7 +349,7 @@ StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const Te
     std::optional<double> width = options.width;
     if (width && !std::isfinite(*width))
         width.reset();
-    const int maxLines = allowedLines(options, m.lineHeight + m.raise + m.lower, spacing);
+    const int maxLines = allowedLines(options, m.height(), spacing);
 
     double tighten = 0;
     double scale = 1;
@@ -413,7 +428,7 @@ StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const Te
 
     const double widest = std::ceil(widestLine(*layout) - 0.01);
     const double top = (m.lineHeight - (m.ascent + m.descent)) / 2 + m.raise;
-    const double pitch = m.lineHeight + m.raise + m.lower + spacing;
+    const double pitch = m.height() + spacing;
     const auto place = [&](QTextLayout &l) {
         for (int i = 0; i < l.lineCount(); ++i) {
             QTextLine line = l.lineAt(i);

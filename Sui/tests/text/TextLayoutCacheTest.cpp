@@ -38,15 +38,12 @@ void expectSameLayout(const StyledTextLayout &shared, const StyledTextLayout &fr
     }
 }
 
-} // namespace
-
-// Each proposal is asked after the text has been measured on its own lines: the widths at, over and under that
-// measure, and heights that keep or cut lines, with and without a line limit of the text's own.
-TEST(SharedStyledText, EveryProposalLaysOutAsFromScratch)
+void expectEveryProposalLaysOutAsFromScratch(const std::vector<ResolvedRun> &poem)
 {
-    const std::vector<ResolvedRun> poem = runsOf({"Hope is the thing\nwith feathers ", "that perches in the soul"});
-    const double natural = layoutStyledText(poem, {}).naturalWidth;
+    const StyledTextLayout unbounded = layoutStyledText(poem, {});
+    const double natural = unbounded.naturalWidth;
     ASSERT_GT(natural, 0);
+    ASSERT_EQ(unbounded.lineCount, 2);
     struct Case {
         const char *name;
         TextLayoutOptions options;
@@ -61,6 +58,7 @@ TEST(SharedStyledText, EveryProposalLaysOutAsFromScratch)
         {"no room", {.width = 0}},
         {"wide, height for every line", {.width = natural + 50, .height = 100}},
         {"wide, height for one line", {.width = natural + 50, .height = 20}},
+        {"wide, height just short of every line", {.width = natural + 50, .height = unbounded.size.height() - 3}},
         {"no width, height for one line", {.height = 20}},
         {"wide, limited to one line", {.width = natural + 50, .lineLimit = limited(1)}},
         {"wide, limit and height cut alike", {.width = natural + 50, .height = 20, .lineLimit = limited(1)}},
@@ -77,4 +75,25 @@ TEST(SharedStyledText, EveryProposalLaysOutAsFromScratch)
         sharedStyledText(poem, own);
         expectSameLayout(*sharedStyledText(poem, c.options), layoutStyledText(poem, c.options), c.name);
     }
+}
+
+// The runs with the last raised and in a larger font: their lines are taller than the first run's, by more
+// than the larger font's line height.
+std::vector<ResolvedRun> withLastRaised(std::vector<ResolvedRun> runs)
+{
+    runs.back() = resolveRun(TextRun{runs.back().text, {}, {.font = Font::system(22), .baselineOffset = 6}},
+                             EnvironmentValues(), Qt::black);
+    return runs;
+}
+
+} // namespace
+
+// Each proposal is asked after the text has been measured on its own lines: the widths at, over and under that
+// measure, and heights that keep or cut lines, with and without a line limit of the text's own; for runs of one
+// line height and for runs whose tallest is raised.
+TEST(SharedStyledText, EveryProposalLaysOutAsFromScratch)
+{
+    const std::vector<ResolvedRun> poem = runsOf({"Hope is the thing\nwith feathers ", "that perches in the soul"});
+    expectEveryProposalLaysOutAsFromScratch(poem);
+    expectEveryProposalLaysOutAsFromScratch(withLastRaised(poem));
 }
