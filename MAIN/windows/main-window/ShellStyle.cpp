@@ -1,5 +1,7 @@
 #include "MAIN/windows/main-window/ShellStyle.h"
 
+#include "MAIN/windows/main-window/OnDemandPixmapIconEngine.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -53,10 +55,7 @@ QPixmap drawGlyph(Glyph glyph, const QColor &color, qreal ratio)
 
 QIcon glyphIcon(Glyph glyph, const QColor &color)
 {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0})
-        icon.addPixmap(drawGlyph(glyph, color, ratio));
-    return icon;
+    return QIcon(new OnDemandPixmapIconEngine([glyph, color](qreal ratio) { return drawGlyph(glyph, color, ratio); }));
 }
 
 // An icon of the base style made when it is first drawn or measured: the menu bar's extension button has
