@@ -10,12 +10,19 @@ namespace sui {
 
 namespace {
 
-std::size_t hashOf(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options)
+// A text's hash is its runs' hash with the proposal's: a proposal and the text on its own lines hash the
+// runs, their characters and fonts, once between them.
+std::size_t hashOfRuns(const std::vector<ResolvedRun> &runs)
 {
-    std::size_t seed = qHash(options.width.value_or(-1)) ^ (qHash(options.height.value_or(-1)) << 1);
+    std::size_t seed = 0;
     for (const ResolvedRun &run : runs)
         seed = qHashMulti(seed, run.text, run.font);
     return seed;
+}
+
+std::size_t hashOf(std::size_t runsHash, const TextLayoutOptions &options)
+{
+    return qHashMulti(runsHash, options.width.value_or(-1), options.height.value_or(-1));
 }
 
 // A text's key carries its hash, worked out once: the table asks for it again as it walks a bucket and grows.
@@ -63,13 +70,11 @@ SharedTexts &sharedTexts()
     return cache;
 }
 
-} // namespace
-
 std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<ResolvedRun> &runs,
-                                                         const TextLayoutOptions &options)
+                                                         const TextLayoutOptions &options, std::size_t runsHash)
 {
     SharedTexts &cache = sharedTexts();
-    const SharedTextProbe probe{runs, options, hashOf(runs, options)};
+    const SharedTextProbe probe{runs, options, hashOf(runsHash, options)};
     {
         const std::lock_guard lock(cache.mutex);
         if (const auto found = cache.index.find(probe); found != cache.index.end()) {
@@ -83,7 +88,7 @@ std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<Resol
         TextLayoutOptions own = options;
         own.width.reset();
         own.height.reset();
-        unbounded = sharedStyledText(runs, own);
+        unbounded = sharedStyledText(runs, own, runsHash);
         if (laysOutAsUnbounded(runs, options, *unbounded))
             return unbounded;
     }
@@ -98,6 +103,14 @@ std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<Resol
         cache.entries.pop_back();
     }
     return laid;
+}
+
+} // namespace
+
+std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<ResolvedRun> &runs,
+                                                         const TextLayoutOptions &options)
+{
+    return sharedStyledText(runs, options, hashOfRuns(runs));
 }
 
 } // namespace sui
