@@ -1,6 +1,7 @@
 #include "Trestle/AssetCatalog.h"
 
 #include "Trestle/Bundle.h"
+#include "Trestle/OnDemandPixmapIconEngine.h"
 
 #include "Symbols/SymbolGlyphs.h"
 
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <memory>
 #include <optional>
 
 namespace trestle {
@@ -119,17 +121,16 @@ QIcon AssetCatalog::icon(const QString &name, bool darkAppearance)
     if (path.isEmpty())
         return {};
     // Toolbar and code-block buttons ask for the same few icons again and again; each
-    // costs a parse of its file and five renderings. Keyed by the file, so a new resource
-    // root finds its own.
+    // costs a parse of its file, and each size a rendering when first shown. Keyed by the
+    // file, so a new resource root finds its own.
     QHash<QString, QIcon> &icons = iconCache();
     if (const auto found = icons.constFind(path); found != icons.constEnd())
         return *found;
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
+    auto renderer = std::make_shared<QSvgRenderer>(path);
+    if (!renderer->isValid())
         return {};
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(renderImage(renderer, QSize(side, side), 1.0)));
+    const QIcon icon = OnDemandPixmapIconEngine::forSides(
+        [renderer](int side) { return QPixmap::fromImage(renderImage(*renderer, QSize(side, side), 1.0)); });
     icons.insert(path, icon);
     return icon;
 }

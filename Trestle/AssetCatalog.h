@@ -24,7 +24,7 @@ public:
     // appearance; a null image when the catalogue has no such image.
     static QImage image(const QString &name, const QSize &size, bool darkAppearance,
                         qreal devicePixelRatio = 1.0);
-    // The same as an icon with a pixmap for each common size.
+    // The same as an icon with a pixmap for each common size, each drawn when first shown.
     static QIcon icon(const QString &name, bool darkAppearance);
 
     // A system symbol in color; a null image for a symbol the table does not know.

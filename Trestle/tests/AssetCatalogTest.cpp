@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,44 @@ TEST(AssetCatalog, DrawsEveryNamedImage)
     EXPECT_TRUE(AssetCatalog::image(QStringLiteral("../images/filter"), QSize(24, 24), false).isNull());
     const QImage retina = AssetCatalog::image(QStringLiteral("filter"), QSize(24, 24), false, 2.0);
     EXPECT_EQ(retina.size(), QSize(48, 48));
+}
+
+// An icon draws each of its sizes when first shown, and shows what an icon holding every size
+// from the start shows: the same size chosen, scaled and shaded for each mode, at each ratio.
+TEST(AssetCatalog, IconsDrawnOnDemandMatchIconsOfEverySize)
+{
+    TestResources resources;
+    const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected};
+    for (const char *name : {"filter", "copy-button-fill"}) {
+        for (const bool dark : {false, true}) {
+            const QString asset = QString::fromUtf8(name);
+            QIcon everySize;
+            for (const int side : {16, 24, 32, 48, 64})
+                everySize.addPixmap(QPixmap::fromImage(AssetCatalog::image(asset, QSize(side, side), dark)));
+            const QIcon onDemand = AssetCatalog::icon(asset, dark);
+            EXPECT_EQ(onDemand.availableSizes(), everySize.availableSizes()) << name;
+            for (const int side : {10, 16, 20, 24, 30, 40, 64, 90}) {
+                const QSize size(side, side);
+                for (const qreal ratio : {1.0, 2.0}) {
+                    for (const QIcon::Mode mode : modes) {
+                        EXPECT_EQ(onDemand.actualSize(size, mode), everySize.actualSize(size, mode)) << name << side;
+                        EXPECT_EQ(onDemand.pixmap(size, ratio, mode).toImage(),
+                                  everySize.pixmap(size, ratio, mode).toImage())
+                            << name << ' ' << dark << ' ' << side << ' ' << ratio << ' ' << mode;
+                    }
+                    const auto painted = [&](const QIcon &icon) {
+                        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+                        image.setDevicePixelRatio(ratio);
+                        image.fill(Qt::transparent);
+                        QPainter painter(&image);
+                        icon.paint(&painter, QRect(QPoint(0, 0), size));
+                        return image;
+                    };
+                    EXPECT_EQ(painted(onDemand), painted(everySize)) << name << ' ' << side << ' ' << ratio;
+                }
+            }
+        }
+    }
 }
 
 TEST(AssetCatalog, DrawsSystemSymbolsFromTheSharedTable)

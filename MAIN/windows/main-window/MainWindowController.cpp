@@ -12,126 +12,21 @@
 #include "MAIN/windows/main-window/TabSession.h"
 #include "MAIN/windows/main-window/WindowParts.h"
 #include "Trestle/DarkModeState.h"
+#include "Trestle/AssetCatalog.h"
 #include "Trestle/widgets/WidgetUtilities.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QIconEngine>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QStyle>
-#include <QStyleOption>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace {
-
-// The funnel of the filter button on a 24-unit grid, outlined or filled in the text colour,
-// drawn rather than read from an image file. Like an icon of pixmaps of 16 to 64 pixels, a
-// size takes the smallest of those that covers it, scaled down; but each is drawn only when
-// first shown, as stroking the larger ones costs more than the whole toolbar.
-class FilterFunnelEngine : public QIconEngine
-{
-public:
-    FilterFunnelEngine(bool filled, bool dark) : m_filled(filled), m_dark(dark) {}
-
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        const QSize drawn(drawnSide(size), drawnSide(size));
-        return drawn.width() > size.width() || drawn.height() > size.height() ? drawn.scaled(size, Qt::KeepAspectRatio)
-                                                                                : drawn;
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pixmap = drawn(drawnSide(size));
-        const QSize actual = actualSize(size, mode, state);
-        if (pixmap.size() != actual)
-            pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
-            QStyleOption option(0);
-            option.palette = QGuiApplication::palette();
-            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
-            if (!generated.isNull())
-                pixmap = generated;
-        }
-        return pixmap;
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (const int side : sides)
-            sizes.append(QSize(side, side));
-        return sizes;
-    }
-
-    QIconEngine *clone() const override { return new FilterFunnelEngine(m_filled, m_dark); }
-
-private:
-    static constexpr std::array<int, 5> sides{16, 24, 32, 48, 64};
-
-    static int drawnSide(const QSize &size)
-    {
-        const qint64 wanted = qint64(size.width()) * size.height();
-        for (const int side : sides) {
-            if (qint64(side) * side >= wanted)
-                return side;
-        }
-        return sides.back();
-    }
-
-    QPixmap drawn(int side)
-    {
-        QPixmap &pixmap = m_drawn[side];
-        if (!pixmap.isNull())
-            return pixmap;
-        QPainterPath funnel;
-        funnel.addPolygon(QPolygonF({{3, 4.5}, {21, 4.5}, {14, 12.7}, {14, 19}, {10, 21}, {10, 12.7}}));
-        funnel.closeSubpath();
-        const QColor ink = m_dark ? QColor(0xF2, 0xF2, 0xF7) : QColor(0x1D, 0x1D, 0x1F);
-        QPen outline(ink, 1.6);
-        outline.setJoinStyle(Qt::RoundJoin);
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(side / 24.0, side / 24.0);
-        if (m_filled)
-            painter.fillPath(funnel, ink);
-        painter.strokePath(funnel, outline);
-        painter.end();
-        pixmap = QPixmap::fromImage(image);
-        return pixmap;
-    }
-
-    bool m_filled;
-    bool m_dark;
-    QHash<int, QPixmap> m_drawn;
-};
-
-QIcon filterFunnelIcon(bool filled, bool dark)
-{
-    static QHash<int, QIcon> icons;
-    const int key = int(filled) * 2 + int(dark);
-    if (const auto found = icons.constFind(key); found != icons.constEnd())
-        return *found;
-    const QIcon icon(new FilterFunnelEngine(filled, dark));
-    icons.insert(key, icon);
-    return icon;
-}
 
 // The mouse's back and forward buttons step through the history of the tab they are
 // pressed in, wherever in the tab that is.
@@ -499,7 +394,9 @@ void MainWindowController::updateHistorySegment()
 void MainWindowController::filterToolbarItemChanged(bool active)
 {
     m_filterActive = active;
-    m_filterToolbarItem->setIcon(filterFunnelIcon(active, m_parts->canvasServices->darkMode().isDark()));
+    const QIcon icon = trestle::AssetCatalog::icon(active ? QStringLiteral("filter-fill") : QStringLiteral("filter"),
+                                                   m_parts->canvasServices->darkMode().isDark());
+    m_filterToolbarItem->setIcon(icon.isNull() ? style()->standardIcon(QStyle::SP_FileDialogListView) : icon);
 }
 
 // --- search ---------------------------------------------------------------------------------

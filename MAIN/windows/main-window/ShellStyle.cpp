@@ -1,6 +1,6 @@
 #include "MAIN/windows/main-window/ShellStyle.h"
 
-#include "MAIN/windows/main-window/OnDemandPixmapIconEngine.h"
+#include "Trestle/OnDemandPixmapIconEngine.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -55,7 +55,8 @@ QPixmap drawGlyph(Glyph glyph, const QColor &color, qreal ratio)
 
 QIcon glyphIcon(Glyph glyph, const QColor &color)
 {
-    return QIcon(new OnDemandPixmapIconEngine([glyph, color](qreal ratio) { return drawGlyph(glyph, color, ratio); }));
+    return trestle::OnDemandPixmapIconEngine::forRatios(
+        [glyph, color](qreal ratio) { return drawGlyph(glyph, color, ratio); });
 }
 
 // An icon of the base style made when it is first drawn or measured: the menu bar's extension button has
