@@ -86,12 +86,13 @@ bool TextFinder::validateAction(Action action) const
 void TextFinder::performAction(Action action)
 {
     switch (action) {
-    case Action::showFindInterface:
-        bar();
+    case Action::showFindInterface: {
+        FindBar *findBar = bar();
         if (m_container)
             m_container->setFindBarVisible(true);
-        m_bar->focusField();
+        findBar->focusField();
         return;
+    }
     case Action::nextMatch:
     case Action::previousMatch:
         if (searchString().isEmpty()) {
