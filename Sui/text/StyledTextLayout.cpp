@@ -502,6 +502,18 @@ StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const Te
     return result;
 }
 
+const QRectF &StyledTextLayout::linesArea() const
+{
+    if (!unitedLines) {
+        QRectF lines;
+        for (const auto &[offset, layer] : layers)
+            for (int i = 0; i < layer->lineCount(); ++i)
+                lines = lines.united(layer->lineAt(i).naturalTextRect().translated(0, -offset));
+        unitedLines = lines;
+    }
+    return *unitedLines;
+}
+
 QList<QTextLayout::FormatRange> drawnFormats(const QTextLayout &layer)
 {
     if (!layer.formats().isEmpty())

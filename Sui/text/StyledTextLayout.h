@@ -62,6 +62,10 @@ struct TextLinkArea {
 // a layer of their own (the same layout, with the other runs transparent).
 struct StyledTextLayout {
     std::vector<std::pair<double, std::shared_ptr<const QTextLayout>>> layers; // baseline offset, layout
+    // The lines' natural rectangles, each layer's moved up by its baseline offset, united; worked out once for
+    // all the views that show the text.
+    const QRectF &linesArea() const;
+    mutable std::optional<QRectF> unitedLines;
     std::vector<TextDecoration> decorations;
     std::vector<TextLinkArea> links;
     QString text; // the characters shown, after truncation

@@ -141,10 +141,7 @@ public:
         const StyledTextLayout &text = laidOut(node, node.placementProposal());
         if (!text.links.empty())
             return std::nullopt;
-        QRectF lines;
-        for (const auto &[offset, layout] : text.layers)
-            for (int i = 0; i < layout->lineCount(); ++i)
-                lines = lines.united(layout->lineAt(i).naturalTextRect().translated(0, -offset));
+        const QRectF &lines = text.linesArea();
         const double inset = leadingInset(node, text);
         const Rect drawn(inset + lines.x() * text.scale, lines.y() * text.scale, lines.width() * text.scale,
                          lines.height() * text.scale);
