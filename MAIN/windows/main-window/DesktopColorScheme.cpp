@@ -4,9 +4,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QMutex>
 #include <QThreadPool>
 
 namespace {
@@ -30,9 +29,23 @@ QVariant unwrapped(QVariant value)
 
 } // namespace
 
+struct DesktopColorScheme::Reach
+{
+    QMutex mutex;
+    DesktopColorScheme *scheme = nullptr;
+};
+
 DesktopColorScheme::DesktopColorScheme(QObject *parent)
     : QObject(parent)
 {
+}
+
+DesktopColorScheme::~DesktopColorScheme()
+{
+    if (m_reach) {
+        const QMutexLocker lock(&m_reach->mutex);
+        m_reach->scheme = nullptr;
+    }
 }
 
 std::optional<bool> DesktopColorScheme::prefersDarkFromPortalValue(const QVariant &value)
@@ -70,10 +83,20 @@ void DesktopColorScheme::start()
     // window back for a long while; then the desktop has no portal to ask anyway.
     if (!SessionBus::isNamed())
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
+    // The connection is usually still being made (connectInBackground): the pool thread waits
+    // for the bus's greeting instead of this one, which goes on to make the first window.
+    m_reach = std::make_shared<Reach>();
+    m_reach->scheme = this;
+    QThreadPool::globalInstance()->start([reach = m_reach] {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const QMutexLocker lock(&reach->mutex);
+        if (reach->scheme && bus.isConnected())
+            reach->scheme->askPortal(bus);
+    });
+}
 
+void DesktopColorScheme::askPortal(QDBusConnection &bus)
+{
     bus.connect(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
                 QString::fromLatin1(settingsInterface), QStringLiteral("SettingChanged"), this,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));
@@ -82,15 +105,16 @@ void DesktopColorScheme::start()
         QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
         QString::fromLatin1(settingsInterface), QStringLiteral("Read"));
     call << QString::fromLatin1(appearanceNamespace) << QString::fromLatin1(colorSchemeKey);
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, portalTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        const QDBusMessage reply = w->reply();
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return;
-        if (const auto dark = prefersDarkFromPortalValue(reply.arguments().constFirst()))
-            setPrefersDark(*dark);
-    });
+    // An error answer (no portal, or no such setting) calls nothing.
+    bus.callWithCallback(call, this, SLOT(portalAnswered(QDBusMessage)), portalTimeoutMs);
+}
+
+void DesktopColorScheme::portalAnswered(const QDBusMessage &reply)
+{
+    if (reply.arguments().isEmpty())
+        return;
+    if (const auto dark = prefersDarkFromPortalValue(reply.arguments().constFirst()))
+        setPrefersDark(*dark);
 }
 
 void DesktopColorScheme::settingChanged(const QString &nameSpace, const QString &key,
