@@ -80,6 +80,17 @@ std::optional<QLineF> clippedSegment(QPointF a, QPointF b, const QRectF &box)
     return QLineF(a + QPointF(dx, dy) * t0, a + QPointF(dx, dy) * t1);
 }
 
+// The segments of a line none of which needs clipping, as clippedSegment gives them whole: each one's end
+// worked out from its start and its direction.
+void addSegments(QPainterPath &path, const QPolygonF &points)
+{
+    if (points.size() < 2)
+        return;
+    path.moveTo(points[0]);
+    for (qsizetype i = 1; i < points.size(); ++i)
+        path.lineTo(points[i - 1] + (points[i] - points[i - 1]));
+}
+
 // The outline file gives latitudes in whole minutes of arc, of which there are only 10,801 between the poles
 // against 160,000 points: each one's Mercator y is worked out once. Beyond 85.05 degrees the projection is
 // clamped, so minutes past the poles share the poles' entries.
@@ -166,6 +177,7 @@ QPainterPath BaseMap::path(Kind kind, const MapRect &visible, const QSizeF &view
     const double scaleY = viewSize.height() / visible.size.height;
     const QRectF window(visible.origin.x, visible.origin.y, visible.size.width, visible.size.height);
     const QRectF guard = QRectF(QPointF(0, 0), viewSize).adjusted(-2, -2, 2, 2);
+    QPolygonF points; // of one line at a time, its room kept for the next
     // Outlines unwrapped past the antimeridian are also drawn one world to the left or right.
     for (const double shift : {0.0, -mapWorldSize, mapWorldSize}) {
         for (const Line &line : m_lines) {
@@ -174,19 +186,31 @@ QPainterPath BaseMap::path(Kind kind, const MapRect &visible, const QSizeF &view
             if (line.kind != kind || b.left() > window.right() || b.right() < window.left() || b.top() > window.bottom() ||
                 b.bottom() < window.top())
                 continue;
-            QPolygonF points;
-            points.reserve(qsizetype(line.points.size()));
+            points.resize(qsizetype(line.points.size()));
+            QPointF *const first = points.data();
+            QPointF *last = first;
             for (const MapPoint &p : line.points) {
                 const QPointF v((p.x + shift - visible.origin.x) * scaleX, (p.y - visible.origin.y) * scaleY);
-                if (points.isEmpty() || std::abs(v.x() - points.last().x()) + std::abs(v.y() - points.last().y()) >= 0.5)
-                    points << v;
+                if (last == first || std::abs(v.x() - last[-1].x()) + std::abs(v.y() - last[-1].y()) >= 0.5)
+                    *last++ = v;
             }
+            points.resize(last - first);
+            // Projected as its points are, a line whose bounds lie inside the guard has no point outside it.
+            const bool inside = (b.left() - visible.origin.x) * scaleX >= guard.left() &&
+                                (b.right() - visible.origin.x) * scaleX <= guard.right() &&
+                                (b.top() - visible.origin.y) * scaleY >= guard.top() &&
+                                (b.bottom() - visible.origin.y) * scaleY <= guard.bottom();
             if (kind == Kind::land || kind == Kind::lake) {
-                const QPolygonF inside = clippedPolygon(points, guard);
-                if (inside.size() >= 3) {
-                    path.addPolygon(inside);
+                if (!inside)
+                    points = clippedPolygon(points, guard);
+                if (points.size() >= 3) {
+                    path.addPolygon(points);
                     path.closeSubpath();
                 }
+                continue;
+            }
+            if (inside) {
+                addSegments(path, points);
                 continue;
             }
             // Lines keep only the parts of their segments that can show.
