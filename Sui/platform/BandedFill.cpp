@@ -1,12 +1,20 @@
 #include "Sui/platform/BandedFill.h"
 
+#include "Sui/render/FillsOnPaintingThread.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRegion>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -103,7 +111,127 @@ std::optional<QRectF> deviceClip(QPainter &painter)
     return clip;
 }
 
+// Strips shorter than this are not worth a thread's start.
+constexpr int fewestRowsPerStrip = 96;
+// Outlines of fewer edges than this are stroked by one thread.
+constexpr int fewEdgesToStroke = 1000;
+
 } // namespace
+
+void runInParallel(int count, const std::function<void(int)> &job)
+{
+    struct Work {
+        std::function<void(int)> job;
+        int count = 0;
+        std::atomic<int> next{0};
+        std::mutex mutex;
+        std::condition_variable allDone;
+        int done = 0;
+        void runUntilNoneLeft()
+        {
+            const sui::FillsOnPaintingThread fillsHere; // each strip is its thread's share already
+            for (int i = next++; i < count; i = next++) {
+                job(i);
+                const std::lock_guard lock(mutex);
+                if (++done == count)
+                    allDone.notify_all();
+            }
+        }
+    };
+    static QThreadPool *const pool = [] {
+        auto *threads = new QThreadPool; // never destroyed: a thread may outlive static destruction
+        threads->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
+        return threads;
+    }();
+    const auto work = std::make_shared<Work>();
+    work->job = job;
+    work->count = count;
+    for (int i = 1; i < std::min(count, pool->maxThreadCount() + 1); ++i)
+        pool->start([work] { work->runUntilNoneLeft(); });
+    work->runUntilNoneLeft();
+    std::unique_lock lock(work->mutex);
+    work->allDone.wait(lock, [&] { return work->done == work->count; });
+}
+
+QPainterPath strokeOutline(const QPen &pen, const QPainterPath &path)
+{
+    const int parts = std::min(path.elementCount() / fewEdgesToStroke, 8);
+    if (parts < 2)
+        return QPainterPathStroker(pen).createStroke(path);
+    // Parts of about as many edges, each of whole subpaths.
+    std::vector<int> starts{0};
+    for (int i = 1; i < path.elementCount() && int(starts.size()) < parts; ++i)
+        if (path.elementAt(i).isMoveTo() && i >= int(starts.size()) * path.elementCount() / parts)
+            starts.push_back(i);
+    starts.push_back(path.elementCount());
+    std::vector<QPainterPath> outlines(starts.size() - 1);
+    runInParallel(int(outlines.size()), [&](int part) {
+        QPainterPath subpaths;
+        for (int i = starts[std::size_t(part)]; i < starts[std::size_t(part) + 1]; ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            e.isMoveTo() ? subpaths.moveTo(e) : subpaths.lineTo(e);
+        }
+        // A stroker of its own: it strokes in buffers it keeps.
+        outlines[std::size_t(part)] = QPainterPathStroker(pen).createStroke(subpaths);
+    });
+    QPainterPath outline = outlines.front();
+    for (std::size_t i = 1; i < outlines.size(); ++i)
+        outline.addPath(outlines[i]);
+    return outline;
+}
+
+void paintInRowStrips(QPainter &painter, const QRectF &area, const std::function<void(QPainter &)> &draw)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    QPaintDevice *const device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxScale ||
+        !(toDevice.m11() > 0) || !(toDevice.m22() > 0)) {
+        draw(painter);
+        return;
+    }
+    QImage &image = *static_cast<QImage *>(device);
+    QRectF changed = toDevice.mapRect(area).intersected(QRectF(image.rect()));
+    if (const std::optional<QRectF> clip = deviceClip(painter))
+        changed = changed.intersected(*clip);
+    // Whole pixels, the top on a band's so that each strip cuts the bands painting whole would.
+    const int left = int(std::floor(changed.left())), right = int(std::ceil(changed.right()));
+    const int top = int(std::floor(changed.top() / rowsPerBand)) * rowsPerBand, bottom = int(std::ceil(changed.bottom()));
+    const int strips = std::min((bottom - top) / fewestRowsPerStrip, 8);
+    if (changed.isEmpty() || strips < 2) {
+        draw(painter);
+        return;
+    }
+    const int rowsPerStrip = ((bottom - top + strips - 1) / strips + rowsPerBand - 1) / rowsPerBand * rowsPerBand;
+    const QPainter::RenderHints hints = painter.renderHints();
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    const double opacity = painter.opacity();
+    std::vector<QImage> drawn(static_cast<std::size_t>(strips));
+    const auto drawStrip = [&](int i) {
+        const QRect rows(left, top + i * rowsPerStrip, right - left, std::min(rowsPerStrip, bottom - top - i * rowsPerStrip));
+        if (rows.height() <= 0)
+            return;
+        QImage strip = image.copy(rows);
+        strip.setDevicePixelRatio(1);
+        QPainter p(&strip);
+        p.setRenderHints(hints);
+        p.setCompositionMode(mode);
+        p.setOpacity(opacity);
+        p.setClipRect(strip.rect());
+        p.setWorldTransform(toDevice * QTransform::fromTranslate(-rows.left(), -rows.top()));
+        draw(p);
+        p.end();
+        drawn[std::size_t(i)] = std::move(strip);
+    };
+    runInParallel(strips, drawStrip);
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setOpacity(1);
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    for (int i = 0; i < strips; ++i)
+        if (!drawn[std::size_t(i)].isNull())
+            painter.drawImage(QPoint(left, top + i * rowsPerStrip), drawn[std::size_t(i)]);
+    painter.restore();
+}
 
 void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &brush)
 {
@@ -124,26 +252,34 @@ void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &b
         return;
     const int firstBand = int(std::floor(top / rowsPerBand)), lastBand = int(std::floor(bottom / rowsPerBand));
     BandCutter cutter(toDevice, firstBand, lastBand - firstBand + 1);
-    QPointF start, previous;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (e.isCurveTo()) {
-            painter.fillPath(path, brush);
-            return;
-        }
-        if (e.isMoveTo()) {
-            if (i > 0) {
-                cutter.addEdge(previous, start);
-                cutter.closePolygon(path.fillRule());
+    // A subpath wholly above or below the bands, by a row to spare, is not walked edge by edge.
+    const double highestKept = ((firstBand * rowsPerBand - 1) - toDevice.dy()) / toDevice.m22();
+    const double lowestKept = (((lastBand + 1) * rowsPerBand + 1) - toDevice.dy()) / toDevice.m22();
+    for (int first = 0, end = 0; first < path.elementCount(); first = end) {
+        double highest = path.elementAt(first).y, lowest = highest;
+        for (end = first + 1; end < path.elementCount(); ++end) {
+            const QPainterPath::Element e = path.elementAt(end);
+            if (e.isCurveTo()) {
+                painter.fillPath(path, brush);
+                return;
             }
-            start = previous = e;
-            continue;
+            if (e.isMoveTo())
+                break;
+            highest = std::min(highest, e.y);
+            lowest = std::max(lowest, e.y);
         }
-        cutter.addEdge(previous, e);
-        previous = e;
+        if (lowest < highestKept || highest > lowestKept)
+            continue;
+        const QPointF start = path.elementAt(first);
+        QPointF previous = start;
+        for (int i = first + 1; i < end; ++i) {
+            const QPointF next = path.elementAt(i);
+            cutter.addEdge(previous, next);
+            previous = next;
+        }
+        cutter.addEdge(previous, start);
+        cutter.closePolygon(path.fillRule());
     }
-    cutter.addEdge(previous, start);
-    cutter.closePolygon(path.fillRule());
     for (const QPainterPath &band : cutter.bands())
         if (!band.isEmpty())
             painter.fillPath(band, brush);

@@ -2,6 +2,9 @@
 
 #include <QBrush>
 #include <QPainterPath>
+#include <QPen>
+
+#include <functional>
 
 class QPainter;
 
@@ -18,5 +21,21 @@ void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &b
 // The subpaths of a path of straight lines that come within `margin` of the rows the painter can change, when
 // it is clipped: what a stroke of `margin` on either side, which outlines each subpath on its own, can show.
 QPainterPath subpathsNearClip(QPainter &painter, const QPainterPath &path, double margin);
+
+// Runs job(0) ... job(count - 1) on the calling thread and a few worker threads at once, and returns once all
+// have run. The calling thread never waits for a job no other thread has taken: a busy machine delays nothing
+// but the help.
+void runInParallel(int count, const std::function<void(int)> &job);
+
+// The outline QPainterPathStroker(pen) gives for a path of straight lines, its subpaths stroked in parts by
+// several threads at once when they are many: each subpath's outline, dashes included, is its own.
+QPainterPath strokeOutline(const QPen &pen, const QPainterPath &path);
+
+// Runs draw(painter), which changes nothing outside `area` (in the painter's coordinates), split into strips of
+// device rows drawn by several threads at once when the painter paints an image and only scales and moves.
+// Each strip is drawn on a copy of its part of the image, through the painter's transform moved by whole
+// pixels and whole bands, and copied back: the pixels are those draw would give on its own wherever the
+// painter's clip is whole pixels. draw must leave whatever it shares unchanged, QPainterPath's caches included.
+void paintInRowStrips(QPainter &painter, const QRectF &area, const std::function<void(QPainter &)> &draw);
 
 } // namespace sui::platform

@@ -52,26 +52,42 @@ public:
         : m_land(base.path(BaseMap::Kind::land, visible, viewSize)),
           m_lakes(base.path(BaseMap::Kind::lake, visible, viewSize)),
           m_borders(base.path(BaseMap::Kind::border, visible, viewSize)),
-          m_stateBorders(base.path(BaseMap::Kind::stateBorder, visible, viewSize)), m_scheme(scheme),
+          m_stateBorders(base.path(BaseMap::Kind::stateBorder, visible, viewSize)), m_viewSize(viewSize), m_scheme(scheme),
           m_signature(qHashMulti(0, &base, visible.origin.x, visible.origin.y, visible.size.width, visible.size.height,
                                  viewSize.width(), viewSize.height(), int(scheme)))
     {
     }
     void paint(QPainter &painter) const override
     {
-        fillInRowBands(painter, m_land, QBrush(landColor.resolve(m_scheme)));
-        fillInRowBands(painter, m_lakes, QBrush(waterColor.resolve(m_scheme)));
         QPen border(borderColor.resolve(m_scheme), 1);
         // A square cap's corner reaches 0.71 widths past its line's end, the clip's rows a pixel past the clip.
         const QPainterPath bordersInView = subpathsNearClip(painter, m_borders, 2 * border.widthF());
-        fillInRowBands(painter, QPainterPathStroker(border).createStroke(bordersInView), border.brush());
+        const QPainterPath borderStrokes = strokeOutline(border, bordersInView);
         border.setStyle(Qt::DashLine);
-        fillInRowBands(painter, QPainterPathStroker(border).createStroke(m_stateBorders), border.brush());
+        const QPainterPath stateBorderStrokes = strokeOutline(border, m_stateBorders);
+        const QBrush land(landColor.resolve(m_scheme)), water(waterColor.resolve(m_scheme)), lines(border.brush());
+        // The strokes reach past the view by the outlines' guard and half a pen.
+        paintInRowStrips(painter, QRectF(QPointF(0, 0), m_viewSize).adjusted(-3, -3, 3, 3), [&](QPainter &strip) {
+            fillInRowBands(strip, separateCopy(m_land), land);
+            fillInRowBands(strip, separateCopy(m_lakes), water);
+            fillInRowBands(strip, separateCopy(borderStrokes), lines);
+            fillInRowBands(strip, separateCopy(stateBorderStrokes), lines);
+        });
     }
     std::size_t signature() const override { return m_signature; }
 
 private:
+    // A copy of its own for each strip: filling a path keeps what Qt made of it in the path.
+    static QPainterPath separateCopy(const QPainterPath &path)
+    {
+        QPainterPath copy;
+        copy.setFillRule(path.fillRule());
+        copy.addPath(path);
+        return copy;
+    }
+
     QPainterPath m_land, m_lakes, m_borders, m_stateBorders;
+    QSizeF m_viewSize;
     ColorScheme m_scheme;
     std::size_t m_signature;
 };

@@ -124,3 +124,69 @@ TEST(BandedFill, StrokesOnlyTheSubpathsNearTheClipToTheSamePixels)
     };
     EXPECT_EQ(stroked(true), stroked(false));
 }
+
+TEST(BandedFill, StrokesManySubpathsOnThreadsToTheOutlineOfOneStroker)
+{
+    // 600 short polylines, with turns sharp and shallow; dashes run on from one segment to the next.
+    QPainterPath lines;
+    for (int i = 0; i < 600; ++i) {
+        const double x = 5 + (i % 30) * 9.5, y = 5 + (i / 30) * 7.3;
+        lines.moveTo(x, y);
+        for (int j = 1; j < 6; ++j)
+            lines.lineTo(x + j * 1.4, y + ((i + j) % 3) * 0.9 * j / 3);
+    }
+    for (const Qt::PenStyle style : {Qt::SolidLine, Qt::DashLine}) {
+        QPen pen(Qt::black, 1);
+        pen.setStyle(style);
+        const QPainterPath expected = QPainterPathStroker(pen).createStroke(lines);
+        const QPainterPath outline = strokeOutline(pen, lines);
+        ASSERT_EQ(outline.elementCount(), expected.elementCount()) << style;
+        for (int i = 0; i < outline.elementCount(); ++i) {
+            const QPainterPath::Element a = outline.elementAt(i), b = expected.elementAt(i);
+            ASSERT_TRUE(a.x == b.x && a.y == b.y && a.type == b.type) << style << " element " << i;
+        }
+        EXPECT_EQ(outline.fillRule(), expected.fillRule());
+    }
+}
+
+TEST(BandedFill, PaintsInStripsOfRowsTheSamePixelsAsAtOnce)
+{
+    QPainterPath islands = wobblyRing(QPointF(60, 60), 40, false);
+    islands.addPath(wobblyRing(QPointF(90, 100), 35, true));
+    const QPainterPath zigzag = strokedZigzag();
+    const auto draw = [&](QPainter &painter) {
+        fillInRowBands(painter, islands, QBrush(QColor(40, 120, 60)));
+        fillInRowBands(painter, zigzag, QBrush(QColor(90, 20, 140, 200)));
+    };
+    const struct {
+        const char *name;
+        QImage::Format format;
+        QTransform transform;
+        QRectF clip; // in points, whole device pixels that start between bands
+    } cases[] = {
+        {"moved by fractions of a pixel", QImage::Format_ARGB32_Premultiplied, QTransform::fromTranslate(0.3, 7.37),
+         QRectF()},
+        {"scaled and clipped", QImage::Format_ARGB32_Premultiplied, QTransform::fromScale(1.1, 1.3),
+         QRectF(3.5, 11.5, 140, 120)},
+        {"opaque", QImage::Format_RGB32, QTransform::fromTranslate(-2, 1.5), QRectF(0, 0.5, 150, 160)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto painted = [&](bool inStrips) {
+            QImage image(300, 340, c.format);
+            image.setDevicePixelRatio(2);
+            image.fill(QColor(200, 220, 240));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (!c.clip.isNull())
+                painter.setClipRect(c.clip);
+            painter.setTransform(c.transform);
+            if (inStrips)
+                paintInRowStrips(painter, QRectF(0, 0, 200, 170), draw); // all that draw reaches
+            else
+                draw(painter);
+            return image;
+        };
+        EXPECT_EQ(painted(true), painted(false));
+    }
+}
