@@ -97,6 +97,9 @@ void DesktopColorScheme::start()
 
 void DesktopColorScheme::askPortal(QDBusConnection &bus)
 {
+    // The bus finds the slot by the names of its parameter types, and a type has a name only
+    // once registered: without this the change signal is never followed.
+    qRegisterMetaType<QDBusVariant>();
     bus.connect(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
                 QString::fromLatin1(settingsInterface), QStringLiteral("SettingChanged"), this,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));
