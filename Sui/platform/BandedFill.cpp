@@ -116,6 +116,16 @@ constexpr int fewestRowsPerStrip = 96;
 // Outlines of fewer edges than this are stroked by one thread.
 constexpr int fewEdgesToStroke = 1000;
 
+// Fills a copy of the path: QPainter keeps what it made of a path for filling in the path, which threads
+// filling one path at once would write together.
+void fillCopy(QPainter &painter, const QPainterPath &path, const QBrush &brush)
+{
+    QPainterPath copy;
+    copy.setFillRule(path.fillRule());
+    copy.addPath(path);
+    painter.fillPath(copy, brush);
+}
+
 } // namespace
 
 void runInParallel(int count, const std::function<void(int)> &job)
@@ -237,16 +247,23 @@ void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &b
 {
     const QTransform toDevice = painter.deviceTransform();
     if (path.elementCount() < fewEdges || toDevice.type() > QTransform::TxScale || !(toDevice.m22() > 0)) {
-        painter.fillPath(path, brush);
+        fillCopy(painter, path, brush);
         return;
     }
-    // Only the rows the painter can change are cut and filled.
-    const QRectF bounds = path.controlPointRect();
-    double top = bounds.top() * toDevice.m22() + toDevice.dy();
-    double bottom = bounds.bottom() * toDevice.m22() + toDevice.dy();
+    // Only the rows the painter can change are cut and filled: those of the clip, else those of the path.
+    double top = 0, bottom = 0;
     if (const std::optional<QRectF> clip = deviceClip(painter)) {
-        top = std::max(top, clip->top());
-        bottom = std::min(bottom, clip->bottom());
+        top = clip->top();
+        bottom = clip->bottom();
+    } else {
+        // Worked out here: the path keeps the bounds it is asked for.
+        double highest = INFINITY, lowest = -INFINITY;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            highest = std::min(highest, path.elementAt(i).y);
+            lowest = std::max(lowest, path.elementAt(i).y);
+        }
+        top = highest * toDevice.m22() + toDevice.dy();
+        bottom = lowest * toDevice.m22() + toDevice.dy();
     }
     if (!(top <= bottom))
         return;
@@ -260,7 +277,7 @@ void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &b
         for (end = first + 1; end < path.elementCount(); ++end) {
             const QPainterPath::Element e = path.elementAt(end);
             if (e.isCurveTo()) {
-                painter.fillPath(path, brush);
+                fillCopy(painter, path, brush);
                 return;
             }
             if (e.isMoveTo())

@@ -15,7 +15,8 @@ namespace sui::platform {
 // of cells: for an outline of tens of thousands of edges it splits the rows into many bands and walks every
 // edge again for each, and a band's few edges are walked few times. Each piece is closed along its band's top
 // or bottom row edge, which adds no coverage, so the pixels differ only by the rounding of the cut points.
-// Rows outside the painter's clip are neither cut nor filled.
+// Rows outside the painter's clip are neither cut nor filled. The path is only read: threads may fill one
+// path at once.
 void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &brush);
 
 // The subpaths of a path of straight lines that come within `margin` of the rows the painter can change, when

@@ -68,24 +68,15 @@ public:
         const QBrush land(landColor.resolve(m_scheme)), water(waterColor.resolve(m_scheme)), lines(border.brush());
         // The strokes reach past the view by the outlines' guard and half a pen.
         paintInRowStrips(painter, QRectF(QPointF(0, 0), m_viewSize).adjusted(-3, -3, 3, 3), [&](QPainter &strip) {
-            fillInRowBands(strip, separateCopy(m_land), land);
-            fillInRowBands(strip, separateCopy(m_lakes), water);
-            fillInRowBands(strip, separateCopy(borderStrokes), lines);
-            fillInRowBands(strip, separateCopy(stateBorderStrokes), lines);
+            fillInRowBands(strip, m_land, land);
+            fillInRowBands(strip, m_lakes, water);
+            fillInRowBands(strip, borderStrokes, lines);
+            fillInRowBands(strip, stateBorderStrokes, lines);
         });
     }
     std::size_t signature() const override { return m_signature; }
 
 private:
-    // A copy of its own for each strip: filling a path keeps what Qt made of it in the path.
-    static QPainterPath separateCopy(const QPainterPath &path)
-    {
-        QPainterPath copy;
-        copy.setFillRule(path.fillRule());
-        copy.addPath(path);
-        return copy;
-    }
-
     QPainterPath m_land, m_lakes, m_borders, m_stateBorders;
     QSizeF m_viewSize;
     ColorScheme m_scheme;
