@@ -165,15 +165,16 @@ void runInParallel(int count, const std::function<void(int)> &job)
 
 QPainterPath strokeOutline(const QPen &pen, const QPainterPath &path)
 {
-    const int parts = std::min(path.elementCount() / fewEdgesToStroke, 8);
+    const int elements = path.elementCount();
+    const int parts = std::min(elements / fewEdgesToStroke, 8);
     if (parts < 2)
         return QPainterPathStroker(pen).createStroke(path);
     // Parts of about as many edges, each of whole subpaths.
     std::vector<int> starts{0};
-    for (int i = 1; i < path.elementCount() && int(starts.size()) < parts; ++i)
-        if (path.elementAt(i).isMoveTo() && i >= int(starts.size()) * path.elementCount() / parts)
+    for (int i = 1; i < elements && int(starts.size()) < parts; ++i)
+        if (path.elementAt(i).isMoveTo() && i >= int(starts.size()) * elements / parts)
             starts.push_back(i);
-    starts.push_back(path.elementCount());
+    starts.push_back(elements);
     std::vector<QPainterPath> outlines(starts.size() - 1);
     runInParallel(int(outlines.size()), [&](int part) {
         QPainterPath subpaths;
@@ -246,7 +247,8 @@ void paintInRowStrips(QPainter &painter, const QRectF &area, const std::function
 void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &brush)
 {
     const QTransform toDevice = painter.deviceTransform();
-    if (path.elementCount() < fewEdges || toDevice.type() > QTransform::TxScale || !(toDevice.m22() > 0)) {
+    const int elements = path.elementCount();
+    if (elements < fewEdges || toDevice.type() > QTransform::TxScale || !(toDevice.m22() > 0)) {
         fillCopy(painter, path, brush);
         return;
     }
@@ -258,9 +260,10 @@ void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &b
     } else {
         // Worked out here: the path keeps the bounds it is asked for.
         double highest = INFINITY, lowest = -INFINITY;
-        for (int i = 0; i < path.elementCount(); ++i) {
-            highest = std::min(highest, path.elementAt(i).y);
-            lowest = std::max(lowest, path.elementAt(i).y);
+        for (int i = 0; i < elements; ++i) {
+            const double y = path.elementAt(i).y;
+            highest = std::min(highest, y);
+            lowest = std::max(lowest, y);
         }
         top = highest * toDevice.m22() + toDevice.dy();
         bottom = lowest * toDevice.m22() + toDevice.dy();
@@ -272,9 +275,9 @@ void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &b
     // A subpath wholly above or below the bands, by a row to spare, is not walked edge by edge.
     const double highestKept = ((firstBand * rowsPerBand - 1) - toDevice.dy()) / toDevice.m22();
     const double lowestKept = (((lastBand + 1) * rowsPerBand + 1) - toDevice.dy()) / toDevice.m22();
-    for (int first = 0, end = 0; first < path.elementCount(); first = end) {
+    for (int first = 0, end = 0; first < elements; first = end) {
         double highest = path.elementAt(first).y, lowest = highest;
-        for (end = first + 1; end < path.elementCount(); ++end) {
+        for (end = first + 1; end < elements; ++end) {
             const QPainterPath::Element e = path.elementAt(end);
             if (e.isCurveTo()) {
                 fillCopy(painter, path, brush);
@@ -320,7 +323,8 @@ QPainterPath subpathsNearClip(QPainter &painter, const QPainterPath &path, doubl
                 i == start ? near.moveTo(e) : near.lineTo(e);
             }
     };
-    for (int i = 0; i < path.elementCount(); ++i) {
+    const int elements = path.elementCount();
+    for (int i = 0; i < elements; ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         if (e.isMoveTo() && i > 0) {
             keepSubpathEndingAt(i);
@@ -331,7 +335,7 @@ QPainterPath subpathsNearClip(QPainter &painter, const QPainterPath &path, doubl
         highest = std::min(highest, e.y);
         lowest = std::max(lowest, e.y);
     }
-    keepSubpathEndingAt(path.elementCount());
+    keepSubpathEndingAt(elements);
     return near;
 }
 

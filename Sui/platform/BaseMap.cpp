@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 namespace sui::platform {
 
@@ -167,7 +168,7 @@ void BaseMap::setSharedPath(const QString &path) { sharedPathSetting() = path; }
 
 QString BaseMap::sharedPath() { return sharedPathSetting(); }
 
-QPainterPath BaseMap::path(Kind kind, const MapRect &visible, const QSizeF &viewSize) const
+QPainterPath BaseMap::path(Kind kind, const MapRect &visible, const QSizeF &viewSize, int share, int shares) const
 {
     QPainterPath path;
     if (!(visible.size.width > 0) || !(visible.size.height > 0) || viewSize.isEmpty())
@@ -179,8 +180,10 @@ QPainterPath BaseMap::path(Kind kind, const MapRect &visible, const QSizeF &view
     const QRectF guard = QRectF(QPointF(0, 0), viewSize).adjusted(-2, -2, 2, 2);
     QPolygonF points; // of one line at a time, its room kept for the next
     // Outlines unwrapped past the antimeridian are also drawn one world to the left or right.
+    const auto firstLine = m_lines.begin() + std::ptrdiff_t(m_lines.size() * std::size_t(share) / std::size_t(shares));
+    const auto endLine = m_lines.begin() + std::ptrdiff_t(m_lines.size() * std::size_t(share + 1) / std::size_t(shares));
     for (const double shift : {0.0, -mapWorldSize, mapWorldSize}) {
-        for (const Line &line : m_lines) {
+        for (const Line &line : std::span(firstLine, endLine)) {
             // Overlap tested by hand: QRectF::intersects misses the zero-height bounds of a line along a parallel.
             const QRectF b = line.bounds.translated(shift, 0);
             if (line.kind != kind || b.left() > window.right() || b.right() < window.left() || b.top() > window.bottom() ||

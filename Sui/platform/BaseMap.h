@@ -32,8 +32,9 @@ public:
     const QString &error() const { return m_error; }
 
     // The outlines of one kind that meet `visible`, in the coordinates of a view of `viewSize` points that
-    // shows `visible`; points closer than half a point to the previous one are skipped.
-    QPainterPath path(Kind kind, const MapRect &visible, const QSizeF &viewSize) const;
+    // shows `visible`; points closer than half a point to the previous one are skipped. Those of the share
+    // `share` of `shares` of the lines: the shares' paths together hold the whole path's subpaths.
+    QPainterPath path(Kind kind, const MapRect &visible, const QSizeF &viewSize, int share = 0, int shares = 1) const;
 
 private:
     std::vector<Line> m_lines;

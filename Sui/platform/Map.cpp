@@ -49,13 +49,23 @@ struct MapData {
 class BaseLayerDrawing final : public DisplayDrawing {
 public:
     BaseLayerDrawing(const BaseMap &base, const MapRect &visible, const QSizeF &viewSize, ColorScheme scheme)
-        : m_land(base.path(BaseMap::Kind::land, visible, viewSize)),
-          m_lakes(base.path(BaseMap::Kind::lake, visible, viewSize)),
-          m_borders(base.path(BaseMap::Kind::border, visible, viewSize)),
-          m_stateBorders(base.path(BaseMap::Kind::stateBorder, visible, viewSize)), m_viewSize(viewSize), m_scheme(scheme),
+        : m_viewSize(viewSize), m_scheme(scheme),
           m_signature(qHashMulti(0, &base, visible.origin.x, visible.origin.y, visible.size.width, visible.size.height,
                                  viewSize.width(), viewSize.height(), int(scheme)))
     {
+        // Land has most of the points: its lines are taken in shares by as many threads as the other kinds.
+        constexpr int landShares = 3;
+        std::vector<QPainterPath> land(landShares);
+        QPainterPath *const others[] = {&m_lakes, &m_borders, &m_stateBorders};
+        runInParallel(landShares + 3, [&](int job) {
+            if (job < landShares)
+                land[std::size_t(job)] = base.path(BaseMap::Kind::land, visible, viewSize, job, landShares);
+            else
+                *others[job - landShares] = base.path(BaseMap::Kind(job - landShares + 1), visible, viewSize);
+        });
+        m_land.setFillRule(Qt::WindingFill);
+        for (const QPainterPath &share : land)
+            m_land.addPath(share);
     }
     void paint(QPainter &painter) const override
     {
