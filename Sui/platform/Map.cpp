@@ -53,16 +53,22 @@ public:
           m_signature(qHashMulti(0, &base, visible.origin.x, visible.origin.y, visible.size.width, visible.size.height,
                                  viewSize.width(), viewSize.height(), int(scheme)))
     {
-        // Land has most of the points: its lines are taken in shares by as many threads as the other kinds.
-        constexpr int landShares = 3;
-        std::vector<QPainterPath> land(landShares);
+        // Zoomed out, land has most of the points to project: its lines are taken in shares by as many threads
+        // as the other kinds. Zoomed in, a few points meet the view and waking threads would cost more.
+        const int landShares = visible.size.width >= mapWorldSize / 64 ? 3 : 1;
+        std::vector<QPainterPath> land(static_cast<std::size_t>(landShares));
         QPainterPath *const others[] = {&m_lakes, &m_borders, &m_stateBorders};
-        runInParallel(landShares + 3, [&](int job) {
+        const auto build = [&](int job) {
             if (job < landShares)
                 land[std::size_t(job)] = base.path(BaseMap::Kind::land, visible, viewSize, job, landShares);
             else
                 *others[job - landShares] = base.path(BaseMap::Kind(job - landShares + 1), visible, viewSize);
-        });
+        };
+        if (landShares > 1)
+            runInParallel(landShares + 3, build);
+        else
+            for (int job = 0; job < landShares + 3; ++job)
+                build(job);
         m_land.setFillRule(Qt::WindingFill);
         for (const QPainterPath &share : land)
             m_land.addPath(share);
@@ -76,13 +82,18 @@ public:
         border.setStyle(Qt::DashLine);
         const QPainterPath stateBorderStrokes = strokeOutline(border, m_stateBorders);
         const QBrush land(landColor.resolve(m_scheme)), water(waterColor.resolve(m_scheme)), lines(border.brush());
-        // The strokes reach past the view by the outlines' guard and half a pen.
-        paintInRowStrips(painter, QRectF(QPointF(0, 0), m_viewSize).adjusted(-3, -3, 3, 3), [&](QPainter &strip) {
-            fillInRowBands(strip, m_land, land);
-            fillInRowBands(strip, m_lakes, water);
-            fillInRowBands(strip, borderStrokes, lines);
-            fillInRowBands(strip, stateBorderStrokes, lines);
-        });
+        const auto drawLayers = [&](QPainter &p) {
+            fillInRowBands(p, m_land, land);
+            fillInRowBands(p, m_lakes, water);
+            fillInRowBands(p, borderStrokes, lines);
+            fillInRowBands(p, stateBorderStrokes, lines);
+        };
+        // Outlines of a few thousand edges fill faster than threads start.
+        if (m_land.elementCount() + m_lakes.elementCount() + borderStrokes.elementCount() +
+                stateBorderStrokes.elementCount() < 8000)
+            drawLayers(painter);
+        else // the strokes reach past the view by the outlines' guard and half a pen
+            paintInRowStrips(painter, QRectF(QPointF(0, 0), m_viewSize).adjusted(-3, -3, 3, 3), drawLayers);
     }
     std::size_t signature() const override { return m_signature; }
 
