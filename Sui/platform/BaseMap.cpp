@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <span>
 
 namespace sui::platform {
 
@@ -34,6 +33,7 @@ QPolygonF clippedPolygon(const QPolygonF &polygon, const QRectF &box)
             return;
         QPolygonF in = std::move(out);
         out = QPolygonF();
+        out.reserve(in.size()); // rarely more: a cut drops the points outside for those it adds
         QPointF previous = in.last();
         for (const QPointF &current : in) {
             const bool currentInside = inside(current), previousInside = inside(previous);
@@ -180,14 +180,25 @@ QPainterPath BaseMap::path(Kind kind, const MapRect &visible, const QSizeF &view
     const QRectF guard = QRectF(QPointF(0, 0), viewSize).adjusted(-2, -2, 2, 2);
     QPolygonF points; // of one line at a time, its room kept for the next
     // Outlines unwrapped past the antimeridian are also drawn one world to the left or right.
-    const auto firstLine = m_lines.begin() + std::ptrdiff_t(m_lines.size() * std::size_t(share) / std::size_t(shares));
-    const auto endLine = m_lines.begin() + std::ptrdiff_t(m_lines.size() * std::size_t(share + 1) / std::size_t(shares));
+    // The share's lines: those whose first point falls in its part of all the points of the kind.
+    std::size_t pointsOfKind = 0;
+    for (const Line &line : m_lines)
+        pointsOfKind += line.kind == kind ? line.points.size() : 0;
+    const std::size_t firstPoint = pointsOfKind * std::size_t(share) / std::size_t(shares);
+    const std::size_t endPoint = pointsOfKind * std::size_t(share + 1) / std::size_t(shares);
+    std::vector<const Line *> lines;
+    for (std::size_t point = 0; const Line &line : m_lines)
+        if (line.kind == kind) {
+            if (point >= firstPoint && point < endPoint)
+                lines.push_back(&line);
+            point += line.points.size();
+        }
     for (const double shift : {0.0, -mapWorldSize, mapWorldSize}) {
-        for (const Line &line : std::span(firstLine, endLine)) {
+        for (const Line *const inShare : lines) {
+            const Line &line = *inShare;
             // Overlap tested by hand: QRectF::intersects misses the zero-height bounds of a line along a parallel.
             const QRectF b = line.bounds.translated(shift, 0);
-            if (line.kind != kind || b.left() > window.right() || b.right() < window.left() || b.top() > window.bottom() ||
-                b.bottom() < window.top())
+            if (b.left() > window.right() || b.right() < window.left() || b.top() > window.bottom() || b.bottom() < window.top())
                 continue;
             points.resize(qsizetype(line.points.size()));
             QPointF *const first = points.data();

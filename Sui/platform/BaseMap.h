@@ -33,7 +33,8 @@ public:
 
     // The outlines of one kind that meet `visible`, in the coordinates of a view of `viewSize` points that
     // shows `visible`; points closer than half a point to the previous one are skipped. Those of the share
-    // `share` of `shares` of the lines: the shares' paths together hold the whole path's subpaths.
+    // `share` of `shares` of the lines, of about as many points each: the shares' paths together hold the
+    // whole path's subpaths.
     QPainterPath path(Kind kind, const MapRect &visible, const QSizeF &viewSize, int share = 0, int shares = 1) const;
 
 private:
