@@ -114,7 +114,7 @@ std::optional<QRectF> deviceClip(QPainter &painter)
 // Strips shorter than this are not worth a thread's start.
 constexpr int fewestRowsPerStrip = 96;
 // Outlines of fewer edges than this are stroked by one thread.
-constexpr int fewEdgesToStroke = 1000;
+constexpr int fewEdgesToStroke = 500;
 
 // Fills a copy of the path: QPainter keeps what it made of a path for filling in the path, which threads
 // filling one path at once would write together.
@@ -163,32 +163,57 @@ void runInParallel(int count, const std::function<void(int)> &job)
     work->allDone.wait(lock, [&] { return work->done == work->count; });
 }
 
-QPainterPath strokeOutline(const QPen &pen, const QPainterPath &path)
+std::vector<QPainterPath> strokeOutlines(const std::vector<std::pair<QPen, QPainterPath>> &lines)
 {
-    const int elements = path.elementCount();
-    const int parts = std::min(elements / fewEdgesToStroke, 8);
-    if (parts < 2)
-        return QPainterPathStroker(pen).createStroke(path);
-    // Parts of about as many edges, each of whole subpaths.
-    std::vector<int> starts{0};
-    for (int i = 1; i < elements && int(starts.size()) < parts; ++i)
-        if (path.elementAt(i).isMoveTo() && i >= int(starts.size()) * elements / parts)
-            starts.push_back(i);
-    starts.push_back(elements);
-    std::vector<QPainterPath> outlines(starts.size() - 1);
-    runInParallel(int(outlines.size()), [&](int part) {
+    // Parts of about as many edges of each path, each of whole subpaths.
+    struct Part {
+        std::size_t line;
+        int first, end;
+    };
+    std::vector<Part> parts;
+    int edges = 0;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const QPainterPath &path = lines[line].second;
+        const int elements = path.elementCount();
+        const int shares = std::clamp(elements / fewEdgesToStroke, 1, 8);
+        edges += elements;
+        const std::size_t firstPart = parts.size();
+        parts.push_back({line, 0, elements});
+        for (int i = 1; i < elements && int(parts.size() - firstPart) < shares; ++i)
+            if (path.elementAt(i).isMoveTo() && i >= parts.back().first + elements / shares) {
+                parts.back().end = i;
+                parts.push_back({line, i, elements});
+            }
+    }
+    std::vector<QPainterPath> outlines(parts.size());
+    const auto stroke = [&](int index) {
+        const Part &part = parts[std::size_t(index)];
+        const auto &[pen, path] = lines[part.line];
+        // A stroker of its own: it strokes in buffers it keeps.
+        const QPainterPathStroker stroker(pen);
+        if (part.first == 0 && part.end == path.elementCount()) {
+            outlines[std::size_t(index)] = stroker.createStroke(path);
+            return;
+        }
         QPainterPath subpaths;
-        for (int i = starts[std::size_t(part)]; i < starts[std::size_t(part) + 1]; ++i) {
+        for (int i = part.first; i < part.end; ++i) {
             const QPainterPath::Element e = path.elementAt(i);
             e.isMoveTo() ? subpaths.moveTo(e) : subpaths.lineTo(e);
         }
-        // A stroker of its own: it strokes in buffers it keeps.
-        outlines[std::size_t(part)] = QPainterPathStroker(pen).createStroke(subpaths);
-    });
-    QPainterPath outline = outlines.front();
-    for (std::size_t i = 1; i < outlines.size(); ++i)
-        outline.addPath(outlines[i]);
-    return outline;
+        outlines[std::size_t(index)] = stroker.createStroke(subpaths);
+    };
+    if (edges < 2 * fewEdgesToStroke)
+        for (int i = 0; i < int(parts.size()); ++i)
+            stroke(i);
+    else
+        runInParallel(int(parts.size()), stroke);
+    std::vector<QPainterPath> joined(lines.size());
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (QPainterPath &outline = joined[parts[i].line]; parts[i].first == 0)
+            outline = outlines[i];
+        else
+            outline.addPath(outlines[i]);
+    return joined;
 }
 
 void paintInRowStrips(QPainter &painter, const QRectF &area, const std::function<void(QPainter &)> &draw)

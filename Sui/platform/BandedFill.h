@@ -5,6 +5,8 @@
 #include <QPen>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -28,9 +30,9 @@ QPainterPath subpathsNearClip(QPainter &painter, const QPainterPath &path, doubl
 // but the help.
 void runInParallel(int count, const std::function<void(int)> &job);
 
-// The outline QPainterPathStroker(pen) gives for a path of straight lines, its subpaths stroked in parts by
-// several threads at once when they are many: each subpath's outline, dashes included, is its own.
-QPainterPath strokeOutline(const QPen &pen, const QPainterPath &path);
+// The outlines QPainterPathStroker gives for paths of straight lines, each with its pen, their subpaths stroked
+// in parts by several threads at once when they are many: each subpath's outline, dashes included, is its own.
+std::vector<QPainterPath> strokeOutlines(const std::vector<std::pair<QPen, QPainterPath>> &lines);
 
 // Runs draw(painter), which changes nothing outside `area` (in the painter's coordinates), split into strips of
 // device rows drawn by several threads at once when the painter paints an image and only scales and moves.

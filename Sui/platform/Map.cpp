@@ -75,12 +75,13 @@ public:
     }
     void paint(QPainter &painter) const override
     {
-        QPen border(borderColor.resolve(m_scheme), 1);
+        const QPen border(borderColor.resolve(m_scheme), 1);
         // A square cap's corner reaches 0.71 widths past its line's end, the clip's rows a pixel past the clip.
         const QPainterPath bordersInView = subpathsNearClip(painter, m_borders, 2 * border.widthF());
-        const QPainterPath borderStrokes = strokeOutline(border, bordersInView);
-        border.setStyle(Qt::DashLine);
-        const QPainterPath stateBorderStrokes = strokeOutline(border, m_stateBorders);
+        QPen dashed = border;
+        dashed.setStyle(Qt::DashLine);
+        const std::vector<QPainterPath> strokes = strokeOutlines({{border, bordersInView}, {dashed, m_stateBorders}});
+        const QPainterPath &borderStrokes = strokes[0], &stateBorderStrokes = strokes[1];
         const QBrush land(landColor.resolve(m_scheme)), water(waterColor.resolve(m_scheme)), lines(border.brush());
         const auto drawLayers = [&](QPainter &p) {
             fillInRowBands(p, m_land, land);

@@ -127,7 +127,8 @@ TEST(BandedFill, StrokesOnlyTheSubpathsNearTheClipToTheSamePixels)
 
 TEST(BandedFill, StrokesManySubpathsOnThreadsToTheOutlineOfOneStroker)
 {
-    // 600 short polylines, with turns sharp and shallow; dashes run on from one segment to the next.
+    // 600 short polylines, with turns sharp and shallow; dashes run on from one segment to the next. Stroked
+    // with a solid and a dashed pen at once, beside a line too short to share out.
     QPainterPath lines;
     for (int i = 0; i < 600; ++i) {
         const double x = 5 + (i % 30) * 9.5, y = 5 + (i / 30) * 7.3;
@@ -135,15 +136,21 @@ TEST(BandedFill, StrokesManySubpathsOnThreadsToTheOutlineOfOneStroker)
         for (int j = 1; j < 6; ++j)
             lines.lineTo(x + j * 1.4, y + ((i + j) % 3) * 0.9 * j / 3);
     }
-    for (const Qt::PenStyle style : {Qt::SolidLine, Qt::DashLine}) {
-        QPen pen(Qt::black, 1);
-        pen.setStyle(style);
-        const QPainterPath expected = QPainterPathStroker(pen).createStroke(lines);
-        const QPainterPath outline = strokeOutline(pen, lines);
-        ASSERT_EQ(outline.elementCount(), expected.elementCount()) << style;
+    QPen solid(Qt::black, 1), dashed = solid;
+    dashed.setStyle(Qt::DashLine);
+    QPainterPath fewLines(QPointF(3, 3)); // stroked whole
+    fewLines.lineTo(20, 9);
+    fewLines.lineTo(25, 3);
+    const std::vector<std::pair<QPen, QPainterPath>> lined = {{solid, lines}, {dashed, lines}, {solid, fewLines}};
+    const std::vector<QPainterPath> outlines = strokeOutlines(lined);
+    ASSERT_EQ(outlines.size(), lined.size());
+    for (std::size_t line = 0; line < lined.size(); ++line) {
+        const QPainterPath expected = QPainterPathStroker(lined[line].first).createStroke(lined[line].second);
+        const QPainterPath &outline = outlines[line];
+        ASSERT_EQ(outline.elementCount(), expected.elementCount()) << line;
         for (int i = 0; i < outline.elementCount(); ++i) {
             const QPainterPath::Element a = outline.elementAt(i), b = expected.elementAt(i);
-            ASSERT_TRUE(a.x == b.x && a.y == b.y && a.type == b.type) << style << " element " << i;
+            ASSERT_TRUE(a.x == b.x && a.y == b.y && a.type == b.type) << line << " element " << i;
         }
         EXPECT_EQ(outline.fillRule(), expected.fillRule());
     }
