@@ -470,10 +470,8 @@ void Node::recordFrameChange(const Rect &newFrame)
     m_graph.setAnimating(this, true);
 }
 
-Rect Node::presentedFrame() const
+Rect Node::animatedFrame() const
 {
-    if (m_frameDeltas.empty())
-        return m_frame;
     double x = m_frame.x(), y = m_frame.y(), w = m_frame.width(), h = m_frame.height();
     const double now = m_graph.now();
     for (const AnimationDelta &d : m_frameDeltas) {

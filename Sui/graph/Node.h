@@ -120,7 +120,8 @@ public:
     ViewDimensions dimensions(const Size &size);
     std::optional<double> explicitAlignment(const AlignmentKey *key, const Size &size);
     Rect frame() const { return m_frame; }               // in the parent's coordinates, from the last layout
-    Rect presentedFrame() const;                          // with running geometry animations
+    // With running geometry animations.
+    Rect presentedFrame() const { return m_frameDeltas.empty() ? m_frame : animatedFrame(); }
     Rect frameInRoot() const;
     // From this view's coordinates to the root's, through the layout's frames and the drawing transforms
     // of the views above (final values, not animated ones).
@@ -154,6 +155,7 @@ private:
     void reconcile(const Transaction &transaction);
     void markAncestorsDirty();
     void recordFrameChange(const Rect &newFrame);
+    Rect animatedFrame() const;
     void beginTransition(bool removal, const Animation &animation);
     void keepRemoved(std::unique_ptr<Node> child, std::size_t index, const Animation &animation);
     std::unique_ptr<Node> takeAdoptable(ViewID key, const ViewImpl *view);

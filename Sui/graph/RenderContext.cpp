@@ -33,7 +33,12 @@ bool RenderContext::leavesOutOfClips(Node &node)
 {
     if (!m_state.clipBounds || m_state.insideClips || !m_state.transform.isAffine() || insideSpreadingGroup())
         return false;
-    switch (reachOfClips(node, m_state.transform)) {
+    // Under a transform that only moves, the views' offsets are added up in root coordinates; under any
+    // other, in the coordinates the transform maps, each reach mapped as it is measured.
+    const QTransform &transform = m_state.transform;
+    const bool moves = transform.type() <= QTransform::TxTranslate;
+    const QPointF origin = moves ? QPointF(transform.dx(), transform.dy()) : QPointF();
+    switch (reachOfClips(node, origin, moves ? nullptr : &transform)) {
     case ClipReach::outside:
         return true;
     case ClipReach::inside:
@@ -49,20 +54,21 @@ bool RenderContext::leavesOutOfClips(Node &node)
 
 // Where what a view and its subviews draw lies against the clips in force, each view's area grown by room
 // for antialiasing as drawn items are measured; across as soon as it is known not to lie wholly on one side,
-// or when a view does not know the area it draws in. `toRoot` maps the coordinates of the view's parent.
-RenderContext::ClipReach RenderContext::reachOfClips(Node &node, const QTransform &toRoot) const
+// or when a view does not know the area it draws in. `origin` is where the view's parent's origin lies, in
+// root coordinates, or in those `toRoot` maps to the root's when it is given.
+RenderContext::ClipReach RenderContext::reachOfClips(Node &node, const QPointF &origin, const QTransform *toRoot) const
 {
-    if (!node.removedChildren().empty() || node.transitionEffect())
+    if (!node.removedChildren().empty() || (node.transitionRun() && node.transitionEffect()))
         return ClipReach::across;
     const std::optional<Rect> own = node.view().drawnArea(node);
     if (!own)
         return ClipReach::across;
-    const Rect frame = node.presentedFrame();
-    const QTransform toRootHere = QTransform::fromTranslate(frame.x(), frame.y()) * toRoot;
+    const QPointF here = origin + node.presentedFrame().topLeft();
     bool seenInside = false, seenOutside = false;
     if (!own->isNull()) {
         constexpr double margin = 2;
-        const QRectF reach = toRootHere.mapRect(*own).adjusted(-margin, -margin, margin, margin);
+        const QRectF moved = own->translated(here);
+        const QRectF reach = (toRoot ? toRoot->mapRect(moved) : moved).adjusted(-margin, -margin, margin, margin);
         if (!reach.intersects(*m_state.clipBounds))
             seenOutside = true;
         else if (m_state.clipBounds->contains(reach))
@@ -71,7 +77,7 @@ RenderContext::ClipReach RenderContext::reachOfClips(Node &node, const QTransfor
             return ClipReach::across;
     }
     for (const auto &c : node.children()) {
-        switch (reachOfClips(*c, toRootHere)) {
+        switch (reachOfClips(*c, here, toRoot)) {
         case ClipReach::outside:
             seenOutside = true;
             break;

@@ -86,7 +86,7 @@ private:
     QRectF drawnBoundsSince(std::size_t start) const;
     enum class ClipReach { outside, inside, across };
     bool leavesOutOfClips(Node &node);
-    ClipReach reachOfClips(Node &node, const QTransform &toRoot) const;
+    ClipReach reachOfClips(Node &node, const QPointF &origin, const QTransform *toRoot) const;
     bool insideSpreadingGroup() const;
     bool drawsWithin(std::size_t start, const QRectF &area) const;
     void dropItemsFrom(std::size_t start);

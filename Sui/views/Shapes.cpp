@@ -302,7 +302,7 @@ public:
     // can reach anywhere, and a line centred on the outline or a style's shadow reaches past it.
     std::optional<Rect> drawnArea(Node &node) const override
     {
-        if (m_paint == Paint::stroke || !staysInFrame(*m_shape) || needsStyledFill(effectiveStyle(node.environment())))
+        if (m_paint == Paint::stroke || !staysInFrame(*m_shape) || drawsStyled(node.environment()))
             return std::nullopt;
         return Rect(Point(0, 0), node.presentedFrame().size());
     }
@@ -319,6 +319,12 @@ private:
         if (m_shape->role() == ShapeRole::separator && m_style.kind() == ShapeStyle::Kind::foreground)
             return resolvedShapeStyle(m_style.replacingContent(SeparatorShapeStyle()), environment);
         return resolvedShapeStyle(m_style, environment);
+    }
+    // Whether the style as drawn needs more than a plain fill; a style that is not semantic is drawn as it
+    // is, and is not copied to be asked.
+    bool drawsStyled(const EnvironmentValues &environment) const
+    {
+        return m_style.isSemantic() ? needsStyledFill(effectiveStyle(environment)) : needsStyledFill(m_style);
     }
     bool isSolid(const EnvironmentValues &environment) const
     {

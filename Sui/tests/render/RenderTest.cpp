@@ -350,7 +350,7 @@ TEST(Render, OnlyDrawingsWhollyOutsideTheClipAreLeftOut)
 // A view drawn wholly outside the clips in force leaves nothing in the display list: a scroll view of two
 // hundred rows lists only the rows near its viewport. What reaches into the viewport from outside it is
 // drawn: a square moved in by an offset, the shadow of a square just past the bottom edge, a line centred on
-// a rectangle's outline.
+// a rectangle's outline, an overlay reaching past its content's frame, a bar turned up into the viewport.
 TEST(Render, ViewsWhollyOutsideTheClipLeaveNothingToPaint)
 {
     ViewList rows;
@@ -377,6 +377,11 @@ TEST(Render, ViewsWhollyOutsideTheClipLeaveNothingToPaint)
         {"an outline's line reaching in", Rectangle().stroke(Color::red, 24).frame({.width = 20, .height = 20}),
          QPoint(10, 99), true},
         {"its shadow reaching in", square.shadow({.color = Color::black, .radius = 2, .y = -15}), QPoint(10, 98), false},
+        {"an overlay taller than its frame",
+         Color::clear.frame({.width = 20, .height = 20}).overlay(Color::red.frame({.width = 20, .height = 240})),
+         QPoint(10, 50), true},
+        {"a bar turned up into it", Color::red.frame({.width = 200, .height = 10}).rotationEffect(Angle::degrees(90)),
+         QPoint(100, 50), true},
     };
     for (const Case &c : cases) {
         const QImage image = renderView(
