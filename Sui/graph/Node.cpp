@@ -515,7 +515,8 @@ std::optional<double> Node::explicitAlignment(const AlignmentKey *key, const Siz
     if (pass == 0 || m_children.empty())
         return m_view->explicitAlignment(*this, key, size);
     if (m_alignmentPass != pass) {
-        m_alignmentCache.clear();
+        if (!m_alignmentCache.isEmpty())
+            m_alignmentCache.clear();
         m_alignmentPass = pass;
     }
     for (const CachedAlignment &c : m_alignmentCache)

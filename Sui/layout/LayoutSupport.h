@@ -74,7 +74,8 @@ public:
         Node &child = *node.child(0);
         const Size s = child.sizeThatFits(self().childProposal(node, node.proposalFor(size)));
         const std::optional<double> guide = child.explicitAlignment(key, s);
-        if constexpr (!Derived::guidesFollowChild)
+        // A child without the guide leaves the view without it, wherever the child goes.
+        if (!Derived::guidesFollowChild || !guide)
             return guide;
         return shifted(guide, key, self().childOrigin(node, size, s));
     }
