@@ -1,5 +1,7 @@
 #include "Sui/text/Markdown.h"
 
+#include <algorithm>
+
 namespace sui {
 
 namespace {
@@ -126,6 +128,15 @@ private:
 
 } // namespace
 
-TextRuns parseMarkdown(const QString &source) { return Parser(source).parse(); }
+TextRuns parseMarkdown(const QString &source)
+{
+    // Most keys have none of the characters that open Markdown, and are their own text.
+    const auto opensMarkdown = [](QChar c) {
+        return c == u'\\' || c == u'`' || c == u'[' || c == u'*' || c == u'_' || c == u'~';
+    };
+    if (std::none_of(source.begin(), source.end(), opensMarkdown))
+        return source.isEmpty() ? TextRuns{} : TextRuns{TextRun{source, {}, {}}};
+    return Parser(source).parse();
+}
 
 } // namespace sui

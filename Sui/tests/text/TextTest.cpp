@@ -122,6 +122,10 @@ TEST(Markdown, InlineStylesAndLinks)
             shown += run.text;
         EXPECT_EQ(shown, c.shown) << c.source;
     }
+    const TextRuns unmarked = parseMarkdown("Hello, world! (3 + 4 = 7)");
+    ASSERT_EQ(unmarked.size(), 1u);
+    EXPECT_EQ(unmarked[0].text, "Hello, world! (3 + 4 = 7)");
+    EXPECT_TRUE(unmarked[0].attributes == TextAttributes{});
     EXPECT_TRUE(parseMarkdown("**b**").at(0).attributes.bold.value_or(false));
     EXPECT_TRUE(parseMarkdown("*i*").at(0).attributes.italic.value_or(false));
     EXPECT_TRUE(parseMarkdown("~~s~~").at(0).attributes.strikethrough.has_value());
