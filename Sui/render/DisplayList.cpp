@@ -262,6 +262,67 @@ bool outsideClip(const Target &t, const DisplayItem &item)
     return bounds && !t.clipArea->intersects(t.painter->deviceTransform().mapRect(*bounds).adjusted(-2, -2, 2, 2));
 }
 
+// Whether `path` is one axis-aligned rectangle of some size: its four corners in turn, closed or not.
+bool isAxisAlignedRectangle(const QPainterPath &path)
+{
+    const int count = path.elementCount();
+    const QRectF bounds = path.boundingRect();
+    if ((count != 4 && count != 5) || !(bounds.width() > 0) || !(bounds.height() > 0))
+        return false;
+    if (count == 5 && (!path.elementAt(4).isLineTo() || QPointF(path.elementAt(4)) != QPointF(path.elementAt(0))))
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const QPainterPath::Element e = path.elementAt(i), previous = path.elementAt((i + 3) % 4);
+        const bool corner = (e.x == bounds.left() || e.x == bounds.right()) && (e.y == bounds.top() || e.y == bounds.bottom());
+        const bool alongAnEdge = (e.x == previous.x) != (e.y == previous.y);
+        if ((i == 0) != e.isMoveTo() || !corner || !alongAnEdge)
+            return false;
+    }
+    return true;
+}
+
+// Whether the painter maps the rectangle's edges onto whole device pixels (the rasteriser places edges to a
+// 256th of a pixel; nearer a whole one than that is on it).
+bool onWholePixels(const QPainter &p, const QRectF &rect)
+{
+    constexpr double near = 1.0 / 1024;
+    const QRectF pixels = p.deviceTransform().mapRect(rect);
+    for (const double edge : {pixels.left(), pixels.top(), pixels.right(), pixels.bottom()})
+        if (std::abs(edge - std::round(edge)) >= near)
+            return false;
+    return true;
+}
+
+// A closed rectangle stroked in one colour with square corners, whose outline's edges inside and out fall on
+// whole device pixels, covers whole pixels only: it is filled as its four sides without antialiasing, the
+// same pixels, instead of by Qt's stroker and antialiasing rasteriser walking its outline row by row. Lines of a
+// pixel or less Qt draws another way, which this does not follow.
+bool fillStrokedRectangle(QPainter &p, const DisplayItem &item)
+{
+    const QPen &pen = item.pen;
+    const QTransform &toDevice = p.deviceTransform();
+    const bool squareCorners = (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin) &&
+                               pen.miterLimit() >= M_SQRT2;
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.brush().style() != Qt::SolidPattern ||
+        !squareCorners || toDevice.type() > QTransform::TxScale ||
+        pen.widthF() * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22())) <= 1 ||
+        item.path.elementCount() != 5 || !isAxisAlignedRectangle(item.path))
+        return false;
+    const double half = pen.widthF() / 2;
+    const QRectF rect = item.path.boundingRect();
+    const QRectF outer = rect.adjusted(-half, -half, half, half), inner = rect.adjusted(half, half, -half, -half);
+    if (!(inner.width() > 0) || !(inner.height() > 0) || !onWholePixels(p, outer) || !onWholePixels(p, inner))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(outer.left(), outer.top(), outer.width(), inner.top() - outer.top()), pen.brush());
+    p.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), outer.bottom() - inner.bottom()), pen.brush());
+    p.fillRect(QRectF(outer.left(), inner.top(), inner.left() - outer.left(), inner.height()), pen.brush());
+    p.fillRect(QRectF(inner.right(), inner.top(), outer.right() - inner.right(), inner.height()), pen.brush());
+    // Left as a stroke leaves it, for the items that follow.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    return true;
+}
+
 void drawLeaf(QPainter &p, const DisplayItem &item)
 {
     switch (item.kind) {
@@ -270,6 +331,8 @@ void drawLeaf(QPainter &p, const DisplayItem &item)
         p.fillPath(item.path, item.brush);
         break;
     case DisplayItem::Kind::strokePath:
+        if (fillStrokedRectangle(p, item))
+            break;
         p.setRenderHint(QPainter::Antialiasing, true);
         p.strokePath(item.path, item.pen);
         break;
@@ -387,25 +450,6 @@ double pixelRatioOf(const QPainter &p)
     const QPaintEngine *engine = p.paintEngine();
     const QPaintDevice *device = engine && engine->paintDevice() ? engine->paintDevice() : p.device();
     return device->devicePixelRatio();
-}
-
-// Whether `path` is one axis-aligned rectangle of some size: its four corners in turn, closed or not.
-bool isAxisAlignedRectangle(const QPainterPath &path)
-{
-    const int count = path.elementCount();
-    const QRectF bounds = path.boundingRect();
-    if ((count != 4 && count != 5) || !(bounds.width() > 0) || !(bounds.height() > 0))
-        return false;
-    if (count == 5 && (!path.elementAt(4).isLineTo() || QPointF(path.elementAt(4)) != QPointF(path.elementAt(0))))
-        return false;
-    for (int i = 0; i < 4; ++i) {
-        const QPainterPath::Element e = path.elementAt(i), previous = path.elementAt((i + 3) % 4);
-        const bool corner = (e.x == bounds.left() || e.x == bounds.right()) && (e.y == bounds.top() || e.y == bounds.bottom());
-        const bool alongAnEdge = (e.x == previous.x) != (e.y == previous.y);
-        if ((i == 0) != e.isMoveTo() || !corner || !alongAnEdge)
-            return false;
-    }
-    return true;
 }
 
 // A clip drawn in place of a layer and its mask: the clip in the painter's logical coordinates, and the

@@ -1,5 +1,6 @@
 // Layer effects (colour effects, blur), masks, clips with fill styles and symbol variants.
 #include "Sui/tests/SuiTestSupport.h"
+#include "Sui/tests/render/RectangleWithAPointOnTop.h"
 
 #include "Sui/HostingView.h"
 #include "Sui/render/DisplayList.h"
@@ -243,16 +244,6 @@ TEST(Effects, ClipShapeFollowsFillStyle)
 // content that overflows the clip, blends with what the clip holds, or sits under an opacity.
 TEST(Effects, RectangleClipDrawsAsItsLayeredOutline)
 {
-    struct RectangleWithAPointOnTop {
-        Path path(const Rect &r) const
-        {
-            Path p;
-            p.addLines({r.topLeft(), Point(r.center().x(), r.top()), r.topRight(), r.bottomRight(), r.bottomLeft()});
-            p.closeSubpath();
-            return p;
-        }
-        bool operator==(const RectangleWithAPointOnTop &) const = default;
-    };
     const auto content = [](bool blends) {
         ViewList layers{Circle().fill(Color::red), Text("Aa").foregroundColor(Color::white)};
         if (blends)

@@ -1,5 +1,6 @@
 // Painting, probed pixel by pixel, and the hosting widget.
 #include "Sui/tests/SuiTestSupport.h"
+#include "Sui/tests/render/RectangleWithAPointOnTop.h"
 
 #include "Sui/HostingView.h"
 #include "Sui/render/Blending.h"
@@ -47,6 +48,31 @@ TEST(Render, FillsStrokesAndShapes)
     const QImage wide = renderView(Circle().fill(Color::black).frame({.width = 100, .height = 40}), Size(100, 40));
     EXPECT_EQ(at(wide, 50, 20).alpha(), 255);
     EXPECT_EQ(at(wide, 25, 20).alpha(), 0);
+}
+
+// A rectangle stroked with square corners on whole pixels is drawn as its four sides: the same pixels as Qt's
+// stroke of the same outline with a point added on its top edge, which Qt strokes itself, for translucent and
+// opaque colours at whole, half and quarter points, at one and two pixels a point. (Lines of a pixel or less Qt
+// draws segment by segment, so the added point would show in them.)
+TEST(Render, RectangleStrokesOnWholePixelsMatchQtsStroke)
+{
+    const auto page = [](View stroked, double offset) {
+        return ZStack({LinearGradient(Gradient{Color::yellow, Color::blue}, UnitPoint::leading, UnitPoint::trailing),
+                       stroked.frame({.width = 40, .height = 30}).offset(offset, offset)})
+            .frame({.width = 60, .height = 60});
+    };
+    for (const Color &colour : {Color::red, Color::red.opacity(0.5)})
+        for (const double width : {1.0, 2.0, 3.0})
+            for (const double offset : {0.0, 0.25, 0.5})
+                for (const double scale : {1.0, 2.0}) {
+                    if (width * scale <= 1)
+                        continue;
+                    const QImage sides = renderView(page(Rectangle().stroke(colour, width), offset), Size(60, 60), 0,
+                                                    nullptr, scale);
+                    const QImage stroked = renderView(
+                        page(Shape(RectangleWithAPointOnTop{}).stroke(colour, width), offset), Size(60, 60), 0, nullptr, scale);
+                    EXPECT_EQ(sides, stroked) << width << " " << offset << " " << scale;
+                }
 }
 
 TEST(Render, TransformsAndOffsetShapes)
