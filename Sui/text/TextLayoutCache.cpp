@@ -73,16 +73,8 @@ SharedTexts &sharedTexts()
 std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<ResolvedRun> &runs,
                                                          const TextLayoutOptions &options, std::size_t runsHash)
 {
-    SharedTexts &cache = sharedTexts();
-    const SharedTextProbe probe{runs, options, hashOf(runsHash, options)};
-    {
-        const std::lock_guard lock(cache.mutex);
-        if (const auto found = cache.index.find(probe); found != cache.index.end()) {
-            cache.entries.splice(cache.entries.begin(), cache.entries, found->second);
-            return found->second->second;
-        }
-    }
-    // Every proposal starts from the text on its own lines, which most proposals leave as it is.
+    // Every proposal starts from the text on its own lines, which most proposals leave as it is: those are
+    // never kept under their own proposal, so the text on its own lines is looked up first.
     std::shared_ptr<const StyledTextLayout> unbounded;
     if (options.width || options.height) {
         TextLayoutOptions own = options;
@@ -91,6 +83,15 @@ std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<Resol
         unbounded = sharedStyledText(runs, own, runsHash);
         if (laysOutAsUnbounded(runs, options, *unbounded))
             return unbounded;
+    }
+    SharedTexts &cache = sharedTexts();
+    const SharedTextProbe probe{runs, options, hashOf(runsHash, options)};
+    {
+        const std::lock_guard lock(cache.mutex);
+        if (const auto found = cache.index.find(probe); found != cache.index.end()) {
+            cache.entries.splice(cache.entries.begin(), cache.entries, found->second);
+            return found->second->second;
+        }
     }
     auto laid = std::make_shared<const StyledTextLayout>(layoutStyledText(runs, options, unbounded.get()));
     const std::lock_guard lock(cache.mutex);
