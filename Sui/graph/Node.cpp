@@ -25,13 +25,34 @@ EnvironmentValues Listing::environment() const
 
 Node::Node(ViewGraph &graph, Node *parent, ViewID key) : m_graph(graph), m_parent(parent), m_key(key) {}
 
+Node::Rare &Node::rare()
+{
+    if (!m_rare)
+        m_rare = std::make_unique<Rare>();
+    return *m_rare;
+}
+
+const std::vector<std::unique_ptr<Node>> &Node::removedChildren() const
+{
+    static const std::vector<std::unique_ptr<Node>> none;
+    return m_rare ? m_rare->removedChildren : none;
+}
+
+const Transaction &Node::transaction() const
+{
+    static const Transaction none;
+    return m_transaction ? *m_transaction : none;
+}
+
 Node::~Node()
 {
     if (m_view)
         m_view->willUnmount(*this);
-    m_adoptable.clear();
-    m_bodyHosts.clear();
-    m_removedChildren.clear();
+    if (m_rare) {
+        m_rare->adoptable.clear();
+        m_rare->bodyHosts.clear();
+        m_rare->removedChildren.clear();
+    }
     m_children.clear();
     clearDependencies();
     if (m_instance)
@@ -59,7 +80,12 @@ void Node::update(const View &view, const EnvironmentValues &environment, const 
     const bool changed = first || !(impl == m_view || impl->equals(*m_view)) || !(environment == m_environment);
     if (!changed && !m_needsUpdate && !m_hasDirtyDescendant)
         return;
-    m_transaction = transaction;
+    if (!transaction.animation && !transaction.disablesAnimations)
+        m_transaction.reset();
+    else if (m_transaction)
+        *m_transaction = transaction;
+    else
+        m_transaction = std::make_unique<Transaction>(transaction);
     m_updateCycle = m_graph.cycle();
     if (changed || m_needsUpdate) {
         if (changed) {
@@ -71,7 +97,8 @@ void Node::update(const View &view, const EnvironmentValues &environment, const 
             const std::vector<double> &data = gathered;
             const bool animates = !first && transaction.animation;
             if (data.size() != m_animatableTarget.size()) {
-                m_valueDeltas.clear();
+                if (m_rare)
+                    m_rare->valueDeltas.clear();
             } else if (animates) {
                 AnimationDelta delta{std::vector<double>(data.size(), 0.0), *transaction.animation, m_graph.now()};
                 bool any = false;
@@ -83,7 +110,7 @@ void Node::update(const View &view, const EnvironmentValues &environment, const 
                     }
                 }
                 if (any) {
-                    m_valueDeltas.push_back(std::move(delta));
+                    rare().valueDeltas.push_back(std::move(delta));
                     m_graph.setAnimating(this, true);
                 }
             }
@@ -115,7 +142,7 @@ void Node::update(const View &view, const EnvironmentValues &environment, const 
 
 void Node::updateChild(std::size_t index, const View &view, const EnvironmentValues &environment)
 {
-    const Transaction transaction = m_view->childTransaction(*this, m_transaction);
+    const Transaction transaction = m_view->childTransaction(*this, this->transaction());
     if (index < m_children.size() && m_children[index]->m_view &&
         m_children[index]->m_view->sameKind(*view.impl())) {
         m_children[index]->update(view, environment, transaction);
@@ -149,7 +176,7 @@ std::optional<Animation> transitionAnimation(const ViewImpl &view, bool removal,
 
 void Node::updateChildList(const std::vector<FlatChild> &list, const EnvironmentValues &environment)
 {
-    const Transaction transaction = m_view->childTransaction(*this, m_transaction);
+    const Transaction transaction = m_view->childTransaction(*this, this->transaction());
     // Views that arrive with their container (its first list) come with it, not one by one.
     const bool transitions = m_childrenListed;
     struct Gone {
@@ -226,7 +253,9 @@ void Node::updateChildList(const std::vector<FlatChild> &list, const Environment
 
 Node *Node::bodyHost(ViewID key, const CustomViewType *type) const
 {
-    for (const auto &h : m_bodyHosts)
+    if (!m_rare)
+        return nullptr;
+    for (const auto &h : m_rare->bodyHosts)
         if (h->m_key == key && h->m_instanceType == type)
             return h.get();
     return nullptr;
@@ -234,22 +263,26 @@ Node *Node::bodyHost(ViewID key, const CustomViewType *type) const
 
 Node *Node::makeBodyHost(ViewID key)
 {
-    m_adoptable.push_back(std::make_unique<Node>(m_graph, this, key));
-    Node *node = m_adoptable.back().get();
+    std::vector<std::unique_ptr<Node>> &adoptable = rare().adoptable;
+    adoptable.push_back(std::make_unique<Node>(m_graph, this, key));
+    Node *node = adoptable.back().get();
     node->m_listedCycle = m_graph.cycle();
     return node;
 }
 
 void Node::keepAsBodyHost(Node *node)
 {
-    auto it = std::find_if(m_adoptable.begin(), m_adoptable.end(),
+    if (!m_rare)
+        return;
+    std::vector<std::unique_ptr<Node>> &adoptable = m_rare->adoptable;
+    auto it = std::find_if(adoptable.begin(), adoptable.end(),
                            [node](const std::unique_ptr<Node> &n) { return n.get() == node; });
-    if (it == m_adoptable.end())
+    if (it == adoptable.end())
         return;
     node->m_hostsBody = true;
     node->m_needsUpdate = false;
-    m_bodyHosts.push_back(std::move(*it));
-    m_adoptable.erase(it);
+    m_rare->bodyHosts.push_back(std::move(*it));
+    adoptable.erase(it);
 }
 
 Node *Node::listedChild(ViewID key, const ViewImpl &view) const
@@ -274,10 +307,11 @@ bool Node::listAsBodyHost(const EnvironmentValues &environment, bool sameValue)
 
 std::unique_ptr<Node> Node::takeAdoptable(ViewID key, const ViewImpl *view)
 {
-    for (auto it = m_adoptable.begin(); it != m_adoptable.end(); ++it) {
+    std::vector<std::unique_ptr<Node>> &adoptable = m_rare->adoptable;
+    for (auto it = adoptable.begin(); it != adoptable.end(); ++it) {
         if ((*it)->m_key == key && (*it)->evaluatedBody.of == view) {
             std::unique_ptr<Node> node = std::move(*it);
-            m_adoptable.erase(it);
+            adoptable.erase(it);
             return node;
         }
     }
@@ -286,7 +320,7 @@ std::unique_ptr<Node> Node::takeAdoptable(ViewID key, const ViewImpl *view)
 
 std::unique_ptr<Node> Node::newChild(const FlatChild &item)
 {
-    if (!m_adoptable.empty())
+    if (m_rare && !m_rare->adoptable.empty())
         if (std::unique_ptr<Node> adopted = takeAdoptable(item.key, item.view.impl().get()))
             return adopted;
     return std::make_unique<Node>(m_graph, this, item.key);
@@ -295,11 +329,14 @@ std::unique_ptr<Node> Node::newChild(const FlatChild &item)
 // Body hosts that this listing no longer reached go with their views.
 void Node::endListing()
 {
-    m_adoptable.clear();
+    if (!m_rare)
+        return;
+    m_rare->adoptable.clear();
     const int cycle = m_graph.cycle();
-    m_bodyHosts.erase(std::remove_if(m_bodyHosts.begin(), m_bodyHosts.end(),
-                                     [cycle](const std::unique_ptr<Node> &h) { return h->m_listedCycle != cycle; }),
-                      m_bodyHosts.end());
+    std::vector<std::unique_ptr<Node>> &hosts = m_rare->bodyHosts;
+    hosts.erase(std::remove_if(hosts.begin(), hosts.end(),
+                               [cycle](const std::unique_ptr<Node> &h) { return h->m_listedCycle != cycle; }),
+                hosts.end());
 }
 
 void Node::beginTransition(bool removal, const Animation &animation)
@@ -313,10 +350,10 @@ void Node::beginTransition(bool removal, const Animation &animation)
 
 void Node::keepRemoved(std::unique_ptr<Node> child, std::size_t index, const Animation &animation)
 {
-    child->m_removedIndex = index;
+    child->rare().removedIndex = index;
     child->beginTransition(true, animation);
     m_graph.addRemoved(child.get());
-    m_removedChildren.push_back(std::move(child));
+    rare().removedChildren.push_back(std::move(child));
 }
 
 bool Node::removalFinished() const
@@ -326,12 +363,14 @@ bool Node::removalFinished() const
 
 void Node::dropRemovedChild(Node *child)
 {
-    auto it = std::find_if(m_removedChildren.begin(), m_removedChildren.end(),
-                           [child](const std::unique_ptr<Node> &n) { return n.get() == child; });
-    if (it == m_removedChildren.end())
+    if (!m_rare)
+        return;
+    std::vector<std::unique_ptr<Node>> &removed = m_rare->removedChildren;
+    auto it = std::find_if(removed.begin(), removed.end(), [child](const std::unique_ptr<Node> &n) { return n.get() == child; });
+    if (it == removed.end())
         return;
     std::unique_ptr<Node> dropped = std::move(*it);
-    m_removedChildren.erase(it);
+    removed.erase(it);
     dropped.reset();
 }
 
@@ -451,11 +490,11 @@ void Node::recordFrameChange(const Rect &newFrame)
     // The transaction of the nearest node that this update reached decides whether the move animates.
     std::optional<Transaction> transaction;
     if (updatedInCurrentCycle()) {
-        transaction = m_transaction;
+        transaction = this->transaction();
     } else {
         for (Node *p = m_parent; p; p = p->m_parent) {
             if (p->updatedInCurrentCycle()) {
-                transaction = p->m_view->childTransaction(*p, p->m_transaction);
+                transaction = p->m_view->childTransaction(*p, p->transaction());
                 break;
             }
         }
@@ -466,7 +505,7 @@ void Node::recordFrameChange(const Rect &newFrame)
                           m_frame.width() - newFrame.width(), m_frame.height() - newFrame.height()},
                          *transaction->animation,
                          m_graph.now()};
-    m_frameDeltas.push_back(std::move(delta));
+    rare().frameDeltas.push_back(std::move(delta));
     m_graph.setAnimating(this, true);
 }
 
@@ -474,7 +513,7 @@ Rect Node::animatedFrame() const
 {
     double x = m_frame.x(), y = m_frame.y(), w = m_frame.width(), h = m_frame.height();
     const double now = m_graph.now();
-    for (const AnimationDelta &d : m_frameDeltas) {
+    for (const AnimationDelta &d : m_rare->frameDeltas) {
         const double remaining = 1 - d.animation.progress(now - d.start);
         x += d.delta[0] * remaining;
         y += d.delta[1] * remaining;
@@ -559,8 +598,9 @@ double Node::animatableValue(std::size_t index) const
         return std::nan("");
     double value = m_animatableTarget[index];
     const double now = m_graph.now();
-    for (const AnimationDelta &d : m_valueDeltas)
-        value += d.delta[index] * (1 - d.animation.progress(now - d.start));
+    if (m_rare)
+        for (const AnimationDelta &d : m_rare->valueDeltas)
+            value += d.delta[index] * (1 - d.animation.progress(now - d.start));
     return value;
 }
 
@@ -575,8 +615,10 @@ std::vector<double> Node::presentedAnimatableData() const
 void Node::pruneAnimations(double now)
 {
     auto finished = [now](const AnimationDelta &d) { return d.animation.isFinished(now - d.start); };
-    m_valueDeltas.erase(std::remove_if(m_valueDeltas.begin(), m_valueDeltas.end(), finished), m_valueDeltas.end());
-    m_frameDeltas.erase(std::remove_if(m_frameDeltas.begin(), m_frameDeltas.end(), finished), m_frameDeltas.end());
+    if (m_rare) {
+        std::erase_if(m_rare->valueDeltas, finished);
+        std::erase_if(m_rare->frameDeltas, finished);
+    }
     // A finished removal stays until the graph drops the node.
     if (m_transitionRun && !m_transitionRun->removal && finished({{}, m_transitionRun->animation, m_transitionRun->start}))
         m_transitionRun.reset();

@@ -60,14 +60,14 @@ public:
     void updateChildList(const std::vector<FlatChild> &list, const EnvironmentValues &environment);
     void removeChildrenFrom(std::size_t index);
     // Children taken out of the layout that are drawn until their removal transitions end.
-    const std::vector<std::unique_ptr<Node>> &removedChildren() const { return m_removedChildren; }
-    std::size_t removedIndex() const { return m_removedIndex; }
+    const std::vector<std::unique_ptr<Node>> &removedChildren() const;
+    std::size_t removedIndex() const { return m_rare ? m_rare->removedIndex : 0; }
     bool isRemoved() const { return m_transitionRun && m_transitionRun->removal; }
     bool removalFinished() const;
     // Ends a removed child whose transition is over (its state and lifetime end here).
     void dropRemovedChild(Node *child);
     void setNeedsUpdate();
-    const Transaction &transaction() const { return m_transaction; }
+    const Transaction &transaction() const;
     bool updatedInCurrentCycle() const;
     int gridRow() const { return m_gridRow; }
     void setGridRow(int row) { m_gridRow = row; }
@@ -121,7 +121,7 @@ public:
     std::optional<double> explicitAlignment(const AlignmentKey *key, const Size &size);
     Rect frame() const { return m_frame; }               // in the parent's coordinates, from the last layout
     // With running geometry animations.
-    Rect presentedFrame() const { return m_frameDeltas.empty() ? m_frame : animatedFrame(); }
+    Rect presentedFrame() const { return m_rare && !m_rare->frameDeltas.empty() ? animatedFrame() : m_frame; }
     Rect frameInRoot() const;
     // From this view's coordinates to the root's, through the layout's frames and the drawing transforms
     // of the views above (final values, not animated ones).
@@ -140,12 +140,12 @@ public:
     std::vector<double> presentedAnimatableData() const;
     bool hasRunningAnimations() const
     {
-        return !m_valueDeltas.empty() || !m_frameDeltas.empty() || m_transitionRun;
+        return (m_rare && (!m_rare->valueDeltas.empty() || !m_rare->frameDeltas.empty())) || m_transitionRun;
     }
     // The insertion or removal change drawn now, if one runs.
     std::optional<AnyTransition::Effect> transitionEffect() const;
     const TransitionRun *transitionRun() const { return m_transitionRun.get(); }
-    bool hasRunningValueAnimations() const { return !m_valueDeltas.empty(); }
+    bool hasRunningValueAnimations() const { return m_rare && !m_rare->valueDeltas.empty(); }
     void pruneAnimations(double now);
 
     // ---- drawing and events
@@ -168,15 +168,22 @@ private:
     std::shared_ptr<const ViewImpl> m_view;
     EnvironmentValues m_environment;
     std::vector<std::unique_ptr<Node>> m_children;
-    std::vector<std::unique_ptr<Node>> m_removedChildren;
-    std::size_t m_removedIndex = 0;
     bool m_childrenListed = false;
     // Rare, and large: kept apart so that a node stays small enough for the allocator's fast path.
     std::unique_ptr<TransitionRun> m_transitionRun;
     int m_gridRow = -1;
 
-    std::vector<std::unique_ptr<Node>> m_bodyHosts;  // listed custom views whose bodies are lists
-    std::vector<std::unique_ptr<Node>> m_adoptable;  // listed custom views evaluated before their nodes existed
+    // What few nodes have, kept apart so that a graph of many views takes less memory: made when first needed.
+    struct Rare {
+        std::vector<std::unique_ptr<Node>> removedChildren;
+        std::size_t removedIndex = 0;
+        std::vector<std::unique_ptr<Node>> bodyHosts; // listed custom views whose bodies are lists
+        std::vector<std::unique_ptr<Node>> adoptable; // listed custom views evaluated before their nodes existed
+        std::vector<AnimationDelta> valueDeltas;
+        std::vector<AnimationDelta> frameDeltas;
+    };
+    Rare &rare();
+    std::unique_ptr<Rare> m_rare;
     bool m_hostsBody = false;
     int m_listedCycle = -1;
 
@@ -187,7 +194,7 @@ private:
     bool m_needsUpdate = true;
     bool m_hasDirtyDescendant = false;
     std::unique_ptr<Transaction> m_pendingTransaction; // apart, for the same reason as the transition run
-    Transaction m_transaction;
+    std::unique_ptr<Transaction> m_transaction;        // none: no animation, as most updates have
     int m_updateCycle = -1;
 
     struct CachedSize {
@@ -213,8 +220,6 @@ private:
     bool m_placed = false;
 
     std::vector<double> m_animatableTarget;
-    std::vector<AnimationDelta> m_valueDeltas;
-    std::vector<AnimationDelta> m_frameDeltas;
 };
 
 // While a container lists its children: the container, and the modifiers (outermost first) around the
