@@ -67,8 +67,8 @@ public:
             const bool same = m_type.equal(host->instance(), m_value.get());
             const bool evaluate = host->listAsBodyHost(listing->environment(), same);
             if (evaluate)
-                host->evaluatedBody.cycle = -1;
-            const View body = evaluate ? bodyIn(*host) : host->evaluatedBody.body;
+                host->evaluatedBody().cycle = -1;
+            const View body = evaluate ? bodyIn(*host) : host->evaluatedBody().body;
             if (!body.impl()->flatten(out, key))
                 out.push_back({body, key, -1});
             return true;
@@ -112,17 +112,17 @@ private:
     // The body of the struct stored in `node`, evaluated once per update cycle.
     View bodyIn(Node &node) const
     {
-        Node::EvaluatedBody &evaluated = node.evaluatedBody;
+        Node::EvaluatedBody &evaluated = node.evaluatedBody();
         if (evaluated.cycle == node.graph().cycle() && evaluated.of == this && node.instance())
             return evaluated.body;
         if (!node.instance()) {
             detail::CollectingDynamicProperties collecting;
             node.setInstance(&m_type, m_type.create(m_value.get()));
-            node.dynamicProperties = collecting.take();
+            node.dynamicProperties() = collecting.take();
         } else {
             m_type.assign(node.instance(), m_value.get());
         }
-        for (DynamicProperty *property : node.dynamicProperties)
+        for (DynamicProperty *property : node.dynamicProperties())
             property->update();
         const View body = [&] {
             ReadScope reads(node, &node.environment());

@@ -309,7 +309,7 @@ std::unique_ptr<Node> Node::takeAdoptable(ViewID key, const ViewImpl *view)
 {
     std::vector<std::unique_ptr<Node>> &adoptable = m_rare->adoptable;
     for (auto it = adoptable.begin(); it != adoptable.end(); ++it) {
-        if ((*it)->m_key == key && (*it)->evaluatedBody.of == view) {
+        if ((*it)->m_key == key && (*it)->m_rare && (*it)->m_rare->evaluatedBody.of == view) {
             std::unique_ptr<Node> node = std::move(*it);
             adoptable.erase(it);
             return node;

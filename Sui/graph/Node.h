@@ -83,9 +83,9 @@ public:
         int cycle = -1;
         const ViewImpl *of = nullptr;
     };
-    EvaluatedBody evaluatedBody;
+    EvaluatedBody &evaluatedBody() { return rare().evaluatedBody; }
     // The stored struct's DynamicProperty members, brought up to date before each evaluation of its body.
-    std::vector<DynamicProperty *> dynamicProperties;
+    std::vector<DynamicProperty *> &dynamicProperties() { return rare().dynamicProperties; }
 
     // ---- custom views whose bodies are lists of views (tuple bodies)
     // Such a view gives the container that lists it its body's members: its node is kept by the container
@@ -175,6 +175,8 @@ private:
 
     // What few nodes have, kept apart so that a graph of many views takes less memory: made when first needed.
     struct Rare {
+        EvaluatedBody evaluatedBody; // of custom views
+        std::vector<DynamicProperty *> dynamicProperties;
         std::vector<std::unique_ptr<Node>> removedChildren;
         std::size_t removedIndex = 0;
         std::vector<std::unique_ptr<Node>> bodyHosts; // listed custom views whose bodies are lists
@@ -201,8 +203,9 @@ private:
         ProposedSize proposal;
         Size size;
     };
-    // Inline, as most views are asked a few proposals and guides only: no allocation for them per node.
-    QVarLengthArray<CachedSize, 4> m_sizeCache;
+    // Inline, as most views are asked one or two proposals and a few guides only: no allocation for them per
+    // node. A view asked more (a stack's flexible child) keeps them on the heap.
+    QVarLengthArray<CachedSize, 2> m_sizeCache;
     // The alignment guides asked of this node in the current layout pass (stacks ask each child's for every
     // subview they align, down the chain of modifiers).
     struct CachedAlignment {
