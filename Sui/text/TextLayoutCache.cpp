@@ -4,7 +4,7 @@
 
 #include <list>
 #include <mutex>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace sui {
 
@@ -39,29 +39,35 @@ struct SharedTextProbe {
     std::size_t hash;
 };
 
-struct SharedTextKeyHash {
+using SharedTextEntry = std::pair<SharedTextKey, std::shared_ptr<const StyledTextLayout>>;
+// The table finds the entries in the list by the key each holds, so that a text's runs are kept once.
+using SharedTextRef = std::list<SharedTextEntry>::iterator;
+
+struct SharedTextHash {
     using is_transparent = void;
-    std::size_t operator()(const SharedTextKey &key) const { return key.hash; }
+    std::size_t operator()(SharedTextRef entry) const { return entry->first.hash; }
     std::size_t operator()(const SharedTextProbe &probe) const { return probe.hash; }
 };
 
-struct SharedTextKeyEqual {
+struct SharedTextEqual {
     using is_transparent = void;
-    template <typename A, typename B>
-    bool operator()(const A &a, const B &b) const
+    // Each text is in the table once: an entry is only itself.
+    bool operator()(SharedTextRef a, SharedTextRef b) const { return a == b; }
+    bool operator()(const SharedTextProbe &probe, SharedTextRef entry) const { return same(probe, entry->first); }
+    bool operator()(SharedTextRef entry, const SharedTextProbe &probe) const { return same(probe, entry->first); }
+    static bool same(const SharedTextProbe &probe, const SharedTextKey &key)
     {
-        return a.hash == b.hash && a.options == b.options && a.runs == b.runs;
+        return probe.hash == key.hash && probe.options == key.options && probe.runs == key.runs;
     }
 };
 
 constexpr std::size_t sharedTextCapacity = 2048;
 
 struct SharedTexts {
-    using Entry = std::pair<SharedTextKey, std::shared_ptr<const StyledTextLayout>>;
     std::mutex mutex;
     // Most recently used first.
-    std::list<Entry> entries;
-    std::unordered_map<SharedTextKey, std::list<Entry>::iterator, SharedTextKeyHash, SharedTextKeyEqual> index;
+    std::list<SharedTextEntry> entries;
+    std::unordered_set<SharedTextRef, SharedTextHash, SharedTextEqual> index;
 };
 
 SharedTexts &sharedTexts()
@@ -89,8 +95,8 @@ std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<Resol
     {
         const std::lock_guard lock(cache.mutex);
         if (const auto found = cache.index.find(probe); found != cache.index.end()) {
-            cache.entries.splice(cache.entries.begin(), cache.entries, found->second);
-            return found->second->second;
+            cache.entries.splice(cache.entries.begin(), cache.entries, *found);
+            return (*found)->second;
         }
     }
     auto laid = std::make_shared<const StyledTextLayout>(layoutStyledText(runs, options, unbounded.get()));
@@ -98,9 +104,9 @@ std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<Resol
     if (cache.index.find(probe) != cache.index.end())
         return laid;
     cache.entries.emplace_front(SharedTextKey{runs, options, probe.hash}, laid);
-    cache.index.emplace(cache.entries.front().first, cache.entries.begin());
+    cache.index.insert(cache.entries.begin());
     if (cache.entries.size() > sharedTextCapacity) {
-        cache.index.erase(cache.entries.back().first);
+        cache.index.erase(std::prev(cache.entries.end()));
         cache.entries.pop_back();
     }
     return laid;
