@@ -323,10 +323,31 @@ bool fillStrokedRectangle(QPainter &p, const DisplayItem &item)
     return true;
 }
 
+// An axis-aligned rectangle whose edges fall on whole device pixels covers whole pixels only: it is filled as a
+// rectangle without antialiasing, the same pixels, instead of through Qt's path rasteriser, which walks its
+// outline row by row. A gradient laid out on the shape's bounds Qt works out from the path, so it keeps the path.
+bool fillRectangle(QPainter &p, const DisplayItem &item)
+{
+    const QGradient *gradient = item.brush.gradient();
+    if ((gradient && gradient->coordinateMode() != QGradient::LogicalMode) ||
+        p.deviceTransform().type() > QTransform::TxScale || !isAxisAlignedRectangle(item.path))
+        return false;
+    const QRectF rect = item.path.boundingRect();
+    if (!onWholePixels(p, rect))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(rect, item.brush);
+    // Left as a fill of the path leaves it, for the clips that follow.
+    p.setRenderHint(QPainter::Antialiasing, item.antialias);
+    return true;
+}
+
 void drawLeaf(QPainter &p, const DisplayItem &item)
 {
     switch (item.kind) {
     case DisplayItem::Kind::fillPath:
+        if (fillRectangle(p, item))
+            break;
         p.setRenderHint(QPainter::Antialiasing, item.antialias);
         p.fillPath(item.path, item.brush);
         break;

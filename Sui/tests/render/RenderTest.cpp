@@ -31,6 +31,15 @@ bool near(const QColor &a, const QColor &b, int tolerance = 3)
            std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
+// A 40 x 30 point view moved by `offset` in both directions on a 60-point square of gradient, which shows how
+// translucent colours blend.
+View onGradientPage(View view, double offset)
+{
+    return ZStack({LinearGradient(Gradient{Color::yellow, Color::blue}, UnitPoint::leading, UnitPoint::trailing),
+                   view.frame({.width = 40, .height = 30}).offset(offset, offset)})
+        .frame({.width = 60, .height = 60});
+}
+
 } // namespace
 
 TEST(Render, FillsStrokesAndShapes)
@@ -56,22 +65,39 @@ TEST(Render, FillsStrokesAndShapes)
 // draws segment by segment, so the added point would show in them.)
 TEST(Render, RectangleStrokesOnWholePixelsMatchQtsStroke)
 {
-    const auto page = [](View stroked, double offset) {
-        return ZStack({LinearGradient(Gradient{Color::yellow, Color::blue}, UnitPoint::leading, UnitPoint::trailing),
-                       stroked.frame({.width = 40, .height = 30}).offset(offset, offset)})
-            .frame({.width = 60, .height = 60});
-    };
     for (const Color &colour : {Color::red, Color::red.opacity(0.5)})
         for (const double width : {1.0, 2.0, 3.0})
             for (const double offset : {0.0, 0.25, 0.5})
                 for (const double scale : {1.0, 2.0}) {
                     if (width * scale <= 1)
                         continue;
-                    const QImage sides = renderView(page(Rectangle().stroke(colour, width), offset), Size(60, 60), 0,
-                                                    nullptr, scale);
-                    const QImage stroked = renderView(
-                        page(Shape(RectangleWithAPointOnTop{}).stroke(colour, width), offset), Size(60, 60), 0, nullptr, scale);
+                    const QImage sides = renderView(onGradientPage(Rectangle().stroke(colour, width), offset),
+                                                    Size(60, 60), 0, nullptr, scale);
+                    const QImage stroked =
+                        renderView(onGradientPage(Shape(RectangleWithAPointOnTop{}).stroke(colour, width), offset),
+                                   Size(60, 60), 0, nullptr, scale);
                     EXPECT_EQ(sides, stroked) << width << " " << offset << " " << scale;
+                }
+}
+
+// A rectangle filled on whole pixels is drawn as a rectangle: the same pixels as Qt's fill of the same outline
+// with a point added on its top edge, which Qt fills as a path, in opaque and translucent colours and a
+// gradient, antialiased or not, at whole, half and quarter points, at one and two pixels a point.
+TEST(Render, RectangleFillsOnWholePixelsMatchQtsFill)
+{
+    const ShapeStyle gradient =
+        LinearGradient(Gradient{Color::red, Color::green.opacity(0.5)}, UnitPoint::top, UnitPoint::bottomTrailing);
+    for (const ShapeStyle &style : {ShapeStyle(Color::red), ShapeStyle(Color::red.opacity(0.5)), gradient})
+        for (const bool antialiased : {true, false})
+            for (const double offset : {0.0, 0.25, 0.5})
+                for (const double scale : {1.0, 2.0}) {
+                    const FillStyle fillStyle{.antialiased = antialiased};
+                    const QImage rectangle = renderView(onGradientPage(Rectangle().fill(style, fillStyle), offset),
+                                                        Size(60, 60), 0, nullptr, scale);
+                    const QImage path =
+                        renderView(onGradientPage(Shape(RectangleWithAPointOnTop{}).fill(style, fillStyle), offset),
+                                   Size(60, 60), 0, nullptr, scale);
+                    EXPECT_EQ(rectangle, path) << antialiased << " " << offset << " " << scale;
                 }
 }
 
