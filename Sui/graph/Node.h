@@ -162,16 +162,46 @@ private:
     std::unique_ptr<Node> newChild(const FlatChild &item);
     void endListing();
 
+    struct CachedSize {
+        ProposedSize proposal;
+        Size size;
+    };
+    struct CachedAlignment {
+        const AlignmentKey *key;
+        Size size;
+        std::optional<double> value;
+    };
+
     ViewGraph &m_graph;
     Node *m_parent;
     ViewID m_key;
+    // What a container asks of each view as it lays it out comes first, together: the view, its children, the
+    // answers it keeps and where it was placed.
     std::shared_ptr<const ViewImpl> m_view;
-    EnvironmentValues m_environment;
     std::vector<std::unique_ptr<Node>> m_children;
+    mutable unsigned char m_noSpacingKnown = 0; // Edge bits
+    mutable unsigned char m_noSpacing = 0;
+    bool m_placed = false;
+    bool m_needsUpdate = true;
+    bool m_hasDirtyDescendant = false;
     bool m_childrenListed = false;
+    bool m_hostsBody = false;
+    unsigned m_alignmentPass = 0;
+    std::uint64_t m_forgotAt = 0; // the graph's count of kept layouts when this view last forgot its own
+    // Inline, as most views are asked one or two proposals and a few guides only: no allocation for them per
+    // node. A view asked more (a stack's flexible child) keeps them on the heap.
+    QVarLengthArray<CachedSize, 2> m_sizeCache;
+    Rect m_frame;
+    ProposedSize m_placementProposal;
+    // The alignment guides asked of this node in the current layout pass (stacks ask each child's for every
+    // subview they align, down the chain of modifiers).
+    QVarLengthArray<CachedAlignment, 2> m_alignmentCache;
+
+    EnvironmentValues m_environment;
     // Rare, and large: kept apart so that a node stays small enough for the allocator's fast path.
     std::unique_ptr<TransitionRun> m_transitionRun;
     int m_gridRow = -1;
+    int m_listedCycle = -1;
 
     // What few nodes have, kept apart so that a graph of many views takes less memory: made when first needed.
     struct Rare {
@@ -186,41 +216,14 @@ private:
     };
     Rare &rare();
     std::unique_ptr<Rare> m_rare;
-    bool m_hostsBody = false;
-    int m_listedCycle = -1;
 
     const CustomViewType *m_instanceType = nullptr;
     void *m_instance = nullptr;
     std::shared_ptr<void> m_storage;
 
-    bool m_needsUpdate = true;
-    bool m_hasDirtyDescendant = false;
     std::unique_ptr<Transaction> m_pendingTransaction; // apart, for the same reason as the transition run
     std::unique_ptr<Transaction> m_transaction;        // none: no animation, as most updates have
     int m_updateCycle = -1;
-
-    struct CachedSize {
-        ProposedSize proposal;
-        Size size;
-    };
-    // Inline, as most views are asked one or two proposals and a few guides only: no allocation for them per
-    // node. A view asked more (a stack's flexible child) keeps them on the heap.
-    QVarLengthArray<CachedSize, 2> m_sizeCache;
-    // The alignment guides asked of this node in the current layout pass (stacks ask each child's for every
-    // subview they align, down the chain of modifiers).
-    struct CachedAlignment {
-        const AlignmentKey *key;
-        Size size;
-        std::optional<double> value;
-    };
-    QVarLengthArray<CachedAlignment, 2> m_alignmentCache;
-    unsigned m_alignmentPass = 0;
-    std::uint64_t m_forgotAt = 0; // the graph's count of kept layouts when this view last forgot its own
-    mutable unsigned char m_noSpacingKnown = 0; // Edge bits
-    mutable unsigned char m_noSpacing = 0;
-    Rect m_frame;
-    ProposedSize m_placementProposal;
-    bool m_placed = false;
 
     std::vector<double> m_animatableTarget;
 };
