@@ -236,6 +236,7 @@ TEST(EffectExamples, OrientationPlaygroundsTurnThePicture)
     for (const char *id : {"Image-init5", "Image-init6"})
         for (const Case &c : cases) {
             ExampleHarness h(id, Size(815, 460));
+            ASSERT_FALSE(h.all("Image").empty()) << id << ": no picture (are the resources staged?)";
             const auto drawn = [&] {
                 const QRect image = ExampleHarness::presentedInRoot(h.all("Image").front()).toRect();
                 return h.picture(Size(815, 460)).copy(image).convertToFormat(QImage::Format_RGB32);
