@@ -228,7 +228,39 @@ struct Target {
     // from its viewport costs nothing to paint.
     std::optional<QRectF> clipArea;
     std::vector<std::optional<QRectF>> savedClipAreas;
+    // For each scope open on the painter, the transform it began with when it only places what it holds (the
+    // painter's state is not saved for it), none when the painter's state is saved.
+    std::vector<std::optional<QTransform>> placingScopes;
 };
+
+// Which of the items are saves that open a scope that only places what it holds: at its own level it has
+// transforms and whole scopes, nothing drawn, clipped, faded or blended. Each transform sets the whole
+// transform and each inner scope leaves the painter as it found it, so at its end setting the transform back
+// does all that restoring the painter's saved state would, without saving and restoring all of it.
+std::vector<bool> scopesThatOnlyPlace(const std::vector<DisplayItem> &items)
+{
+    std::vector<bool> onlyPlace(items.size(), false);
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        switch (items[i].kind) {
+        case DisplayItem::Kind::save:
+            open.push_back(i);
+            onlyPlace[i] = true;
+            break;
+        case DisplayItem::Kind::restore:
+            if (!open.empty())
+                open.pop_back();
+            break;
+        case DisplayItem::Kind::transform:
+            break;
+        default:
+            if (!open.empty())
+                onlyPlace[open.back()] = false;
+            break;
+        }
+    }
+    return onlyPlace;
+}
 
 // Where a shape, text or image can leave ink, in the coordinates it is drawn in, with room to spare: a glyph
 // may reach past its line by up to a line's height. None for other items.
@@ -662,6 +694,7 @@ void DisplayList::paint(QPainter &painter) const
     painter.save();
     // The clips drawn in place of layers, innermost last.
     std::vector<InPlaceClip> inPlaceClips;
+    const std::vector<bool> onlyPlace = scopesThatOnlyPlace(items);
     for (std::size_t index = 0; index < items.size(); ++index) {
         const DisplayItem &item = items[index];
         Target &t = targets.back();
@@ -676,12 +709,21 @@ void DisplayList::paint(QPainter &painter) const
         }
         switch (item.kind) {
         case DisplayItem::Kind::save:
-            p.save();
+            if (onlyPlace[index]) {
+                t.placingScopes.push_back(p.transform());
+            } else {
+                p.save();
+                t.placingScopes.push_back(std::nullopt);
+            }
             t.savedModes.push_back(t.mode);
             t.savedClipAreas.push_back(t.clipArea);
             break;
         case DisplayItem::Kind::restore:
-            p.restore();
+            if (const std::optional<QTransform> &placed = t.placingScopes.back())
+                p.setTransform(*placed);
+            else
+                p.restore();
+            t.placingScopes.pop_back();
             t.mode = t.savedModes.back();
             t.savedModes.pop_back();
             t.clipArea = t.savedClipAreas.back();

@@ -40,6 +40,14 @@ View onGradientPage(View view, double offset)
         .frame({.width = 60, .height = 60});
 }
 
+// A display item of `kind` with nothing else set.
+DisplayItem item(DisplayItem::Kind kind)
+{
+    DisplayItem i;
+    i.kind = kind;
+    return i;
+}
+
 } // namespace
 
 TEST(Render, FillsStrokesAndShapes)
@@ -365,12 +373,7 @@ TEST(Render, BlendModesOnTheScreen)
 // reaches into it is drawn; once the clip's state is restored, one far from it is drawn too.
 TEST(Render, OnlyDrawingsWhollyOutsideTheClipAreLeftOut)
 {
-    const auto item = [](DisplayItem::Kind kind) {
-        DisplayItem i;
-        i.kind = kind;
-        return i;
-    };
-    const auto square = [&item](const QRectF &rect, const QColor &color) {
+    const auto square = [](const QRectF &rect, const QColor &color) {
         DisplayItem fill = item(DisplayItem::Kind::fillPath);
         fill.path.addRect(rect);
         fill.brush = color;
@@ -397,6 +400,44 @@ TEST(Render, OnlyDrawingsWhollyOutsideTheClipAreLeftOut)
     EXPECT_EQ(at(image, 18, 18), QColor(Qt::red));
     EXPECT_EQ(at(image, 22, 22), QColor(Qt::white)); // clipped
     EXPECT_EQ(at(image, 65, 65), QColor(Qt::blue));
+}
+
+// A scope that only places the scopes it holds ends with the painter as it began, though the scopes inside it
+// fade, clip and draw: after it, a square is drawn where the outer transform puts it, opaque and whole.
+TEST(Render, ScopesThatOnlyPlaceLeaveThePainterAsTheyFoundIt)
+{
+    const auto moved = [](double x, double y) {
+        DisplayItem move = item(DisplayItem::Kind::transform);
+        move.transform = QTransform::fromTranslate(x, y);
+        return move;
+    };
+    const auto square = [](const QColor &color) {
+        DisplayItem fill = item(DisplayItem::Kind::fillPath);
+        fill.path.addRect(QRectF(0, 0, 10, 10));
+        fill.brush = color;
+        return fill;
+    };
+    DisplayItem faded = item(DisplayItem::Kind::opacity);
+    faded.opacity = 0.5;
+    DisplayItem clip = item(DisplayItem::Kind::clip);
+    clip.path.addRect(QRectF(0, 0, 5, 5));
+    DisplayList list;
+    for (const DisplayItem &i :
+         {item(DisplayItem::Kind::save), moved(20, 20), item(DisplayItem::Kind::save), moved(40, 40), faded, clip,
+          square(Qt::red), item(DisplayItem::Kind::restore), item(DisplayItem::Kind::restore), square(Qt::blue)})
+        list.items.push_back(i);
+
+    QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        list.paint(painter);
+    }
+    EXPECT_EQ(at(image, 2, 2), QColor(Qt::blue));
+    EXPECT_EQ(at(image, 8, 8), QColor(Qt::blue)); // not clipped
+    EXPECT_EQ(at(image, 22, 22), QColor(Qt::white));
+    EXPECT_EQ(at(image, 42, 42), QColor(255, 128, 128));
+    EXPECT_EQ(at(image, 47, 47), QColor(Qt::white)); // clipped
 }
 
 // A view drawn wholly outside the clips in force leaves nothing in the display list: a scroll view of two
