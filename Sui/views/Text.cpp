@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace sui {
 
@@ -35,6 +36,10 @@ struct TextLook {
     std::vector<double> look; // point size, red, green, blue, alpha
     std::optional<StyledTextLayout> text;
 };
+// The look a content transition shows and the one it fades from.
+struct TextLooks {
+    TextLook shown, fadingOut;
+};
 
 struct TextData {
     const void *source = nullptr;
@@ -43,7 +48,8 @@ struct TextData {
     TextLayoutOptions options;
     // The layouts for the proposals asked lately (width, height; -1 for none), shared with other texts.
     QVarLengthArray<std::pair<std::pair<double, double>, std::shared_ptr<const StyledTextLayout>>, 2> cache;
-    TextLook shown, fadingOut;
+    // Made when the text first draws with a content transition: few texts have one.
+    std::unique_ptr<TextLooks> looks;
     // Runs that show dates: the characters they were resolved with, and when those next change.
     std::vector<QString> dateCharacters;
     std::optional<QDateTime> nextDateChange;
@@ -166,13 +172,15 @@ private:
     // the change fades out as the new one fades in.
     void renderContentTransition(Node &node, RenderContext &context, const StyledTextLayout &text) const
     {
-        TextData &data = node.storage<TextData>();
+        std::unique_ptr<TextLooks> &looks = node.storage<TextData>().looks;
+        if (!looks)
+            looks = std::make_unique<TextLooks>();
         const std::vector<double> &target = node.animatableTarget();
-        if (data.shown.look != target) {
-            data.fadingOut = data.shown;
-            data.shown = {target, text};
+        if (looks->shown.look != target) {
+            looks->fadingOut = looks->shown;
+            looks->shown = {target, text};
         }
-        data.shown.text = text;
+        looks->shown.text = text;
         const std::vector<double> now = node.presentedAnimatableData();
         const auto colorOf = [](const std::vector<double> &look) {
             return QBrush(QColor::fromRgbF(float(look[1]), float(look[2]), float(look[3]), float(look[4])));
@@ -190,7 +198,7 @@ private:
             context.restore();
             return;
         }
-        const std::vector<double> &from = data.fadingOut.look;
+        const std::vector<double> &from = looks->fadingOut.look;
         double progress = 1;
         double widest = 0;
         for (std::size_t i = 0; from.size() == lookSize && i < lookSize; ++i) {
@@ -200,10 +208,10 @@ private:
                 progress = std::clamp((now[i] - from[i]) / span, 0.0, 1.0);
             }
         }
-        if (data.fadingOut.text && progress < 1) {
+        if (looks->fadingOut.text && progress < 1) {
             context.save();
             context.multiplyOpacity(1 - progress);
-            draw(node, context, *data.fadingOut.text, colorOf(from));
+            draw(node, context, *looks->fadingOut.text, colorOf(from));
             context.restore();
         }
         context.save();
