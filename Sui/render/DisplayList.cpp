@@ -262,6 +262,14 @@ std::vector<bool> scopesThatOnlyPlace(const std::vector<DisplayItem> &items)
     return onlyPlace;
 }
 
+// Sets the painter's transform where it changes: setting it tells the engine to work out its state for the
+// transform again, which nested views drawn at their parents' origin would have it do for nothing.
+void setTransform(QPainter &p, const QTransform &transform)
+{
+    if (p.transform() != transform)
+        p.setTransform(transform);
+}
+
 // Where a shape, text or image can leave ink, in the coordinates it is drawn in, with room to spare: a glyph
 // may reach past its line by up to a line's height. None for other items.
 std::optional<QRectF> inkBounds(const DisplayItem &item)
@@ -720,7 +728,7 @@ void DisplayList::paint(QPainter &painter) const
             break;
         case DisplayItem::Kind::restore:
             if (const std::optional<QTransform> &placed = t.placingScopes.back())
-                p.setTransform(*placed);
+                setTransform(p, *placed);
             else
                 p.restore();
             t.placingScopes.pop_back();
@@ -734,7 +742,7 @@ void DisplayList::paint(QPainter &painter) const
             p.setCompositionMode(painterCompositionMode(t.mode).value_or(QPainter::CompositionMode_SourceOver));
             break;
         case DisplayItem::Kind::transform:
-            p.setTransform(item.transform * t.base);
+            setTransform(p, item.transform * t.base);
             break;
         case DisplayItem::Kind::opacity:
             p.setOpacity(item.opacity);
