@@ -235,7 +235,7 @@ namespace {
 // fonts by reference too. Emptied with the application, before Qt's font caches go.
 struct MadeFonts {
     std::mutex mutex;
-    std::vector<std::pair<Font, QFont>> fonts; // most recently made last
+    std::vector<std::pair<Font, QFont>> fonts; // most recently asked for last
     unsigned generation = 0;
     bool clearsWithApplication = false;
 };
@@ -267,9 +267,12 @@ QFont Font::toQFont() const
             made.fonts.clear();
             made.generation = g_resolverGeneration;
         }
-        for (auto it = made.fonts.rbegin(); it != made.fonts.rend(); ++it)
-            if (it->first == *this)
-                return it->second;
+        // A font found moves to the end, where the next text that asks for it finds it first.
+        for (auto it = made.fonts.end(); it != made.fonts.begin();)
+            if ((--it)->first == *this) {
+                std::rotate(it, it + 1, made.fonts.end());
+                return made.fonts.back().second;
+            }
     }
     const QFont font = qfontMadeNow();
     const std::lock_guard lock(made.mutex);
