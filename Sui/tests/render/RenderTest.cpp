@@ -32,12 +32,14 @@ bool near(const QColor &a, const QColor &b, int tolerance = 3)
 }
 
 // A 40 x 30 point view moved by `offset` in both directions on a 60-point square of gradient, which shows how
-// translucent colours blend.
-View onGradientPage(View view, double offset)
+// translucent colours blend, drawn at `scale` pixels a point.
+QImage drawnOnGradientPage(View view, double offset, double scale)
 {
-    return ZStack({LinearGradient(Gradient{Color::yellow, Color::blue}, UnitPoint::leading, UnitPoint::trailing),
-                   view.frame({.width = 40, .height = 30}).offset(offset, offset)})
-        .frame({.width = 60, .height = 60});
+    const View page =
+        ZStack({LinearGradient(Gradient{Color::yellow, Color::blue}, UnitPoint::leading, UnitPoint::trailing),
+                view.frame({.width = 40, .height = 30}).offset(offset, offset)})
+            .frame({.width = 60, .height = 60});
+    return renderView(page, Size(60, 60), 0, nullptr, scale);
 }
 
 // A display item of `kind` with nothing else set.
@@ -79,11 +81,9 @@ TEST(Render, RectangleStrokesOnWholePixelsMatchQtsStroke)
                 for (const double scale : {1.0, 2.0}) {
                     if (width * scale <= 1)
                         continue;
-                    const QImage sides = renderView(onGradientPage(Rectangle().stroke(colour, width), offset),
-                                                    Size(60, 60), 0, nullptr, scale);
+                    const QImage sides = drawnOnGradientPage(Rectangle().stroke(colour, width), offset, scale);
                     const QImage stroked =
-                        renderView(onGradientPage(Shape(RectangleWithAPointOnTop{}).stroke(colour, width), offset),
-                                   Size(60, 60), 0, nullptr, scale);
+                        drawnOnGradientPage(Shape(RectangleWithAPointOnTop{}).stroke(colour, width), offset, scale);
                     EXPECT_EQ(sides, stroked) << width << " " << offset << " " << scale;
                 }
 }
@@ -100,11 +100,9 @@ TEST(Render, RectangleFillsOnWholePixelsMatchQtsFill)
             for (const double offset : {0.0, 0.25, 0.5})
                 for (const double scale : {1.0, 2.0}) {
                     const FillStyle fillStyle{.antialiased = antialiased};
-                    const QImage rectangle = renderView(onGradientPage(Rectangle().fill(style, fillStyle), offset),
-                                                        Size(60, 60), 0, nullptr, scale);
+                    const QImage rectangle = drawnOnGradientPage(Rectangle().fill(style, fillStyle), offset, scale);
                     const QImage path =
-                        renderView(onGradientPage(Shape(RectangleWithAPointOnTop{}).fill(style, fillStyle), offset),
-                                   Size(60, 60), 0, nullptr, scale);
+                        drawnOnGradientPage(Shape(RectangleWithAPointOnTop{}).fill(style, fillStyle), offset, scale);
                     EXPECT_EQ(rectangle, path) << antialiased << " " << offset << " " << scale;
                 }
 }
