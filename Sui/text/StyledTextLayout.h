@@ -63,7 +63,8 @@ struct TextLinkArea {
 struct StyledTextLayout {
     std::vector<std::pair<double, std::shared_ptr<const QTextLayout>>> layers; // baseline offset, layout
     // The lines' natural rectangles, each layer's moved up by its baseline offset, united; worked out once for
-    // all the views that show the text.
+    // all the views that show the text, the first time one is drawn (texts are drawn on the GUI thread only,
+    // so the answer kept is not locked).
     const QRectF &linesArea() const;
     mutable std::optional<QRectF> unitedLines;
     std::vector<TextDecoration> decorations;
