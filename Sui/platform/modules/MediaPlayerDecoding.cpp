@@ -2,6 +2,7 @@
 #include "Sui/platform/VideoDecoding.h"
 
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -48,6 +49,12 @@ public:
         });
         QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_receiver,
                          [this](QMediaPlayer::Error, const QString &message) { m_events.failed(message); });
+        // Now and then Qt 6.4's FFmpeg back end starts playing without ever handing over a picture; the
+        // playback is started again from where it is when none has come a while after play(), a few times:
+        // a machine too busy to decode in time gets its picture late rather than never.
+        m_firstFrameDue.setSingleShot(true);
+        m_firstFrameDue.setInterval(firstFrameWait);
+        QObject::connect(&m_firstFrameDue, &QTimer::timeout, &m_receiver, [this] { restartStalledPlayback(); });
         m_player.setSource(url);
     }
 
@@ -55,13 +62,24 @@ public:
     // deleted, so playback stops first.
     ~MediaPlayerDecoder() override { m_player.stop(); }
 
-    void play() override { m_player.play(); }
-    void pause() override { m_player.pause(); }
+    void play() override
+    {
+        m_restarts = 0;
+        m_firstFrameDue.start();
+        m_player.play();
+    }
+
+    void pause() override
+    {
+        m_firstFrameDue.stop();
+        m_player.pause();
+    }
 
     void seek(qint64 milliseconds) override
     {
         // Qt 6.4's FFmpeg back end reports the end again at once after the end, and can stop delivering
         // frames after a seek while playing, unless playback is stopped first; play() starts it again.
+        m_firstFrameDue.stop();
         m_player.stop();
         m_atEnd = false;
         m_player.setPosition(milliseconds);
@@ -73,22 +91,41 @@ private:
         // The back end ends a clip with an empty frame; the last picture stays.
         if (!frame.isValid())
             return;
+        m_firstFrameDue.stop();
         const QImage image = frame.toImage();
         if (!image.isNull())
             m_events.frame(image);
     }
 
+    void restartStalledPlayback()
+    {
+        if (m_atEnd || m_player.playbackState() != QMediaPlayer::PlayingState || !m_player.hasVideo()
+            || ++m_restarts > maxRestarts)
+            return;
+        const qint64 position = m_player.position();
+        m_player.stop();
+        m_player.setPosition(position);
+        m_firstFrameDue.start();
+        m_player.play();
+    }
+
     void reachEnd()
     {
+        m_firstFrameDue.stop();
         if (m_atEnd)
             return;
         m_atEnd = true;
         m_events.ended();
     }
 
+    static constexpr int firstFrameWait = 2000; // milliseconds
+    static constexpr int maxRestarts = 3;
+
     VideoEvents m_events;
     QVideoSink m_sink;
     QMediaPlayer m_player;
+    QTimer m_firstFrameDue;
+    int m_restarts = 0;
     bool m_atEnd = false;
     // Last, so that it goes first: no report arrives while the player is taken down.
     QObject m_receiver;
