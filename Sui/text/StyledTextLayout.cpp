@@ -201,6 +201,13 @@ Chars truncatedLastLine(const Chars &rest, const std::vector<ResolvedRun> &runs,
 {
     Chars flat = rest;
     flat.text.replace(QChar::LineSeparator, QLatin1Char(' '));
+    // No width holds even the ellipsis, and each character kept widens the line unless letter spacing takes
+    // from it: the search would try cuts that cannot fit and keep none (as stacks find, proposing no width).
+    const bool spacingTakes = tighten < 0 || std::any_of(runs.begin(), runs.end(), [](const ResolvedRun &run) {
+                                  return run.letterSpacing < 0;
+                              });
+    if (width <= 0 && !spacingTakes)
+        return cut(flat, 0, mode);
     const auto fits = [&](int keep) {
         const Chars c = cut(flat, keep, mode);
         auto layout = buildLayout(c, formatsOf(c, runs, tighten, std::nullopt), font, std::nullopt);
@@ -336,6 +343,14 @@ bool laysOutAsUnbounded(const std::vector<ResolvedRun> &runs, const TextLayoutOp
     const int unlimited = allowedLines(own, lineHeight, spacing);
     const auto holds = [&unbounded](int maxLines) { return maxLines <= 0 || unbounded.naturalLines <= maxLines; };
     return asked == unlimited || (holds(asked) && holds(unlimited));
+}
+
+TextLayoutOptions layoutDecidingOptions(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options)
+{
+    TextLayoutOptions deciding = options;
+    if (options.height && std::isfinite(*options.height))
+        deciding.height = allowedLines(options, lineBoxOf(runs).height(), std::max(0.0, options.lineSpacing));
+    return deciding;
 }
 
 StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options,

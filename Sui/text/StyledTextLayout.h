@@ -96,6 +96,10 @@ StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const Te
 bool laysOutAsUnbounded(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options,
                         const StyledTextLayout &unbounded);
 
+// The options as far as they change the runs' layout: a proposed height counts only for the lines it holds and
+// is given as their number, so heights that hold as many lines give the same options.
+TextLayoutOptions layoutDecidingOptions(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options);
+
 // The formats a layer draws its characters with; a layer of one plain run sets none and draws them all in its
 // own font.
 QList<QTextLayout::FormatRange> drawnFormats(const QTextLayout &layer);

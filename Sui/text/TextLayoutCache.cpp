@@ -91,7 +91,8 @@ std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<Resol
             return unbounded;
     }
     SharedTexts &cache = sharedTexts();
-    const SharedTextProbe probe{runs, options, hashOf(runsHash, options)};
+    const TextLayoutOptions deciding = layoutDecidingOptions(runs, options);
+    const SharedTextProbe probe{runs, deciding, hashOf(runsHash, deciding)};
     {
         const std::lock_guard lock(cache.mutex);
         if (const auto found = cache.index.find(probe); found != cache.index.end()) {
@@ -103,7 +104,7 @@ std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<Resol
     const std::lock_guard lock(cache.mutex);
     if (cache.index.find(probe) != cache.index.end())
         return laid;
-    cache.entries.emplace_front(SharedTextKey{runs, options, probe.hash}, laid);
+    cache.entries.emplace_front(SharedTextKey{runs, deciding, probe.hash}, laid);
     cache.index.insert(cache.entries.begin());
     if (cache.entries.size() > sharedTextCapacity) {
         cache.index.erase(std::prev(cache.entries.end()));

@@ -226,6 +226,9 @@ TEST(TextModifiers, TruncationModes)
         EXPECT_TRUE(l.text.contains(QChar(0x2026))) << l.text.toStdString();
         EXPECT_EQ(l.text.startsWith(QChar(0x2026)), c.startsWithEllipsis) << l.text.toStdString();
         EXPECT_EQ(l.text.endsWith(QChar(0x2026)), c.endsWithEllipsis) << l.text.toStdString();
+        // Given no width, a line keeps nothing but the ellipsis.
+        Harness none(Text("This line is too long.").frame({.width = 0}).truncationMode(c.mode).lineLimit(1));
+        EXPECT_EQ(layoutOf(none).text, QString(QChar(0x2026)));
     }
 }
 
