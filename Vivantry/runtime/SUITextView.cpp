@@ -72,43 +72,61 @@ QFont SUITextView::snippetFont(double factor)
 
 namespace {
 
-// The snippet in the code font with its lines indented and its colours for the appearance: the same for every
-// placeholder value, so made once per snippet, factor and appearance and copied for each update. A snippet is
-// never written into once shown (it is shared).
-const QTextDocument &indentedSnippet(const QTextDocument &snippet, double factor, bool dark)
+// Writes the snippet's look into `text`, a copy of it: the code font, its lines indented and its colours for the
+// appearance.
+void indentSnippet(QTextDocument &text, double factor, bool dark)
 {
-    struct Indented {
-        QPointer<const QTextDocument> snippet;
-        double factor;
-        bool dark;
-        std::unique_ptr<QTextDocument> text;
-    };
-    static std::vector<Indented> made;
-    std::erase_if(made, [](const Indented &i) { return !i.snippet; });
-    for (const Indented &i : made)
-        if (i.snippet == &snippet && i.factor == factor && i.dark == dark)
-            return *i.text;
-    std::unique_ptr<QTextDocument> text(snippet.clone());
     const QFont font = SUITextView::snippetFont(factor);
     QTextCharFormat fontFormat;
     fontFormat.setFont(font, QTextCharFormat::FontPropertiesAll);
-    QTextCursor all(text.get());
+    QTextCursor all(&text);
     all.select(QTextCursor::Document);
     all.mergeCharFormat(fontFormat);
-    indentLines(*text, font, dark);
+    indentLines(text, font, dark);
     // Wrapped lines hang under their statement, as in the page's code blocks. The lines level with the copy
     // button (SnippetTextView: 20 points from the top, 24 high, 15 from the trailing edge) stop short of its
     // column and a gap, so that the button covers no code.
     constexpr qreal copyButtonBottom = 20 + 24;
     constexpr qreal copyButtonColumn = 24 + 15 + 6;
-    const int linesBesideButton = qCeil((copyButtonBottom - text->documentMargin()) / QFontMetricsF(font).lineSpacing());
-    const QTextBlock belowButton = text->findBlockByNumber(linesBesideButton);
-    const int besideEnd = belowButton.isValid() ? belowButton.position() : text->characterCount();
-    trestle::hangWrappedLines(*text, {0, besideEnd}, copyButtonColumn);
-    trestle::hangWrappedLines(*text, {besideEnd, text->characterCount() - besideEnd});
-    trestle::resolveDynamicColors(*text, dark);
-    made.push_back({&snippet, factor, dark, std::move(text)});
-    return *made.back().text;
+    const int linesBesideButton = qCeil((copyButtonBottom - text.documentMargin()) / QFontMetricsF(font).lineSpacing());
+    const QTextBlock belowButton = text.findBlockByNumber(linesBesideButton);
+    const int besideEnd = belowButton.isValid() ? belowButton.position() : text.characterCount();
+    trestle::hangWrappedLines(text, {0, besideEnd}, copyButtonColumn);
+    trestle::hangWrappedLines(text, {besideEnd, text.characterCount() - besideEnd});
+    trestle::resolveDynamicColors(text, dark);
+}
+
+std::unique_ptr<QTextDocument> indentedSnippet(const QTextDocument &snippet, double factor, bool dark)
+{
+    std::unique_ptr<QTextDocument> text(snippet.clone());
+    indentSnippet(*text, factor, dark);
+    return text;
+}
+
+// The snippet with its look written in, for one of its placeholder values. The look is the same for every value:
+// the first value is written into a copy of the snippet of its own; from the second on, the look is kept (once
+// per snippet, factor and appearance) and copied for each. Most snippets only ever show one value, and a copy
+// takes about as long as writing the look. A snippet is never written into once shown (it is shared).
+std::unique_ptr<QTextDocument> indentedCopy(const QTextDocument &snippet, double factor, bool dark)
+{
+    struct Indented {
+        QPointer<const QTextDocument> snippet;
+        double factor;
+        bool dark;
+        std::unique_ptr<QTextDocument> text; // none until a second value is asked
+    };
+    static std::vector<Indented> made;
+    std::erase_if(made, [](const Indented &i) { return !i.snippet; });
+    const auto known = std::find_if(made.begin(), made.end(), [&](const Indented &i) {
+        return i.snippet == &snippet && i.factor == factor && i.dark == dark;
+    });
+    if (known == made.end()) {
+        made.push_back({&snippet, factor, dark, nullptr});
+        return indentedSnippet(snippet, factor, dark);
+    }
+    if (!known->text)
+        known->text = indentedSnippet(snippet, factor, dark);
+    return std::unique_ptr<QTextDocument>(known->text->clone());
 }
 
 } // namespace
@@ -117,7 +135,7 @@ std::unique_ptr<QTextDocument> SUITextView::presentedSnippet(const QTextDocument
                                                              const SnippetSubstitutions &substitutions, double factor,
                                                              bool dark)
 {
-    std::unique_ptr<QTextDocument> text(indentedSnippet(snippet, factor, dark).clone());
+    std::unique_ptr<QTextDocument> text = indentedCopy(snippet, factor, dark);
     substitutePlaceholders(*text, substitutions);
     return text;
 }

@@ -87,22 +87,25 @@ TEST_F(SnippetTest, TheShownTextIsIndentedInTheCodeFontAndTheStoredSnippetStaysA
     red.setForeground(Qt::red);
     placeholder.mergeCharFormat(red);
 
-    const std::unique_ptr<QTextDocument> shown =
-        SUITextView::presentedSnippet(*stored, {{QStringLiteral("SCALE"), QStringLiteral("1.50")}}, 1.0, false);
-    EXPECT_EQ(shown->toPlainText(), QStringLiteral("   Circle()\n     .scale(1.50)\n     .fill(.red)\n"));
-    EXPECT_EQ(stored->toPlainText(), QStringLiteral("Circle()\n  .scale([SCALE])\n  .fill(.red)\n"));
+    // The first value, the next and the first again: each shows the same look.
+    for (const QString &value : {QStringLiteral("1.50"), QStringLiteral("2.00"), QStringLiteral("1.50")}) {
+        const std::unique_ptr<QTextDocument> shown =
+            SUITextView::presentedSnippet(*stored, {{QStringLiteral("SCALE"), value}}, 1.0, false);
+        EXPECT_EQ(shown->toPlainText(), QStringLiteral("   Circle()\n     .scale(%1)\n     .fill(.red)\n").arg(value));
 
-    const QFont expected = trestle::substitutedFont(QStringLiteral("Menlo"), 14);
-    for (QTextBlock block = shown->firstBlock(); block.isValid(); block = block.next())
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            EXPECT_EQ(fragment.fragment().charFormat().font().family(), expected.family());
-            EXPECT_EQ(fragment.fragment().charFormat().font().pointSizeF(), 14);
-        }
-    QTextCursor cursor(shown.get());
-    cursor.setPosition(1); // inside the first indent
-    EXPECT_TRUE(cursor.charFormat().background().style() != Qt::NoBrush);
-    cursor.setPosition(int(shown->toPlainText().indexOf(QLatin1String("1.50")) + 1));
-    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(Qt::red));
+        const QFont expected = trestle::substitutedFont(QStringLiteral("Menlo"), 14);
+        for (QTextBlock block = shown->firstBlock(); block.isValid(); block = block.next())
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                EXPECT_EQ(fragment.fragment().charFormat().font().family(), expected.family());
+                EXPECT_EQ(fragment.fragment().charFormat().font().pointSizeF(), 14);
+            }
+        QTextCursor cursor(shown.get());
+        cursor.setPosition(1); // inside the first indent
+        EXPECT_TRUE(cursor.charFormat().background().style() != Qt::NoBrush);
+        cursor.setPosition(int(shown->toPlainText().indexOf(value) + 1));
+        EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(Qt::red));
+    }
+    EXPECT_EQ(stored->toPlainText(), QStringLiteral("Circle()\n  .scale([SCALE])\n  .fill(.red)\n"));
 }
 
 TEST_F(SnippetTest, AWrappedLineGoesOnRightOfWhereItsStatementStarts)
