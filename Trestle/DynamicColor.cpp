@@ -2,9 +2,12 @@
 
 #include "Trestle/StringUtilities.h"
 
+#include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace trestle {
 
@@ -20,24 +23,42 @@ void setDynamicBackground(QTextCharFormat &format, const DynamicColor &color, bo
     format.setBackground(color.resolved(darkAppearance));
 }
 
+namespace {
+
+// A format with its dynamic colours resolved for the appearance; none when it has no dynamic colour.
+std::optional<QTextCharFormat> resolvedFormat(const QTextCharFormat &format, bool darkAppearance)
+{
+    const QVariant foreground = format.property(DynamicForegroundProperty);
+    const QVariant background = format.property(DynamicBackgroundProperty);
+    if (!foreground.isValid() && !background.isValid())
+        return std::nullopt;
+    QTextCharFormat update;
+    if (foreground.canConvert<DynamicColor>())
+        update.setForeground(foreground.value<DynamicColor>().resolved(darkAppearance));
+    if (background.canConvert<DynamicColor>())
+        update.setBackground(background.value<DynamicColor>().resolved(darkAppearance));
+    QTextCharFormat resolved = format;
+    resolved.merge(update);
+    return resolved;
+}
+
+} // namespace
+
 void resolveDynamicColors(QTextDocument &document, bool darkAppearance)
 {
+    // A text has a few formats over many fragments: each format is resolved once, and each fragment is given
+    // its format's resolution whole, which the document finds among its formats at once.
+    QHash<int, std::optional<QTextCharFormat>> resolvedByIndex;
     struct Change { int position; int length; QTextCharFormat format; };
     QList<Change> changes;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            const QVariant foreground = format.property(DynamicForegroundProperty);
-            const QVariant background = format.property(DynamicBackgroundProperty);
-            if (!foreground.isValid() && !background.isValid())
-                continue;
-            QTextCharFormat update;
-            if (foreground.canConvert<DynamicColor>())
-                update.setForeground(foreground.value<DynamicColor>().resolved(darkAppearance));
-            if (background.canConvert<DynamicColor>())
-                update.setBackground(background.value<DynamicColor>().resolved(darkAppearance));
-            changes.append({fragment.position(), fragment.length(), update});
+            auto known = resolvedByIndex.find(fragment.charFormatIndex());
+            if (known == resolvedByIndex.end())
+                known = resolvedByIndex.insert(fragment.charFormatIndex(), resolvedFormat(fragment.charFormat(), darkAppearance));
+            if (*known)
+                changes.append({fragment.position(), fragment.length(), **known});
         }
     }
     QTextCursor cursor(&document);
@@ -45,7 +66,11 @@ void resolveDynamicColors(QTextDocument &document, bool darkAppearance)
     for (const Change &change : std::as_const(changes)) {
         cursor.setPosition(change.position);
         cursor.setPosition(change.position + change.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(change.format);
+        // Setting a format drops its object index, which merging keeps: a format of a text object is merged.
+        if (change.format.objectIndex() == -1)
+            cursor.setCharFormat(change.format);
+        else
+            cursor.mergeCharFormat(change.format);
     }
     cursor.endEditBlock();
 }

@@ -113,16 +113,25 @@ TEST(DynamicColors, FollowTheAppearanceInDocuments)
     QTextCursor cursor(&document);
     QTextCharFormat format;
     setDynamicForeground(format, DynamicColor{QStringLiteral("keyword"), Qt::red, Qt::blue}, true);
+    format.setFontWeight(QFont::Bold);
     EXPECT_EQ(format.foreground().color(), QColor(Qt::red));
+    // Two fragments of one format, with plain text between and after them.
     cursor.insertText(QStringLiteral("let"), format);
-    cursor.insertText(QStringLiteral(" x"), QTextCharFormat());
+    cursor.insertText(QStringLiteral(" x "), QTextCharFormat());
+    cursor.insertText(QStringLiteral("let"), format);
+    cursor.insertText(QStringLiteral(" y"), QTextCharFormat());
 
     resolveDynamicColors(document, true);
     cursor.setPosition(1);
     EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(Qt::red));
     resolveDynamicColors(document, false);
-    cursor.setPosition(1);
-    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(Qt::blue));
-    cursor.setPosition(5);
-    EXPECT_EQ(cursor.charFormat().foreground().style(), Qt::NoBrush);
+    for (const int keyword : {1, 7}) {
+        cursor.setPosition(keyword);
+        EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(Qt::blue)) << keyword;
+        EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold) << keyword;
+    }
+    for (const int plain : {5, 10}) {
+        cursor.setPosition(plain);
+        EXPECT_EQ(cursor.charFormat().foreground().style(), Qt::NoBrush) << plain;
+    }
 }
