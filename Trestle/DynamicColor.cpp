@@ -1,5 +1,6 @@
 #include "Trestle/DynamicColor.h"
 
+#include "Trestle/FragmentFormats.h"
 #include "Trestle/StringUtilities.h"
 
 #include <QHash>
@@ -46,11 +47,8 @@ std::optional<QTextCharFormat> resolvedFormat(const QTextCharFormat &format, boo
 
 void resolveDynamicColors(QTextDocument &document, bool darkAppearance)
 {
-    // A text has a few formats over many fragments: each format is resolved once, and each fragment is given
-    // its format's resolution whole, which the document finds among its formats at once.
     QHash<int, std::optional<QTextCharFormat>> resolvedByIndex;
-    struct Change { int position; int length; QTextCharFormat format; };
-    QList<Change> changes;
+    QList<FragmentFormat> changes;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -61,18 +59,7 @@ void resolveDynamicColors(QTextDocument &document, bool darkAppearance)
                 changes.append({fragment.position(), fragment.length(), **known});
         }
     }
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    for (const Change &change : std::as_const(changes)) {
-        cursor.setPosition(change.position);
-        cursor.setPosition(change.position + change.length, QTextCursor::KeepAnchor);
-        // Setting a format drops its object index, which merging keeps: a format of a text object is merged.
-        if (change.format.objectIndex() == -1)
-            cursor.setCharFormat(change.format);
-        else
-            cursor.mergeCharFormat(change.format);
-    }
-    cursor.endEditBlock();
+    setFragmentFormats(document, changes);
 }
 
 QColor colorFromComponents(const QString &text)

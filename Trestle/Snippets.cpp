@@ -4,12 +4,15 @@
 #include "Trestle/AssetNames.h"
 #include "Trestle/Bundle.h"
 #include "Trestle/ColorManager.h"
+#include "Trestle/FragmentFormats.h"
 #include "Trestle/Markup.h"
 #include "Trestle/RtfdDocument.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace trestle {
 
@@ -38,30 +41,38 @@ QTextDocument &styleSnippet(QTextDocument &document, std::optional<TextRange> ra
         cursor.mergeCharFormat(format);
     }
 
-    struct Recolor { int start; int end; DynamicColor color; };
-    QList<Recolor> recolors;
+    // Each format's colour is looked up and recoloured once.
     const ColorManager &colors = ColorManager::shared();
+    const auto recoloured = [&colors](const QTextCharFormat &format) -> std::optional<QTextCharFormat> {
+        if (!format.hasProperty(QTextFormat::ForegroundBrush) || format.foreground().style() != Qt::SolidPattern)
+            return std::nullopt;
+        const auto mapped = colors.mappedColor(format.foreground().color());
+        if (!mapped)
+            return std::nullopt;
+        QTextCharFormat update;
+        setDynamicForeground(update, *mapped, false);
+        QTextCharFormat result = format;
+        result.merge(update);
+        return result;
+    };
+    QHash<int, std::optional<QTextCharFormat>> recolouredByIndex;
+    QList<FragmentFormat> recolors;
     for (QTextBlock block = document.findBlock(int(target.location));
          block.isValid() && block.position() < target.end(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int start = qMax(fragment.position(), int(target.location));
             const int end = qMin(fragment.position() + fragment.length(), int(target.end()));
-            const QTextCharFormat format = fragment.charFormat();
-            if (start >= end || !format.hasProperty(QTextFormat::ForegroundBrush)
-                || format.foreground().style() != Qt::SolidPattern)
+            if (start >= end)
                 continue;
-            if (const auto mapped = colors.mappedColor(format.foreground().color()))
-                recolors.append({start, end, *mapped});
+            auto known = recolouredByIndex.find(fragment.charFormatIndex());
+            if (known == recolouredByIndex.end())
+                known = recolouredByIndex.insert(fragment.charFormatIndex(), recoloured(fragment.charFormat()));
+            if (*known)
+                recolors.append({start, end - start, **known});
         }
     }
-    for (const Recolor &recolor : std::as_const(recolors)) {
-        QTextCharFormat format;
-        setDynamicForeground(format, recolor.color, false);
-        cursor.setPosition(recolor.start);
-        cursor.setPosition(recolor.end, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
-    }
+    setFragmentFormats(document, recolors);
     cursor.endEditBlock();
     return document;
 }
