@@ -2,6 +2,12 @@
 // (its host, body evaluation and layout) and drawing it (display list + QPainter), the first time in the
 // program and again, and one animation frame of the ellipse example. After the usual table it names the ten
 // slowest examples of each kind, counts those over 1, 2 and 16 ms (one 60 Hz frame) and gives the median.
+//
+// Under callgrind, QUILLMARK_BENCH_CALLGRIND=IDENTIFIER (or "*" for all) collects the first build and paint of
+// that example only, after every example before it, as the first pass meets them; QUILLMARK_BENCH_CALLGRIND_PART
+// =build or =paint keeps one of the two. For example:
+//   QUILLMARK_BENCH_CALLGRIND=EV_13_0_Toggle3 valgrind --tool=callgrind --collect-atstart=no bench_sui
+//       --benchmark_filter=none
 #include "Sui/HostingView.h"
 #include "Sui/Sui.h"
 #include "Sui/graph/ViewGraph.h"
@@ -35,6 +41,12 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace {
 
@@ -142,14 +154,28 @@ std::pair<Timings, Timings> firstBuildsAndPaints(const std::vector<Example> &exa
 {
     Timings builds, paints;
     QElapsedTimer timer;
+    const QString profiled = qEnvironmentVariable("QUILLMARK_BENCH_CALLGRIND");
+    const QString part = qEnvironmentVariable("QUILLMARK_BENCH_CALLGRIND_PART");
     for (const Example &example : examples) {
+        const bool profile = !profiled.isEmpty() && (profiled == u"*" || profiled == example.identifier);
+        const bool profileBuild = profile && part != u"paint", profilePaint = profile && part != u"build";
+        if (profileBuild)
+            CALLGRIND_TOGGLE_COLLECT;
         timer.start();
         Hosted hosted(example.identifier, example.size);
-        builds.emplace_back(double(timer.nsecsElapsed()) / 1000, example.identifier.toStdString());
+        const double built = double(timer.nsecsElapsed()) / 1000;
+        if (profileBuild)
+            CALLGRIND_TOGGLE_COLLECT;
+        builds.emplace_back(built, example.identifier.toStdString());
         QImage image = canvasFor(example.size);
+        if (profilePaint)
+            CALLGRIND_TOGGLE_COLLECT;
         timer.start();
         hosted.paint(image);
-        paints.emplace_back(double(timer.nsecsElapsed()) / 1000, example.identifier.toStdString());
+        const double painted = double(timer.nsecsElapsed()) / 1000;
+        if (profilePaint)
+            CALLGRIND_TOGGLE_COLLECT;
+        paints.emplace_back(painted, example.identifier.toStdString());
     }
     return {builds, paints};
 }
