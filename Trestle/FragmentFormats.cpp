@@ -12,7 +12,7 @@ void setFragmentFormats(QTextDocument &document, const QList<FragmentFormat> &ru
     for (const FragmentFormat &run : runs) {
         cursor.setPosition(run.position);
         cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
-        // Setting a format drops its object index; merging keeps the fragment's.
+        // A text object's fragment is merged into rather than set, which keeps it in its object.
         if (run.format.objectIndex() == -1)
             cursor.setCharFormat(run.format);
         else
