@@ -1,5 +1,7 @@
 #include "Trestle/FragmentFormats.h"
 
+#include <QHash>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -19,6 +21,31 @@ void setFragmentFormats(QTextDocument &document, const QList<FragmentFormat> &ru
             cursor.mergeCharFormat(run.format);
     }
     cursor.endEditBlock();
+}
+
+void mergeIntoWholeDocument(QTextDocument &document, const QTextCharFormat &modifier)
+{
+    QHash<int, QTextCharFormat> mergedByIndex;
+    const auto merged = [&](int index, const QTextCharFormat &format) {
+        auto known = mergedByIndex.find(index);
+        if (known == mergedByIndex.end()) {
+            QTextCharFormat result = format;
+            result.merge(modifier);
+            known = mergedByIndex.insert(index, result);
+        }
+        return *known;
+    };
+    QList<FragmentFormat> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // A block's own format is that of the separator before it; the first block has none in the text.
+        if (block != document.begin())
+            runs.append({block.position() - 1, 1, merged(block.charFormatIndex(), block.charFormat())});
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            runs.append({fragment.position(), fragment.length(), merged(fragment.charFormatIndex(), fragment.charFormat())});
+        }
+    }
+    setFragmentFormats(document, runs);
 }
 
 } // namespace trestle

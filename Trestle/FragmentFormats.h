@@ -19,4 +19,8 @@ struct FragmentFormat {
 // fragment merges and looks up a format per fragment. A format of a text object is merged, which keeps its object.
 void setFragmentFormats(QTextDocument &document, const QList<FragmentFormat> &runs);
 
+// Merges `modifier` into the format of every character of the document, and of every block after the first, as
+// merging it into a selection of the whole document does, with each of the document's formats merged once.
+void mergeIntoWholeDocument(QTextDocument &document, const QTextCharFormat &modifier);
+
 } // namespace trestle

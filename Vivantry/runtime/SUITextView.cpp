@@ -10,6 +10,7 @@
 #include "Trestle/AssetNames.h"
 #include "Trestle/DynamicColor.h"
 #include "Trestle/FontSubstitution.h"
+#include "Trestle/FragmentFormats.h"
 #include "Trestle/HangingIndent.h"
 #include "Trestle/Markup.h"
 #include "Trestle/StringUtilities.h"
@@ -79,9 +80,7 @@ void indentSnippet(QTextDocument &text, double factor, bool dark)
     const QFont font = SUITextView::snippetFont(factor);
     QTextCharFormat fontFormat;
     fontFormat.setFont(font, QTextCharFormat::FontPropertiesAll);
-    QTextCursor all(&text);
-    all.select(QTextCursor::Document);
-    all.mergeCharFormat(fontFormat);
+    trestle::mergeIntoWholeDocument(text, fontFormat);
     indentLines(text, font, dark);
     // Wrapped lines hang under their statement, as in the page's code blocks. The lines level with the copy
     // button (SnippetTextView: 20 points from the top, 24 high, 15 from the trailing edge) stop short of its
