@@ -11,9 +11,14 @@ void setFragmentFormats(QTextDocument &document, const QList<FragmentFormat> &ru
 {
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    for (const FragmentFormat &run : runs) {
+    for (qsizetype i = 0; i < runs.size();) {
+        const FragmentFormat &run = runs[i];
+        // Runs that follow on with the same format are set together.
+        int end = run.position + run.length;
+        for (++i; i < runs.size() && runs[i].position == end && runs[i].format == run.format; ++i)
+            end += runs[i].length;
         cursor.setPosition(run.position);
-        cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
         // A text object's fragment is merged into rather than set, which keeps it in its object.
         if (run.format.objectIndex() == -1)
             cursor.setCharFormat(run.format);
