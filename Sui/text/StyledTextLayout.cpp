@@ -262,10 +262,40 @@ int allowedLines(const TextLayoutOptions &options, double lineHeight, double lin
     return maxLines;
 }
 
-// Whether the text laid out at `width` needs no truncation.
+// Whether the text laid out at `width` needs no truncation; none is a layout known to take more lines than one.
 bool fitsIn(const std::shared_ptr<QTextLayout> &layout, int maxLines)
 {
-    return maxLines <= 0 || layout->lineCount() <= maxLines;
+    return maxLines <= 0 || (layout && layout->lineCount() <= maxLines);
+}
+
+// Whether the text, wider than `width` on its own lines, takes more than one line at that width without being
+// laid out there: it has lines of its own, or it is one line of two or more plain characters (no marks,
+// controls or surrogates, no blank at either end), which wrap at any character, so that no line holds them all.
+// Widths within rounding of the text's own are left to the layout.
+bool takesMoreThanOneLine(const Chars &chars, double naturalWidth, int naturalLines, double width)
+{
+    if (naturalLines > 1)
+        return true;
+    const QString &text = chars.text;
+    if (text.size() < 2 || text.front().isSpace() || text.back().isSpace() || naturalWidth <= width + 0.05)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+            return false;
+        default:
+            return true;
+        }
+    });
 }
 
 } // namespace
@@ -381,6 +411,8 @@ StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const Te
     }
     if (width && result.naturalWidth <= *width)
         width.reset();
+    else if (width && maxLines == 1 && takesMoreThanOneLine(chars, result.naturalWidth, result.naturalLines, *width))
+        layout.reset(); // cut to one line below, from its start
     else if (width)
         layout = buildLayout(chars, formatsOf(chars, runs, 0, std::nullopt), baseFont, width);
     if (!fitsIn(layout, maxLines)) {
@@ -424,7 +456,7 @@ StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const Te
             layout = buildLayout(chars, formatsOf(chars, runs, tighten, std::nullopt), baseFont, width);
         }
         if (!fitsIn(layout, maxLines)) {
-            const int start = layout->lineAt(maxLines - 1).textStart();
+            const int start = layout ? layout->lineAt(maxLines - 1).textStart() : 0;
             Chars rest{chars.text.mid(start), std::vector<int>(chars.run.begin() + start, chars.run.end())};
             const Chars last = truncatedLastLine(rest, runs, baseFont, width ? *width : unwrappedLineWidth(rest, runs, baseFont),
                                                  tighten, options.truncationMode);

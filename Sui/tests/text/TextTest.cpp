@@ -232,6 +232,30 @@ TEST(TextModifiers, TruncationModes)
     }
 }
 
+// Limited to one line, a text narrower than its own width is cut to fit it, down to the ellipsis alone; what
+// cannot wrap stays whole: a single character, and blanks at the end, which hang past the line.
+TEST(TextModifiers, OneLineCutsToFitItsWidth)
+{
+    const auto laidOutAt = [](const QString &text, double width) {
+        Harness h(Text(text).lineLimit(1).frame({.width = width}));
+        return layoutOf(h);
+    };
+    const QString hello = QStringLiteral("Hello, World");
+    const double own = laidOutAt(hello, 1000).size.width();
+    for (const double width : {0.0, 8.0, own / 2, own - 1}) {
+        const StyledTextLayout cut = laidOutAt(hello, width);
+        EXPECT_EQ(cut.lineCount, 1) << width;
+        EXPECT_TRUE(cut.text.endsWith(QChar(0x2026))) << width << " " << cut.text.toStdString();
+        if (cut.text.size() > 1) {
+            EXPECT_LE(cut.size.width(), width) << width;
+        }
+    }
+    EXPECT_EQ(laidOutAt(QStringLiteral("W"), 4).text, QStringLiteral("W"));
+    const QString hanging = QStringLiteral("Hi     ");
+    const double hangingWidth = laidOutAt(hanging, 1000).size.width();
+    EXPECT_EQ(laidOutAt(hanging, hangingWidth - 4).text, hanging);
+}
+
 // A text too wide shrinks down to its minimum scale factor, then truncates.
 TEST(TextModifiers, MinimumScaleFactor)
 {
