@@ -3,9 +3,6 @@
 #include "Trestle/FragmentFormats.h"
 #include "Trestle/StringUtilities.h"
 
-#include <QHash>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <optional>
@@ -47,19 +44,8 @@ std::optional<QTextCharFormat> resolvedFormat(const QTextCharFormat &format, boo
 
 void resolveDynamicColors(QTextDocument &document, bool darkAppearance)
 {
-    QHash<int, std::optional<QTextCharFormat>> resolvedByIndex;
-    QList<FragmentFormat> changes;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            auto known = resolvedByIndex.find(fragment.charFormatIndex());
-            if (known == resolvedByIndex.end())
-                known = resolvedByIndex.insert(fragment.charFormatIndex(), resolvedFormat(fragment.charFormat(), darkAppearance));
-            if (*known)
-                changes.append({fragment.position(), fragment.length(), **known});
-        }
-    }
-    setFragmentFormats(document, changes);
+    changeFragmentFormats(document, {0, document.characterCount() - 1},
+                          [darkAppearance](const QTextCharFormat &format) { return resolvedFormat(format, darkAppearance); });
 }
 
 QColor colorFromComponents(const QString &text)

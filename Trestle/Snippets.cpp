@@ -41,9 +41,8 @@ QTextDocument &styleSnippet(QTextDocument &document, std::optional<TextRange> ra
         cursor.mergeCharFormat(format);
     }
 
-    // Each format's colour is looked up and recoloured once.
     const ColorManager &colors = ColorManager::shared();
-    const auto recoloured = [&colors](const QTextCharFormat &format) -> std::optional<QTextCharFormat> {
+    changeFragmentFormats(document, target, [&colors](const QTextCharFormat &format) -> std::optional<QTextCharFormat> {
         if (!format.hasProperty(QTextFormat::ForegroundBrush) || format.foreground().style() != Qt::SolidPattern)
             return std::nullopt;
         const auto mapped = colors.mappedColor(format.foreground().color());
@@ -54,25 +53,7 @@ QTextDocument &styleSnippet(QTextDocument &document, std::optional<TextRange> ra
         QTextCharFormat result = format;
         result.merge(update);
         return result;
-    };
-    QHash<int, std::optional<QTextCharFormat>> recolouredByIndex;
-    QList<FragmentFormat> recolors;
-    for (QTextBlock block = document.findBlock(int(target.location));
-         block.isValid() && block.position() < target.end(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int start = qMax(fragment.position(), int(target.location));
-            const int end = qMin(fragment.position() + fragment.length(), int(target.end()));
-            if (start >= end)
-                continue;
-            auto known = recolouredByIndex.find(fragment.charFormatIndex());
-            if (known == recolouredByIndex.end())
-                known = recolouredByIndex.insert(fragment.charFormatIndex(), recoloured(fragment.charFormat()));
-            if (*known)
-                recolors.append({start, end - start, **known});
-        }
-    }
-    setFragmentFormats(document, recolors);
+    });
     cursor.endEditBlock();
     return document;
 }
