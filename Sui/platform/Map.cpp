@@ -5,7 +5,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/graph/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
-#include "Sui/platform/BandedFill.h"
+#include "Sui/render/BandedFill.h"
 #include "Sui/platform/BaseMap.h"
 #include "Sui/platform/PanZoomSurface.h"
 #include "Sui/platform/SharedBaseMap.h"

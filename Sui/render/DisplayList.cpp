@@ -1,5 +1,6 @@
 #include "Sui/render/DisplayList.h"
 
+#include "Sui/render/BandedFill.h"
 #include "Sui/render/Backdrop.h"
 #include "Sui/render/Blending.h"
 #include "Sui/render/FillsOnPaintingThread.h"
@@ -382,6 +383,34 @@ bool fillRectangle(QPainter &p, const DisplayItem &item)
     return true;
 }
 
+// Where a stroke of `pen` along `path` can draw: the path's points with half the line on either side, as far
+// as a miter join or a square cap can reach, and a pixel for antialiasing.
+QRectF strokeReach(const QPainterPath &path, const QPen &pen)
+{
+    const double half = pen.isCosmetic() ? 1 : pen.widthF() / 2;
+    const double reach = half * std::max({pen.miterLimit(), M_SQRT2, 1.0}) + 1;
+    return path.controlPointRect().adjusted(-reach, -reach, reach, reach);
+}
+
+// Qt's antialiased rasterizer keeps a small pool of cells and walks every edge of a stroke's outline again for
+// each band of rows it splits a crowded outline into: a path of many edges (a shape stroking the outline of
+// outlines) is stroked in strips of rows, by several threads, to the same pixels. Each strip strokes a copy of
+// the path of its own, since QPainter keeps what it makes of a path in the path.
+void strokeManyEdges(QPainter &p, const QPainterPath &path, const QPen &pen)
+{
+    constexpr int manyEdges = 500;
+    if (path.elementCount() < manyEdges) {
+        p.strokePath(path, pen);
+        return;
+    }
+    paintInRowStrips(p, strokeReach(path, pen), [&path, &pen](QPainter &strip) {
+        QPainterPath copy;
+        copy.setFillRule(path.fillRule());
+        copy.addPath(path);
+        strip.strokePath(copy, pen);
+    });
+}
+
 void drawLeaf(QPainter &p, const DisplayItem &item)
 {
     switch (item.kind) {
@@ -395,7 +424,7 @@ void drawLeaf(QPainter &p, const DisplayItem &item)
         if (fillStrokedRectangle(p, item))
             break;
         p.setRenderHint(QPainter::Antialiasing, true);
-        p.strokePath(item.path, item.pen);
+        strokeManyEdges(p, item.path, item.pen);
         break;
     case DisplayItem::Kind::text:
         p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -533,3 +533,69 @@ TEST(Render, LayersTakeTheDensityOfTheImageTheHostIsDrawnInto)
     EXPECT_EQ(image.pixelColor(20, 10).alpha(), 255);
     EXPECT_EQ(image.pixelColor(21, 10).alpha(), 0);
 }
+
+// A stroke of many edges is drawn in strips of rows, by several threads: it gives the pixels of one stroke,
+// plain, faded, and under a clip that cuts it with soft edges (there to the rounding of the blend).
+TEST(Render, AStrokeOfManyEdgesDrawsThePixelsOfOneStroke)
+{
+    QPainterPath zigzag(QPointF(10, 10));
+    for (int i = 1; i < 2000; ++i)
+        zigzag.lineTo(10 + (i % 100) * 1.8, 10 + (i / 100) * 7.5 + (i % 2) * 3.1);
+    QPen pen(QColor(20, 60, 200), 1.5);
+    pen.setJoinStyle(Qt::MiterJoin);
+    QPainterPath circle;
+    circle.addEllipse(QPointF(100, 85), 70, 60);
+    struct Case {
+        const char *name;
+        double opacity;
+        bool clipped;
+        int tolerance;
+    };
+    for (const Case &c : {Case{"plain", 1, false, 0}, Case{"faded", 0.5, false, 0}, Case{"clipped", 1, true, 1},
+                          Case{"faded and clipped", 0.5, true, 1}}) {
+        const auto canvas = [] {
+            QImage image(440, 360, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(Qt::white);
+            return image;
+        };
+        QImage inStrips = canvas(), whole = canvas();
+        {
+            DisplayList list;
+            if (c.opacity != 1) {
+                DisplayItem fade = item(DisplayItem::Kind::opacity);
+                fade.opacity = c.opacity;
+                list.items.push_back(fade);
+            }
+            if (c.clipped) {
+                DisplayItem clip = item(DisplayItem::Kind::clip);
+                clip.path = circle;
+                list.items.push_back(clip);
+            }
+            DisplayItem stroke = item(DisplayItem::Kind::strokePath);
+            stroke.path = zigzag;
+            stroke.pen = pen;
+            list.items.push_back(stroke);
+            QPainter painter(&inStrips);
+            painter.setRenderHint(QPainter::Antialiasing);
+            list.paint(painter);
+        }
+        {
+            QPainter painter(&whole);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setOpacity(c.opacity);
+            if (c.clipped)
+                painter.setClipPath(circle);
+            painter.strokePath(zigzag, pen);
+        }
+        int largest = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const QRgb a = inStrips.pixel(x, y), b = whole.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(largest, c.tolerance) << c.name;
+        EXPECT_NE(whole.pixel(2 * 100, 2 * 85), QColor(Qt::white).rgb()) << c.name; // the stroke is there
+    }
+}

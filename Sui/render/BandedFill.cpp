@@ -1,4 +1,4 @@
-#include "Sui/platform/BandedFill.h"
+#include "Sui/render/BandedFill.h"
 
 #include "Sui/render/FillsOnPaintingThread.h"
 
@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-namespace sui::platform {
+namespace sui {
 
 namespace {
 
@@ -364,4 +364,4 @@ QPainterPath subpathsNearClip(QPainter &painter, const QPainterPath &path, doubl
     return near;
 }
 
-} // namespace sui::platform
+} // namespace sui

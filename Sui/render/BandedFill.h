@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace sui::platform {
+namespace sui {
 
 // Fills `path` as QPainter::fillPath does, in bands of device rows cut from it beforehand when the painter
 // only scales and moves and the path has many straight edges. Qt's antialiased rasterizer keeps a small pool
@@ -41,4 +41,4 @@ std::vector<QPainterPath> strokeOutlines(const std::vector<std::pair<QPen, QPain
 // painter's clip is whole pixels. draw must leave whatever it shares unchanged, QPainterPath's caches included.
 void paintInRowStrips(QPainter &painter, const QRectF &area, const std::function<void(QPainter &)> &draw);
 
-} // namespace sui::platform
+} // namespace sui

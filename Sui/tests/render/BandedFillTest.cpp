@@ -1,5 +1,5 @@
 // An outline filled in bands of rows covers the pixels the whole outline does, to the rounding of its cuts.
-#include "Sui/platform/BandedFill.h"
+#include "Sui/render/BandedFill.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-using namespace sui::platform;
+using namespace sui;
 
 namespace {
 
