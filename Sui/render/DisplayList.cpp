@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -383,31 +384,28 @@ bool fillRectangle(QPainter &p, const DisplayItem &item)
     return true;
 }
 
-// Where a stroke of `pen` along `path` can draw: the path's points with half the line on either side, as far
-// as a miter join or a square cap can reach, and a pixel for antialiasing.
-QRectF strokeReach(const QPainterPath &path, const QPen &pen)
-{
-    const double half = pen.isCosmetic() ? 1 : pen.widthF() / 2;
-    const double reach = half * std::max({pen.miterLimit(), M_SQRT2, 1.0}) + 1;
-    return path.controlPointRect().adjusted(-reach, -reach, reach, reach);
-}
-
-// Qt's antialiased rasterizer keeps a small pool of cells and walks every edge of a stroke's outline again for
-// each band of rows it splits a crowded outline into: a path of many edges (a shape stroking the outline of
-// outlines) is stroked in strips of rows, by several threads, to the same pixels. Each strip strokes a copy of
-// the path of its own, since QPainter keeps what it makes of a path in the path.
+// Qt's antialiased rasterizer keeps a small pool of cells and walks every edge of an outline again for each
+// band of rows it splits a crowded outline into: the outline of a stroke of many edges (a shape stroking the
+// outline of outlines) is made once, as QPainter makes it, and filled in strips of rows by several threads,
+// to the same pixels. A pen whose joins or caps are round is left to QPainter, which flattens their arcs
+// for the device.
 void strokeManyEdges(QPainter &p, const QPainterPath &path, const QPen &pen)
 {
     constexpr int manyEdges = 500;
-    if (path.elementCount() < manyEdges) {
+    if (path.elementCount() < manyEdges || pen.isCosmetic() || pen.joinStyle() == Qt::RoundJoin ||
+        pen.capStyle() == Qt::RoundCap) {
         p.strokePath(path, pen);
         return;
     }
-    paintInRowStrips(p, strokeReach(path, pen), [&path, &pen](QPainter &strip) {
+    QPainterPathStroker stroker(pen);
+    const QPainterPath outline = stroker.createStroke(path);
+    const QBrush brush = pen.brush();
+    paintInRowStrips(p, outline.controlPointRect().adjusted(-1, -1, 1, 1), [&outline, &brush](QPainter &strip) {
+        // QPainter keeps what it makes of a path in the path: each strip fills a copy of its own.
         QPainterPath copy;
-        copy.setFillRule(path.fillRule());
-        copy.addPath(path);
-        strip.strokePath(copy, pen);
+        copy.setFillRule(outline.fillRule());
+        copy.addPath(outline);
+        strip.fillPath(copy, brush);
     });
 }
 
