@@ -388,12 +388,13 @@ bool fillRectangle(QPainter &p, const DisplayItem &item)
 // band of rows it splits a crowded outline into: the outline of a stroke of many edges (a shape stroking the
 // outline of outlines) is made once, as QPainter makes it, and filled in strips of rows by several threads,
 // to the same pixels. A pen whose joins or caps are round is left to QPainter, which flattens their arcs
-// for the device.
+// for the device, and so is a gradient laid over the bounds of what is drawn, which are the path's.
 void strokeManyEdges(QPainter &p, const QPainterPath &path, const QPen &pen)
 {
     constexpr int manyEdges = 500;
+    const QGradient *gradient = pen.brush().gradient();
     if (path.elementCount() < manyEdges || pen.isCosmetic() || pen.joinStyle() == Qt::RoundJoin ||
-        pen.capStyle() == Qt::RoundCap) {
+        pen.capStyle() == Qt::RoundCap || (gradient && gradient->coordinateMode() != QGradient::LogicalMode)) {
         p.strokePath(path, pen);
         return;
     }
