@@ -387,14 +387,16 @@ bool fillRectangle(QPainter &p, const DisplayItem &item)
 // Qt's antialiased rasterizer keeps a small pool of cells and walks every edge of an outline again for each
 // band of rows it splits a crowded outline into: the outline of a stroke of many edges (a shape stroking the
 // outline of outlines) is made once, as QPainter makes it, and filled in strips of rows by several threads,
-// to the same pixels. A pen whose joins or caps are round is left to QPainter, which flattens their arcs
-// for the device, and so is a gradient laid over the bounds of what is drawn, which are the path's.
+// to the same pixels. Dashed lines, round joins and caps, and gradients laid over the bounds of what is drawn
+// are left to QPainter, which leaves out dashes far outside the device, flattens arcs for it, and takes the
+// path's bounds, not the outline's.
 void strokeManyEdges(QPainter &p, const QPainterPath &path, const QPen &pen)
 {
     constexpr int manyEdges = 500;
     const QGradient *gradient = pen.brush().gradient();
-    if (path.elementCount() < manyEdges || pen.isCosmetic() || pen.joinStyle() == Qt::RoundJoin ||
-        pen.capStyle() == Qt::RoundCap || (gradient && gradient->coordinateMode() != QGradient::LogicalMode)) {
+    if (path.elementCount() < manyEdges || pen.isCosmetic() || pen.style() != Qt::SolidLine ||
+        pen.joinStyle() == Qt::RoundJoin || pen.capStyle() == Qt::RoundCap ||
+        (gradient && gradient->coordinateMode() != QGradient::LogicalMode)) {
         p.strokePath(path, pen);
         return;
     }
