@@ -269,6 +269,12 @@ void paintInRowStrips(QPainter &painter, const QRectF &area, const std::function
     painter.restore();
 }
 
+void fillInRowStrips(QPainter &painter, const QPainterPath &path, const QBrush &brush)
+{
+    paintInRowStrips(painter, path.controlPointRect().adjusted(-1, -1, 1, 1),
+                     [&path, &brush](QPainter &strip) { fillCopy(strip, path, brush); });
+}
+
 void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &brush)
 {
     const QTransform toDevice = painter.deviceTransform();

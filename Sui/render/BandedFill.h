@@ -41,4 +41,8 @@ std::vector<QPainterPath> strokeOutlines(const std::vector<std::pair<QPen, QPain
 // painter's clip is whole pixels. draw must leave whatever it shares unchanged, QPainterPath's caches included.
 void paintInRowStrips(QPainter &painter, const QRectF &area, const std::function<void(QPainter &)> &draw);
 
+// Fills `path` as QPainter::fillPath does, in strips of device rows filled by several threads at once
+// (paintInRowStrips): the same pixels, each strip filling a copy of the path of its own.
+void fillInRowStrips(QPainter &painter, const QPainterPath &path, const QBrush &brush);
+
 } // namespace sui

@@ -400,16 +400,7 @@ void strokeManyEdges(QPainter &p, const QPainterPath &path, const QPen &pen)
         p.strokePath(path, pen);
         return;
     }
-    QPainterPathStroker stroker(pen);
-    const QPainterPath outline = stroker.createStroke(path);
-    const QBrush brush = pen.brush();
-    paintInRowStrips(p, outline.controlPointRect().adjusted(-1, -1, 1, 1), [&outline, &brush](QPainter &strip) {
-        // QPainter keeps what it makes of a path in the path: each strip fills a copy of its own.
-        QPainterPath copy;
-        copy.setFillRule(outline.fillRule());
-        copy.addPath(outline);
-        strip.fillPath(copy, brush);
-    });
+    fillInRowStrips(p, QPainterPathStroker(pen).createStroke(path), pen.brush());
 }
 
 void drawLeaf(QPainter &p, const DisplayItem &item)
