@@ -20,6 +20,8 @@ struct OperatingSystemVersion;
 class CustomMarker
 {
 public:
+    // The width of a marker that gives none in a window of the default size: its card's text there.
+    static constexpr double defaultWidth = 815.0;
     static constexpr double defaultHeight = 400.0;
     static constexpr double maximumHeight = 2000.0;
 

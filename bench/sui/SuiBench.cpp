@@ -94,7 +94,6 @@ QImage canvasFor(sui::Size size)
 // without a width is as wide as a card's text in a window of the default size.
 QMap<QString, sui::Size> pageSizes()
 {
-    constexpr double cardTextWidth = 815;
     QMap<QString, sui::Size> sizes;
     QDirIterator pages(QStringLiteral(QUILLMARK_SOURCE_DIR "/DOCS-src"), {QStringLiteral("*.page")}, QDir::Files,
                        QDirIterator::Subdirectories);
@@ -104,7 +103,7 @@ QMap<QString, sui::Size> pageSizes()
             continue;
         for (const CustomMarker &marker : parseCustomMarkers(QString::fromUtf8(page.readAll()))) {
             const QSizeF s = marker.size();
-            const sui::Size size(std::isinf(s.width()) ? cardTextWidth : std::ceil(s.width()), std::ceil(s.height()));
+            const sui::Size size(std::isinf(s.width()) ? CustomMarker::defaultWidth : std::ceil(s.width()), std::ceil(s.height()));
             const sui::Size known = sizes.value(marker.name(), sui::Size(0, 0));
             if (size.width() * size.height() > known.width() * known.height())
                 sizes.insert(marker.name(), size);
@@ -127,7 +126,7 @@ std::vector<Example> builtExamples()
             if (ExampleCatalog::contains(entry.typeName)) {
                 const QString identifier = QString::fromUtf8(entry.identifier.data(), qsizetype(entry.identifier.size()));
                 examples.push_back(
-                    {identifier, sizes.value(identifier, sui::Size(815, CustomMarker::defaultHeight))});
+                    {identifier, sizes.value(identifier, sui::Size(CustomMarker::defaultWidth, CustomMarker::defaultHeight))});
             }
     return examples;
 }

@@ -67,7 +67,7 @@ int fitFolder(const QString &folder, bool write, QStringList *changed, QStringLi
         const QString name = path.mid(folder.size() + 1);
         const QString fitted = withHeights(page, [&](const CustomMarker &marker) -> std::optional<int> {
             const QSizeF size = marker.size();
-            const double width = std::isinf(size.width()) ? cardTextWidth : size.width();
+            const double width = std::isinf(size.width()) ? CustomMarker::defaultWidth : size.width();
             const std::optional<ExampleFit> fit = measureExampleFit(marker.name(), width, size.height());
             if (!fit)
                 return std::nullopt;

@@ -13,9 +13,6 @@ namespace MarkerHeights {
 
 // A rewritten marker gives its example this much more than it needs, half above and half below.
 inline constexpr int air = 12;
-// The width of a card's text in a window of the default size: the width of a marker that gives none.
-inline constexpr double cardTextWidth = 815;
-
 // The page text with the height of each marker for which height() answers replaced by the answer.
 QString withHeights(const QString &page, const std::function<std::optional<int>(const CustomMarker &)> &height);
 

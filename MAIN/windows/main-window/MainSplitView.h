@@ -4,13 +4,17 @@
 
 // The main window's split view: the sidebar on the left, the page on the right. It
 // remembers the sidebar's width at the start of the last divider drag or when the
-// sidebar was last hidden (lastWidth, 200 until then), which the sidebar uses when it
-// is shown again.
+// sidebar was last hidden (lastWidth, the initial width until then), which the sidebar
+// uses when it is shown again.
 class MainSplitView : public QSplitter
 {
     Q_OBJECT
 
 public:
+    // A new window's sidebar: it leaves a window of the default size the card text width the
+    // examples are made for (CustomMarker::defaultWidth).
+    static constexpr int initialSidebarWidth = 200;
+
     explicit MainSplitView(QWidget *parent = nullptr);
 
     double lastWidth() const { return m_lastWidth; }
@@ -24,5 +28,5 @@ protected:
     QSplitterHandle *createHandle() override;
 
 private:
-    double m_lastWidth = 200;
+    double m_lastWidth = initialSidebarWidth;
 };

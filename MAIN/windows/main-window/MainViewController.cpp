@@ -90,7 +90,8 @@ void MainViewController::buildView()
     m_splitView->addWidget(m_splitRH);
     m_splitView->setStretchFactor(0, 0);
     m_splitView->setStretchFactor(1, 1);
-    m_splitView->setSizes({260, 840});
+    m_splitView->setSizes({MainSplitView::initialSidebarWidth,
+                          TabGroupWindow::defaultSize.width() - MainSplitView::initialSidebarWidth});
 
     connect(m_sidebarSegment, &TreeSegmentedControl::segmentActivated, this,
             &MainViewController::sidebarSegmentAction);

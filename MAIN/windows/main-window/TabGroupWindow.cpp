@@ -97,7 +97,7 @@ TabGroupWindow::TabGroupWindow(UserDefaults &settings, const std::function<void(
 
     // Never narrower than 600 points; the search field takes half of the width.
     setMinimumWidth(600);
-    resize(1100, 760);
+    resize(defaultSize);
     const std::optional<QString> frame = m_settings.stringForKey(frameAutosaveKey());
     if (frame)
         restoreGeometry(QByteArray::fromBase64(frame->toLatin1()));

@@ -21,6 +21,9 @@ class TabGroupWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // A new window's size when no frame of it has been kept.
+    static constexpr QSize defaultSize{1100, 760};
+
     // settings: where the window's frame is kept; not owned. installMenus puts the menus
     // every group window shows (the application's main menu) on this one; lastWindowClosing
     // runs when the last open group window is about to close (the program then ends), while

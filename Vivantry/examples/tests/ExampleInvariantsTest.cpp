@@ -130,7 +130,7 @@ TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
 {
     // The sizes the pages give each identifier; a marker without a width is as wide as a card's text in a
     // window of the default size.
-    constexpr int cardTextWidth = 815;
+    constexpr int cardTextWidth = int(CustomMarker::defaultWidth);
     QMap<QString, QSet<std::pair<int, int>>> sizes;
     for (const QString &page : sourcesUnder(sourceDir + QStringLiteral("/DOCS-src"), QStringLiteral(".page")))
         for (const CustomMarker &marker : parseCustomMarkers(readAll(page))) {

@@ -1,6 +1,8 @@
 #include "MAIN/windows/main-window/tests/WindowsTestSupport.h"
 
+#include "MAIN/canvas/CanvasTextView.h"
 #include "MAIN/canvas/CanvasVC.h"
+#include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/LoaderOperation.h"
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
@@ -8,6 +10,9 @@
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/TreeSegmentedControl.h"
+#include "Vivantry/runtime/CustomMarker.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -144,4 +149,17 @@ TEST(Loader, newTabCommandAddsAnEmptyTabAfterThisOne)
     tabs.at(1)->closeWindow();
     EXPECT_EQ(shell.tabs().windowControllers().size(), 2) << "a closed tab is forgotten";
     EXPECT_EQ(first->tabGroup()->count(), 2);
+}
+
+TEST(Loader, aNewWindowOfTheDefaultSizeGivesItsCardsTextTheWidthTheExamplesAreMadeFor)
+{
+    ShellFixture shell;
+    MainWindowController *window = Loader::openNewWindow(shell.tabs());
+    window->makeKeyAndOrderFront();
+    ASSERT_EQ(window->tabGroup()->size(), TabGroupWindow::defaultSize);
+    QCoreApplication::processEvents();
+    // An example without a width of its own is as wide as its card's text within the text's padding.
+    const qreal exampleWidth = window->contentViewController()->canvasViewController()->canvasView()->textWidth() -
+                               2 * CanvasTextView::lineFragmentPadding;
+    EXPECT_EQ(exampleWidth, CustomMarker::defaultWidth) << "the width the examples are made and checked at";
 }
