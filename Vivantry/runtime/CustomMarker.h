@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <optional>
 
 class AnyViewWithModel;
@@ -29,6 +30,12 @@ public:
 
     const QString &name() const { return m_name; }
     QSizeF size() const { return m_size; }
+    // The size its example is given in a window of the default size: a marker without a width is as wide as
+    // its card's text there.
+    QSizeF sizeInDefaultWindow() const
+    {
+        return {std::isinf(m_size.width()) ? defaultWidth : m_size.width(), m_size.height()};
+    }
     trestle::TextRange range() const { return m_range; }
 
     // Always gives a view hosted on host: the example, or a placeholder when live

@@ -102,8 +102,8 @@ QMap<QString, sui::Size> pageSizes()
         if (!page.open(QIODevice::ReadOnly))
             continue;
         for (const CustomMarker &marker : parseCustomMarkers(QString::fromUtf8(page.readAll()))) {
-            const QSizeF s = marker.size();
-            const sui::Size size(std::isinf(s.width()) ? CustomMarker::defaultWidth : std::ceil(s.width()), std::ceil(s.height()));
+            const QSizeF s = marker.sizeInDefaultWindow();
+            const sui::Size size(std::ceil(s.width()), std::ceil(s.height()));
             const sui::Size known = sizes.value(marker.name(), sui::Size(0, 0));
             if (size.width() * size.height() > known.width() * known.height())
                 sizes.insert(marker.name(), size);

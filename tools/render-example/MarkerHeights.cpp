@@ -66,8 +66,8 @@ int fitFolder(const QString &folder, bool write, QStringList *changed, QStringLi
         file.close();
         const QString name = path.mid(folder.size() + 1);
         const QString fitted = withHeights(page, [&](const CustomMarker &marker) -> std::optional<int> {
-            const QSizeF size = marker.size();
-            const double width = std::isinf(size.width()) ? CustomMarker::defaultWidth : size.width();
+            const QSizeF size = marker.sizeInDefaultWindow();
+            const double width = size.width();
             const std::optional<ExampleFit> fit = measureExampleFit(marker.name(), width, size.height());
             if (!fit)
                 return std::nullopt;

@@ -13,6 +13,7 @@ namespace MarkerHeights {
 
 // A rewritten marker gives its example this much more than it needs, half above and half below.
 inline constexpr int air = 12;
+
 // The page text with the height of each marker for which height() answers replaced by the answer.
 QString withHeights(const QString &page, const std::function<std::optional<int>(const CustomMarker &)> &height);
 

@@ -128,15 +128,12 @@ TEST(ExampleInvariants, RegisteredTypesAndExampleFilesAgreeWithTheTables)
 
 TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
 {
-    // The sizes the pages give each identifier; a marker without a width is as wide as a card's text in a
-    // window of the default size.
-    constexpr int cardTextWidth = int(CustomMarker::defaultWidth);
+    // The sizes the pages give each identifier in a window of the default size.
     QMap<QString, QSet<std::pair<int, int>>> sizes;
     for (const QString &page : sourcesUnder(sourceDir + QStringLiteral("/DOCS-src"), QStringLiteral(".page")))
         for (const CustomMarker &marker : parseCustomMarkers(readAll(page))) {
-            const QSizeF s = marker.size();
-            sizes[marker.name()].insert({std::isinf(s.width()) ? cardTextWidth : int(std::ceil(s.width())),
-                                         int(std::ceil(s.height()))});
+            const QSizeF s = marker.sizeInDefaultWindow();
+            sizes[marker.name()].insert({int(std::ceil(s.width())), int(std::ceil(s.height()))});
         }
 
     const FetchesToLocalPort network(refusingPort());
@@ -150,7 +147,7 @@ TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
             const QString identifier = text(entry.identifier);
             QSet<std::pair<int, int>> wanted = sizes.value(identifier);
             if (wanted.isEmpty())
-                wanted.insert({cardTextWidth, int(CustomMarker::defaultHeight)});
+                wanted.insert({int(CustomMarker::defaultWidth), int(CustomMarker::defaultHeight)});
             for (const auto &[width, height] : wanted) {
                 const std::string where = identifier.toStdString() + " at " + std::to_string(width) + "x" +
                                           std::to_string(height);
