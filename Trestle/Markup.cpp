@@ -73,6 +73,11 @@ QTextCharFormat hiddenTagFormat()
     // No font has glyphs at this size, so with merging Qt would look through every fallback
     // font for each character, each time a text is laid out. The tag takes no room either way.
     font.setStyleStrategy(QFont::NoFontMerging);
+    // Nor can any family be loaded at this size: with a family named, the first text with a tag
+    // would open every fallback font of the system in turn (about 10 ms, an emoji font and a
+    // compressed one among them) before settling on one. Without a name Qt takes its stand-in
+    // engine at once, with the same empty glyphs.
+    font.setFamilies({QString()});
     QTextCharFormat format;
     format.setFont(font);
     format.setForeground(QColor(Qt::transparent));

@@ -83,6 +83,15 @@ TEST(HideMarkupTags, HidesTagsInPlaceAndLeavesOtherTagsVisible)
         EXPECT_FALSE(isHidden(*document, text.indexOf(QLatin1String(visible)))) << visible;
 }
 
+TEST(HideMarkupTags, AHiddenTagTakesNoRoomInItsLine)
+{
+    auto plain = documentOf(QStringLiteral("before after"));
+    auto tagged = documentOf(QStringLiteral("before[ANCHOR:init-1] after"));
+    hideMarkupTags(*tagged);
+    EXPECT_EQ(tagged->idealWidth(), plain->idealWidth());
+    EXPECT_EQ(tagged->size().height(), plain->size().height());
+}
+
 TEST(HideMarkupTags, KeepsOtherAttributesAndUnhideClearsThemAll)
 {
     auto document = documentOf(QStringLiteral("[END DEF]"));
