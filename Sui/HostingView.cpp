@@ -257,6 +257,10 @@ void HostingView::paintEvent(QPaintEvent *)
 void HostingView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // A parent may have moved into another window since the host was parented (a page builds its
+    // views before it puts them in the window): the layout reads that window's values, so that showing
+    // the host does not bring every view up to date a second time.
+    applyEnvironment();
     m_graph->layout(Size(width(), height()));
 }
 

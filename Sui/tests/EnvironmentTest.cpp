@@ -25,6 +25,18 @@ struct Reader {
     }
 };
 
+// Reads the undo manager and counts the bodies that ran.
+struct Counting {
+    UndoManager **seen;
+    int *bodies;
+    View body() const
+    {
+        ++*bodies;
+        *seen = Environment<UndoManager *>(env::undoManager)();
+        return Color::clear;
+    }
+};
+
 template <typename T>
 View reader(const EnvironmentKey<T> &key, T *seen)
 {
@@ -63,6 +75,24 @@ TEST(Environment, TheHostGivesItsDisplayScaleAndItsWindowsUndoManager)
     scaled.setEnvironment(values);
     scaled.advance();
     EXPECT_EQ(scale, 3);
+}
+
+TEST(Environment, AHostLaidOutAfterItsParentMovedIntoAWindowReadsThatWindowsUndoManager)
+{
+    QWidget window;
+    auto *card = new QWidget; // built on its own, as a page builds a card, then put in the window
+    UndoManager *undo = nullptr;
+    int bodies = 0;
+    auto *host = new HostingView(View(Counting{&undo, &bodies}), card);
+    EnvironmentValues values; // whether the test's window becomes the active one is the display's business
+    values.set(env::controlActiveState, ControlActiveState::key);
+    host->setEnvironment(values);
+    host->resize(40, 30);
+    card->setParent(&window);
+    window.show(); // lays the host out, then shows it
+    host->advance();
+    EXPECT_EQ(undo, UndoManager::of(&window));
+    EXPECT_EQ(bodies, 1); // showing it changed nothing its views read
 }
 
 TEST(Environment, UndoStepsMoveBetweenTheStacks)
