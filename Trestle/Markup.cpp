@@ -3,6 +3,7 @@
 #include "Trestle/StringUtilities.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,11 +17,27 @@ namespace trestle {
 
 namespace {
 
+// The pattern compiled, with its machine code: a card's text matches in less time than a pattern takes to
+// compile, and every card asks for the same few patterns. Each thread keeps its own.
+const QRegularExpression &compiled(const QString &pattern, QRegularExpression::PatternOptions options)
+{
+    constexpr qsizetype mostKept = 64;
+    thread_local QHash<std::pair<QString, int>, QRegularExpression> expressions;
+    const std::pair<QString, int> key{pattern, options.toInt()};
+    auto found = expressions.find(key);
+    if (found == expressions.end()) {
+        if (expressions.size() >= mostKept)
+            expressions.clear();
+        found = expressions.insert(key, QRegularExpression(pattern, options));
+    }
+    return *found;
+}
+
 QList<TextRange> matchRanges(const QString &text, const QString &pattern,
                              QRegularExpression::PatternOptions options)
 {
     QList<TextRange> ranges;
-    const QRegularExpression expression(pattern, options);
+    const QRegularExpression &expression = compiled(pattern, options);
     if (!expression.isValid())
         return ranges;
     auto matches = expression.globalMatch(text);
