@@ -577,10 +577,12 @@ private:
         } else if (auto edit = qobject_cast<QTextEdit *>(w)) {
             if (m_spec->kind != FieldKind::wrapping) // a wrapping field's prompt is cut to its width as it is drawn
                 edit->setPlaceholderText(placeholder(node));
-            if (follows && edit->toPlainText() != text)
+            const bool replaced = follows && edit->toPlainText() != text;
+            if (replaced)
                 edit->setPlainText(text);
-            if (m_spec->kind == FieldKind::editor)
-                formatParagraphs(edit, env);
+            // Formatting new text is part of setting it, not a step a person can undo.
+            if (m_spec->kind == FieldKind::editor && formatParagraphs(edit, env) && replaced)
+                edit->document()->clearUndoRedoStacks();
         }
         *field.syncing = false;
     }
@@ -613,17 +615,30 @@ private:
         });
     }
 
-    // Line spacing and alignment of every paragraph of an editor, from the environment.
-    static void formatParagraphs(QTextEdit *edit, const EnvironmentValues &env)
+    // Line spacing and alignment of every paragraph of an editor, from the environment; whether any paragraph
+    // had to change. Paragraphs that already have them are left alone: each change is a step of the editor's
+    // undo, which would come between a person's typing and Undo.
+    static bool formatParagraphs(QTextEdit *edit, const EnvironmentValues &env)
     {
         const double spacing = std::max(0.0, env.get(env::lineSpacing));
         const TextAlignment alignment = env.get(env::multilineTextAlignment);
         QTextBlockFormat format;
         format.setLineHeight(std::isfinite(spacing) ? spacing : 0, QTextBlockFormat::LineDistanceHeight);
         format.setAlignment(qtAlignment(alignment));
+        const auto hasFormat = [&format](const QTextBlock &block) {
+            const QTextBlockFormat current = block.blockFormat();
+            return current.lineHeightType() == format.lineHeightType() && current.lineHeight() == format.lineHeight() &&
+                   current.alignment() == format.alignment();
+        };
+        bool formatted = true;
+        for (QTextBlock block = edit->document()->begin(); block.isValid() && formatted; block = block.next())
+            formatted = hasFormat(block);
+        if (formatted)
+            return false;
         QTextCursor cursor(edit->document());
         cursor.select(QTextCursor::Document);
         cursor.mergeBlockFormat(format);
+        return true;
     }
 
     std::shared_ptr<const FieldSpec> m_spec;

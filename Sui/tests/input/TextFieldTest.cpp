@@ -366,6 +366,13 @@ TEST(TextField, SecureFieldsEditorsAndDatePickersKeepTheirBindings)
         edit->moveCursor(QTextCursor::End);
         typeInto(edit, QStringLiteral("!"));
         EXPECT_EQ(text(), QStringLiteral("one\ntwo!")) << editor;
+        // Undo takes back the typing, however often the field has been brought up to date since.
+        f.host->advance();
+        QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::sendEvent(edit, &undo);
+        f.host->advance();
+        EXPECT_EQ(edit->toPlainText(), QStringLiteral("one\ntwo")) << editor;
+        EXPECT_EQ(text(), QStringLiteral("one\ntwo")) << editor;
     }
 
     const QDateTime start(QDate(2026, 12, 14), QTime(9, 30));
