@@ -78,9 +78,10 @@ void HostingView::applyEnvironment()
 {
     const double scale = displayScaleFor(devicePixelRatioF());
     UndoManager *undo = parentWidget() || isVisible() ? UndoManager::of(this) : nullptr;
-    // Controls: a window that is shown and not the active one makes its controls inactive.
+    // Controls: a window that is shown and not the active one makes its controls inactive, those of a host
+    // laid out before it is shown in that window too.
     const ControlActiveState activeState =
-        isVisible() && !isActiveWindow() ? ControlActiveState::inactive : ControlActiveState::key;
+        window()->isVisible() && !isActiveWindow() ? ControlActiveState::inactive : ControlActiveState::key;
     if (scale == m_displayScale && undo == m_undoManager && int(activeState) == m_activeState)
         return;
     m_displayScale = scale;

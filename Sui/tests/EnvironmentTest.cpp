@@ -2,6 +2,7 @@
 // time zone and the open-URL action.
 #include "Sui/tests/SuiTestSupport.h"
 
+#include "Sui/controls/ControlActiveState.h"
 #include "Sui/HostingView.h"
 #include "Sui/UndoManager.h"
 
@@ -14,8 +15,8 @@ using namespace sui;
 namespace {
 
 // Reads an environment value into a variable each time its body runs.
-template <typename T>
-struct Reader {
+template <typename T> struct Reader
+{
     const EnvironmentKey<T> *key;
     T *seen;
     View body() const
@@ -25,20 +26,21 @@ struct Reader {
     }
 };
 
-// Reads the undo manager and counts the bodies that ran.
-struct Counting {
-    UndoManager **seen;
+// Reads an environment value and counts the bodies that ran.
+template <typename T> struct Counting
+{
+    const EnvironmentKey<T> *key;
+    T *seen;
     int *bodies;
     View body() const
     {
         ++*bodies;
-        *seen = Environment<UndoManager *>(env::undoManager)();
+        *seen = Environment<T>(*key)();
         return Color::clear;
     }
 };
 
-template <typename T>
-View reader(const EnvironmentKey<T> &key, T *seen)
+template <typename T> View reader(const EnvironmentKey<T> &key, T *seen)
 {
     return View(Reader<T>{&key, seen});
 }
@@ -83,7 +85,7 @@ TEST(Environment, AHostLaidOutAfterItsParentMovedIntoAWindowReadsThatWindowsUndo
     auto *card = new QWidget; // built on its own, as a page builds a card, then put in the window
     UndoManager *undo = nullptr;
     int bodies = 0;
-    auto *host = new HostingView(View(Counting{&undo, &bodies}), card);
+    auto *host = new HostingView(View(Counting<UndoManager *>{&env::undoManager, &undo, &bodies}), card);
     EnvironmentValues values; // whether the test's window becomes the active one is the display's business
     values.set(env::controlActiveState, ControlActiveState::key);
     host->setEnvironment(values);
@@ -92,6 +94,26 @@ TEST(Environment, AHostLaidOutAfterItsParentMovedIntoAWindowReadsThatWindowsUndo
     window.show(); // lays the host out, then shows it
     host->advance();
     EXPECT_EQ(undo, UndoManager::of(&window));
+    EXPECT_EQ(bodies, 1); // showing it changed nothing its views read
+}
+
+TEST(Environment, AHostLaidOutInAWindowThatIsNotTheActiveOneStartsWithInactiveControls)
+{
+    QWidget window;
+    window.show();
+    QWidget other; // shown last, it is the active window
+    other.show();
+    QApplication::setActiveWindow(&other);
+    if (window.isActiveWindow())
+        GTEST_SKIP() << "the display keeps the first window active";
+    ControlActiveState state = ControlActiveState::key;
+    int bodies = 0;
+    auto *host =
+        new HostingView(View(Counting<ControlActiveState>{&env::controlActiveState, &state, &bodies}), &window);
+    host->resize(40, 30);
+    host->show(); // lays the host out, then shows it, as a page adds an example to its window
+    host->advance();
+    EXPECT_EQ(state, ControlActiveState::inactive);
     EXPECT_EQ(bodies, 1); // showing it changed nothing its views read
 }
 
@@ -135,7 +157,8 @@ TEST(Environment, UndoStepsMoveBetweenTheStacks)
 
 TEST(Environment, UndoStepsOfAModelGoWithIt)
 {
-    struct Model {
+    struct Model
+    {
         int value = 0;
     };
     UndoManager undo;
