@@ -86,6 +86,14 @@ public:
     }
 
     bool operator==(const EnvironmentValues &other) const;
+    // Whether the two hold the same values but for `key`'s, which both set.
+    bool differOnlyIn(const void *key, const EnvironmentValues &other) const;
+    // Whether this environment has `other`'s value of `key`, the very value (not a value a view set in between).
+    bool inherits(const void *key, const EnvironmentValues &other) const;
+    // Takes `to`'s value of `key` where this environment inherits `from`'s; true when it did.
+    bool replaceInherited(const void *key, const EnvironmentValues &from, const EnvironmentValues &to);
+    // Environments that are copies of one another share their values: the same identity.
+    const void *identity() const { return m_entries.get(); }
 
 private:
     struct Entry {
@@ -101,6 +109,7 @@ private:
         else
             return a == b;
     }
+    const std::shared_ptr<const void> *valueOf(const void *key) const;
     std::shared_ptr<const std::vector<Entry>> m_entries;
 };
 
@@ -159,10 +168,13 @@ private:
 
 // The environment of the view whose body is being evaluated (the default one outside a body).
 const EnvironmentValues &currentEnvironment();
+// A body reads `key`: the graph notes the values that only drawing reads otherwise.
+void noteEnvironmentRead(const void *key);
 
 template <typename T>
 const T &Environment<T>::get() const
 {
+    noteEnvironmentRead(m_key);
     return currentEnvironment().get(*m_key);
 }
 

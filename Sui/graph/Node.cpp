@@ -69,6 +69,30 @@ void Node::setInstance(const CustomViewType *type, void *instance)
     m_instance = instance;
 }
 
+void Node::replaceInheritedValue(const void *key, const EnvironmentValues &from, const EnvironmentValues &to,
+                                 ReplacedEnvironments &replaced)
+{
+    const void *identity = m_environment.identity();
+    const auto met =
+        std::find_if(replaced.begin(), replaced.end(), [identity](const auto &r) { return r.first == identity; });
+    if (met != replaced.end()) {
+        m_environment = met->second;
+    } else {
+        m_environment.replaceInherited(key, from, to);
+        replaced.emplace_back(identity, m_environment);
+    }
+    const auto replaceIn = [&](const std::vector<std::unique_ptr<Node>> &nodes) {
+        for (const auto &node : nodes)
+            node->replaceInheritedValue(key, from, to, replaced);
+    };
+    replaceIn(m_children);
+    if (m_rare) {
+        replaceIn(m_rare->removedChildren);
+        replaceIn(m_rare->bodyHosts);
+        replaceIn(m_rare->adoptable);
+    }
+}
+
 bool Node::updatedInCurrentCycle() const { return m_updateCycle == m_graph.cycle(); }
 
 void Node::update(const View &view, const EnvironmentValues &environment, const Transaction &inherited)

@@ -68,6 +68,13 @@ public:
     void dropRemovedChild(Node *child);
     void setNeedsUpdate();
     const Transaction &transaction() const;
+    // Gives this view and those under it `to`'s value of `key` where they have `from`'s (the host's values
+    // before and after), without updating them: for a value only drawing reads.
+    // `replaced` pairs the environments met with what they became, so that the many views that share one
+    // share what it becomes.
+    using ReplacedEnvironments = std::vector<std::pair<const void *, EnvironmentValues>>;
+    void replaceInheritedValue(const void *key, const EnvironmentValues &from, const EnvironmentValues &to,
+                               ReplacedEnvironments &replaced);
     bool updatedInCurrentCycle() const;
     int gridRow() const { return m_gridRow; }
     void setGridRow(int row) { m_gridRow = row; }

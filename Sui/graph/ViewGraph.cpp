@@ -1,5 +1,6 @@
 #include "Sui/graph/ViewGraph.h"
 
+#include "Sui/controls/ControlActiveState.h"
 #include "Sui/dragdrop/DragAndDrop.h"
 #include "Sui/focus/KeyboardFocus.h"
 #include "Sui/graph/MatchedGeometryGroups.h"
@@ -28,6 +29,16 @@ const EnvironmentValues &defaultEnvironment()
 
 void setCurrentEnvironment(const EnvironmentValues *environment) { g_environment = environment; }
 const EnvironmentValues &currentEnvironment() { return g_environment ? *g_environment : defaultEnvironment(); }
+
+void noteEnvironmentRead(const void *key)
+{
+    if (key != &env::controlActiveState)
+        return;
+    // A body under a view that sets the state itself does not follow the window's.
+    if (const auto *node = dynamic_cast<const Node *>(currentDependent()))
+        if (currentEnvironment().inherits(key, node->graph().environment()))
+            node->graph().drawnValueReads().noteRead();
+}
 
 namespace {
 
@@ -92,6 +103,18 @@ void ViewGraph::setRootView(const View &view)
 
 void ViewGraph::setEnvironment(const EnvironmentValues &environment)
 {
+    // The window's activation alone changed: the views take the new state where they had the host's, the
+    // bodies that read it update, and the rest are drawn again as they are, not updated and laid out.
+    if (m_root && !m_updateScheduled && m_environment.differOnlyIn(&env::controlActiveState, environment) &&
+        !(m_environment == environment)) {
+        Node::ReplacedEnvironments replaced;
+        m_root->replaceInheritedValue(&env::controlActiveState, m_environment, environment, replaced);
+        m_environment = environment;
+        m_drawnValueReads.notifyChanged();
+        if (onNeedsDisplay)
+            onNeedsDisplay();
+        return;
+    }
     m_environment = environment;
     scheduleUpdate({});
 }

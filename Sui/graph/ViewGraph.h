@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sui/Clock.h"
+#include "Sui/Observation.h"
 #include "Sui/View.h"
 #include "Sui/render/DisplayList.h"
 
@@ -37,6 +38,7 @@ public:
 
     void setRootView(const View &view);
     void setEnvironment(const EnvironmentValues &environment);
+    const EnvironmentValues &environment() const { return m_environment; }
     void setClock(Clock *clock);
     Clock &clock() const { return *m_clock; }
     double now() const { return m_now; }
@@ -64,6 +66,10 @@ public:
     // Called by the graph when the host must update or repaint.
     std::function<void()> onNeedsUpdate;
     std::function<void()> onNeedsDisplay;
+
+    // The bodies that read a value only drawing reads otherwise (the window's activation, for the
+    // controls) depend on this: a change of such a value updates them and repaints the rest.
+    const Observable &drawnValueReads() const { return m_drawnValueReads; }
     QWidget *hostWidget = nullptr;
     // Asks the host to repaint.
     void needsDisplay() const;
@@ -122,6 +128,7 @@ private:
     double m_now = 0;
     View m_rootView;
     EnvironmentValues m_environment;
+    Observable m_drawnValueReads; // before the nodes, which depend on it, so that it outlives them
     std::unique_ptr<Node> m_root;
     bool m_updateScheduled = false;
     Transaction m_pendingTransaction;

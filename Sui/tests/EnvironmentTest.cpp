@@ -2,9 +2,9 @@
 // time zone and the open-URL action.
 #include "Sui/tests/SuiTestSupport.h"
 
-#include "Sui/controls/ControlActiveState.h"
 #include "Sui/HostingView.h"
 #include "Sui/UndoManager.h"
+#include "Sui/controls/ControlActiveState.h"
 
 #include <QApplication>
 
@@ -15,8 +15,8 @@ using namespace sui;
 namespace {
 
 // Reads an environment value into a variable each time its body runs.
-template <typename T> struct Reader
-{
+template <typename T>
+struct Reader {
     const EnvironmentKey<T> *key;
     T *seen;
     View body() const
@@ -27,8 +27,8 @@ template <typename T> struct Reader
 };
 
 // Reads an environment value and counts the bodies that ran.
-template <typename T> struct Counting
-{
+template <typename T>
+struct Counting {
     const EnvironmentKey<T> *key;
     T *seen;
     int *bodies;
@@ -40,7 +40,20 @@ template <typename T> struct Counting
     }
 };
 
-template <typename T> View reader(const EnvironmentKey<T> &key, T *seen)
+// A view whose body reads nothing, around one that reads the controls' state.
+struct AroundAStateReader {
+    int *bodies;
+    ControlActiveState *seen;
+    int *readerBodies;
+    View body() const
+    {
+        ++*bodies;
+        return View(Counting<ControlActiveState>{&env::controlActiveState, seen, readerBodies});
+    }
+};
+
+template <typename T>
+View reader(const EnvironmentKey<T> &key, T *seen)
 {
     return View(Reader<T>{&key, seen});
 }
@@ -117,6 +130,37 @@ TEST(Environment, AHostLaidOutInAWindowThatIsNotTheActiveOneStartsWithInactiveCo
     EXPECT_EQ(bodies, 1); // showing it changed nothing its views read
 }
 
+TEST(Environment, TheWindowsActivationUpdatesOnlyTheBodiesThatReadIt)
+{
+    ControlActiveState nested = ControlActiveState::key, fixed = ControlActiveState::key;
+    int aroundBodies = 0, nestedBodies = 0, fixedBodies = 0;
+    ManualClock clock;
+    ViewGraph graph(&clock);
+    graph.setRootView(VStack({
+        View(AroundAStateReader{&aroundBodies, &nested, &nestedBodies}),
+        View(Counting<ControlActiveState>{&env::controlActiveState, &fixed, &fixedBodies})
+            .environment(env::controlActiveState, ControlActiveState::key),
+    }));
+    EnvironmentValues values;
+    values.set(env::controlActiveState, ControlActiveState::key);
+    graph.setEnvironment(values);
+    graph.layout(Size(100, 100));
+    const int around = aroundBodies, nestedBefore = nestedBodies, fixedBefore = fixedBodies;
+    values.set(env::controlActiveState, ControlActiveState::inactive); // the window went behind another
+    graph.setEnvironment(values);
+    graph.layout(Size(100, 100));
+    EXPECT_EQ(nested, ControlActiveState::inactive);
+    EXPECT_EQ(nestedBodies, nestedBefore + 1);
+    EXPECT_EQ(aroundBodies, around); // it read nothing that changed
+    EXPECT_EQ(fixed, ControlActiveState::key);
+    EXPECT_EQ(fixedBodies, fixedBefore); // its state is set above it
+    values.set(env::colorScheme, ColorScheme::dark); // any other value updates every view, as before
+    graph.setEnvironment(values);
+    graph.layout(Size(100, 100));
+    EXPECT_EQ(aroundBodies, around + 1);
+    EXPECT_EQ(nested, ControlActiveState::inactive);
+}
+
 TEST(Environment, UndoStepsMoveBetweenTheStacks)
 {
     // The pattern of a model that registers its own inverse: adding registers "take back", taking back
@@ -157,8 +201,7 @@ TEST(Environment, UndoStepsMoveBetweenTheStacks)
 
 TEST(Environment, UndoStepsOfAModelGoWithIt)
 {
-    struct Model
-    {
+    struct Model {
         int value = 0;
     };
     UndoManager undo;

@@ -11,6 +11,7 @@
 #include "Sui/input/InputTargets.h"
 #include "Sui/layout/LayoutDirection.h"
 #include "Sui/Timer.h"
+#include "Sui/controls/ControlActiveState.h"
 #include "Sui/text/DateFormatting.h"
 #include "Sui/text/Markdown.h"
 #include "Sui/text/StyledTextLayout.h"
@@ -289,6 +290,10 @@ public:
     const StyledTextLayout &laidOut(Node &node, const ProposedSize &proposal) const
     {
         TextData &data = node.storage<TextData>();
+        // The window's activation is not the text's: its runs stay as they were resolved.
+        if (data.source == this && !(data.environment == node.environment()) &&
+            data.environment.differOnlyIn(&env::controlActiveState, node.environment()))
+            data.environment = node.environment();
         const bool datesDue = data.nextDateChange && !(dateNow() < *data.nextDateChange);
         if (data.source != this || !(data.environment == node.environment()) || datesDue) {
             const EnvironmentValues &env = node.environment();
