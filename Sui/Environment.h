@@ -86,7 +86,7 @@ public:
     }
 
     bool operator==(const EnvironmentValues &other) const;
-    // Whether the two hold the same values but for `key`'s, which both set.
+    // Whether the two differ, and only in `key`'s value, which both set.
     bool differOnlyIn(const void *key, const EnvironmentValues &other) const;
     // Whether this environment has `other`'s value of `key`, the very value (not a value a view set in between).
     bool inherits(const void *key, const EnvironmentValues &other) const;
@@ -109,6 +109,9 @@ private:
         else
             return a == b;
     }
+    // The entries hold the same keys in the same order and the same values, `key`'s aside: whether that one
+    // differs goes to `keyDiffers`.
+    bool sameEntriesBut(const void *key, const EnvironmentValues &other, bool *keyDiffers) const;
     const std::shared_ptr<const void> *valueOf(const void *key) const;
     std::shared_ptr<const std::vector<Entry>> m_entries;
 };

@@ -203,39 +203,34 @@ View AnimationModifiers::transaction(std::function<void(Transaction &)> transfor
 
 View View::idHash(ViewID id) const { return View(std::make_shared<IdModifier>(*this, id)); }
 
-bool EnvironmentValues::operator==(const EnvironmentValues &other) const
-{
-    if (m_entries == other.m_entries)
-        return true;
-    const std::size_t a = m_entries ? m_entries->size() : 0, b = other.m_entries ? other.m_entries->size() : 0;
-    if (a != b)
-        return false;
-    for (std::size_t i = 0; i < a; ++i) {
-        const Entry &x = (*m_entries)[i];
-        const Entry &y = (*other.m_entries)[i];
-        if (x.key != y.key || !(x.value == y.value || x.equals(x.value.get(), y.value.get())))
-            return false;
-    }
-    return true;
-}
-
-bool EnvironmentValues::differOnlyIn(const void *key, const EnvironmentValues &other) const
+bool EnvironmentValues::sameEntriesBut(const void *key, const EnvironmentValues &other, bool *keyDiffers) const
 {
     const std::size_t a = m_entries ? m_entries->size() : 0, b = other.m_entries ? other.m_entries->size() : 0;
     if (a != b)
         return false;
-    bool keyed = false;
     for (std::size_t i = 0; i < a; ++i) {
         const Entry &x = (*m_entries)[i];
         const Entry &y = (*other.m_entries)[i];
         if (x.key != y.key)
             return false;
+        const bool same = x.value == y.value || x.equals(x.value.get(), y.value.get());
         if (x.key == key)
-            keyed = true;
-        else if (!(x.value == y.value || x.equals(x.value.get(), y.value.get())))
+            *keyDiffers = !same;
+        else if (!same)
             return false;
     }
-    return keyed;
+    return true;
+}
+
+bool EnvironmentValues::operator==(const EnvironmentValues &other) const
+{
+    return m_entries == other.m_entries || sameEntriesBut(nullptr, other, nullptr);
+}
+
+bool EnvironmentValues::differOnlyIn(const void *key, const EnvironmentValues &other) const
+{
+    bool keyDiffers = false;
+    return m_entries != other.m_entries && sameEntriesBut(key, other, &keyDiffers) && keyDiffers;
 }
 
 const std::shared_ptr<const void> *EnvironmentValues::valueOf(const void *key) const

@@ -105,8 +105,7 @@ void ViewGraph::setEnvironment(const EnvironmentValues &environment)
 {
     // The window's activation alone changed: the views take the new state where they had the host's, the
     // bodies that read it update, and the rest are drawn again as they are, not updated and laid out.
-    if (m_root && !m_updateScheduled && m_environment.differOnlyIn(&env::controlActiveState, environment) &&
-        !(m_environment == environment)) {
+    if (m_root && !m_updateScheduled && m_environment.differOnlyIn(&env::controlActiveState, environment)) {
         Node::ReplacedEnvironments replaced;
         m_root->replaceInheritedValue(&env::controlActiveState, m_environment, environment, replaced);
         m_environment = environment;

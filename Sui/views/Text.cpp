@@ -291,8 +291,7 @@ public:
     {
         TextData &data = node.storage<TextData>();
         // The window's activation is not the text's: its runs stay as they were resolved.
-        if (data.source == this && !(data.environment == node.environment()) &&
-            data.environment.differOnlyIn(&env::controlActiveState, node.environment()))
+        if (data.source == this && data.environment.differOnlyIn(&env::controlActiveState, node.environment()))
             data.environment = node.environment();
         const bool datesDue = data.nextDateChange && !(dateNow() < *data.nextDateChange);
         if (data.source != this || !(data.environment == node.environment()) || datesDue) {
