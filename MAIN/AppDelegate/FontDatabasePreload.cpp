@@ -5,9 +5,20 @@
 #include <QFontMetricsF>
 #include <QThreadPool>
 
-void preloadFontDatabase()
+#include <fontconfig/fontconfig.h>
+
+FontDatabasePreload::FontDatabasePreload()
 {
-    QThreadPool::globalInstance()->start([] {
+    std::packaged_task<void()> readFontconfig([] { FcInit(); });
+    m_fontconfigRead = readFontconfig.get_future().share();
+    m_reader = std::jthread(std::move(readFontconfig));
+}
+
+void FontDatabasePreload::fillDatabase() const
+{
+    QThreadPool::globalInstance()->start([fontconfigRead = m_fontconfigRead] {
+        // Asked while another thread reads it, fontconfig would read its configuration a second time.
+        fontconfigRead.wait();
         QFontDatabase::families();
         // Loading the application font works out the families that stand in for its missing
         // characters (a fontconfig sort), which the database keeps for every thread; the font

@@ -11,16 +11,22 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 int main(int argc, char **argv)
 {
     AppDelegate::noteProcessStart();
     SessionBus::neverLaunch();
+    // The application object sets the C library's locale from the environment too: set here, it does not
+    // change under the threads started before it.
+    std::setlocale(LC_ALL, "");
+    FontDatabasePreload fonts;
     // Reading the table of contents is a good share of the start: it runs on another core while
     // the application object connects to the display and the first window is made, which would
     // otherwise wait for it.
     std::unique_ptr<TocStorage> tableOfContents = TocStorage::readInBackground();
     QApplication app(argc, argv);
-    preloadFontDatabase();
+    fonts.fillDatabase();
     DesktopColorScheme::connectInBackground();
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
