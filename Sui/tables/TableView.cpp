@@ -2,6 +2,7 @@
 #include "Sui/focus/KeyboardFocus.h"
 #include "Sui/graph/PointerModifiers.h"
 
+#include "Sui/controls/ControlActiveState.h"
 #include "Sui/dragdrop/InsertionIndex.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
@@ -63,7 +64,8 @@ struct TableState {
     std::vector<TagValue> rowTags; // the rows' tags the selection's rows were counted in
     std::vector<std::size_t> built;
     std::pair<std::size_t, std::size_t> builtRange{0, 0};
-    EnvironmentValues rowEnvironment;
+    std::shared_ptr<const TableContext> context;
+    EnvironmentValues rowEnvironment; // the table's, with its context and whether its selection is emphasized
     std::optional<double> viewport;
     ScrollPosition position;
     SelectionMenuState menu; // contextMenu(forSelectionType:)
@@ -90,10 +92,9 @@ public:
         context->columns = m_spec.columns;
         context->margin = margin(style);
         TableState &state = node.storage<TableState>();
-        state.rowEnvironment = node.environment();
-        state.rowEnvironment.set(env::tableContext, std::shared_ptr<const TableContext>(context));
+        state.context = std::move(context);
         state.emphasized = emphasizesSelection(node);
-        state.rowEnvironment.set(env::tableSelectionEmphasized, state.emphasized);
+        state.rowEnvironment = rowEnvironment(node, state);
         // Rows move when the table re-sorts: the row the last click and the arrow keys reached stays that row.
         state.selection.anchor = rowNow(state.selection.anchor, state.rowTags, m_rows.tags);
         state.selection.cursor = rowNow(state.selection.cursor, state.rowTags, m_rows.tags);
@@ -227,7 +228,18 @@ private:
             children.push_back(m_rows.rows[e]);
             state.built.push_back(e);
         }
+        // The window's activation reaches the table's environment without an update, and the rows built
+        // then with it: the rows built since take it as well.
+        if (state.rowEnvironment.get(env::controlActiveState) != node.environment().get(env::controlActiveState))
+            state.rowEnvironment = rowEnvironment(node, state);
         node.updateChildList(children, state.rowEnvironment);
+    }
+    static EnvironmentValues rowEnvironment(const Node &node, const TableState &state)
+    {
+        EnvironmentValues environment = node.environment();
+        environment.set(env::tableContext, state.context);
+        environment.set(env::tableSelectionEmphasized, state.emphasized);
+        return environment;
     }
     bool isRow(std::size_t index) const { return index < m_rows.isRow.size() && m_rows.isRow[index]; }
     double spanningInset(const Node &node) const

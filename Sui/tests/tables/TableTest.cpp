@@ -2,6 +2,7 @@
 #include "Sui/tests/SuiTestSupport.h"
 
 #include "Sui/Table.h"
+#include "Sui/controls/ControlActiveState.h"
 #include "Sui/tables/RowSelection.h"
 #include "Sui/tables/TableColumnLayout.h"
 #include "Sui/focus/KeyboardFocus.h"
@@ -335,5 +336,44 @@ TEST(Table, RowsScrollUnderTheHeaderAndOnlyTheRowsInViewAreBuilt)
     h.graph.input().scroll(Point(200, 150), Point(0, 100000));
     click(28 + 12);
     EXPECT_EQ(view.selection(), std::set<QString>{"Row 0"});
+}
+
+// Reads the controls' state each time a row's body runs.
+struct StateReadingCell {
+    std::map<QString, ControlActiveState> *seen;
+    QString id;
+    View body() const
+    {
+        (*seen)[id] = Environment<ControlActiveState>(env::controlActiveState)();
+        return Text(id);
+    }
+};
+
+// The window's activation reaches a table's rows without the table being updated: the rows built before it
+// and those its scrolling builds after it read the same state.
+TEST(Table, RowsBuiltAfterTheWindowsActivationChangedReadItsState)
+{
+    std::map<QString, ControlActiveState> seen;
+    std::vector<Numbered> rows;
+    for (int i = 0; i < 100; ++i)
+        rows.push_back({QStringLiteral("Row %1").arg(i)});
+    Harness h(Table(rows, {TableColumn<Numbered>("Name", &Numbered::id, [&seen](const Numbered &row) {
+                  return View(StateReadingCell{&seen, row.id});
+              })}).frame({.width = 400, .height = 300}),
+              Size(400, 300));
+    EnvironmentValues values;
+    values.set(env::controlActiveState, ControlActiveState::key);
+    h.graph.setEnvironment(values);
+    h.graph.layout(Size(400, 300));
+    values.set(env::controlActiveState, ControlActiveState::inactive); // the window went behind another
+    h.graph.setEnvironment(values);
+    h.graph.layout(Size(400, 300));
+    seen.clear(); // rows built before (a table builds more before its first layout) read their state then
+    h.graph.render();
+    ASSERT_TRUE(h.graph.input().scroll(Point(200, 150), Point(0, -240)));
+    h.graph.layout(Size(400, 300));
+    ASSERT_TRUE(seen.count("Row 20"));
+    for (const auto &[id, state] : seen)
+        EXPECT_EQ(state, ControlActiveState::inactive) << id.toStdString();
 }
 
