@@ -497,6 +497,7 @@ ProposedSize Node::proposalFor(const Size &size) const
 
 void Node::place(const Point &origin, const ProposedSize &proposal)
 {
+    m_waitingPlacement.reset();
     const Size size = sizeThatFits(proposal);
     const Rect frame(placedOrigin(*this, origin, size), size);
     if (m_placed && frame != m_frame)
@@ -505,6 +506,33 @@ void Node::place(const Point &origin, const ProposedSize &proposal)
     m_placed = true;
     m_placementProposal = proposal;
     m_view->placeChildren(*this, size, proposal);
+}
+
+void Node::placeAligned(const Size &container, const Alignment &alignment)
+{
+    if (!m_placed)
+        if (const std::optional<Rect> reach = m_view->reachBeforePlacement(*this, container)) {
+            m_waitingPlacement = std::make_unique<WaitingPlacement>(WaitingPlacement{container, alignment, *reach});
+            return;
+        }
+    placeAlignedNow(container, alignment);
+}
+
+void Node::placeAlignedNow(const Size &container, const Alignment &alignment)
+{
+    const ProposedSize proposal = ProposedSize::of(container);
+    const Size size = sizeThatFits(proposal);
+    const ViewDimensions box(container);
+    const ViewDimensions dims = dimensions(size);
+    place(Point(box[alignment.horizontal] - dims[alignment.horizontal], box[alignment.vertical] - dims[alignment.vertical]),
+          proposal);
+}
+
+void Node::placeWaiting()
+{
+    const WaitingPlacement waiting = *m_waitingPlacement;
+    m_waitingPlacement.reset();
+    placeAlignedNow(waiting.container, waiting.alignment);
 }
 
 void Node::recordFrameChange(const Rect &newFrame)
@@ -549,6 +577,7 @@ Rect Node::animatedFrame() const
 
 Rect Node::frameInRoot() const
 {
+    settlePlacement();
     Point origin = m_frame.topLeft();
     for (Node *p = m_parent; p; p = p->m_parent)
         origin += p->m_frame.topLeft();
@@ -557,6 +586,7 @@ Rect Node::frameInRoot() const
 
 QTransform Node::transformToRoot() const
 {
+    settlePlacement();
     QTransform t = QTransform::fromTranslate(m_frame.x(), m_frame.y());
     for (const Node *p = m_parent; p; p = p->m_parent)
         t = t * p->m_view->childTransform(*p) * QTransform::fromTranslate(p->m_frame.x(), p->m_frame.y());

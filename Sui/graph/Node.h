@@ -122,20 +122,47 @@ public:
     Size sizeThatFits(const ProposedSize &proposal);
     // Places this view at `origin` in its parent, at the size it answered for `proposal`.
     void place(const Point &origin, const ProposedSize &proposal);
+    // Places this view as a container places a secondary view: proposed the container's size and aligned in it.
+    // A view that can tell what it may draw before it is laid out (a text) is placed only when it is drawn or its
+    // frame is asked, as most texts of a large scroll view never are; a view placed before is placed now, as a
+    // move may animate.
+    void placeAligned(const Size &container, const Alignment &alignment);
+    // What a view waiting to be placed may draw, in its parent's coordinates; none once it is placed.
+    std::optional<Rect> reachBeforePlacement() const
+    {
+        return m_waitingPlacement ? std::optional<Rect>(m_waitingPlacement->reach) : std::nullopt;
+    }
     // The proposal under which this view last answered `size` (the size itself when none did).
     ProposedSize proposalFor(const Size &size) const;
     ViewDimensions dimensions(const Size &size);
     std::optional<double> explicitAlignment(const AlignmentKey *key, const Size &size);
-    Rect frame() const { return m_frame; }               // in the parent's coordinates, from the last layout
+    // In the parent's coordinates, from the last layout.
+    Rect frame() const
+    {
+        settlePlacement();
+        return m_frame;
+    }
     // With running geometry animations.
-    Rect presentedFrame() const { return m_rare && !m_rare->frameDeltas.empty() ? animatedFrame() : m_frame; }
+    Rect presentedFrame() const
+    {
+        settlePlacement();
+        return m_rare && !m_rare->frameDeltas.empty() ? animatedFrame() : m_frame;
+    }
     Rect frameInRoot() const;
     // From this view's coordinates to the root's, through the layout's frames and the drawing transforms
     // of the views above (final values, not animated ones).
     QTransform transformToRoot() const;
-    const ProposedSize &placementProposal() const { return m_placementProposal; }
+    const ProposedSize &placementProposal() const
+    {
+        settlePlacement();
+        return m_placementProposal;
+    }
     void invalidateLayout();
-    bool isPlaced() const { return m_placed; }
+    bool isPlaced() const
+    {
+        settlePlacement();
+        return m_placed;
+    }
     LayoutSubviews subviews();
     // The view's asksNoSpacing, kept until the layout is invalidated: stacks ask it of every subview each
     // time they plan, and the answer comes from the end of the subview's chain of modifiers.
@@ -160,6 +187,14 @@ public:
 
 private:
     void reconcile(const Transaction &transaction);
+    void placeAlignedNow(const Size &container, const Alignment &alignment);
+    // A view waiting to be placed is placed before anything of its placement is read.
+    void settlePlacement() const
+    {
+        if (m_waitingPlacement) [[unlikely]]
+            const_cast<Node *>(this)->placeWaiting();
+    }
+    void placeWaiting();
     void markAncestorsDirty();
     void recordFrameChange(const Rect &newFrame);
     Rect animatedFrame() const;
@@ -228,6 +263,12 @@ private:
     void *m_instance = nullptr;
     std::shared_ptr<void> m_storage;
 
+    struct WaitingPlacement {
+        Size container;
+        Alignment alignment;
+        Rect reach;
+    };
+    std::unique_ptr<WaitingPlacement> m_waitingPlacement; // placeAligned()'s, until it is drawn or asked
     std::unique_ptr<Transaction> m_pendingTransaction; // apart, for the same reason as the transition run
     std::unique_ptr<Transaction> m_transaction;        // none: no animation, as most updates have
     int m_updateCycle = -1;

@@ -60,6 +60,14 @@ RenderContext::ClipReach RenderContext::reachOfClips(Node &node, const QPointF &
 {
     if (!node.removedChildren().empty() || (node.transitionRun() && node.transitionEffect()))
         return ClipReach::across;
+    if (const std::optional<Rect> waiting = node.reachBeforePlacement()) {
+        // Not laid out yet, and left so unless it is drawn: the most it can draw decides.
+        const QRectF moved = waiting->translated(origin);
+        const QRectF reach = toRoot ? toRoot->mapRect(moved) : moved;
+        if (!reach.intersects(*m_state.clipBounds))
+            return ClipReach::outside;
+        return m_state.clipBounds->contains(reach) ? ClipReach::inside : ClipReach::across;
+    }
     const std::optional<Rect> own = node.view().drawnArea(node);
     if (!own)
         return ClipReach::across;

@@ -63,6 +63,10 @@ public:
     // but drawing (no input targets, widgets or names). A clip can then leave the view out without drawing it.
     // None, the default: not known.
     virtual std::optional<Rect> drawnArea(Node &) const { return std::nullopt; }
+    // Given, the view may be placed only once it is drawn or its frame is asked (Node::placeAligned): all it can
+    // draw when proposed `container` and aligned in it, in the container's coordinates, known without laying
+    // it out. None, the default: it is placed at once.
+    virtual std::optional<Rect> reachBeforePlacement(Node &, const Size & /*container*/) const { return std::nullopt; }
     virtual void didMount(Node &) const {}
     virtual void willUnmount(Node &) const {}
 };

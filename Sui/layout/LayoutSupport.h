@@ -92,6 +92,11 @@ inline void placeSecondary(Node &node, const Size &size, const Alignment &alignm
     const Size s = secondary.sizeThatFits(p);
     secondary.place(alignedOrigin(secondary, s, size, alignment), p);
 }
+// An overlay or a background, which only draws what it holds: placed when it is drawn or asked, if it can be.
+inline void placeSecondaryWhenDrawn(Node &node, const Size &size, const Alignment &alignment)
+{
+    node.child(1)->placeAligned(size, alignment);
+}
 inline void renderWithSecondary(Node &node, RenderContext &context, bool behind)
 {
     context.renderNode(*node.child(behind ? 1 : 0));

@@ -31,7 +31,7 @@ public:
     void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
     {
         node.child(0)->place(Point(0, 0), proposal);
-        placeSecondary(node, size, m_alignment);
+        placeSecondaryWhenDrawn(node, size, m_alignment);
     }
     void render(Node &node, RenderContext &context) const override { renderWithSecondary(node, context, m_behind); }
     std::optional<Rect> drawnArea(Node &) const override { return Rect(); }

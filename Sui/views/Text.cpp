@@ -19,6 +19,7 @@
 #include "Sui/text/TextSelection.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QVarLengthArray>
 
@@ -154,6 +155,36 @@ public:
                          lines.height() * text.scale);
         const double room = std::max(drawn.height(), text.size.height()) + 2;
         return drawn.united(Rect(Point(0, 0), node.presentedFrame().size())).adjusted(-room, -room, room, room);
+    }
+
+    // Without laying it out: a text of one plain run (no symbol, date, link, lines, offset or spacing, no blank at
+    // either end, every character in its font) wraps at its container's width, anywhere if it must, and shows the
+    // lines its container's height holds, one at least. So its lines lie within the container grown by the
+    // font's widest glyph and a line, and drawnArea() adds a line's height or the container's all round.
+    std::optional<Rect> reachBeforePlacement(Node &node, const Size &container) const override
+    {
+        if (m_runs.size() != 1 || !m_runs.front().symbol.isEmpty() || m_runs.front().date)
+            return std::nullopt;
+        const EnvironmentValues &env = node.environment();
+        if (env.get(env::contentTransition) || env.get(env::textSelection) == TextSelectability::enabled)
+            return std::nullopt;
+        const TextLayoutOptions options = optionsFrom(env);
+        if (options.lineLimit.min || options.lineLimit.reservesSpace || !std::isfinite(container.width()) ||
+            !std::isfinite(container.height()))
+            return std::nullopt;
+        const ResolvedRun run = resolveRun(m_runs.front(), env, foregroundColor(env));
+        if (run.link || run.underline || run.strikethrough || run.baselineOffset != 0 || run.letterSpacing != 0 ||
+            run.monospacedDigit || run.text.isEmpty() || run.text.front().isSpace() || run.text.back().isSpace())
+            return std::nullopt;
+        const QFontMetricsF metrics(run.font);
+        for (const QChar c : run.text)
+            if (c == u'\n' || c.isSurrogate() || !metrics.inFont(c))
+                return std::nullopt;
+        const double line = std::max(run.lineHeight, metrics.height()) + std::max(0.0, options.lineSpacing);
+        const double height = std::max(container.height(), line);
+        const double dx = std::max(container.width(), metrics.maxWidth()) + height + 2;
+        const double dy = 2 * height + 2;
+        return Rect(Point(0, 0), container).adjusted(-dx, -dy, dx, dy);
     }
 
 private:

@@ -487,6 +487,32 @@ TEST(Render, ViewsWhollyOutsideTheClipLeaveNothingToPaint)
     }
 }
 
+// A text in an overlay is laid out only once it is drawn or its frame is asked: of two hundred labelled cells
+// in a scroll view, those far from the viewport are not, and one asked for its frame is placed in its cell as
+// the drawn ones are. A label whose cell lies just below the viewport, and whose line reaches up into it, is drawn.
+TEST(Render, OverlayTextsAreLaidOutWhenDrawnOrAsked)
+{
+    ViewList cells;
+    for (int i = 0; i < 200; ++i)
+        cells.push_back(Color::green.frame({.width = 70, .height = 20}).overlay(Text(QStringLiteral("Cell"))));
+    suitest::Harness h(ScrollView({VStack({.spacing = 0}, cells)}), Size(200, 100));
+    h.graph.render();
+    const Node *first = h.find("Text", 0), *last = h.find("Text", 199);
+    ASSERT_TRUE(first && last);
+    EXPECT_FALSE(first->reachBeforePlacement()); // drawn
+    ASSERT_TRUE(last->reachBeforePlacement());   // far below the viewport
+    EXPECT_EQ(last->frame(), first->frame());
+    EXPECT_FALSE(last->reachBeforePlacement());
+
+    const View reachingUp = Color::clear.frame({.width = 70, .height = 2}).overlay(Text(QStringLiteral("Cell")));
+    suitest::Harness below(ScrollView({VStack({.spacing = 0}, {Color::clear.frame({.height = 101}), reachingUp})}),
+                           Size(200, 100));
+    int texts = 0;
+    for (const DisplayItem &item : below.graph.render().items)
+        texts += item.kind == DisplayItem::Kind::text;
+    EXPECT_EQ(texts, 1);
+}
+
 // Qt's libraries look the pool's answer up by name, as dlsym does: while a scope is open the painting thread
 // counts as one of the global pool's, so the raster engine fills on it; other threads, other pools and the
 // pool's own threads get Qt's answer.
