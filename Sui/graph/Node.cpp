@@ -521,12 +521,9 @@ void Node::placeAligned(const Size &container, const Alignment &alignment)
 void Node::placeAlignedNow(const Size &container, const Alignment &alignment)
 {
     const ProposedSize proposal = ProposedSize::of(container);
-    const Size size = sizeThatFits(proposal);
-    const ViewDimensions box(container);
-    const ViewDimensions dims = dimensions(size);
-    place(Point(box[alignment.horizontal] - dims[alignment.horizontal], box[alignment.vertical] - dims[alignment.vertical]),
-          proposal);
+    place(alignedOrigin(*this, sizeThatFits(proposal), container, alignment), proposal);
 }
+
 
 void Node::placeWaiting()
 {

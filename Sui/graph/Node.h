@@ -276,6 +276,15 @@ private:
     std::vector<double> m_animatableTarget;
 };
 
+// Where a child of `childSize` goes in a container of `size` so that their guides of `alignment` meet.
+inline Point alignedOrigin(Node &child, const Size &childSize, const Size &size, const Alignment &alignment)
+{
+    const ViewDimensions container(size);
+    const ViewDimensions dims = child.dimensions(childSize);
+    return Point(container[alignment.horizontal] - dims[alignment.horizontal],
+                 container[alignment.vertical] - dims[alignment.vertical]);
+}
+
 // While a container lists its children: the container, and the modifiers (outermost first) around the
 // view being flattened, whose environment a custom view's body evaluated there sees.
 struct Listing {

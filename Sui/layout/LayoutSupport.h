@@ -10,14 +10,6 @@
 
 namespace sui {
 
-// Where a child of `childSize` goes in a container of `size` so that their guides of `alignment` meet.
-inline Point alignedOrigin(Node &child, const Size &childSize, const Size &size, const Alignment &alignment)
-{
-    const ViewDimensions container(size);
-    const ViewDimensions dims = child.dimensions(childSize);
-    return Point(container[alignment.horizontal] - dims[alignment.horizontal],
-                 container[alignment.vertical] - dims[alignment.vertical]);
-}
 
 // Modifiers that leave their content its size and place (environment writers, drawing effects,
 // preferences).
