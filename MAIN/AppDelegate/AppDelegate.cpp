@@ -196,6 +196,7 @@ void AppDelegate::finishLaunchingAfterFirstPaint()
     sui::platform::SpriteScene::preloadPhysics();
     sui::platform::preloadNetwork();
     preloadExampleData();
+    m_heapReserve.fill();
 }
 
 void AppDelegate::applicationWillTerminate()

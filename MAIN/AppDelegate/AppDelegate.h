@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MAIN/AppDelegate/HeapReserve.h"
 #include "MAIN/services/NotificationToken.h"
 #include "MAIN/stores/sidebar-search/Stores.h"
 
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<MenuWiring> m_menuWiring;
     std::unique_ptr<DevelopmentCommands> m_developmentCommands;
     SoftwareUpdater *m_updater = nullptr;
+    HeapReserve m_heapReserve;
     bool m_terminated = false;
     // Last, so the observers end before what they call.
     std::vector<NotificationToken> m_settingsObservers;

@@ -1,0 +1,75 @@
+#include "MAIN/AppDelegate/HeapReserve.h"
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Small enough to come from the heap, not from a mapping of its own.
+constexpr std::size_t blockBytes = std::size_t(64) << 10;
+// About 2.5 ms of faults on a virtual machine, much less elsewhere.
+constexpr std::size_t blocksPerSlice = (std::size_t(1) << 20) / blockBytes;
+constexpr std::size_t blockCount = HeapReserve::reserveBytes / blockBytes;
+
+// The C library gives the free memory at the top of the heap back to the system once it passes a
+// threshold, all of it but a pad. The pad is made the reserve; the threshold is fixed at 32 MB, where the
+// library's own adjustment of it stops, and so is the size from which a block gets a mapping of its own,
+// whose adjustment stops with it.
+void keepFreedMemory()
+{
+    constexpr int thresholdBytes = 32 << 20;
+    mallopt(M_TOP_PAD, int(HeapReserve::reserveBytes));
+    mallopt(M_TRIM_THRESHOLD, thresholdBytes);
+    mallopt(M_MMAP_THRESHOLD, thresholdBytes);
+}
+
+} // namespace
+
+HeapReserve::HeapReserve(QObject *parent) : QObject(parent)
+{
+    m_slices.setInterval(0);
+    connect(&m_slices, &QTimer::timeout, this, &HeapReserve::fillSlice);
+}
+
+HeapReserve::~HeapReserve()
+{
+    release();
+}
+
+void HeapReserve::fill()
+{
+    if (m_filled || m_slices.isActive())
+        return;
+    keepFreedMemory();
+    m_blocks.reserve(blockCount);
+    m_slices.start();
+}
+
+void HeapReserve::fillSlice()
+{
+    bool allocated = true;
+    for (std::size_t i = 0; i < blocksPerSlice && m_blocks.size() < blockCount; ++i) {
+        void *block = std::malloc(blockBytes);
+        if (!block) {
+            allocated = false;
+            break;
+        }
+        std::memset(block, 0, blockBytes);
+        m_blocks.push_back(block);
+    }
+    if (allocated && m_blocks.size() < blockCount)
+        return;
+    m_slices.stop();
+    release();
+    m_filled = true;
+}
+
+void HeapReserve::release()
+{
+    for (void *block : m_blocks)
+        std::free(block);
+    m_blocks.clear();
+    m_blocks.shrink_to_fit();
+}

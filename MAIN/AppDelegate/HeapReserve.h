@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstddef>
+#include <vector>
+
+// Maps a reserve of the GUI thread's heap while the program is idle after its start. A page of examples
+// makes thousands of small objects at once, and every page of memory the heap grows into is a page fault
+// when first written: the first page of many views grew the heap by about ten megabytes, some 2,400 faults,
+// which on a virtual machine (about 10 µs a fault) was half of the time its first frame took. The reserve
+// is written a slice at a time between events, then given back to the heap, which keeps it for the pages.
+class HeapReserve : public QObject
+{
+public:
+    static constexpr std::size_t reserveBytes = std::size_t(16) << 20;
+
+    explicit HeapReserve(QObject *parent = nullptr);
+    ~HeapReserve() override;
+
+    // Has the heap keep what is freed at its top instead of giving it back, then writes the reserve
+    // slice by slice, one slice each time the event loop comes round.
+    void fill();
+    bool isFilled() const { return m_filled; }
+
+private:
+    void fillSlice();
+    void release();
+
+    std::vector<void *> m_blocks;
+    QTimer m_slices;
+    bool m_filled = false;
+};

@@ -1,0 +1,42 @@
+#include "MAIN/AppDelegate/HeapReserve.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// The reserve is written over several turns of the event loop, never in one, and once given back it
+// stays with the heap as free memory for the next allocations instead of going back to the system,
+// even when more is freed on top of it than the heap keeps.
+TEST(HeapReserve, IsWrittenBetweenEventsAndKeptByTheHeap)
+{
+    HeapReserve reserve;
+    reserve.fill();
+    EXPECT_FALSE(reserve.isFilled());
+    int turns = 0;
+    const QDeadlineTimer deadline(10'000);
+    while (!reserve.isFilled() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ++turns;
+    }
+    ASSERT_TRUE(reserve.isFilled());
+    EXPECT_GT(turns, 1);
+    EXPECT_GE(mallinfo2().fordblks, HeapReserve::reserveBytes);
+
+    std::vector<void *> page;
+    for (int i = 0; i < 40 * 16; ++i)
+        page.push_back(std::malloc(64 << 10));
+    for (void *block : page)
+        std::free(block);
+    // The heap gave back what passed its threshold: what it kept at its top is at least the reserve.
+    EXPECT_GE(mallinfo2().keepcost, HeapReserve::reserveBytes);
+}
+
+} // namespace
