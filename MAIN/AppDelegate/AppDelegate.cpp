@@ -3,6 +3,7 @@
 #include "MAIN/AppDelegate/AppCommands.h"
 #include "MAIN/AppDelegate/MainMenu.h"
 #include "MAIN/AppDelegate/MenuWiring.h"
+#include "MAIN/AppDelegate/PageFontPreload.h"
 #include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/canvas/LoaderOperation.h"
 #include "MAIN/diagnostics/DevelopmentCommands.h"
@@ -182,6 +183,7 @@ void AppDelegate::finishLaunchingAfterFirstPaint()
 {
     // The source-code colours are first needed by a page's code, not by the first window.
     trestle::ColorManager::shared();
+    preloadPageFonts();
     m_stores.filters.writeFirstFile();
     m_shortcuts.registerDeferredPopoverHotKey();
     if (m_popover) {
