@@ -3,6 +3,7 @@
 #include "MAIN/canvas/CodeBlockLayout.h"
 
 #include "Trestle/Bundle.h"
+#include "Trestle/FragmentFormats.h"
 #include "Trestle/RtfdDocument.h"
 
 #include <QFileInfo>
@@ -121,33 +122,16 @@ QTextCharFormat scaleFonts(const QTextCharFormat &format, double oldFactor, doub
 
 void scaleFonts(QTextDocument &document, double oldFactor, double newFactor)
 {
-    struct Run
-    {
-        int position;
-        int length;
-        QTextCharFormat format;
+    const auto scaled = [oldFactor, newFactor](const QTextCharFormat &format) {
+        return std::optional(scaleFonts(format, oldFactor, newFactor));
     };
-    // Collected first: setting formats merges and splits the fragments being walked.
-    QList<Run> runs;
-    QList<QTextBlock> blocks;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        blocks.append(block);
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            runs.append({fragment.position(), fragment.length(), fragment.charFormat()});
-        }
-    }
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    for (const QTextBlock &block : std::as_const(blocks)) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         cursor.setPosition(block.position());
         cursor.setBlockCharFormat(scaleFonts(block.charFormat(), oldFactor, newFactor));
     }
-    for (const Run &run : std::as_const(runs)) {
-        cursor.setPosition(run.position);
-        cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(scaleFonts(run.format, oldFactor, newFactor));
-    }
+    trestle::changeFragmentFormats(document, {0, document.characterCount() - 1}, scaled);
     cursor.endEditBlock();
     fitHiddenTagLines(document);
     layOutCodeBlocks(document);
