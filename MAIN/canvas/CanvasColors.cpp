@@ -73,10 +73,12 @@ void leaveBackgroundsToParagraphs(QTextDocument &document)
         const trestle::DynamicColor background = paragraph.value<trestle::DynamicColor>();
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QVariant own = fragment.charFormat().property(trestle::DynamicBackgroundProperty);
-            if (fragment.charFormat().hasProperty(QTextFormat::BackgroundBrush) && own.canConvert<trestle::DynamicColor>()
-                && own.value<trestle::DynamicColor>() == background)
-                painted.append({fragment.position(), fragment.length(), fragment.charFormat()});
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(QTextFormat::BackgroundBrush))
+                continue;
+            const QVariant own = format.property(trestle::DynamicBackgroundProperty);
+            if (own.canConvert<trestle::DynamicColor>() && own.value<trestle::DynamicColor>() == background)
+                painted.append({fragment.position(), fragment.length(), format});
         }
     }
     QTextCursor cursor(&document);

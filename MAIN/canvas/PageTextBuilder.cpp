@@ -175,8 +175,9 @@ QList<qsizetype> lineStarts(const QString &plainText, const trestle::TextRange &
 }
 
 // Gives every line whose break lies inside a block the code background across the full
-// width, as the text of a block is drawn on one box rather than behind each glyph.
-void paintBlockBackground(QTextDocument &text, const trestle::TextRange &range, bool dark)
+// width, as the text of a block is drawn on one box rather than behind each glyph. Returns
+// where the lines it leaves unpainted start in the block: its end when it paints them all.
+qsizetype paintBlockBackground(QTextDocument &text, const trestle::TextRange &range, bool dark)
 {
     QTextCursor cursor(&text);
     const trestle::DynamicColor color = codeBackgroundColor();
@@ -187,15 +188,21 @@ void paintBlockBackground(QTextDocument &text, const trestle::TextRange &range, 
          block = block.next()) {
         const qsizetype breakPosition = block.position() + block.length() - 1;
         if (breakPosition >= range.end())
-            break;
+            return std::max(qsizetype(block.position()), range.location);
         cursor.setPosition(block.position());
         cursor.mergeBlockFormat(background);
     }
+    return range.end();
 }
 
 void styleBlocks(QTextDocument &text, const std::array<BlockKind, 3> &kinds, bool dark)
 {
     const QTextCharFormat codeStyle = codeBlockStyle(dark);
+    // On a painted line the characters leave their background to the paragraph, which Qt
+    // fills without covering the bottom of the line above as a character's background does;
+    // they keep its colour among their attributes, for copies.
+    QTextCharFormat onPaintedLine = codeStyle;
+    onPaintedLine.clearBackground();
     const QString plainText = text.toPlainText();
     QList<qsizetype> starts;
     QTextCursor cursor(&text);
@@ -208,15 +215,20 @@ void styleBlocks(QTextDocument &text, const std::array<BlockKind, 3> &kinds, boo
             }
             cursor.setPosition(int(range.location));
             cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(codeStyle);
-            paintBlockBackground(text, range, dark);
+            cursor.mergeCharFormat(onPaintedLine);
+            if (const qsizetype unpainted = paintBlockBackground(text, range, dark); unpainted < range.end()) {
+                cursor.setPosition(int(unpainted));
+                cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+                cursor.mergeCharFormat(codeStyle);
+            }
             starts.append(lineStarts(plainText, range));
         }
     }
     std::sort(starts.begin(), starts.end());
     for (auto it = starts.crbegin(); it != starts.crend(); ++it) {
         cursor.setPosition(int(*it));
-        cursor.insertText(QStringLiteral("   "), codeStyle);
+        const bool painted = cursor.blockFormat().hasProperty(trestle::DynamicBackgroundProperty);
+        cursor.insertText(QStringLiteral("   "), painted ? onPaintedLine : codeStyle);
     }
 }
 

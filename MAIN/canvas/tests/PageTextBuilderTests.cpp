@@ -60,7 +60,10 @@ TEST_F(PageTextBuilderTest, BuildsTheFixtureMainCard)
     EXPECT_EQ(line.fontFamilies().toStringList().value(0),
               trestle::substitutedFont(QStringLiteral("Menlo"), 10).family());
     EXPECT_EQ(line.fontPointSize(), 10);
-    EXPECT_EQ(line.background().color(), QColor(0xee, 0xee, 0xee));
+    // The line's paragraph is painted; its characters keep the colour only among their attributes.
+    EXPECT_EQ(text->findBlock(int(codeAt) + 13).blockFormat().background().color(), QColor(0xee, 0xee, 0xee));
+    EXPECT_FALSE(line.hasProperty(QTextFormat::BackgroundBrush));
+    EXPECT_EQ(line.property(trestle::DynamicBackgroundProperty).value<trestle::DynamicColor>(), codeBackgroundColor());
     // Theme colours in code follow the appearance; other document colours stay.
     EXPECT_EQ(formatAt(*text, codeAt + 16).foreground().color(), QColor(0, 0, 255));
     EXPECT_EQ(formatAt(*text, codeAt + 29).foreground().color(), QColor(Qt::black));
@@ -204,7 +207,8 @@ TEST_F(PageTextBuilderTest, BlackAndGreyTextFollowTheAppearanceOutsideBlocksOnly
         EXPECT_FALSE(outside.hasProperty(QTextFormat::BackgroundBrush));
         const QTextCharFormat inside = formatAt(*text, plain.indexOf(QLatin1Char('b')));
         EXPECT_EQ(inside.foreground().color(), written);
-        EXPECT_EQ(inside.background().color(), codeBackgroundColor().light);
+        EXPECT_EQ(text->findBlock(int(plain.indexOf(QLatin1Char('b')))).blockFormat().background().color(),
+                  codeBackgroundColor().light);
         // The caption line is in the caption style.
         EXPECT_EQ(formatAt(*text, 0).fontPointSize(), 10);
     }
