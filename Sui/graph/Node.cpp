@@ -524,7 +524,6 @@ void Node::placeAlignedNow(const Size &container, const Alignment &alignment)
     place(alignedOrigin(*this, sizeThatFits(proposal), container, alignment), proposal);
 }
 
-
 void Node::placeWaiting()
 {
     const WaitingPlacement waiting = *m_waitingPlacement;

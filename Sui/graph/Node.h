@@ -127,6 +127,8 @@ public:
     // frame is asked, as most texts of a large scroll view never are; a view placed before is placed now, as a
     // move may animate.
     void placeAligned(const Size &container, const Alignment &alignment);
+    // The same, placed now whatever the view.
+    void placeAlignedNow(const Size &container, const Alignment &alignment);
     // What a view waiting to be placed may draw, in its parent's coordinates; none once it is placed.
     std::optional<Rect> reachBeforePlacement() const
     {
@@ -187,7 +189,6 @@ public:
 
 private:
     void reconcile(const Transaction &transaction);
-    void placeAlignedNow(const Size &container, const Alignment &alignment);
     // A view waiting to be placed is placed before anything of its placement is read.
     void settlePlacement() const
     {

@@ -10,7 +10,6 @@
 
 namespace sui {
 
-
 // Modifiers that leave their content its size and place (environment writers, drawing effects,
 // preferences).
 template <typename Derived>
@@ -79,10 +78,7 @@ private:
 // Overlays and backgrounds: child 1 of `node` is offered the size of child 0 and aligned on it.
 inline void placeSecondary(Node &node, const Size &size, const Alignment &alignment)
 {
-    Node &secondary = *node.child(1);
-    const ProposedSize p = ProposedSize::of(size);
-    const Size s = secondary.sizeThatFits(p);
-    secondary.place(alignedOrigin(secondary, s, size, alignment), p);
+    node.child(1)->placeAlignedNow(size, alignment);
 }
 // An overlay or a background, which only draws what it holds: placed when it is drawn or asked, if it can be.
 inline void placeSecondaryWhenDrawn(Node &node, const Size &size, const Alignment &alignment)
