@@ -98,6 +98,13 @@ QRect placeOfFocusStop(const PageFocusStop &stop)
     return stop.widget->rect();
 }
 
+// "code/anchor#place": the page key and the place.
+std::pair<QString, std::optional<QString>> splitFullcode(const QString &fullcode)
+{
+    const QStringList parts = fullcode.split(QLatin1Char('#'));
+    return {parts.value(0), parts.size() >= 2 ? std::optional<QString>(parts.at(1)) : std::nullopt};
+}
+
 } // namespace
 
 CanvasVC::CanvasVC(CanvasServices &services, QObject *parent)
@@ -271,10 +278,7 @@ void CanvasVC::scrollTo(const std::optional<QString> &fullcode, std::optional<bo
         animateScroll(QPointF(0, 0), duration, completion);
         return;
     }
-    const QStringList parts = fullcode->split(QLatin1Char('#'));
-    const QString pageKey = parts.value(0);
-    const std::optional<QString> anchor = parts.size() >= 2 ? std::optional<QString>(parts.at(1))
-                                                            : std::nullopt;
+    const auto [pageKey, anchor] = splitFullcode(*fullcode);
     CanvasView *canvas = canvasView();
     if (CardVC *card = canvas ? canvas->cardWithKey(pageKey) : nullptr) {
         if (expand.value_or(false))
@@ -284,6 +288,30 @@ void CanvasVC::scrollTo(const std::optional<QString> &fullcode, std::optional<bo
     }
     if (completion)
         completion();
+}
+
+bool CanvasVC::buildNextCardFor(const std::optional<QString> &fullcode, double percent)
+{
+    CanvasView *canvas = canvasView();
+    if (!canvas || !m_scrollView || !canvas->hasPendingCards())
+        return false;
+    qreal y = 0;
+    if (fullcode) {
+        const auto [pageKey, anchor] = splitFullcode(*fullcode);
+        if (canvas->buildNextCardWithKey(pageKey))
+            return true;
+        if (const CardVC *card = canvas->cardWithKey(pageKey))
+            y = placeOf(card, anchor, percent);
+    }
+    return canvas->buildNextCardIn(QRectF(0, y, canvas->width(), m_scrollView->viewport()->height()));
+}
+
+void CanvasVC::holdPage(bool held)
+{
+    if (m_scrollView)
+        m_scrollView->viewport()->setUpdatesEnabled(!held);
+    if (CanvasView *canvas = canvasView())
+        canvas->setBackgroundBuildPaused(held);
 }
 
 ScrollLocation CanvasVC::currentScrollLocation() const

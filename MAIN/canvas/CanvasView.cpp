@@ -223,6 +223,8 @@ CanvasView::CanvasView(CanvasServices &services, QWidget *parent) : QWidget(pare
     // The cards hang from the top: a page that grows or shrinks at its end as its cards are
     // built repaints only what changed, not all that is in view.
     setAttribute(Qt::WA_StaticContents);
+    m_backgroundWork.setInterval(0);
+    connect(&m_backgroundWork, &QTimer::timeout, this, &CanvasView::workInBackground);
     // A click beside the cards gives the page the keys (arrows scroll it).
     setFocusPolicy(Qt::ClickFocus);
     paintOpaqueIn(m_services.darkMode().isDark());
@@ -243,6 +245,7 @@ void CanvasView::mousePressEvent(QMouseEvent *event)
 CanvasView::~CanvasView()
 {
     m_slots.clear();
+    m_retiredCards.clear();
 }
 
 QList<CardVC *> CanvasView::cardVCs() const
@@ -265,15 +268,15 @@ QScrollArea *CanvasView::enclosingScrollArea() const
 
 void CanvasView::clearCards()
 {
-    CanvasVC *canvas = CanvasVC::enclosing(this);
-    if (canvas && canvas->host())
-        canvas->finder()->setFirstSelectedRange({0, 0});
     const bool hadPending = hasPendingCards();
-    if (m_backgroundBuild)
-        m_backgroundBuild->stop();
-    m_slots.clear();
-    QWidget *root = canvas ? canvas->view() : this;
-    for (QLabel *label : root->findChildren<QLabel *>())
+    retireCards();
+    CanvasVC *canvas = CanvasVC::enclosing(this);
+    if (canvas && canvas->host()) {
+        canvas->finder()->setFirstSelectedRange({0, 0});
+        // Find goes on in the cards that replace these, not in the hidden ones.
+        canvas->finder()->refreshSearchableBlocks();
+    }
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         if (label->text() == nothingSelectedText)
             delete label;
     if (hadPending)
@@ -343,12 +346,44 @@ void CanvasView::planCards(LoadSource source, const TopicPtr &page, const std::o
     m_filterName = filterName;
     planSlots(page);
     stackCards();
-    if (!m_backgroundBuild) {
-        m_backgroundBuild = new QTimer(this);
-        m_backgroundBuild->setInterval(0);
-        connect(m_backgroundBuild, &QTimer::timeout, this, &CanvasView::buildInBackground);
-    }
-    m_backgroundBuild->start();
+    resumeBackgroundWork();
+}
+
+void CanvasView::setBackgroundBuildPaused(bool paused)
+{
+    m_backgroundBuildPaused = paused;
+    if (paused)
+        m_backgroundWork.stop();
+    else
+        resumeBackgroundWork();
+}
+
+void CanvasView::retireCards()
+{
+    for (CardSlot &slot : m_slots)
+        if (slot.card) {
+            slot.card->view()->hide();
+            m_retiredCards.push_back(std::move(slot.card));
+        }
+    m_slots.clear();
+    resumeBackgroundWork();
+}
+
+void CanvasView::resumeBackgroundWork()
+{
+    if (!m_backgroundBuildPaused && (hasPendingCards() || !m_retiredCards.empty()))
+        m_backgroundWork.start();
+}
+
+void CanvasView::workInBackground()
+{
+    // A card of a page left is deleted on a turn of its own: a card of many views takes about a frame.
+    if (!m_retiredCards.empty())
+        m_retiredCards.pop_back();
+    else
+        buildInBackground();
+    if (m_retiredCards.empty() && !hasPendingCards())
+        m_backgroundWork.stop();
 }
 
 bool CanvasView::hasPendingCards() const
@@ -360,8 +395,6 @@ void CanvasView::notifyIfComplete(bool builtAny)
 {
     if (!builtAny || hasPendingCards())
         return;
-    if (m_backgroundBuild)
-        m_backgroundBuild->stop();
     emit pendingCardsBuilt();
 }
 
@@ -405,22 +438,30 @@ void CanvasView::buildVisibleCards()
         buildCardsMeeting([this] { return visibleArea(); });
 }
 
+bool CanvasView::buildNextCardIn(const QRectF &area)
+{
+    return buildOnce([this, &area] { return pendingSlotMeeting(area); });
+}
+
 void CanvasView::buildCardsMeeting(const std::function<QRectF()> &area)
 {
+    // Asked again after each card: the page, and with it the visible area, may have moved.
+    buildEach([&] { return pendingSlotMeeting(area()); });
+}
+
+std::optional<size_t> CanvasView::pendingSlotMeeting(const QRectF &area) const
+{
     const DocMargins margins = m_services.settings().canvasMargins();
-    buildEach([&]() -> std::optional<size_t> {
-        // Asked again after each card: the page, and with it the visible area, may have moved.
-        const QRectF wanted = area();
-        // A place meets the area with the margins around it, as a reading position does.
-        const auto meets = [&](const CardSlot &slot) {
-            return slot.frame.top() - margins.top < wanted.bottom() && slot.frame.bottom() + margins.bottom > wanted.top();
-        };
-        const bool noCard = std::none_of(m_slots.cbegin(), m_slots.cend(), [](const CardSlot &slot) { return slot.card != nullptr; });
-        for (size_t i = 0; i < m_slots.size(); ++i)
-            if (!m_slots[i].card && (noCard || meets(m_slots[i])))
-                return i;
-        return std::nullopt;
-    });
+    // A place meets the area with the margins around it, as a reading position does.
+    const auto meets = [&](const CardSlot &slot) {
+        return slot.frame.top() - margins.top < area.bottom() && slot.frame.bottom() + margins.bottom > area.top();
+    };
+    const bool noCard =
+        std::none_of(m_slots.cbegin(), m_slots.cend(), [](const CardSlot &slot) { return slot.card != nullptr; });
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        if (!m_slots[i].card && (noCard || meets(m_slots[i])))
+            return i;
+    return std::nullopt;
 }
 
 void CanvasView::buildPendingCards()
@@ -454,6 +495,19 @@ void CanvasView::buildInBackground()
     });
 }
 
+bool CanvasView::buildOnce(const std::function<std::optional<size_t>()> &slot)
+{
+    bool built = false;
+    buildEach([&]() -> std::optional<size_t> {
+        if (built)
+            return std::nullopt;
+        const std::optional<size_t> index = slot();
+        built = index.has_value();
+        return index;
+    });
+    return built;
+}
+
 void CanvasView::buildEach(const std::function<std::optional<size_t>()> &nextSlot)
 {
     if (m_building)
@@ -468,23 +522,27 @@ void CanvasView::buildEach(const std::function<std::optional<size_t>()> &nextSlo
     notifyIfComplete(builtAny);
 }
 
+std::optional<size_t> CanvasView::pendingSlotWithKey(const QString &pageKey) const
+{
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        if (m_slots[i].topic && pageKeyOf(*m_slots[i].topic) == pageKey)
+            return m_slots[i].card ? std::nullopt : std::optional<size_t>(i);
+    return std::nullopt;
+}
+
+bool CanvasView::buildNextCardWithKey(const QString &pageKey)
+{
+    return buildOnce([this, &pageKey] { return pendingSlotWithKey(pageKey); });
+}
+
 CardVC *CanvasView::cardWithKey(const QString &pageKey)
 {
-    const auto firstWithKey = [this, &pageKey]() -> CardSlot * {
-        for (CardSlot &slot : m_slots)
-            if (slot.topic && pageKeyOf(*slot.topic) == pageKey)
-                return &slot;
-        return nullptr;
-    };
     // A place without text gives itself up: the next one of the key is tried.
-    buildEach([this, &firstWithKey]() -> std::optional<size_t> {
-        const CardSlot *slot = firstWithKey();
-        if (!slot || slot->card)
-            return std::nullopt;
-        return size_t(slot - m_slots.data());
-    });
-    const CardSlot *slot = firstWithKey();
-    return slot ? slot->card.get() : nullptr;
+    buildEach([this, &pageKey] { return pendingSlotWithKey(pageKey); });
+    for (const CardSlot &slot : m_slots)
+        if (slot.topic && pageKeyOf(*slot.topic) == pageKey)
+            return slot.card.get();
+    return nullptr;
 }
 
 qreal CanvasView::textWidth() const

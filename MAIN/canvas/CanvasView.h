@@ -4,6 +4,7 @@
 #include "MAIN/canvas/LoadSource.h"
 #include "MAIN/model/Topic.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -16,7 +17,6 @@ class CardVC;
 class CustomOperation;
 class QRectF;
 class QScrollArea;
-class QTimer;
 
 // The column of cards of one page, the document of the canvas scroll view: it builds the
 // cards of a page, stacks them with the canvas and card margins and paints the canvas.
@@ -59,6 +59,13 @@ public:
     // The card of a page key ("code/anchor"), built if it was only planned; none when no
     // card of the page has that key.
     CardVC *cardWithKey(const QString &pageKey);
+    // One card of those buildCardsIn or cardWithKey would build, for work spread over turns
+    // of the event loop: false when there is none left to build.
+    bool buildNextCardIn(const QRectF &area);
+    bool buildNextCardWithKey(const QString &pageKey);
+    // While paused, the cards not in view wait, and so does deleting the page before: the turns go to
+    // the ones a load shows first.
+    void setBackgroundBuildPaused(bool paused);
     // Stacks the cards and sizes the canvas inside its scroll view.
     void layoutCards(bool animated);
     // The same over a duration (none: at once), then the completion.
@@ -86,10 +93,20 @@ private:
     // The frames of every slot; insides laid out again only where a card's size changed.
     void stackCards();
     void placeCards(bool animated, bool allInsides);
+    // Hides the cards of the page and leaves them to the background to delete.
+    void retireCards();
+    void resumeBackgroundWork();
+    void workInBackground();
     void buildInBackground();
     // Builds one pending slot and moves the page so that what the reader sees stays put.
     void buildSlotKeepingView(size_t index);
     void buildCardsMeeting(const std::function<QRectF()> &area);
+    // The first slot not built whose place meets area, or the first of all while no card is built.
+    std::optional<size_t> pendingSlotMeeting(const QRectF &area) const;
+    // The first slot of the key, if it is not built.
+    std::optional<size_t> pendingSlotWithKey(const QString &pageKey) const;
+    // Builds the slot named, if any: true then.
+    bool buildOnce(const std::function<std::optional<size_t>()> &slot);
     // Builds the slot nextSlot names, keeping the view, until it names none.
     void buildEach(const std::function<std::optional<size_t>()> &nextSlot);
     // The visible area in the canvas's coordinates (the whole canvas outside a scroll view).
@@ -100,6 +117,10 @@ private:
     std::vector<CardSlot> m_slots;
     LoadSource m_source = LoadSource::sidebarTOC;
     std::optional<QString> m_filterName;
-    QTimer *m_backgroundBuild = nullptr;
+    // Builds the planned cards and deletes the cards of the page before, a little each turn.
+    QTimer m_backgroundWork;
     bool m_building = false;
+    bool m_backgroundBuildPaused = false;
+    // Hidden, and deleted one per turn.
+    std::vector<std::unique_ptr<CardVC>> m_retiredCards;
 };

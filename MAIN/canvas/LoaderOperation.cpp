@@ -10,6 +10,7 @@
 #include "MAIN/stores/state/History.h"
 
 #include <QGraphicsEffect>
+#include <QTimer>
 
 namespace {
 
@@ -34,6 +35,11 @@ LoaderOperation::LoaderOperation(CanvasVC *canvasViewController, LoadSource sour
     : m_canvas(canvasViewController), m_source(source), m_requestedTopic(std::move(requestedTopic)),
       m_force(force)
 {
+}
+
+LoaderOperation::~LoaderOperation()
+{
+    releasePage();
 }
 
 void LoaderOperation::main_logic()
@@ -67,10 +73,8 @@ void LoaderOperation::scrollInPage(const std::optional<QString> &fullcode, bool 
         finish();
         return;
     }
-    if (m_source == LoadSource::backButton || m_source == LoadSource::forwardButton)
-        percent = host->canvasHistory().current()->location.percent;
     QPointer<LoaderOperation> self(this);
-    m_canvas->scrollTo(fullcode, true, percent, duration, [self, pushHistory]() {
+    m_canvas->scrollTo(fullcode, true, placePercent(percent), duration, [self, pushHistory]() {
         if (!self)
             return;
         CanvasHost *host = self->m_canvas ? self->m_canvas->host() : nullptr;
@@ -124,19 +128,48 @@ void LoaderOperation::finishLoading(const TopicPtr &page)
         const TabContentsPtr entry = history.current();
         entry->setRequestedTopic(m_requestedTopic);
         entry->setGroupTopic(page);
-        if (m_requestedTopic->anchor()) {
-            const double percent = m_source == LoadSource::boot ? entry->location.percent : 0;
-            scrollInPage(m_requestedTopic->fullcode(), false, 0, percent);
-        } else {
-            // A page without anchor opens at its top, also at start-up.
-            scrollInPage(std::nullopt, false, 0, 0);
-        }
-        if (QPointer<CanvasVC>(m_canvas) && m_canvas->host()) {
+        // A page without anchor opens at its top, also at start-up.
+        const bool anchored = m_requestedTopic->anchor().has_value();
+        const double percent = anchored && m_source == LoadSource::boot ? entry->location.percent : 0;
+        m_canvas->holdPage(true);
+        m_holdsPage = true;
+        showPlace(anchored ? m_requestedTopic->fullcode() : std::optional<QString>(), percent);
+        return;
+    }
+    finishWhenPageBuilt();
+}
+
+void LoaderOperation::showPlace(const std::optional<QString> &fullcode, double percent)
+{
+    if (!isCancelled() && m_canvas && m_canvas->buildNextCardFor(fullcode, placePercent(percent))) {
+        QTimer::singleShot(0, this, [this, fullcode, percent] { showPlace(fullcode, percent); });
+        return;
+    }
+    releasePage();
+    if (!isCancelled()) {
+        scrollInPage(fullcode, false, 0, percent);
+        CanvasHost *host = m_canvas ? m_canvas->host() : nullptr;
+        if (host) {
             m_canvas->finder()->refreshSearchableBlocks();
             host->canvasShowNothingSelectedPlaceholder();
         }
     }
     finishWhenPageBuilt();
+}
+
+void LoaderOperation::releasePage()
+{
+    if (m_holdsPage && m_canvas)
+        m_canvas->holdPage(false);
+    m_holdsPage = false;
+}
+
+double LoaderOperation::placePercent(double percent) const
+{
+    CanvasHost *host = m_canvas ? m_canvas->host() : nullptr;
+    if (host && (m_source == LoadSource::backButton || m_source == LoadSource::forwardButton))
+        return host->canvasHistory().current()->location.percent;
+    return percent;
 }
 
 void LoaderOperation::finishWhenPageBuilt()

@@ -13,8 +13,9 @@ class CanvasVC;
 // One request to show a topic in a tab's canvas. It only scrolls when the topic lies on
 // the page shown; otherwise it rebuilds the canvas. Then it records the page in the
 // tab's history (unless the load came from start-up or the back and forward buttons)
-// and saves all tabs. A rebuilt page shows its cards in view first; the load finishes
-// once the rest of its cards are built. Runs on the main operation queue; a newer load of the same tab
+// and saves all tabs. A rebuilt page builds the cards in view first, one per turn of the
+// event loop while the page is not painted, and shows them together; the load finishes once
+// the rest of its cards are built. Runs on the main operation queue; a newer load of the same tab
 // cancels it, and a cancelled load changes neither the canvas nor the history nor the
 // tab files.
 class LoaderOperation : public CustomOperation
@@ -24,6 +25,7 @@ class LoaderOperation : public CustomOperation
 public:
     LoaderOperation(CanvasVC *canvasViewController, LoadSource source, TopicPtr requestedTopic,
                     bool force);
+    ~LoaderOperation() override;
 
     CanvasVC *canvasViewController() const { return m_canvas; }
     LoadSource source() const { return m_source; }
@@ -41,6 +43,12 @@ private:
                       double percent);
     void reloadPage(const TopicPtr &page);
     void finishLoading(const TopicPtr &page);
+    // Builds the cards the place shows, one per turn of the event loop with the page held,
+    // then scrolls there.
+    void showPlace(const std::optional<QString> &fullcode, double percent);
+    void releasePage();
+    // The place's fraction of its card: back and forward return to the one the history kept.
+    double placePercent(double percent) const;
     // Finishes now, or once the canvas has built the cards it still plans.
     void finishWhenPageBuilt();
 
@@ -49,4 +57,5 @@ private:
     TopicPtr m_requestedTopic;
     bool m_force;
     bool m_waitsForCards = false;
+    bool m_holdsPage = false;
 };

@@ -192,6 +192,67 @@ TEST_F(PageBuildingTest, ALoadOfAFarEntryShowsItAndFinishesWithTheWholePage)
     }
 }
 
+// A load builds the cards its place shows one per turn of the event loop, so that no turn
+// holds the program for a whole view of cards, and paints none of them until all are built.
+// A load cancelled on the way gives the page back to painting.
+TEST_F(PageBuildingTest, ALoadBuildsTheViewACardPerTurnAndPaintsItWhole)
+{
+    for (const bool cancelled : {false, true}) {
+        CanvasUnderTest tab(services, QSize(800, 400));
+        QWidget *viewport = tab.canvas.scrollView()->viewport();
+        const TopicPtr beta = entry(QStringLiteral("beta"));
+        auto load = std::make_shared<LoaderOperation>(&tab.canvas, LoadSource::sidebarTOC, beta, false);
+        OperationQueue::main().addOperation(load);
+        qsizetype built = 0;
+        int heldTurns = 0;
+        while (!load->isFinished() && heldTurns < 100) {
+            QCoreApplication::processEvents();
+            const qsizetype now = tab.canvas.canvasView()->cardVCs().size();
+            if (!viewport->updatesEnabled()) {
+                ++heldTurns;
+                EXPECT_LE(now - built, 1) << "turn " << heldTurns;
+                if (cancelled && now > 0)
+                    load->cancel();
+            }
+            built = now;
+            if (viewport->updatesEnabled() && heldTurns > 0)
+                break;
+        }
+        EXPECT_GE(heldTurns, cancelled ? 1 : 2);
+        waitUntil([&load] { return load->isFinished(); });
+        EXPECT_TRUE(viewport->updatesEnabled());
+        if (cancelled)
+            continue;
+        // The place is where the page built at once has it.
+        const QScrollBar *scroll = bar(tab);
+        whole->canvas.scrollTo(beta->fullcode(), std::nullopt, 0, 0, {});
+        EXPECT_NEAR(scroll->value(), bar(*whole)->value(), 1);
+    }
+}
+
+// The cards of a page left disappear at once, and are deleted one per turn of the event loop.
+TEST_F(PageBuildingTest, APageLeftIsHiddenAtOnceAndDeletedACardPerTurn)
+{
+    QList<QPointer<QWidget>> views;
+    for (CardVC *card : whole->canvas.canvasView()->cardVCs())
+        views.append(card->view());
+    ASSERT_GE(views.size(), 3);
+    whole->canvas.canvasView()->clearCards();
+    EXPECT_TRUE(whole->canvas.canvasView()->cardVCs().isEmpty());
+    const auto alive = [&views] {
+        return std::count_if(views.cbegin(), views.cend(), [](const auto &view) { return !view.isNull(); });
+    };
+    EXPECT_EQ(alive(), views.size());
+    for (const QPointer<QWidget> &view : std::as_const(views))
+        EXPECT_FALSE(view->isVisible());
+    for (int turn = 0; turn < 100 && alive() > 0; ++turn) {
+        const auto before = alive();
+        QCoreApplication::processEvents();
+        EXPECT_GE(alive(), before - 1) << "turn " << turn;
+    }
+    EXPECT_EQ(alive(), 0);
+}
+
 // The sidebar follows the card at the top only as the reader scrolls: the entry a load opens
 // stays chosen while the rest of the page is built around it, whether the page was new or
 // already shown (and then scrolled to the entry).
