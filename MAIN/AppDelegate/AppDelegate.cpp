@@ -181,24 +181,49 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::finishLaunchingAfterFirstPaint()
 {
-    // The source-code colours are first needed by a page's code, not by the first window.
-    trestle::ColorManager::shared();
-    preloadPageFonts();
-    m_stores.filters.writeFirstFile();
-    m_shortcuts.registerDeferredPopoverHotKey();
-    if (m_popover) {
-        // Asking the desktop for its tray takes calls over the session bus.
-        m_popover->updateStatusItem();
-        m_popover->setUpPopover();
-        m_popover->applyPopoverAppearance();
-    }
-    // The content cipher's library loads on another core (it would hold up the libraries the start
-    // loads), so the first page opened does not wait for it.
-    QThreadPool::globalInstance()->start([] { trestle::MagicWand::prepare(); });
-    sui::platform::SpriteScene::preloadPhysics();
-    sui::platform::preloadNetwork();
-    preloadExampleData();
-    m_heapReserve.fill();
+    std::vector<std::function<void()>> steps = {
+        [] {
+            // The content cipher's library loads on another core (it would hold up the libraries the start
+            // loads); the first card read waits for it.
+            QThreadPool::globalInstance()->start([] { trestle::MagicWand::prepare(); });
+            // The source-code colours are first needed by a page's code, not by the first window.
+            trestle::ColorManager::shared();
+        },
+        [this] {
+            m_stores.filters.writeFirstFile();
+            m_shortcuts.registerDeferredPopoverHotKey();
+        },
+        [] { sui::platform::SpriteScene::preloadPhysics(); },
+        [] { sui::platform::preloadNetwork(); },
+        [] { preloadExampleData(); },
+    };
+    for (std::function<void()> &step : pageFontPreloadSteps(m_stores))
+        steps.push_back(std::move(step));
+    steps.push_back([this] { m_heapReserve.fill(); });
+    // Asking the desktop for its tray waits for the X server and the session bus: last, once the server
+    // has long drawn the first window.
+    steps.push_back([this] {
+        if (m_popover)
+            m_popover->updateStatusItem();
+    });
+    steps.push_back([this] {
+        if (m_popover) {
+            m_popover->setUpPopover();
+            m_popover->applyPopoverAppearance();
+        }
+    });
+    runOnePerTurn(std::move(steps));
+}
+
+void AppDelegate::runOnePerTurn(std::vector<std::function<void()>> steps, std::size_t next)
+{
+    if (next >= steps.size())
+        return;
+    // Each on a turn of the event loop of its own, so that the windows answer in between.
+    QTimer::singleShot(0, this, [this, steps = std::move(steps), next]() mutable {
+        steps[next]();
+        runOnePerTurn(std::move(steps), next + 1);
+    });
 }
 
 void AppDelegate::applicationWillTerminate()

@@ -87,6 +87,8 @@ private:
     // for that window, and the start-up probe's line.
     void afterFirstPaint();
     void finishLaunchingAfterFirstPaint();
+    // Runs steps[next] and those after it, one per turn of the event loop, while the delegate lives.
+    void runOnePerTurn(std::vector<std::function<void()>> steps, std::size_t next = 0);
 
     const Stores m_stores;
     TabService &m_tabs;

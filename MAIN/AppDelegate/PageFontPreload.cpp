@@ -1,8 +1,14 @@
 #include "MAIN/AppDelegate/PageFontPreload.h"
 
-#include "Sui/Font.h"
-#include "Trestle/FontSubstitution.h"
+#include "MAIN/canvas/CanvasServices.h"
+#include "MAIN/canvas/CanvasTextView.h"
+#include "MAIN/model/TocStorage.h"
+#include "MAIN/stores/sidebar-search/Stores.h"
 
+#include "Sui/Font.h"
+#include "Vivantry/runtime/SUITextView.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QTextLayout>
 
 namespace {
@@ -15,15 +21,61 @@ void shapeIn(const QFont &font)
     layout.endLayout();
 }
 
+bool isEntryTopic(const TopicPtr &topic)
+{
+    return topic->anchor() && topic->subtopics().isEmpty();
+}
+
+// The first page, depth first, with an entry card.
+TopicPtr firstPageWithEntries(const TopicList &topics)
+{
+    for (const TopicPtr &topic : topics) {
+        const TopicList &subtopics = topic->subtopics();
+        if (!topic->anchor() && std::any_of(subtopics.cbegin(), subtopics.cend(), isEntryTopic))
+            return topic;
+        if (TopicPtr page = firstPageWithEntries(subtopics))
+            return page;
+    }
+    return nullptr;
+}
+
+// A card's text, read as the canvas reads it, then laid out: two steps.
+std::vector<std::function<void()>> cardTextSteps(const Stores &stores, const TopicPtr &topic, CardType type)
+{
+    struct CardText
+    {
+        explicit CardText(const Stores &stores) : services(stores), view(services) {}
+        CanvasServices services;
+        CanvasTextView view;
+    };
+    auto text = std::make_shared<std::unique_ptr<CardText>>();
+    return {[&stores, text, topic, type] {
+                *text = std::make_unique<CardText>(stores);
+                (*text)->view.loadCardContent(LoadSource::sidebarTOC, topic, type, std::nullopt);
+            },
+            [text] {
+                QTextDocument *document = (*text)->view.document();
+                document->setTextWidth(600);
+                document->documentLayout()->documentSize();
+                text->reset();
+            }};
+}
+
 } // namespace
 
-void preloadPageFonts()
+std::vector<std::function<void()>> pageFontPreloadSteps(const Stores &stores)
 {
-    // The fonts the documents name for their text, headings and code.
-    const QFont text = trestle::substitutedFont(QStringLiteral("Helvetica"), 13);
-    QFont heading = text;
-    heading.setBold(true);
-    for (const QFont &font : {text, heading, trestle::substitutedFont(QStringLiteral("Menlo"), 12),
-                              sui::Font::body.toQFont(), sui::Font::headline.toQFont()})
-        shapeIn(font);
+    std::vector<std::function<void()>> steps;
+    if (const TopicPtr page = firstPageWithEntries(stores.tableOfContents.tocViews())) {
+        const TopicPtr entry = *std::find_if(page->subtopics().cbegin(), page->subtopics().cend(), isEntryTopic);
+        for (const auto &[topic, type] : {std::pair{page, CardType::head}, std::pair{entry, CardType::entry}})
+            for (std::function<void()> &step : cardTextSteps(stores, topic, type))
+                steps.push_back(std::move(step));
+    }
+    steps.push_back([] {
+        for (const QFont &font :
+             {SUITextView::snippetFont(1), sui::Font::body.toQFont(), sui::Font::headline.toQFont()})
+            shapeIn(font);
+    });
+    return steps;
 }

@@ -1,6 +1,13 @@
 #pragma once
 
-// Opens the faces the pages draw with on the GUI thread: the cards' text and headings, their code and the
-// examples' system font. A thread opens a face the first time it draws with it (about 4 ms for these), which
-// the first page opened would wait for; called once the program is idle after its start.
-void preloadPageFonts();
+#include <functional>
+#include <vector>
+
+struct Stores;
+
+// Opens the faces the pages draw with on the GUI thread, at the sizes the text size setting gives them: a page's
+// head and entry cards are laid out off screen, and a line is set in the snippets' and examples' fonts. A thread
+// opens each face and size the first time it draws with it (0.5 to 1 ms each, about ten for a page), which the
+// first page opened would wait for. Meant for the idle time after the start, a step per turn of the event loop;
+// stores outlives the steps.
+std::vector<std::function<void()>> pageFontPreloadSteps(const Stores &stores);
