@@ -156,6 +156,10 @@ void HostingView::scheduleFlush()
     m_flushQueued = true;
     QTimer::singleShot(0, this, [this] {
         m_flushQueued = false;
+        // A host neither sized nor shown yet is brought up to date by its first resize, at the size it is
+        // given: laying it out now would build what reads its size for a size it never has.
+        if (!isVisible() && !testAttribute(Qt::WA_Resized))
+            return;
         syncLayout();
         update();
     });
