@@ -293,7 +293,12 @@ void CanvasVC::scrollTo(const std::optional<QString> &fullcode, std::optional<bo
 bool CanvasVC::buildNextCardFor(const std::optional<QString> &fullcode, double percent)
 {
     CanvasView *canvas = canvasView();
-    if (!canvas || !m_scrollView || !canvas->hasPendingCards())
+    if (!canvas || !m_scrollView)
+        return false;
+    // A card's live examples are laid out on a turn after the one that built them.
+    if (canvas->stackNewCards())
+        return true;
+    if (!canvas->hasPendingCards())
         return false;
     qreal y = 0;
     if (fullcode) {

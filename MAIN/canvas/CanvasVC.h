@@ -62,9 +62,10 @@ public:
     // the completion.
     void scrollTo(const std::optional<QString> &fullcode, std::optional<bool> expand, double percent,
                   double duration, const Completion &completion);
-    // Builds one card of those the scroll to a full code would show: the place's
-    // own card first, then the ones meeting the view there. False once they are all built, so
-    // that a load can build them over several turns of the event loop and then scroll.
+    // Builds one card of those the scroll to a full code would show (the place's own card
+    // first, then the ones meeting the view there), or stacks the one built before. False once
+    // they are all built and stacked, so that a load can build them over several turns of the
+    // event loop and then scroll.
     bool buildNextCardFor(const std::optional<QString> &fullcode, double percent);
     // While held the page is not painted, and its cards not in view are not built: the cards a
     // load shows come first, and show together.

@@ -440,7 +440,7 @@ void CanvasView::buildVisibleCards()
 
 bool CanvasView::buildNextCardIn(const QRectF &area)
 {
-    return buildOnce([this, &area] { return pendingSlotMeeting(area); });
+    return buildUnstacked(pendingSlotMeeting(area));
 }
 
 void CanvasView::buildCardsMeeting(const std::function<QRectF()> &area)
@@ -495,17 +495,22 @@ void CanvasView::buildInBackground()
     });
 }
 
-bool CanvasView::buildOnce(const std::function<std::optional<size_t>()> &slot)
+bool CanvasView::buildUnstacked(std::optional<size_t> index)
 {
-    bool built = false;
-    buildEach([&]() -> std::optional<size_t> {
-        if (built)
-            return std::nullopt;
-        const std::optional<size_t> index = slot();
-        built = index.has_value();
-        return index;
-    });
-    return built;
+    if (m_building || !index)
+        return false;
+    buildSlot(*index);
+    m_unstacked = true;
+    return true;
+}
+
+bool CanvasView::stackNewCards()
+{
+    if (!std::exchange(m_unstacked, false))
+        return false;
+    stackCards();
+    notifyIfComplete(true);
+    return true;
 }
 
 void CanvasView::buildEach(const std::function<std::optional<size_t>()> &nextSlot)
@@ -532,7 +537,7 @@ std::optional<size_t> CanvasView::pendingSlotWithKey(const QString &pageKey) con
 
 bool CanvasView::buildNextCardWithKey(const QString &pageKey)
 {
-    return buildOnce([this, &pageKey] { return pendingSlotWithKey(pageKey); });
+    return buildUnstacked(pendingSlotWithKey(pageKey));
 }
 
 CardVC *CanvasView::cardWithKey(const QString &pageKey)

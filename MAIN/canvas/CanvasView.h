@@ -60,9 +60,12 @@ public:
     // card of the page has that key.
     CardVC *cardWithKey(const QString &pageKey);
     // One card of those buildCardsIn or cardWithKey would build, for work spread over turns
-    // of the event loop: false when there is none left to build.
+    // of the event loop: false when there is none left to build. The card is not stacked with
+    // the others, nor are its live examples laid out, until stackNewCards.
     bool buildNextCardIn(const QRectF &area);
     bool buildNextCardWithKey(const QString &pageKey);
+    // Stacks the cards built since they were last stacked; false when there were none.
+    bool stackNewCards();
     // While paused, the cards not in view wait, and so does deleting the page before: the turns go to
     // the ones a load shows first.
     void setBackgroundBuildPaused(bool paused);
@@ -105,8 +108,8 @@ private:
     std::optional<size_t> pendingSlotMeeting(const QRectF &area) const;
     // The first slot of the key, if it is not built.
     std::optional<size_t> pendingSlotWithKey(const QString &pageKey) const;
-    // Builds the slot named, if any: true then.
-    bool buildOnce(const std::function<std::optional<size_t>()> &slot);
+    // Builds the slot named, if any, and leaves it to be stacked: true then.
+    bool buildUnstacked(std::optional<size_t> index);
     // Builds the slot nextSlot names, keeping the view, until it names none.
     void buildEach(const std::function<std::optional<size_t>()> &nextSlot);
     // The visible area in the canvas's coordinates (the whole canvas outside a scroll view).
@@ -121,6 +124,8 @@ private:
     QTimer m_backgroundWork;
     bool m_building = false;
     bool m_backgroundBuildPaused = false;
+    // Cards were built and not stacked yet.
+    bool m_unstacked = false;
     // Hidden, and deleted one per turn.
     std::vector<std::unique_ptr<CardVC>> m_retiredCards;
 };
