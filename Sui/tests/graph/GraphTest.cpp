@@ -1,6 +1,8 @@
 // Identity, state, invalidation and environment.
 #include "Sui/tests/SuiTestSupport.h"
 
+#include "Sui/HostingView.h"
+
 #include <gtest/gtest.h>
 
 using namespace sui;
@@ -317,4 +319,23 @@ TEST(Graph, ChangesAfterALayoutLayOutEveryViewAbove)
         EXPECT_EQ(h.frameInRoot("VStack", 1).height(), 10 * c.right) << c.left << ", " << c.right;
         EXPECT_EQ(h.frameInRoot("HStack").height(), 10 * std::max(c.left, c.right)) << c.left << ", " << c.right;
     }
+}
+
+// A host made before it has a place waits for it: what reads its size is built for the size it is given, not
+// first for the widget's default one.
+TEST(Graph, AHostNeitherShownNorSizedWaitsForItsFirstResize)
+{
+    QList<Size> sizes;
+    HostingView host(GeometryReader([&sizes](const GeometryProxy &proxy) {
+        sizes.append(proxy.size());
+        return View(Color::clear);
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sizes.isEmpty());
+    host.resize(300, 200);
+    host.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(sizes.isEmpty());
+    for (const Size &size : std::as_const(sizes))
+        EXPECT_EQ(size, Size(300, 200));
 }
