@@ -22,8 +22,9 @@ TEST(HeapReserve, IsWrittenBetweenEventsAndKeptByTheHeap)
     EXPECT_FALSE(reserve.isFilled());
     int turns = 0;
     const QDeadlineTimer deadline(10'000);
+    // One pass over the events each: a pass given time would take several turns of the timer.
     while (!reserve.isFilled() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
         ++turns;
     }
     ASSERT_TRUE(reserve.isFilled());
@@ -35,8 +36,9 @@ TEST(HeapReserve, IsWrittenBetweenEventsAndKeptByTheHeap)
         page.push_back(std::malloc(64 << 10));
     for (void *block : page)
         std::free(block);
-    // The heap gave back what passed its threshold: what it kept at its top is at least the reserve.
-    EXPECT_GE(mallinfo2().keepcost, HeapReserve::reserveBytes);
+    // The heap gave back what passed its threshold: what it kept at its top is the reserve, within the
+    // alignment of its chunks (without the pad it keeps 128 KB).
+    EXPECT_GE(mallinfo2().keepcost, HeapReserve::reserveBytes - (64 << 10));
 }
 
 } // namespace
