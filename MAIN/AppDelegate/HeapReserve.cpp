@@ -1,7 +1,10 @@
 #include "MAIN/AppDelegate/HeapReserve.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,6 +29,24 @@ void keepFreedMemory()
 }
 
 } // namespace
+
+void HeapReserve::prepareHeap()
+{
+    constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
+    constexpr int firstStretch = 32 << 20;
+    mallopt(M_TOP_PAD, firstStretch);
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // More than the free space at the heap's top and less than the size given a mapping of its own: the
+    // heap grows, by the block and the pad.
+    void *volatile block = std::malloc(120 << 10);
+    std::free(block);
+    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const std::uintptr_t start = (before + hugePage - 1) & ~(hugePage - 1);
+    const std::uintptr_t end = after & ~(hugePage - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+    keepFreedMemory();
+}
 
 HeapReserve::HeapReserve(QObject *parent) : QObject(parent)
 {

@@ -16,6 +16,11 @@ class HeapReserve : public QObject
 public:
     static constexpr std::size_t reserveBytes = std::size_t(16) << 20;
 
+    // Called first thing in main(), before the heap is much used: the heap grows at once by a first
+    // stretch, which the system is asked to back with huge pages where it can. Then the start and the first
+    // pages fault once for each 2 MB they write, where they faulted for each 4 KB, some 3,000 times.
+    static void prepareHeap();
+
     explicit HeapReserve(QObject *parent = nullptr);
     ~HeapReserve() override;
 

@@ -1,6 +1,7 @@
 #include "MAIN/AppDelegate/AppDelegate.h"
 #include "MAIN/AppDelegate/ApplicationContext.h"
 #include "MAIN/AppDelegate/FontDatabasePreload.h"
+#include "MAIN/AppDelegate/HeapReserve.h"
 #include "MAIN/AppDelegate/SingleInstance.h"
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/model/TocStorage.h"
@@ -16,6 +17,7 @@
 int main(int argc, char **argv)
 {
     AppDelegate::noteProcessStart();
+    HeapReserve::prepareHeap();
     SessionBus::neverLaunch();
     // The application object sets the C library's locale from the environment too: set here, it does not
     // change under the threads started before it.
