@@ -3,6 +3,12 @@
 // scroll bar moved by a screen, whatever that builds (cards, live examples) and the canvas painted. Each
 // iteration loads the page afresh, waits until it is whole and pages down to its end.
 // Counters: the worst frame and the median (ms) and the number of frames; the aim is a 60 Hz frame (16 ms).
+//
+// Opening a page, as a tab loads it: the time until its first view is painted, the longest turn of the event
+// loop until then and the paint itself, each again and again on the same page reloaded, and the number of
+// turns. The aim is no turn and no paint over 16 ms. The first load of all in the run is the program's first
+// page: its example code and fonts are cold.
+//
 // Needs the documentation built (the quillmark_docs target builds it next to the program).
 
 #include "MAIN/canvas/tests/QuietCanvasHost.h"
@@ -41,24 +47,48 @@ void settle(CanvasVC &canvas)
     QApplication::processEvents();
 }
 
+// A canvas of canvasSize, shown, and a picture at twice its size to paint it into.
+struct BenchTab
+{
+    explicit BenchTab(const TestStores &stores) : services(stores.stores()), canvas(services)
+    {
+        canvas.setHost(&host);
+        canvas.setUpScrollView();
+        canvas.view()->resize(canvasSize);
+        canvas.view()->show();
+        picture.setDevicePixelRatio(2);
+        picture.fill(Qt::white);
+    }
+    double msToPaint()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        canvas.view()->render(&picture);
+        return double(timer.nsecsElapsed()) / 1e6;
+    }
+
+    QuietCanvasHost host;
+    CanvasServices services;
+    CanvasVC canvas;
+    QImage picture{canvasSize * 2, QImage::Format_ARGB32_Premultiplied};
+};
+
+TopicPtr pageOrSkip(benchmark::State &state, const TestStores &stores, const QString &fullcode)
+{
+    const TopicPtr page = findTopicByFullcode(fullcode, stores.tableOfContents().allTopics());
+    if (!page)
+        state.SkipWithError("the page is missing: build the quillmark_docs target");
+    return page;
+}
+
 void scrollPage(benchmark::State &state, const QString &fullcode)
 {
     const TestStores stores(trestle::resourceRoot());
-    const TopicPtr page = findTopicByFullcode(fullcode, stores.tableOfContents().allTopics());
-    if (!page) {
-        state.SkipWithError("the page is missing: build the quillmark_docs target");
+    const TopicPtr page = pageOrSkip(state, stores, fullcode);
+    if (!page)
         return;
-    }
-    QuietCanvasHost host;
-    CanvasServices services(stores.stores());
-    CanvasVC canvas(services);
-    canvas.setHost(&host);
-    canvas.setUpScrollView();
-    canvas.view()->resize(canvasSize);
-    canvas.view()->show();
-    QImage picture(canvasSize * 2, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(2);
-    picture.fill(Qt::white);
+    BenchTab tab(stores);
+    CanvasVC &canvas = tab.canvas;
 
     std::vector<double> frames;
     for (auto _ : state) {
@@ -71,7 +101,7 @@ void scrollPage(benchmark::State &state, const QString &fullcode)
             timer.start();
             bar->setValue(bar->value() + bar->pageStep());
             QApplication::processEvents();
-            canvas.view()->render(&picture);
+            canvas.view()->render(&tab.picture);
             const double ms = double(timer.nsecsElapsed()) / 1e6;
             frames.push_back(ms);
             scrolled += ms;
@@ -86,6 +116,41 @@ void scrollPage(benchmark::State &state, const QString &fullcode)
     state.counters["frames"] = double(frames.size()) / double(state.iterations());
 }
 
+void openPage(benchmark::State &state, const QString &fullcode)
+{
+    const TestStores stores(trestle::resourceRoot());
+    const TopicPtr page = pageOrSkip(state, stores, fullcode);
+    if (!page)
+        return;
+    BenchTab tab(stores);
+    QWidget *viewport = tab.canvas.scrollView()->viewport();
+    double worstTurn = 0, worstPaint = 0, turns = 0;
+    for (auto _ : state) {
+        auto load = std::make_shared<LoaderOperation>(&tab.canvas, LoadSource::sidebarTOC, page, true);
+        OperationQueue::main().addOperation(load);
+        QElapsedTimer toView, turn;
+        toView.start();
+        // Until the load has started and given the page back to painting with its first view built.
+        while ((!load->isExecuting() && !load->isFinished()) || !viewport->updatesEnabled()) {
+            turn.start();
+            QApplication::processEvents();
+            worstTurn = std::max(worstTurn, double(turn.nsecsElapsed()) / 1e6);
+            ++turns;
+            if (toView.elapsed() > 20000) {
+                state.SkipWithError("the page was not shown within 20 s");
+                return;
+            }
+        }
+        const double paint = tab.msToPaint();
+        worstPaint = std::max(worstPaint, paint);
+        state.SetIterationTime(double(toView.nsecsElapsed()) / 1e9);
+        settle(tab.canvas);
+    }
+    state.counters["worst_turn_ms"] = worstTurn;
+    state.counters["worst_paint_ms"] = worstPaint;
+    state.counters["turns"] = turns / double(state.iterations());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -93,6 +158,9 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (const char *page : {"ScrollViewReader", "NSViewControllerRepresentable", "ViewProtocol", "Color"})
+        benchmark::RegisterBenchmark((std::string("open/") + page).c_str(), openPage, QString::fromLatin1(page))
+            ->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("scroll-by-screens/View", scrollPage, QStringLiteral("ViewProtocol"))
         ->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("scroll-by-screens/Color", scrollPage, QStringLiteral("Color"))
