@@ -313,9 +313,13 @@ bool CanvasVC::buildNextCardFor(const std::optional<QString> &fullcode, double p
 
 void CanvasVC::holdPage(bool held)
 {
+    CanvasView *canvas = canvasView();
+    // A load cut short may leave a card it built unstacked.
+    if (canvas && !held)
+        canvas->stackNewCards();
     if (m_scrollView)
         m_scrollView->viewport()->setUpdatesEnabled(!held);
-    if (CanvasView *canvas = canvasView())
+    if (canvas)
         canvas->setBackgroundBuildPaused(held);
 }
 

@@ -230,6 +230,17 @@ TEST_F(PageBuildingTest, ALoadBuildsTheViewACardPerTurnAndPaintsItWhole)
     }
 }
 
+// A page given back to painting stacks the card built last, as a load cut short between a card and
+// its stacking leaves it.
+TEST_F(PageBuildingTest, APageGivenBackToPaintingHasItsCardsStacked)
+{
+    planned->canvas.holdPage(true);
+    ASSERT_TRUE(canvas()->buildNextCardIn(QRectF(QPointF(0, 0), viewSize)));
+    planned->canvas.holdPage(false);
+    ASSERT_EQ(canvas()->cardVCs().size(), 1);
+    EXPECT_EQ(layoutOf(*planned).first(), layoutOf(*whole).first());
+}
+
 // The cards of a page left disappear at once, and are deleted one per turn of the event loop.
 TEST_F(PageBuildingTest, APageLeftIsHiddenAtOnceAndDeletedACardPerTurn)
 {
