@@ -23,7 +23,7 @@ void shapeIn(const QFont &font)
 
 bool isEntryTopic(const TopicPtr &topic)
 {
-    return topic->anchor() && topic->subtopics().isEmpty();
+    return showsAsEntryCard(*topic);
 }
 
 // The first page, depth first, with an entry card.

@@ -298,7 +298,7 @@ void CanvasView::planSlots(const TopicPtr &page)
         // The first subtopic of a key decides for all of them, even when it gets no card.
         if (!freeKeys.removeOne(pageKeyOf(*subtopic)))
             continue;
-        if (!subtopic->subtopics().isEmpty() || !subtopic->anchor())
+        if (!showsAsEntryCard(*subtopic))
             continue;
         const bool collapsed = host && host->canvasHistory().current()->isCollapsed(subtopic);
         m_slots.push_back(CardSlot{CardType::entry, subtopic, collapsed});

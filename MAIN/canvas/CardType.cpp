@@ -1,5 +1,7 @@
 #include "MAIN/canvas/CardType.h"
 
+#include "MAIN/model/Topic.h"
+
 QString rawValue(CardType type)
 {
     switch (type) {
@@ -26,4 +28,9 @@ std::optional<CardType> cardTypeFromRawValue(const QString &raw)
 QString caseName(CardType type)
 {
     return rawValue(type).mid(2);
+}
+
+bool showsAsEntryCard(const Topic &topic)
+{
+    return topic.anchor() && topic.subtopics().isEmpty();
 }

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class Topic;
+
 // The kinds of card on a page. The raw values of head, main and tail name their
 // documents; an entry card's document is named by its anchor.
 enum class CardType { head, entry, tail, main };
@@ -12,3 +14,5 @@ QString rawValue(CardType type);
 std::optional<CardType> cardTypeFromRawValue(const QString &raw);
 // The case name ("head", "entry", ...), for descriptions.
 QString caseName(CardType type);
+// A topic its page shows as an entry card: one with an anchor and no subtopics of its own.
+bool showsAsEntryCard(const Topic &topic);

@@ -14,15 +14,10 @@ namespace {
 
 constexpr CardType pageCards[] = {CardType::head, CardType::main, CardType::tail};
 
-bool isEntry(const Topic &topic)
-{
-    return topic.subtopics().isEmpty() && topic.anchor().has_value();
-}
-
 // The cards the link scans read: an entry's card, or a page's head, main and tail.
 QList<CardType> linkCards(const Topic &topic)
 {
-    if (isEntry(topic))
+    if (showsAsEntryCard(topic))
         return {CardType::entry};
     return {CardType::head, CardType::main, CardType::tail};
 }
@@ -198,7 +193,7 @@ bool CardDocumentScans::scanMissingFiles(const TopicList &topics, const ScanCont
     for (const TopicPtr &topic : topics) {
         if (context.isCancelled())
             return found;
-        if (isEntry(*topic)) {
+        if (showsAsEntryCard(*topic)) {
             if (!loadCardDocument(*topic, CardType::entry, false)) {
                 context.print(QStringLiteral("File not found for: ") + documentLabel(*topic));
                 found = true;
@@ -207,7 +202,8 @@ bool CardDocumentScans::scanMissingFiles(const TopicList &topics, const ScanCont
         }
         // A page with entries is not read here; its entries are.
         const TopicList &subtopics = topic->subtopics();
-        if (std::any_of(subtopics.cbegin(), subtopics.cend(), [](const TopicPtr &sub) { return isEntry(*sub); }))
+        const auto isEntry = [](const TopicPtr &sub) { return showsAsEntryCard(*sub); };
+        if (std::any_of(subtopics.cbegin(), subtopics.cend(), isEntry))
             continue;
         bool any = false;
         for (CardType type : pageCards)
@@ -258,7 +254,7 @@ bool CardDocumentScans::scanDividers(const TopicList &topics, bool allCards, con
     for (const TopicPtr &topic : topics) {
         if (context.isCancelled())
             return found;
-        if (!isEntry(*topic)) {
+        if (!showsAsEntryCard(*topic)) {
             check(*topic, CardType::head, false);
             check(*topic, CardType::tail, false);
         }
