@@ -47,11 +47,16 @@ void settle(CanvasVC &canvas)
     QApplication::processEvents();
 }
 
-// A canvas of canvasSize, shown, and a picture at twice its size to paint it into.
+// The page of a full code in the built documentation (none when it is missing: the benchmark is
+// skipped), a canvas of canvasSize, shown, and a picture at twice its size to paint it into.
 struct BenchTab
 {
-    explicit BenchTab(const TestStores &stores) : services(stores.stores()), canvas(services)
+    BenchTab(benchmark::State &state, const QString &fullcode)
+        : page(findTopicByFullcode(fullcode, stores.tableOfContents().allTopics())), services(stores.stores()),
+          canvas(services)
     {
+        if (!page)
+            state.SkipWithError("the page is missing: build the quillmark_docs target");
         canvas.setHost(&host);
         canvas.setUpScrollView();
         canvas.view()->resize(canvasSize);
@@ -67,28 +72,21 @@ struct BenchTab
         return double(timer.nsecsElapsed()) / 1e6;
     }
 
+    const TestStores stores{trestle::resourceRoot()};
+    const TopicPtr page;
     QuietCanvasHost host;
     CanvasServices services;
     CanvasVC canvas;
     QImage picture{canvasSize * 2, QImage::Format_ARGB32_Premultiplied};
 };
 
-TopicPtr pageOrSkip(benchmark::State &state, const TestStores &stores, const QString &fullcode)
-{
-    const TopicPtr page = findTopicByFullcode(fullcode, stores.tableOfContents().allTopics());
-    if (!page)
-        state.SkipWithError("the page is missing: build the quillmark_docs target");
-    return page;
-}
-
 void scrollPage(benchmark::State &state, const QString &fullcode)
 {
-    const TestStores stores(trestle::resourceRoot());
-    const TopicPtr page = pageOrSkip(state, stores, fullcode);
-    if (!page)
+    BenchTab tab(state, fullcode);
+    if (!tab.page)
         return;
-    BenchTab tab(stores);
     CanvasVC &canvas = tab.canvas;
+    const TopicPtr &page = tab.page;
 
     std::vector<double> frames;
     for (auto _ : state) {
@@ -118,15 +116,13 @@ void scrollPage(benchmark::State &state, const QString &fullcode)
 
 void openPage(benchmark::State &state, const QString &fullcode)
 {
-    const TestStores stores(trestle::resourceRoot());
-    const TopicPtr page = pageOrSkip(state, stores, fullcode);
-    if (!page)
+    BenchTab tab(state, fullcode);
+    if (!tab.page)
         return;
-    BenchTab tab(stores);
     QWidget *viewport = tab.canvas.scrollView()->viewport();
     double worstTurn = 0, worstPaint = 0, turns = 0;
     for (auto _ : state) {
-        auto load = std::make_shared<LoaderOperation>(&tab.canvas, LoadSource::sidebarTOC, page, true);
+        auto load = std::make_shared<LoaderOperation>(&tab.canvas, LoadSource::sidebarTOC, tab.page, true);
         OperationQueue::main().addOperation(load);
         QElapsedTimer toView, turn;
         toView.start();
