@@ -527,12 +527,18 @@ void CanvasView::buildEach(const std::function<std::optional<size_t>()> &nextSlo
     notifyIfComplete(builtAny);
 }
 
-std::optional<size_t> CanvasView::pendingSlotWithKey(const QString &pageKey) const
+std::optional<size_t> CanvasView::firstSlotWithKey(const QString &pageKey) const
 {
     for (size_t i = 0; i < m_slots.size(); ++i)
         if (m_slots[i].topic && pageKeyOf(*m_slots[i].topic) == pageKey)
-            return m_slots[i].card ? std::nullopt : std::optional<size_t>(i);
+            return i;
     return std::nullopt;
+}
+
+std::optional<size_t> CanvasView::pendingSlotWithKey(const QString &pageKey) const
+{
+    const std::optional<size_t> index = firstSlotWithKey(pageKey);
+    return index && !m_slots[*index].card ? index : std::nullopt;
 }
 
 bool CanvasView::buildNextCardWithKey(const QString &pageKey)
@@ -544,10 +550,8 @@ CardVC *CanvasView::cardWithKey(const QString &pageKey)
 {
     // A place without text gives itself up: the next one of the key is tried.
     buildEach([this, &pageKey] { return pendingSlotWithKey(pageKey); });
-    for (const CardSlot &slot : m_slots)
-        if (slot.topic && pageKeyOf(*slot.topic) == pageKey)
-            return slot.card.get();
-    return nullptr;
+    const std::optional<size_t> index = firstSlotWithKey(pageKey);
+    return index ? m_slots[*index].card.get() : nullptr;
 }
 
 qreal CanvasView::textWidth() const

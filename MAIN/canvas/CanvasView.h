@@ -106,6 +106,7 @@ private:
     void buildCardsMeeting(const std::function<QRectF()> &area);
     // The first slot not built whose place meets area, or the first of all while no card is built.
     std::optional<size_t> pendingSlotMeeting(const QRectF &area) const;
+    std::optional<size_t> firstSlotWithKey(const QString &pageKey) const;
     // The first slot of the key, if it is not built.
     std::optional<size_t> pendingSlotWithKey(const QString &pageKey) const;
     // Builds the slot named, if any, and leaves it to be stacked: true then.
