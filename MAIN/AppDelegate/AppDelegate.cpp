@@ -4,6 +4,7 @@
 #include "MAIN/AppDelegate/MainMenu.h"
 #include "MAIN/AppDelegate/MenuWiring.h"
 #include "MAIN/AppDelegate/PageFontPreload.h"
+#include "MAIN/AppDelegate/WindowServerCatchUp.h"
 #include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/canvas/LoaderOperation.h"
 #include "MAIN/diagnostics/DevelopmentCommands.h"
@@ -45,6 +46,8 @@ namespace {
 
 // How long the start waits for its first window to paint before it goes on without.
 constexpr int firstPaintPatienceMs = 2000;
+// And how long the rest of the start then waits for the window server to have shown it.
+constexpr int serverCatchUpPatienceMs = 500;
 
 struct LaunchFlags
 {
@@ -291,7 +294,10 @@ void AppDelegate::afterFirstPaint()
                 if (qEnvironmentVariable("QUILLMARK_STARTUP_PROBE") == QLatin1String("exit"))
                     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             }
-            delegate->finishLaunchingAfterFirstPaint();
+            // The rest of the start waits for the server to have shown the window: run beside its copy of the
+            // first frame, it delayed the window by 10-15 ms.
+            afterWindowServerCatchesUp(delegate, [delegate = delegate] { delegate->finishLaunchingAfterFirstPaint(); },
+                                       serverCatchUpPatienceMs);
             deleteLater();
         }
         AppDelegate *delegate;

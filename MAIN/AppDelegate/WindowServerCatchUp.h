@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+// Runs `then` once, on a later turn of the event loop, when the window server has handled every request
+// this program has sent it so far. On X11 that is when the answer to a request sent now comes back: the
+// server answers a client's requests in order, so by then it has drawn the frames that came before. What a
+// program does while the server copies its first frame slows that copy on a virtual machine, where both fault
+// in memory through the same hypervisor. Without an X server `then` runs on the next turn; when the server
+// does not answer within `patienceMs`, it runs then. Nothing runs once `context` is gone.
+void afterWindowServerCatchesUp(QObject *context, std::function<void()> then, int patienceMs);
