@@ -1,6 +1,7 @@
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 
 #include "MAIN/settings/UserDefaults.h"
+#include "MAIN/windows/main-window/BackingStorePrefault.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "Trestle/widgets/WidgetUtilities.h"
 
@@ -243,6 +244,15 @@ void TabGroupWindow::selectPreviousTab()
         return;
     const int index = indexOf(m_selected);
     selectWindow(m_windows.at((index + int(m_windows.size()) - 1) % m_windows.size()));
+}
+
+void TabGroupWindow::setVisible(bool visible)
+{
+    const bool shown = visible && !isVisible();
+    QMainWindow::setVisible(visible);
+    // While the server maps the window, before its first expose asks for a paint.
+    if (shown)
+        prefaultBackingStore(this);
 }
 
 void TabGroupWindow::orderFront()

@@ -60,6 +60,8 @@ public:
     // so that the next window opens there.
     static QString frameAutosaveKey();
 
+    void setVisible(bool visible) override;
+
 signals:
     void selectedWindowChanged(MainWindowController *window);
     void tabsChanged();

@@ -3,6 +3,7 @@
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/LoaderOperation.h"
 #include "MAIN/windows/main-window/Appearance.h"
+#include "MAIN/windows/main-window/BackingStorePrefault.h"
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
 #include "MAIN/windows/main-window/DirectAboutWindow.h"
 #include "MAIN/windows/main-window/Loader.h"
@@ -13,12 +14,14 @@
 #include "MAIN/model/TopicTree.h"
 #include "MAIN/services/NotificationCenter.h"
 #include "MAIN/windows/main-window/SoftwareUpdater.h"
+#include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TextZoom.h"
 #include "MAIN/windows/main-window/UrlOpener.h"
 #include "MAIN/windows/main-window/WindowParts.h"
 #include "Trestle/Bundle.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDBusVariant>
 #include <QLabel>
 #include <QStyle>
@@ -268,6 +271,25 @@ struct TwoFolders : SidebarBookmarks
         return change.userInfo.value(QStringLiteral("folders")).toStringList();
     }
 };
+
+// A window shown has its backing store at its size at once, before an expose asks for the first paint; making
+// the store's pages ready leaves what is painted in them as it was.
+TEST(BackingStorePrefault, aShownWindowHasItsStoreAtItsSizeAndItsPixelsKept)
+{
+    ShellFixture shell;
+    TabGroupWindow *group = Loader::openNewWindow(shell.tabs())->tabGroup();
+    ASSERT_TRUE(group && group->isVisible());
+    QBackingStore *store = group->backingStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->size(), group->size());
+
+    auto *image = dynamic_cast<QImage *>(store->paintDevice());
+    ASSERT_NE(image, nullptr);
+    image->fill(Qt::red);
+    prefaultBackingStore(group);
+    EXPECT_EQ(image->pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(image->pixelColor(image->width() - 1, image->height() - 1), QColor(Qt::red));
+}
 
 TEST(BookmarkChanges, onlyTabsShowingAnAffectedFolderReload)
 {
