@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MAIN/AppDelegate/HeapReserve.h"
 #include "MAIN/services/NotificationToken.h"
 #include "MAIN/stores/sidebar-search/Stores.h"
+#include "Trestle/HeapReserve.h"
 
 #include <QObject>
 #include <QString>
@@ -100,7 +100,7 @@ private:
     std::unique_ptr<MenuWiring> m_menuWiring;
     std::unique_ptr<DevelopmentCommands> m_developmentCommands;
     SoftwareUpdater *m_updater = nullptr;
-    HeapReserve m_heapReserve;
+    trestle::HeapReserve m_heapReserve;
     bool m_terminated = false;
     // Last, so the observers end before what they call.
     std::vector<NotificationToken> m_settingsObservers;

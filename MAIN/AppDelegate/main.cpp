@@ -1,7 +1,6 @@
 #include "MAIN/AppDelegate/AppDelegate.h"
 #include "MAIN/AppDelegate/ApplicationContext.h"
 #include "MAIN/AppDelegate/FontDatabasePreload.h"
-#include "MAIN/AppDelegate/HeapReserve.h"
 #include "MAIN/AppDelegate/SingleInstance.h"
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/model/TocStorage.h"
@@ -9,6 +8,7 @@
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
 #include "MAIN/windows/main-window/TabSession.h"
 #include "Trestle/Bundle.h"
+#include "Trestle/HeapReserve.h"
 
 #include <QApplication>
 
@@ -17,7 +17,7 @@
 int main(int argc, char **argv)
 {
     AppDelegate::noteProcessStart();
-    HeapReserve::prepareHeap();
+    trestle::HeapReserve::prepareHeap();
     SessionBus::neverLaunch();
     // The application object sets the C library's locale from the environment too: set here, it does not
     // change under the threads started before it.

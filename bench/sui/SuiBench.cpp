@@ -14,6 +14,7 @@
 #include "Sui/input/InputTargets.h"
 #include "Sui/platform/NetworkFetch.h"
 #include "Sui/platform/SpriteScene.h"
+#include "Trestle/HeapReserve.h"
 #include "Vivantry/runtime/AnyViewWithModel.h"
 #include "Vivantry/runtime/ClickableHostingController.h"
 #include "Vivantry/runtime/CustomMarker.h"
@@ -393,6 +394,8 @@ void paintTextAsTheFirstWindowDoes()
 
 int main(int argc, char **argv)
 {
+    // As the program's heap at its start: the first builds fault the same pages in.
+    trestle::HeapReserve::prepareHeap();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace trestle {
+
 // Maps a reserve of the GUI thread's heap while the program is idle after its start. A page of examples
 // makes thousands of small objects at once, and every page of memory the heap grows into is a page fault
 // when first written: the first page of many views grew the heap by about ten megabytes, some 2,400 faults,
@@ -37,3 +39,5 @@ private:
     QTimer m_slices;
     bool m_filled = false;
 };
+
+} // namespace trestle

@@ -1,4 +1,4 @@
-#include "MAIN/AppDelegate/HeapReserve.h"
+#include "Trestle/HeapReserve.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+namespace trestle {
 
 namespace {
 
@@ -94,3 +96,5 @@ void HeapReserve::release()
     m_blocks.clear();
     m_blocks.shrink_to_fit();
 }
+
+} // namespace trestle

@@ -1,4 +1,4 @@
-#include "MAIN/AppDelegate/HeapReserve.h"
+#include "Trestle/HeapReserve.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,7 +17,7 @@ namespace {
 // even when more is freed on top of it than the heap keeps.
 TEST(HeapReserve, IsWrittenBetweenEventsAndKeptByTheHeap)
 {
-    HeapReserve reserve;
+    trestle::HeapReserve reserve;
     reserve.fill();
     EXPECT_FALSE(reserve.isFilled());
     int turns = 0;
@@ -29,7 +29,7 @@ TEST(HeapReserve, IsWrittenBetweenEventsAndKeptByTheHeap)
     }
     ASSERT_TRUE(reserve.isFilled());
     EXPECT_GT(turns, 1);
-    EXPECT_GE(mallinfo2().fordblks, HeapReserve::reserveBytes);
+    EXPECT_GE(mallinfo2().fordblks, trestle::HeapReserve::reserveBytes);
 
     std::vector<void *> page;
     for (int i = 0; i < 40 * 16; ++i)
@@ -38,7 +38,7 @@ TEST(HeapReserve, IsWrittenBetweenEventsAndKeptByTheHeap)
         std::free(block);
     // The heap gave back what passed its threshold: what it kept at its top is the reserve, within the
     // alignment of its chunks (without the pad it keeps 128 KB).
-    EXPECT_GE(mallinfo2().keepcost, HeapReserve::reserveBytes - (64 << 10));
+    EXPECT_GE(mallinfo2().keepcost, trestle::HeapReserve::reserveBytes - (64 << 10));
 }
 
 } // namespace
