@@ -22,6 +22,7 @@
 #include "MAIN/stores/sidebar-search/tests/TestStores.h"
 
 #include "Trestle/Bundle.h"
+#include "Trestle/HeapReserve.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -151,6 +152,8 @@ void openPage(benchmark::State &state, const QString &fullcode)
 
 int main(int argc, char **argv)
 {
+    // As the program's heap at its start.
+    trestle::HeapReserve::prepareHeap();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
