@@ -22,6 +22,7 @@
 #include "MAIN/windows/main-window/TextZoom.h"
 #include "MAIN/windows/main-window/UrlOpener.h"
 #include "Trestle/Bundle.h"
+#include "Trestle/widgets/BackingStorePrefault.h"
 #include "Vivantry/runtime/ExampleCommands.h"
 
 #include <QApplication>
@@ -165,6 +166,7 @@ void AppCommands::showPreferencesWindow()
                                                m_stores.tableOfContents.knownVersions(), m_stores.darkMode,
                                                paneActions());
     m_preferencesWindowController->show();
+    trestle::prefaultBackingStore(m_preferencesWindowController.get());
     m_preferencesWindowController->raise();
     m_preferencesWindowController->activateWindow();
 }

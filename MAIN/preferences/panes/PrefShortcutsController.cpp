@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,6 +61,7 @@ void PrefShortcutsController::build()
 {
     QFont groupFont = font();
     groupFont.setBold(true);
+    const QIcon resetIcon = style()->standardIcon(QStyle::SP_DialogResetButton);
     for (const KeyboardSetup::GroupRef &group : m_setup.groups()) {
         auto *groupItem = new QTreeWidgetItem(m_outline, {group->name});
         groupItem->setFont(0, groupFont);
@@ -67,7 +69,7 @@ void PrefShortcutsController::build()
         for (const KeyboardSetup::ShortcutRef &shortcut : group->shortcuts) {
             auto *item = new QTreeWidgetItem(groupItem);
             item->setFlags(Qt::ItemIsEnabled);
-            auto *cell = new ShortcutTableCellView(m_setup, m_alerts);
+            auto *cell = new ShortcutTableCellView(m_setup, m_alerts, resetIcon);
             cell->clearDisplay();
             cell->setShortcut(shortcut);
             cell->refreshDisplay();

@@ -4,7 +4,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -24,7 +23,8 @@ QToolButton *optionButton(const QString &title, QWidget *parent)
 
 } // namespace
 
-ShortcutTableCellView::ShortcutTableCellView(KeyboardSetup &setup, AlertPresenter &alerts, QWidget *parent)
+ShortcutTableCellView::ShortcutTableCellView(KeyboardSetup &setup, AlertPresenter &alerts, const QIcon &resetIcon,
+                                             QWidget *parent)
     : QWidget(parent),
       m_setup(setup),
       m_alerts(alerts),
@@ -36,7 +36,7 @@ ShortcutTableCellView::ShortcutTableCellView(KeyboardSetup &setup, AlertPresente
 {
     m_shortcutInput->setFixedSize(160, 22);
     m_shortcutInput->setDelegate(this);
-    m_resetShortcutButton->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    m_resetShortcutButton->setIcon(resetIcon);
     m_resetShortcutButton->setAutoRaise(true);
     m_resetShortcutButton->setToolTip(tr("Reset to the default shortcut"));
 

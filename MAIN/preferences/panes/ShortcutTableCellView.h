@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class AlertPresenter;
+class QIcon;
 class QLabel;
 class QToolButton;
 
@@ -21,8 +22,10 @@ public:
     static constexpr int tableConflict = 1;
     static constexpr int menuConflict = 256;
 
-    // setup: the table the cell edits; alerts: how a clash is told; both outlive the cell.
-    ShortcutTableCellView(KeyboardSetup &setup, AlertPresenter &alerts, QWidget *parent = nullptr);
+    // setup: the table the cell edits; alerts: how a clash is told; both outlive the cell. resetIcon: the reset
+    // button's, made once for every cell of a table (the style reads it from image files each time).
+    ShortcutTableCellView(KeyboardSetup &setup, AlertPresenter &alerts, const QIcon &resetIcon,
+                          QWidget *parent = nullptr);
 
     KeyboardSetup::ShortcutRef shortcut() const { return m_shortcut; }
     void setShortcut(const KeyboardSetup::ShortcutRef &shortcut) { m_shortcut = shortcut; }

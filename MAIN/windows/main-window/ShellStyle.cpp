@@ -60,8 +60,9 @@ QIcon glyphIcon(Glyph glyph, const QColor &color)
 }
 
 // An icon of the base style made when it is first drawn or measured: the menu bar's extension button has
-// one, which every window's menu bar asks for and hardly ever shows, and making it reads the icon theme
-// and a picture file.
+// one, which every window's menu bar asks for and hardly ever shows, and so has the reset button of the
+// shortcuts table, made with the preferences window and shown only on its Shortcuts pane. Making one reads
+// the icon theme and picture files: the first in a run takes some 7 ms.
 class DeferredIconEngine final : public QIconEngine
 {
 public:
@@ -133,6 +134,7 @@ QIcon ShellStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *
         return glyphIcon(Glyph::clear, palette.color(QPalette::PlaceholderText));
     case SP_ToolBarHorizontalExtensionButton:
     case SP_ToolBarVerticalExtensionButton:
+    case SP_DialogResetButton:
         return QIcon(new DeferredIconEngine(
             [style = QPointer<const ShellStyle>(this), standardIcon, widget = QPointer<const QWidget>(widget)] {
                 return style ? style->QProxyStyle::standardIcon(standardIcon, nullptr, widget) : QIcon();

@@ -1,8 +1,8 @@
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 
 #include "MAIN/settings/UserDefaults.h"
-#include "MAIN/windows/main-window/BackingStorePrefault.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
+#include "Trestle/widgets/BackingStorePrefault.h"
 #include "Trestle/widgets/WidgetUtilities.h"
 
 #include <QAction>
@@ -252,7 +252,7 @@ void TabGroupWindow::setVisible(bool visible)
     QMainWindow::setVisible(visible);
     // While the server maps the window, before its first expose asks for a paint.
     if (shown)
-        prefaultBackingStore(this);
+        trestle::prefaultBackingStore(this);
 }
 
 void TabGroupWindow::orderFront()

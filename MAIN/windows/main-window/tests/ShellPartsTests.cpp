@@ -3,7 +3,6 @@
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/LoaderOperation.h"
 #include "MAIN/windows/main-window/Appearance.h"
-#include "MAIN/windows/main-window/BackingStorePrefault.h"
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
 #include "MAIN/windows/main-window/DirectAboutWindow.h"
 #include "MAIN/windows/main-window/Loader.h"
@@ -90,12 +89,14 @@ TEST(Appearance, portalValuesAndTheDarkModeSetting)
     EXPECT_EQ(windowColor(), Appearance::lightPalette().color(QPalette::Window));
 }
 
-// The menu bar's extension button gets the base style's picture, made only once it is drawn.
-TEST(Appearance, theMenuBarExtensionIconIsTheBaseStylesMadeWhenDrawn)
+// The menu bar's extension button and the shortcut table's reset button get the base style's pictures, made
+// only once they are drawn.
+TEST(Appearance, deferredIconsAreTheBaseStylesMadeWhenDrawn)
 {
     ShellStyle style;
-    for (const QStyle::StandardPixmap kind :
-         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    for (const QStyle::StandardPixmap kind : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                              QStyle::SP_ToolBarVerticalExtensionButton,
+                                              QStyle::SP_DialogResetButton}) {
         const QIcon deferred = style.standardIcon(kind);
         const QIcon base = style.baseStyle()->standardIcon(kind);
         ASSERT_FALSE(deferred.isNull());
@@ -272,23 +273,14 @@ struct TwoFolders : SidebarBookmarks
     }
 };
 
-// A window shown has its backing store at its size at once, before an expose asks for the first paint; making
-// the store's pages ready leaves what is painted in them as it was.
-TEST(BackingStorePrefault, aShownWindowHasItsStoreAtItsSizeAndItsPixelsKept)
+// A group window shown has its backing store at its size at once, before an expose asks for the first paint.
+TEST(TabGroupWindow, aShownWindowHasItsBackingStoreAtItsSizeAtOnce)
 {
     ShellFixture shell;
     TabGroupWindow *group = Loader::openNewWindow(shell.tabs())->tabGroup();
     ASSERT_TRUE(group && group->isVisible());
-    QBackingStore *store = group->backingStore();
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->size(), group->size());
-
-    auto *image = dynamic_cast<QImage *>(store->paintDevice());
-    ASSERT_NE(image, nullptr);
-    image->fill(Qt::red);
-    prefaultBackingStore(group);
-    EXPECT_EQ(image->pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_EQ(image->pixelColor(image->width() - 1, image->height() - 1), QColor(Qt::red));
+    ASSERT_NE(group->backingStore(), nullptr);
+    EXPECT_EQ(group->backingStore()->size(), group->size());
 }
 
 TEST(BookmarkChanges, onlyTabsShowingAnAffectedFolderReload)

@@ -1,4 +1,4 @@
-#include "MAIN/windows/main-window/BackingStorePrefault.h"
+#include "Trestle/widgets/BackingStorePrefault.h"
 
 #include <QBackingStore>
 #include <QImage>
@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+
+namespace trestle {
 
 namespace {
 
@@ -40,3 +42,5 @@ void prefaultBackingStore(QWidget *window)
     const auto *image = static_cast<const QImage *>(device);
     populateForWriting(image->constBits(), image->sizeInBytes());
 }
+
+} // namespace trestle
