@@ -5,6 +5,7 @@
 #include "MAIN/windows/main-window/RoundedBoxView.h"
 #include "MAIN/stores/sidebar-search/SuggestionListView.h"
 #include "MAIN/stores/sidebar-search/SuggestionRowDelegate.h"
+#include "Trestle/widgets/BackingStorePrefault.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -74,6 +75,9 @@ void SuggestionsWC::layoutSuggestions()
     if (QScreen *screen = QGuiApplication::screenAt(topLeft))
         height = std::max(std::min(height, screen->availableGeometry().bottom() - topLeft.y()), 4 * cornerRadius);
     m_window->setGeometry(QRect(topLeft, QSize(m_window->width(), height)));
+    // A list grown past its backing store gets a new one: its pages are backed before the paint writes them.
+    if (m_window->isVisible())
+        trestle::prefaultBackingStore(m_window);
 }
 
 void SuggestionsWC::placeBelowField()
@@ -94,6 +98,7 @@ void SuggestionsWC::showBelowField(QLineEdit *field)
     layoutSuggestions();
     if (m_parentWindow) {
         m_window->show();
+        trestle::prefaultBackingStore(m_window);
         m_window->raise();
         m_parentWindow->installEventFilter(this);
     }
