@@ -70,9 +70,10 @@ private:
     }
     static void makeOpaque(QImage &image)
     {
-        for (int y = 0; y < image.height(); ++y) {
+        const int width = image.width(), height = image.height();
+        for (int y = 0; y < height; ++y) {
             QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 if (qAlpha(line[x]) > 0)
                     line[x] = qUnpremultiply(line[x]) | 0xff000000u;
         }
