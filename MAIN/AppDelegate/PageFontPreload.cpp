@@ -2,6 +2,7 @@
 
 #include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/canvas/CanvasTextView.h"
+#include "MAIN/canvas/CardType.h"
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/stores/sidebar-search/Stores.h"
 
@@ -21,19 +22,13 @@ void shapeIn(const QFont &font)
     layout.endLayout();
 }
 
-bool isEntryTopic(const TopicPtr &topic)
-{
-    return showsAsEntryCard(*topic);
-}
-
 // The first page, depth first, with an entry card.
 TopicPtr firstPageWithEntries(const TopicList &topics)
 {
     for (const TopicPtr &topic : topics) {
-        const TopicList &subtopics = topic->subtopics();
-        if (!topic->anchor() && std::any_of(subtopics.cbegin(), subtopics.cend(), isEntryTopic))
+        if (!topic->anchor() && firstEntryCardOf(*topic))
             return topic;
-        if (TopicPtr page = firstPageWithEntries(subtopics))
+        if (TopicPtr page = firstPageWithEntries(topic->subtopics()))
             return page;
     }
     return nullptr;
@@ -67,7 +62,7 @@ std::vector<std::function<void()>> pageFontPreloadSteps(const Stores &stores)
 {
     std::vector<std::function<void()>> steps;
     if (const TopicPtr page = firstPageWithEntries(stores.tableOfContents.tocViews())) {
-        const TopicPtr entry = *std::find_if(page->subtopics().cbegin(), page->subtopics().cend(), isEntryTopic);
+        const TopicPtr entry = firstEntryCardOf(*page);
         for (const auto &[topic, type] : {std::pair{page, CardType::head}, std::pair{entry, CardType::entry}})
             for (std::function<void()> &step : cardTextSteps(stores, topic, type))
                 steps.push_back(std::move(step));

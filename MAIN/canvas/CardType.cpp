@@ -34,3 +34,11 @@ bool showsAsEntryCard(const Topic &topic)
 {
     return topic.anchor() && topic.subtopics().isEmpty();
 }
+
+TopicPtr firstEntryCardOf(const Topic &page)
+{
+    for (const TopicPtr &subtopic : page.subtopics())
+        if (showsAsEntryCard(*subtopic))
+            return subtopic;
+    return nullptr;
+}

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class Topic;
@@ -16,3 +17,5 @@ std::optional<CardType> cardTypeFromRawValue(const QString &raw);
 QString caseName(CardType type);
 // A topic its page shows as an entry card: one with an anchor and no subtopics of its own.
 bool showsAsEntryCard(const Topic &topic);
+// The first of the page's subtopics shown as an entry card; none when the page shows none.
+std::shared_ptr<Topic> firstEntryCardOf(const Topic &page);

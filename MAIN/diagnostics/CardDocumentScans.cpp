@@ -201,9 +201,7 @@ bool CardDocumentScans::scanMissingFiles(const TopicList &topics, const ScanCont
             continue;
         }
         // A page with entries is not read here; its entries are.
-        const TopicList &subtopics = topic->subtopics();
-        const auto isEntry = [](const TopicPtr &sub) { return showsAsEntryCard(*sub); };
-        if (std::any_of(subtopics.cbegin(), subtopics.cend(), isEntry))
+        if (firstEntryCardOf(*topic))
             continue;
         bool any = false;
         for (CardType type : pageCards)
