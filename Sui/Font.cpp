@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace sui {
@@ -210,12 +212,10 @@ double Font::lineHeight() const
     return std::ceil(m_size * 1.193 - 0.01);
 }
 
-QFont Font::qfontMadeNow() const
+QFont Font::qfontMadeNow(bool withEmoji) const
 {
     const QString family = m_family ? resolveFontFamily(*m_family) : systemFaceFamily(m_design, m_weight);
     QFont font(family);
-    // Emoji the face has no glyph for come from the colour face before any monochrome fallback.
-    font.setFamilies({family, emojiFamily()});
     // One point is one device-independent pixel, as on a Mac.
     font.setPixelSize(std::max(1, int(std::lround(m_size))));
     font.setWeight(QFont::Weight(qtWeight(m_weight)));
@@ -225,17 +225,32 @@ QFont Font::qfontMadeNow() const
     // A width of -0.2 (condensed) draws three quarters as wide, 0.2 (expanded) a quarter wider.
     if (m_width.value != 0)
         font.setStretch(std::clamp(int(std::lround(100 + m_width.value * 125)), 1, 4000));
+    if (withEmoji) {
+        // Emoji the face has no glyph for come from the colour face before any monochrome fallback. Qt draws
+        // with the first of the families it has a face for: a family it has none for ("Chalkduster") is
+        // followed by the face it stands in with, or the emoji face would draw the whole text.
+        const QString drawn = QFontInfo(font).family();
+        if (drawn.compare(family, Qt::CaseInsensitive) == 0)
+            font.setFamilies({family, emojiFamily()});
+        else
+            font.setFamilies({family, drawn, emojiFamily()});
+    }
     return font;
 }
 
 namespace {
 
-// The QFonts made for the fonts texts asked for lately. Every text resolves its font when it is laid out: a
-// grid of labels then shares one QFont, copied by reference, and the shared layouts of texts compare their
-// fonts by reference too. Emptied with the application, before Qt's font caches go.
+// The QFonts made for the fonts texts asked for lately, with and without the emoji face. Every text resolves
+// its font when it is laid out: a grid of labels then shares one QFont, copied by reference, and the shared
+// layouts of texts compare their fonts by reference too. Emptied with the application, before Qt's font caches go.
+struct MadeFont {
+    Font font;
+    std::optional<QFont> withEmoji, plain;
+};
+
 struct MadeFonts {
     std::mutex mutex;
-    std::vector<std::pair<Font, QFont>> fonts; // most recently asked for last
+    std::vector<MadeFont> fonts; // most recently asked for last
     unsigned generation = 0;
     bool clearsWithApplication = false;
 };
@@ -256,11 +271,20 @@ void forgetMadeFonts()
 
 constexpr std::size_t madeFontsKept = 64;
 
+// ASCII and Latin-1 below the copyright sign: no emoji, nor the start of one.
+bool mayBeEmoji(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0xA9; });
+}
+
 } // namespace
 
-QFont Font::toQFont() const
+QFont Font::madeQFont(bool withEmoji) const
 {
     MadeFonts &made = madeFonts();
+    const auto variant = [withEmoji](MadeFont &m) -> std::optional<QFont> & {
+        return withEmoji ? m.withEmoji : m.plain;
+    };
     {
         const std::lock_guard lock(made.mutex);
         if (made.generation != g_resolverGeneration) {
@@ -269,21 +293,31 @@ QFont Font::toQFont() const
         }
         // A font found moves to the end, where the next text that asks for it finds it first.
         for (auto it = made.fonts.end(); it != made.fonts.begin();)
-            if ((--it)->first == *this) {
+            if ((--it)->font == *this) {
                 std::rotate(it, it + 1, made.fonts.end());
-                return made.fonts.back().second;
+                if (const std::optional<QFont> &font = variant(made.fonts.back()))
+                    return *font;
+                break;
             }
     }
-    const QFont font = qfontMadeNow();
+    const QFont font = qfontMadeNow(withEmoji);
     const std::lock_guard lock(made.mutex);
-    if (made.fonts.size() >= madeFontsKept)
-        made.fonts.erase(made.fonts.begin());
-    made.fonts.emplace_back(*this, font);
+    auto it = std::find_if(made.fonts.begin(), made.fonts.end(), [this](const MadeFont &m) { return m.font == *this; });
+    if (it == made.fonts.end()) {
+        if (made.fonts.size() >= madeFontsKept)
+            made.fonts.erase(made.fonts.begin());
+        it = made.fonts.insert(made.fonts.end(), MadeFont{*this, std::nullopt, std::nullopt});
+    }
+    variant(*it) = font;
     if (!made.clearsWithApplication && QCoreApplication::instance()) {
         qAddPostRoutine(&forgetMadeFonts);
         made.clearsWithApplication = true;
     }
     return font;
 }
+
+QFont Font::toQFont() const { return madeQFont(true); }
+
+QFont Font::toQFont(QStringView text) const { return madeQFont(mayBeEmoji(text)); }
 
 } // namespace sui

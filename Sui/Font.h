@@ -46,6 +46,9 @@ public:
     // The height of one line, as macOS lays out this font.
     double lineHeight() const;
     QFont toQFont() const;
+    // The QFont for this text: without the colour emoji face when no character of it can be an emoji, which
+    // spares Qt the list of fallback faces it otherwise makes for each face it opens (a millisecond).
+    QFont toQFont(QStringView text) const;
     bool operator==(const Font &other) const;
 
     // The point size and default weight of a text style on macOS.
@@ -54,7 +57,8 @@ public:
 
 private:
     constexpr Font(TextStyle style, double size, Weight weight) : m_style(style), m_size(size), m_weight(weight) {}
-    QFont qfontMadeNow() const;
+    QFont qfontMadeNow(bool withEmoji) const;
+    QFont madeQFont(bool withEmoji) const;
     TextStyle m_style = TextStyle::body;
     double m_size = 13;
     Weight m_weight = Weight::regular;
@@ -70,7 +74,7 @@ private:
 using FontFamilyResolver = std::function<QString(const QString &family)>;
 void setFontFamilyResolver(FontFamilyResolver resolver);
 QString resolveFontFamily(const QString &family);
-// The colour face every font falls back to first, so emoji are drawn in colour at the text's size.
+// The colour face a text that may show emoji falls back to first, so they are drawn in colour at its size.
 QString emojiFamily();
 
 } // namespace sui

@@ -4,6 +4,7 @@
 #include "Sui/text/StyledTextLayout.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST(TextFonts, DesignsAndMonospacedCharacters)
 
 // The system font's designs and weights are drawn with faces of their own: rounded with the rounded face,
 // heavy and black with the face's heavier weights rather than bold, and monospaced digits only where asked
-// (the UI face's digits are proportional). Emoji fall back to the colour face first.
+// (the UI face's digits are proportional).
 TEST(TextFonts, SystemFaceDesignsWeightsAndDigits)
 {
     const auto familyOf = [](const View &view) { return QFontInfo(fontOf(view)).family(); };
@@ -124,6 +125,24 @@ TEST(TextFonts, SystemFaceDesignsWeightsAndDigits)
 
     EXPECT_LT(widthOf(Text("111")), widthOf(Text("888")));
     EXPECT_EQ(widthOf(Text("111").monospacedDigit()), widthOf(Text("888").monospacedDigit()));
+}
 
-    EXPECT_TRUE(fontOf(Text("☀")).families().contains(emojiFamily()));
+// Emoji fall back to the colour face first, in any family. A text with no character that can be an emoji is
+// laid out without the colour face, to the same width; a family with no face of its own installed draws in
+// its stand-in face, with or without emoji, where the colour face used to draw the whole text.
+TEST(TextFonts, EmojiFallBackToTheColourFaceFirst)
+{
+    const auto familyOf = [](const View &view) { return QFontInfo(fontOf(view)).family().toStdString(); };
+    for (const Font &font : {Font::body, Font::custom("Chalkduster", 13)}) {
+        const std::string name = font.toQFont().family().toStdString();
+        const auto text = [&font](const QString &string) { return Text(string).font(font); };
+        EXPECT_TRUE(fontOf(text("Sun ☀")).families().contains(emojiFamily())) << name;
+        EXPECT_TRUE(fontOf(text("Face 😃")).families().contains(emojiFamily())) << name;
+        EXPECT_FALSE(fontOf(text("Sun #1, ~50% off!")).families().contains(emojiFamily())) << name;
+        EXPECT_EQ(familyOf(text("Sun ☀")), familyOf(text("Sun"))) << name;
+        const QString plain = QStringLiteral("Sun and moon");
+        EXPECT_EQ(QFontMetricsF(font.toQFont()).horizontalAdvance(plain),
+                  QFontMetricsF(font.toQFont(plain)).horizontalAdvance(plain)) << name;
+        EXPECT_EQ(QFontMetricsF(font.toQFont()).ascent(), QFontMetricsF(font.toQFont(plain)).ascent()) << name;
+    }
 }
