@@ -1,6 +1,10 @@
 #include "Sui/render/LayerImages.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -13,6 +17,20 @@ namespace {
 constexpr std::size_t pooledFrom = std::size_t(256) << 10;
 // How much memory the buffers given back may hold.
 constexpr std::size_t poolLimit = std::size_t(64) << 20;
+
+// Page tables filled as for a write, without writing (Linux 5.14; older kernels refuse it): a new layer's
+// memory is backed in one call where its first fill faulted once for every page, on a virtual machine
+// several milliseconds for a layer the size of a page of examples.
+#ifndef MADV_POPULATE_WRITE
+constexpr int MADV_POPULATE_WRITE = 23;
+#endif
+
+void backForWriting(uchar *data, std::size_t size)
+{
+    const auto pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(data) & ~(pageSize - 1);
+    madvise(reinterpret_cast<void *>(first), reinterpret_cast<std::uintptr_t>(data) + size - first, MADV_POPULATE_WRITE);
+}
 
 struct Buffer {
     uchar *data;
@@ -37,7 +55,10 @@ public:
                 return found;
             }
         }
-        return {static_cast<uchar *>(std::malloc(size)), size};
+        auto *data = static_cast<uchar *>(std::malloc(size));
+        if (data)
+            backForWriting(data, size);
+        return {data, size};
     }
     // Keeps the buffer for a later layer, the oldest ones going when the pool would hold too much.
     void giveBack(Buffer buffer)
