@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sui {
@@ -124,6 +125,54 @@ void fillCopy(QPainter &painter, const QPainterPath &path, const QBrush &brush)
     copy.setFillRule(path.fillRule());
     copy.addPath(path);
     painter.fillPath(copy, brush);
+}
+
+// The path as the rows from `top` to `bottom` see it: each run of edges wholly above them, or wholly below, is
+// one line from the run's start to its end, which stays on the run's side, and a subpath wholly on one side is
+// left out. Filled, the path gives those rows the same pixels: they meet the same edges at the same coordinates.
+// Qt's rasterizer walks every edge of an outline for each band of rows it fills, and a strip of rows of a
+// crowded outline reaches few of them.
+QPainterPath edgesReachingRows(const QPainterPath &path, double top, double bottom)
+{
+    const auto sideOf = [top, bottom](double y) { return y < top ? -1 : y > bottom ? 1 : 0; };
+    QPainterPath kept;
+    kept.setFillRule(path.fillRule());
+    const int count = path.elementCount();
+    for (int first = 0, end = 0; first < count; first = end) {
+        for (end = first + 1; end < count && !path.elementAt(end).isMoveTo(); ++end) {
+        }
+        const QPointF start = path.elementAt(first);
+        int side = sideOf(start.y());
+        // Where the run of edges on one side, not yet written, ends.
+        std::optional<QPointF> runEnd;
+        QPainterPath subpath(start);
+        for (int i = first + 1; i < end;) {
+            const int points = path.elementAt(i).isCurveTo() ? 3 : 1;
+            const QPointF last = path.elementAt(i + points - 1);
+            int segmentSide = sideOf(last.y());
+            for (int k = 0; k < points - 1; ++k)
+                if (sideOf(path.elementAt(i + k).y) != segmentSide)
+                    segmentSide = 0;
+            if (segmentSide != 0 && segmentSide == side) {
+                runEnd = last;
+            } else {
+                if (runEnd)
+                    subpath.lineTo(*std::exchange(runEnd, std::nullopt));
+                if (points == 3)
+                    subpath.cubicTo(path.elementAt(i), path.elementAt(i + 1), last);
+                else
+                    subpath.lineTo(last);
+            }
+            side = sideOf(last.y());
+            i += points;
+        }
+        if (subpath.elementCount() == 1) // every edge on the start's side
+            continue;
+        if (runEnd)
+            subpath.lineTo(*runEnd);
+        kept.addPath(subpath);
+    }
+    return kept;
 }
 
 } // namespace
@@ -271,8 +320,14 @@ void paintInRowStrips(QPainter &painter, const QRectF &area, const std::function
 
 void fillInRowStrips(QPainter &painter, const QPainterPath &path, const QBrush &brush)
 {
-    paintInRowStrips(painter, path.controlPointRect().adjusted(-1, -1, 1, 1),
-                     [&path, &brush](QPainter &strip) { fillCopy(strip, path, brush); });
+    paintInRowStrips(painter, path.controlPointRect().adjusted(-1, -1, 1, 1), [&path, &brush](QPainter &strip) {
+        // The strip's rows, a row to spare on each side, in the path's coordinates.
+        const QTransform toDevice = strip.deviceTransform();
+        const double height = strip.device()->height();
+        strip.fillPath(edgesReachingRows(path, (-1 - toDevice.dy()) / toDevice.m22(),
+                                         (height + 1 - toDevice.dy()) / toDevice.m22()),
+                       brush);
+    });
 }
 
 void fillInRowBands(QPainter &painter, const QPainterPath &path, const QBrush &brush)

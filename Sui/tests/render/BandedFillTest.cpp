@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace sui;
 
@@ -52,6 +53,22 @@ QImage filled(const QPainterPath &path, const QTransform &transform, const QRect
         fillInRowBands(painter, path, QBrush(Qt::black));
     else
         painter.fillPath(path, QBrush(Qt::black));
+    return image;
+}
+
+// What `paint` paints, antialiased, on an image tall enough for several strips of rows.
+QImage paintedOnStrips(QImage::Format format, const QTransform &transform, const QRectF &clip,
+                       const std::function<void(QPainter &)> &paint)
+{
+    QImage image(300, 340, format);
+    image.setDevicePixelRatio(2);
+    image.fill(QColor(200, 220, 240));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!clip.isNull())
+        painter.setClipRect(clip);
+    painter.setTransform(transform);
+    paint(painter);
     return image;
 }
 
@@ -179,21 +196,45 @@ TEST(BandedFill, PaintsInStripsOfRowsTheSamePixelsAsAtOnce)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto painted = [&](bool inStrips) {
-            QImage image(300, 340, c.format);
-            image.setDevicePixelRatio(2);
-            image.fill(QColor(200, 220, 240));
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            if (!c.clip.isNull())
-                painter.setClipRect(c.clip);
-            painter.setTransform(c.transform);
-            if (inStrips)
-                paintInRowStrips(painter, QRectF(0, 0, 200, 170), draw); // all that draw reaches
-            else
-                draw(painter);
-            return image;
+        const auto inStrips = [&](QPainter &painter) {
+            paintInRowStrips(painter, QRectF(0, 0, 200, 170), draw); // all that draw reaches
         };
-        EXPECT_EQ(painted(true), painted(false));
+        EXPECT_EQ(paintedOnStrips(c.format, c.transform, c.clip, inStrips),
+                  paintedOnStrips(c.format, c.transform, c.clip, draw));
+    }
+}
+
+// A crowded outline filled strip by strip, each strip given only the edges that reach its rows, gives the pixels
+// of one fill: subpaths that come and go across the strips, curves among them, and one left open, which the fill
+// closes.
+TEST(BandedFill, FillsInStripsOfRowsThePixelsOfOneFill)
+{
+    QPainterPath crowded = strokedZigzag();
+    QPainterPath rings = wobblyRing(QPointF(90, 100), 60, true);
+    rings.addEllipse(QRectF(10, 20, 150, 140));
+    crowded.addPath(QPainterPathStroker(QPen(Qt::black, 3)).createStroke(rings));
+    crowded.moveTo(150, 10);
+    for (int i = 0; i < 40; ++i)
+        crowded.lineTo(100 + i * 2.3, i % 2 ? 165 : 5 + i);
+    crowded.lineTo(60, 160);
+    crowded.lineTo(40, 168);
+    const struct {
+        const char *name;
+        QTransform transform;
+        QRectF clip; // in points
+        Qt::FillRule rule;
+    } cases[] = {
+        {"moved by fractions of a pixel", QTransform::fromTranslate(0.3, 7.37), QRectF(), Qt::WindingFill},
+        {"scaled and clipped", QTransform::fromScale(1.1, 1.3), QRectF(3.25, 11.7, 140, 120), Qt::WindingFill},
+        {"odd-even", QTransform::fromTranslate(-2, 1.5), QRectF(), Qt::OddEvenFill},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPainterPath path = crowded;
+        path.setFillRule(c.rule);
+        const QBrush brush(QColor(90, 20, 140, 200));
+        const auto format = QImage::Format_ARGB32_Premultiplied;
+        EXPECT_EQ(paintedOnStrips(format, c.transform, c.clip, [&](QPainter &p) { fillInRowStrips(p, path, brush); }),
+                  paintedOnStrips(format, c.transform, c.clip, [&](QPainter &p) { p.fillPath(path, brush); }));
     }
 }
