@@ -3,6 +3,8 @@
 // are SSE2 vectors: the four channels of a pixel along a row, sixteen samples side by side down the columns.
 #include "Sui/render/GaussianBlur.h"
 
+#include "Sui/render/BandedFill.h"
+
 #include <emmintrin.h>
 
 #include <algorithm>
@@ -76,13 +78,13 @@ void boxRowOfSamples(const quint8 *__restrict in, quint8 *__restrict out, int wi
     }
 }
 
-// One box pass along each row, in place: a row is read from a copy of it.
+// One box pass along each of the rows from `first` to `end`, in place: a row is read from a copy of it.
 template <int Channels>
-void boxRows(quint8 *data, int width, int height, int radius)
+void boxRows(quint8 *data, int width, int first, int end, int radius)
 {
     const BoxMean mean(2 * radius + 1);
     std::vector<quint8> line(std::size_t(width) * Channels);
-    for (int y = 0; y < height; ++y) {
+    for (int y = first; y < end; ++y) {
         quint8 *row = data + std::size_t(y) * line.size();
         std::memcpy(line.data(), row, line.size());
         if constexpr (Channels == 4)
@@ -141,22 +143,22 @@ private:
     std::vector<quint8> m_zeros;
 };
 
-// One box pass down the columns, in place. A row's results are written before the row leaves the box, so the
-// rows still to leave it are kept in a ring of radius + 1 rows: the pass needs no second image, whose fresh
-// memory would cost more to map than the pass takes.
-void boxColumns(quint8 *data, int width, int height, int radius)
+// One box pass down `width` columns of rows `stride` samples apart, in place. A row's results are written before
+// the row leaves the box, so the rows still to leave it are kept in a ring of radius + 1 rows: the pass needs no
+// second image, whose fresh memory would cost more to map than the pass takes.
+void boxColumns(quint8 *data, int width, std::size_t stride, int height, int radius)
 {
     const BoxMean mean(2 * radius + 1);
     ColumnSums sums(width);
     for (int y = 0; y <= radius && y < height; ++y)
-        sums.step(data + std::size_t(y) * width, sums.zeros(), nullptr, mean);
+        sums.step(data + std::size_t(y) * stride, sums.zeros(), nullptr, mean);
     const int kept = std::min(radius + 1, height);
     std::vector<quint8> ring(std::size_t(kept) * width);
     const auto keptRow = [&](int y) { return ring.data() + std::size_t(y % kept) * width; };
     for (int y = 0; y < height; ++y) {
-        quint8 *row = data + std::size_t(y) * width;
+        quint8 *row = data + std::size_t(y) * stride;
         std::memcpy(keptRow(y), row, std::size_t(width));
-        const quint8 *entering = y + radius + 1 < height ? data + std::size_t(y + radius + 1) * width : sums.zeros();
+        const quint8 *entering = y + radius + 1 < height ? data + std::size_t(y + radius + 1) * stride : sums.zeros();
         const quint8 *leaving = y - radius >= 0 ? keptRow(y - radius) : sums.zeros();
         sums.step(entering, leaving, row, mean);
     }
@@ -164,13 +166,38 @@ void boxColumns(quint8 *data, int width, int height, int radius)
 
 int boxRadius(double sigma) { return std::max(1, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2))); }
 
+// Below this many samples a blur runs on one thread: waking others would cost more than they save.
+constexpr int fewSamplesToShare = 1 << 16;
+
+// Each pass shared out among threads where the image is large: rows and columns are each blurred on their own,
+// so the shares give the same samples.
 template <int Channels>
 void threeBoxBlurs(quint8 *data, int width, int height, double sigma)
 {
     const int radius = boxRadius(sigma);
+    const int samplesPerRow = width * Channels;
+    const int shares = std::clamp(samplesPerRow * height / fewSamplesToShare, 1, 4);
+    // Column shares are whole blocks of sixteen samples, but for the last.
+    const int blocksPerShare = (samplesPerRow / 16 + shares - 1) / shares;
+    const auto rowsOf = [&](int share) {
+        boxRows<Channels>(data, width, height * share / shares, height * (share + 1) / shares, radius);
+    };
+    const auto firstColumnOf = [&](int share) {
+        return share == shares ? samplesPerRow : std::min(share * blocksPerShare * 16, samplesPerRow);
+    };
+    const auto columnsOf = [&](int share) {
+        const int first = firstColumnOf(share), end = firstColumnOf(share + 1);
+        if (end > first)
+            boxColumns(data + first, end - first, std::size_t(samplesPerRow), height, radius);
+    };
     for (int pass = 0; pass < 3; ++pass) {
-        boxRows<Channels>(data, width, height, radius);
-        boxColumns(data, width * Channels, height, radius);
+        if (shares == 1) {
+            rowsOf(0);
+            columnsOf(0);
+        } else {
+            runInParallel(shares, rowsOf);
+            runInParallel(shares, columnsOf);
+        }
     }
 }
 

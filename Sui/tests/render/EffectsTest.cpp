@@ -99,7 +99,8 @@ TEST(Effects, BlurSpreadsByItsRadius)
 
 // The blur is three box blurs along rows, then columns, of each channel; each box takes the mean of the
 // 2r + 1 samples around a sample, rounded down, samples past the edge counting as zero. Written out sample by
-// sample here, it must give the same bytes at the edges, on images narrower than the box and with wide boxes.
+// sample here, it must give the same bytes at the edges, on images narrower than the box, with wide boxes, and on
+// an image large enough to be shared out among threads by rows and by columns.
 TEST(Effects, GaussianBlurIsThreeBoxBlursPerChannel)
 {
     const auto boxBlur = [](std::vector<int> plane, int width, int height, int radius) {
@@ -128,7 +129,8 @@ TEST(Effects, GaussianBlurIsThreeBoxBlursPerChannel)
         double sigma;
     };
     std::mt19937 random(7);
-    for (const Case &c : {Case{1, 1, 2}, Case{7, 3, 1}, Case{3, 40, 6}, Case{33, 17, 2.5}, Case{20, 20, 60}}) {
+    for (const Case &c :
+         {Case{1, 1, 2}, Case{7, 3, 1}, Case{3, 40, 6}, Case{33, 17, 2.5}, Case{20, 20, 60}, Case{383, 347, 4}}) {
         QImage image(c.width, c.height, QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x) {
