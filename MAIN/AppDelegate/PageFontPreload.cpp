@@ -14,9 +14,11 @@
 
 namespace {
 
+const QString sample = QStringLiteral("Page 0123");
+
 void shapeIn(const QFont &font)
 {
-    QTextLayout layout(QStringLiteral("Page 0123"), font);
+    QTextLayout layout(sample, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
@@ -68,8 +70,9 @@ std::vector<std::function<void()>> pageFontPreloadSteps(const Stores &stores)
                 steps.push_back(std::move(step));
     }
     steps.push_back([] {
+        // The examples' texts get the fonts made for their characters.
         for (const QFont &font :
-             {SUITextView::snippetFont(1), sui::Font::body.toQFont(), sui::Font::headline.toQFont()})
+             {SUITextView::snippetFont(1), sui::Font::body.toQFont(sample), sui::Font::headline.toQFont(sample)})
             shapeIn(font);
     });
     return steps;
