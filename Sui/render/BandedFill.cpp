@@ -321,8 +321,13 @@ void paintInRowStrips(QPainter &painter, const QRectF &area, const std::function
 void fillInRowStrips(QPainter &painter, const QPainterPath &path, const QBrush &brush)
 {
     paintInRowStrips(painter, path.controlPointRect().adjusted(-1, -1, 1, 1), [&path, &brush](QPainter &strip) {
-        // The strip's rows, a row to spare on each side, in the path's coordinates.
+        // The strip's rows, a row to spare on each side, in the path's coordinates: the painter may be drawing
+        // the whole turned or flipped, where rows are no range of the path's ordinates.
         const QTransform toDevice = strip.deviceTransform();
+        if (toDevice.type() > QTransform::TxScale || !(toDevice.m22() > 0)) {
+            fillCopy(strip, path, brush);
+            return;
+        }
         const double height = strip.device()->height();
         strip.fillPath(edgesReachingRows(path, (-1 - toDevice.dy()) / toDevice.m22(),
                                          (height + 1 - toDevice.dy()) / toDevice.m22()),

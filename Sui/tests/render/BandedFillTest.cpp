@@ -227,6 +227,8 @@ TEST(BandedFill, FillsInStripsOfRowsThePixelsOfOneFill)
         {"moved by fractions of a pixel", QTransform::fromTranslate(0.3, 7.37), QRectF(), Qt::WindingFill},
         {"scaled and clipped", QTransform::fromScale(1.1, 1.3), QRectF(3.25, 11.7, 140, 120), Qt::WindingFill},
         {"odd-even", QTransform::fromTranslate(-2, 1.5), QRectF(), Qt::OddEvenFill},
+        {"turned, which is filled whole", QTransform().translate(40, -30).rotate(30), QRectF(), Qt::WindingFill},
+        {"upside down, which is filled whole", QTransform(1, 0, 0, -1, 0, 170), QRectF(), Qt::WindingFill},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
