@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace sui {
@@ -222,7 +223,14 @@ int blurReduction(double sigma) { return std::clamp(int(sigma / 5), 1, 4); }
 
 QImage blockMeans(const QImage &image, const QRect &area, int k)
 {
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // An RGB32 image's pixels are opaque premultiplied ones but for the alpha byte, which the means take as 255:
+    // like a premultiplied image it is read where it lies, not copied whole (a window's backing store for the
+    // backdrop of a material).
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    QImage converted;
+    if (!opaque && image.format() != QImage::Format_ARGB32_Premultiplied)
+        converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage &source = converted.isNull() ? image : converted;
     const int w = source.width(), h = source.height();
     const int rw = (area.width() + k - 1) / k, rh = (area.height() + k - 1) / k;
     QImage result(rw, rh, QImage::Format_ARGB32_Premultiplied);
@@ -255,6 +263,9 @@ QImage blockMeans(const QImage &image, const QRect &area, int k)
                                                              zero));
             storePixelChannels(out + std::size_t(rx) * 4, mean(sum));
         }
+        if (opaque)
+            for (quint32 &pixel : std::span(reinterpret_cast<quint32 *>(out), std::size_t(rw)))
+                pixel |= 0xff000000u;
     }
     return result;
 }

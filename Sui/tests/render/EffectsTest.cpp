@@ -4,6 +4,7 @@
 
 #include "Sui/HostingView.h"
 #include "Sui/render/DisplayList.h"
+#include "Sui/render/GaussianBlur.h"
 #include "Sui/render/ImageEffects.h"
 #include "Sui/render/LayerImages.h"
 
@@ -95,6 +96,21 @@ TEST(Effects, BlurSpreadsByItsRadius)
         EXPECT_EQ(same.pixelColor(149, 100).alpha(), 255) << radius;
         EXPECT_EQ(same.pixelColor(151, 100).alpha(), 0) << radius;
     }
+}
+
+// Block means read an RGB32 image where it lies, every alpha taken as 255, as they read the image made
+// premultiplied: over areas inside and past its edges, whatever its unused alpha bytes hold.
+TEST(Effects, BlockMeansReadAnOpaqueImageAsItsPremultipliedForm)
+{
+    std::mt19937 random(3);
+    std::vector<quint32> pixels(37 * 23);
+    for (quint32 &pixel : pixels)
+        pixel = quint32(random());
+    const QImage opaque(reinterpret_cast<const uchar *>(pixels.data()), 37, 23, 37 * 4, QImage::Format_RGB32);
+    const QImage premultiplied = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const int k : {1, 2, 4})
+        for (const QRect &area : {QRect(0, 0, 37, 23), QRect(-5, -3, 45, 30), QRect(10, 4, 9, 7)})
+            EXPECT_EQ(blockMeans(opaque, area, k), blockMeans(premultiplied, area, k)) << k << " " << area.x();
 }
 
 // The blur is three box blurs along rows, then columns, of each channel; each box takes the mean of the
