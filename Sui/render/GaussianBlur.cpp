@@ -1,4 +1,4 @@
-// Three box blurs along rows and columns, each sample the mean of the 2 * radius + 1 samples of its channel
+// Three box blurs along the rows, then three down the columns, each sample the mean of the 2 * radius + 1 samples of its channel
 // around it, rounded down, samples past the image's edges counting as transparent. The running sums of a pass
 // are SSE2 vectors: the four channels of a pixel along a row, sixteen samples side by side down the columns.
 #include "Sui/render/GaussianBlur.h"
@@ -79,7 +79,8 @@ void boxRowOfSamples(const quint8 *__restrict in, quint8 *__restrict out, int wi
     }
 }
 
-// One box pass along each of the rows from `first` to `end`, in place: a row is read from a copy of it.
+// The three box passes along each of the rows from `first` to `end`, in place, while the row is in the cache: a
+// pass reads the row from a copy of it.
 template <int Channels>
 void boxRows(quint8 *data, int width, int first, int end, int radius)
 {
@@ -87,11 +88,13 @@ void boxRows(quint8 *data, int width, int first, int end, int radius)
     std::vector<quint8> line(std::size_t(width) * Channels);
     for (int y = first; y < end; ++y) {
         quint8 *row = data + std::size_t(y) * line.size();
-        std::memcpy(line.data(), row, line.size());
-        if constexpr (Channels == 4)
-            boxRowOfPixels(line.data(), row, width, radius, mean);
-        else
-            boxRowOfSamples(line.data(), row, width, radius, mean);
+        for (int pass = 0; pass < 3; ++pass) {
+            std::memcpy(line.data(), row, line.size());
+            if constexpr (Channels == 4)
+                boxRowOfPixels(line.data(), row, width, radius, mean);
+            else
+                boxRowOfSamples(line.data(), row, width, radius, mean);
+        }
     }
 }
 
@@ -170,8 +173,11 @@ int boxRadius(double sigma) { return std::max(1, int(std::lround((std::sqrt(4 * 
 // Below this many samples a blur runs on one thread: waking others would cost more than they save.
 constexpr int fewSamplesToShare = 1 << 16;
 
-// Each pass shared out among threads where the image is large: rows and columns are each blurred on their own,
-// so the shares give the same samples.
+// Columns a strip of which goes through its three passes before the next: the strip's rows stay in the cache.
+constexpr int columnsPerStrip = 256;
+
+// The three passes along the rows, then the three down the columns, each set shared out among threads where the
+// image is large: rows and columns are each blurred on their own, so the shares give the same samples.
 template <int Channels>
 void threeBoxBlurs(quint8 *data, int width, int height, double sigma)
 {
@@ -187,18 +193,18 @@ void threeBoxBlurs(quint8 *data, int width, int height, double sigma)
         return share == shares ? samplesPerRow : std::min(share * blocksPerShare * 16, samplesPerRow);
     };
     const auto columnsOf = [&](int share) {
-        const int first = firstColumnOf(share), end = firstColumnOf(share + 1);
-        if (end > first)
-            boxColumns(data + first, end - first, std::size_t(samplesPerRow), height, radius);
+        const int end = firstColumnOf(share + 1);
+        for (int first = firstColumnOf(share); first < end; first += columnsPerStrip)
+            for (int pass = 0; pass < 3; ++pass)
+                boxColumns(data + first, std::min(columnsPerStrip, end - first), std::size_t(samplesPerRow), height,
+                           radius);
     };
-    for (int pass = 0; pass < 3; ++pass) {
-        if (shares == 1) {
-            rowsOf(0);
-            columnsOf(0);
-        } else {
-            runInParallel(shares, rowsOf);
-            runInParallel(shares, columnsOf);
-        }
+    if (shares == 1) {
+        rowsOf(0);
+        columnsOf(0);
+    } else {
+        runInParallel(shares, rowsOf);
+        runInParallel(shares, columnsOf);
     }
 }
 

@@ -113,7 +113,7 @@ TEST(Effects, BlockMeansReadAnOpaqueImageAsItsPremultipliedForm)
             EXPECT_EQ(blockMeans(opaque, area, k), blockMeans(premultiplied, area, k)) << k << " " << area.x();
 }
 
-// The blur is three box blurs along rows, then columns, of each channel; each box takes the mean of the
+// The blur is three box blurs along the rows, then three down the columns, of each channel; each box takes the mean of the
 // 2r + 1 samples around a sample, rounded down, samples past the edge counting as zero. Written out sample by
 // sample here, it must give the same bytes at the edges, on images narrower than the box, with wide boxes, and on
 // an image large enough to be shared out among threads by rows and by columns.
@@ -134,10 +134,8 @@ TEST(Effects, GaussianBlurIsThreeBoxBlursPerChannel)
                 }
             plane = out;
         };
-        for (int i = 0; i < 3; ++i) {
-            pass(true);
-            pass(false);
-        }
+        for (const bool rows : {true, true, true, false, false, false})
+            pass(rows);
         return plane;
     };
     struct Case {
