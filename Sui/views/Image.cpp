@@ -446,8 +446,11 @@ QImage namedImage(const QString &name)
     if (!slot.provider)
         return QImage();
     auto it = slot.cache.find(name);
-    if (it == slot.cache.end())
+    if (it == slot.cache.end()) {
+        // A provider draws its picture (a vector file, say) while the view graph builds, outside any painting.
+        const FillsOnPaintingThread fillsHere;
         it = slot.cache.insert(name, slot.provider(name));
+    }
     return *it;
 }
 
