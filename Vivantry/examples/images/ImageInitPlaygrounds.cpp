@@ -108,8 +108,14 @@ std::optional<QImage> locomotivePixels()
     const QImage image = namedImage(QStringLiteral("locomotive-300"));
     if (image.isNull())
         return std::nullopt;
-    QImage pixels = image.scaled(image.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    pixels.setDevicePixelRatio(1);
+    // Scaled once per picture, not on every change of the controls.
+    static qint64 scaledFrom = 0;
+    static QImage pixels;
+    if (image.cacheKey() != scaledFrom) {
+        pixels = image.scaled(image.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixels.setDevicePixelRatio(1);
+        scaledFrom = image.cacheKey();
+    }
     return pixels;
 }
 
