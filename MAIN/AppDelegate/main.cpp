@@ -7,6 +7,7 @@
 #include "MAIN/services/SessionBus.h"
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
 #include "MAIN/windows/main-window/TabSession.h"
+#include "Sui/render/FillsOnPaintingThread.h"
 #include "Trestle/Bundle.h"
 #include "Trestle/HeapReserve.h"
 
@@ -28,6 +29,9 @@ int main(int argc, char **argv)
     // otherwise wait for it.
     std::unique_ptr<TocStorage> tableOfContents = TocStorage::readInBackground();
     QApplication app(argc, argv);
+    // The windows' painting keeps its fills, conversions and scalings on this thread: split among Qt's pool for
+    // a scroll bar or a picture, each would wait for pool threads to wake, longer than the pixels take.
+    const sui::FillsOnPaintingThread fillsOnThisThread;
     fonts.fillDatabase();
     DesktopColorScheme::connectInBackground();
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
