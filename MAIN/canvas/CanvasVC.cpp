@@ -22,6 +22,7 @@
 #include "MAIN/services/OperationQueue.h"
 #include "MAIN/stores/state/TextSizeRelayouts.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -31,6 +32,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -359,10 +361,15 @@ void CanvasVC::visibleAreaDidChange()
 {
     // The pointer may now lie over another collapse bar; hovering does not follow scrolls.
     if (CanvasView *canvas = canvasView()) {
+        // Asked of the display once for all the bars: each asking is a round trip to it.
+        std::optional<QPoint> cursor;
         for (CardVC *card : canvas->cardVCs())
             for (CardCollapseBarView *bar : {card->view()->collapseTopView(), card->view()->collapseBottomView()})
-                if (bar && bar->window() && bar->isVisible())
-                    bar->updateHoverFromCursor();
+                if (bar && bar->window() && bar->isVisible()) {
+                    if (!cursor)
+                        cursor = QCursor::pos();
+                    bar->updateHoverFromCursor(*cursor);
+                }
     }
     if (m_host && m_host->canvasPauseSidebarSync())
         return;

@@ -317,8 +317,10 @@ bool CanvasView::buildSlot(size_t index)
         return false;
     }
     card->view()->setParent(this);
-    card->view()->show();
+    // Decorated while hidden: a widget shown over a visible one asks the display where the pointer is, a round
+    // trip each, and the card's show shows them all with one.
     card->view()->setUpDecorations();
+    card->view()->show();
     slot.card = std::move(card);
     return true;
 }

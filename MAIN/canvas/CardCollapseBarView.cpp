@@ -143,11 +143,11 @@ void CardCollapseBarView::pointerMoved(const QPointF &point)
     }
 }
 
-void CardCollapseBarView::updateHoverFromCursor()
+void CardCollapseBarView::updateHoverFromCursor(const QPoint &globalCursor)
 {
     if (!isVisible())
         return;
-    const QPointF point = mapFromGlobal(QCursor::pos());
+    const QPointF point = mapFromGlobal(globalCursor);
     m_pointerInside = rect().contains(point.toPoint());
     CanvasAnimation::runGroup(hoverDuration,
                               [this] { CanvasAnimation::set(this, "alpha", m_pointerInside ? 1.0 : 0.0); });

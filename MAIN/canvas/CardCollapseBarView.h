@@ -54,8 +54,8 @@ public:
     QList<QRectF> trackingRects() const;
     // Every other bar of the page fades out.
     void hideOtherBars();
-    // The pointer moved in or out of the tracked area outside the event stream (a scroll).
-    void updateHoverFromCursor();
+    // The pointer, at `globalCursor`, moved in or out of the tracked area outside the event stream (a scroll).
+    void updateHoverFromCursor(const QPoint &globalCursor);
 
     // The chevron of a bar, cached per direction and appearance.
     static QImage chevronImage(bool up, const QSize &size, bool dark, qreal devicePixelRatio);
