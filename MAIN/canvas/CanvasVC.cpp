@@ -352,9 +352,7 @@ ScrollLocation CanvasVC::currentScrollLocation() const
 
 std::pair<double, double> CanvasVC::readingSpan(const QRect &frame) const
 {
-    const DocMargins margins = m_services.settings().canvasMargins();
-    // Rounded half away from zero, as the offsets are.
-    return {std::round(frame.top() - margins.top), std::round(frame.top() + frame.height() + margins.bottom)};
+    return CanvasView::readingSpan(frame, m_services.settings().canvasMargins());
 }
 
 void CanvasVC::visibleAreaDidChange()

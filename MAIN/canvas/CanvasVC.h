@@ -74,8 +74,7 @@ public:
     void animateScroll(const QPointF &point, double duration, const Completion &completion);
 
     ScrollLocation currentScrollLocation() const;
-    // Where a card's reading position runs, as offsets of the visible area's top: from the
-    // card's top less the canvas top margin to its bottom plus the canvas bottom margin.
+    // CanvasView::readingSpan with the canvas margins of the settings.
     std::pair<double, double> readingSpan(const QRect &frame) const;
     // The reader's place changed: the tab's history entry and the sidebar follow the card
     // at the top, except while a page load or a place-keeping relayout runs.

@@ -307,6 +307,12 @@ void CanvasView::planSlots(const TopicPtr &page)
     m_slots.push_back(CardSlot{CardType::tail, page});
 }
 
+std::pair<double, double> CanvasView::readingSpan(const QRect &frame, const DocMargins &canvasMargins)
+{
+    return {std::round(frame.top() - canvasMargins.top),
+            std::round(frame.top() + frame.height() + canvasMargins.bottom)};
+}
+
 bool CanvasView::buildSlot(size_t index)
 {
     CardSlot &slot = m_slots[index];
@@ -415,12 +421,18 @@ void CanvasView::buildSlotKeepingView(size_t index)
     const int top = bar ? bar->value() : 0;
     // A card built above the visible area moves every place below it by as much as its
     // height differs from the estimate; the page moves with the place at the view's top, so
-    // the reader's view stays.
+    // the reader's view stays. That place is the card whose reading span holds the top, the later one where two
+    // spans share the line: cards' frames are rounded one by one, so the card above may come a pixel nearer.
+    const DocMargins margins = m_services.settings().canvasMargins();
     std::optional<size_t> seen;
     if (bar && m_slots[index].frame.bottom() < top)
-        for (size_t i = index + 1; i < m_slots.size() && !seen; ++i)
-            if (m_slots[i].frame.bottom() >= top)
+        for (size_t i = index + 1; i < m_slots.size(); ++i) {
+            const auto [start, end] = readingSpan(m_slots[i].frame, margins);
+            if (start > top)
+                break;
+            if (end > top)
                 seen = i;
+        }
     const int seenTop = seen ? m_slots[*seen].frame.top() : 0;
     if (!buildSlot(index) && seen)
         --*seen;

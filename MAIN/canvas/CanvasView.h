@@ -3,6 +3,7 @@
 #include "MAIN/canvas/CardSlot.h"
 #include "MAIN/canvas/LoadSource.h"
 #include "MAIN/model/Topic.h"
+#include "MAIN/settings/DocMargins.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CanvasServices;
@@ -31,6 +33,11 @@ public:
     static const QString nothingSelectedText;
     // How far a card's shadow reaches beyond the card.
     static constexpr int shadowReach = 12;
+
+    // Where the reading position of a card with this frame runs, as offsets of the visible area's top: from its
+    // top less the canvas's top margin to its bottom plus the bottom margin, rounded half away from zero as the
+    // offsets are. A neighbour's span may start on the line this one ends on.
+    static std::pair<double, double> readingSpan(const QRect &frame, const DocMargins &canvasMargins);
 
     // services: handed to every card; not owned.
     explicit CanvasView(CanvasServices &services, QWidget *parent = nullptr);
@@ -101,7 +108,8 @@ private:
     void resumeBackgroundWork();
     void workInBackground();
     void buildInBackground();
-    // Builds one pending slot and moves the page so that what the reader sees stays put.
+    // Builds one pending slot and moves the page so that what the reader sees stays put: the card at the view's
+    // top stays there, at the same point of its reading span.
     void buildSlotKeepingView(size_t index);
     void buildCardsMeeting(const std::function<QRectF()> &area);
     // The first slot not built whose place meets area, or the first of all while no card is built.

@@ -192,6 +192,33 @@ TEST_F(PageBuildingTest, ALoadOfAFarEntryShowsItAndFinishesWithTheWholePage)
     }
 }
 
+// Cards' frames are rounded to whole pixels one by one, so each card built above moves the entry a load opened by
+// a pixel more or less than the card before it: the reader stays at the start of that entry whatever the text
+// size makes of the heights, on a page of a dozen entries of one to four lines under an example 40.3 points tall.
+TEST_F(PageBuildingTest, ALoadedEntryStaysAtTheTopWhileTheCardsAboveAreBuilt)
+{
+    TopicList entries;
+    for (int i = 1; i <= 12; ++i)
+        entries.append(
+            makeTopic(QStringLiteral("shelf-%1").arg(i), QStringLiteral("Shelf"), QStringLiteral("shelf-%1").arg(i)));
+    const TopicPtr shelf = makeTopic(QStringLiteral("Shelf"), QStringLiteral("Shelf"), std::nullopt, entries);
+    for (const double zoom : {1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9}) {
+        settings().setTextZoomLevel(zoom);
+        for (const int index : {7, 11}) {
+            CanvasUnderTest tab(services, viewSize);
+            const TopicPtr &target = entries[index];
+            auto load = std::make_shared<LoaderOperation>(&tab.canvas, LoadSource::sidebarTOC, target, false);
+            OperationQueue::main().addOperation(load);
+            waitUntil([&load] { return load->isFinished(); });
+            ASSERT_TRUE(load->isFinished());
+            const ScrollLocation location = tab.canvas.currentScrollLocation();
+            ASSERT_NE(location.card, nullptr) << index << " " << zoom;
+            EXPECT_EQ(location.card->topic()->anchor(), target->anchor()) << zoom;
+            EXPECT_EQ(location.percent, 0) << index << " " << zoom;
+        }
+    }
+}
+
 // A load builds the cards its place shows one per turn of the event loop, so that no turn
 // holds the program for a whole view of cards, and paints none of them until all are built.
 // A load cancelled on the way gives the page back to painting.
