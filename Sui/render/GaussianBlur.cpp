@@ -1,6 +1,7 @@
-// Three box blurs along the rows, then three down the columns, each sample the mean of the 2 * radius + 1 samples of its channel
-// around it, rounded down, samples past the image's edges counting as transparent. The running sums of a pass
-// are SSE2 vectors: the four channels of a pixel along a row, sixteen samples side by side down the columns.
+// Three box blurs along the rows, then three down the columns, each sample the mean of the 2 * radius + 1
+// samples of its channel around it, rounded down, samples past the image's edges counting as transparent. The
+// running sums of a pass are SSE2 vectors: the four channels of a pixel along a row, sixteen samples side by
+// side down the columns.
 #include "Sui/render/GaussianBlur.h"
 
 #include "Sui/render/BandedFill.h"

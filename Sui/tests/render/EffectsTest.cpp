@@ -113,10 +113,10 @@ TEST(Effects, BlockMeansReadAnOpaqueImageAsItsPremultipliedForm)
             EXPECT_EQ(blockMeans(opaque, area, k), blockMeans(premultiplied, area, k)) << k << " " << area.x();
 }
 
-// The blur is three box blurs along the rows, then three down the columns, of each channel; each box takes the mean of the
-// 2r + 1 samples around a sample, rounded down, samples past the edge counting as zero. Written out sample by
-// sample here, it must give the same bytes at the edges, on images narrower than the box, with wide boxes, and on
-// an image large enough to be shared out among threads by rows and by columns.
+// The blur is three box blurs along the rows, then three down the columns, of each channel; each box takes the
+// mean of the 2r + 1 samples around a sample, rounded down, samples past the edge counting as zero. Written out
+// sample by sample here, it must give the same bytes at the edges, on images narrower than the box, with wide
+// boxes, and on an image large enough to be shared out among threads by rows and by columns.
 TEST(Effects, GaussianBlurIsThreeBoxBlursPerChannel)
 {
     const auto boxBlur = [](std::vector<int> plane, int width, int height, int radius) {
