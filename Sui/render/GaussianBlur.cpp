@@ -35,6 +35,35 @@ private:
     float m_inverse;
 };
 
+// Boxes of up to this many samples keep their sums in 16 bits (255 * 257 is 65,535), eight to a vector.
+constexpr int widestBoxOf16BitSums = 257;
+
+// A 16-bit sum divided by the box's width, rounded down, exactly: the high half of its product with a multiplier,
+// corrected and shifted (Granlund and Montgomery's division by an invariant integer). For windows of 3 to 257.
+class BoxMean16 {
+public:
+    explicit BoxMean16(int window) : m_window(quint16(window))
+    {
+        int log = 0;
+        while ((1 << log) < window)
+            ++log;
+        const unsigned multiplier = ((1u << 16) * ((1u << log) - unsigned(window))) / unsigned(window) + 1;
+        m_multiplier = _mm_set1_epi16(short(multiplier));
+        m_shift = _mm_cvtsi32_si128(log - 1);
+    }
+    __m128i operator()(__m128i sums) const
+    {
+        const __m128i high = _mm_mulhi_epu16(sums, m_multiplier);
+        return _mm_srl_epi16(_mm_add_epi16(high, _mm_srli_epi16(_mm_sub_epi16(sums, high), 1)), m_shift);
+    }
+    quint8 operator()(quint16 sum) const { return quint8(sum / m_window); }
+
+private:
+    quint16 m_window;
+    __m128i m_multiplier;
+    __m128i m_shift;
+};
+
 __m128i loadPixelChannels(const quint8 *pixel)
 {
     qint32 bytes;
@@ -65,6 +94,58 @@ void boxRowOfPixels(const quint8 *__restrict in, quint8 *__restrict out, int wid
     }
 }
 
+// A pixel of each of two rows, side by side as eight 16-bit channels.
+__m128i loadPixelPair(const quint8 *first, const quint8 *second)
+{
+    qint32 a, b;
+    std::memcpy(&a, first, 4);
+    std::memcpy(&b, second, 4);
+    return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b)), _mm_setzero_si128());
+}
+
+void storePixelPair(quint8 *first, quint8 *second, __m128i channels)
+{
+    const __m128i bytes = _mm_packus_epi16(channels, channels);
+    const qint32 a = _mm_cvtsi128_si32(bytes), b = _mm_cvtsi128_si32(_mm_srli_si128(bytes, 4));
+    std::memcpy(first, &a, 4);
+    std::memcpy(second, &b, 4);
+}
+
+// One box pass along two rows of four-channel pixels at once, from `in` to `out`, with 16-bit sums.
+void boxRowPairOfPixels(const quint8 *__restrict in0, const quint8 *__restrict in1, quint8 *__restrict out0,
+                        quint8 *__restrict out1, int width, int radius, const BoxMean16 &mean)
+{
+    __m128i sum = _mm_setzero_si128();
+    for (int i = 0; i <= radius && i < width; ++i)
+        sum = _mm_add_epi16(sum, loadPixelPair(in0 + i * 4, in1 + i * 4));
+    for (int i = 0; i < width; ++i) {
+        storePixelPair(out0 + i * 4, out1 + i * 4, mean(sum));
+        if (const int leaving = i - radius; leaving >= 0)
+            sum = _mm_sub_epi16(sum, loadPixelPair(in0 + leaving * 4, in1 + leaving * 4));
+        if (const int entering = i + radius + 1; entering < width)
+            sum = _mm_add_epi16(sum, loadPixelPair(in0 + entering * 4, in1 + entering * 4));
+    }
+}
+
+// The three box passes along the rows from `first` to `end`, two rows at a time; a lone last row is paired with
+// a spare one.
+void boxRowPairs(quint8 *data, int width, int first, int end, int radius)
+{
+    const BoxMean16 mean(2 * radius + 1);
+    const std::size_t bytes = std::size_t(width) * 4;
+    std::vector<quint8> lines(3 * bytes);
+    quint8 *const copy0 = lines.data(), *const copy1 = copy0 + bytes, *const spare = copy1 + bytes;
+    for (int y = first; y < end; y += 2) {
+        quint8 *row0 = data + std::size_t(y) * bytes;
+        quint8 *row1 = y + 1 < end ? row0 + bytes : spare;
+        for (int pass = 0; pass < 3; ++pass) {
+            std::memcpy(copy0, row0, bytes);
+            std::memcpy(copy1, row1, bytes);
+            boxRowPairOfPixels(copy0, copy1, row0, row1, width, radius, mean);
+        }
+    }
+}
+
 // One box pass along a row of one-channel samples.
 void boxRowOfSamples(const quint8 *__restrict in, quint8 *__restrict out, int width, int radius, const BoxMean &mean)
 {
@@ -85,6 +166,10 @@ void boxRowOfSamples(const quint8 *__restrict in, quint8 *__restrict out, int wi
 template <int Channels>
 void boxRows(quint8 *data, int width, int first, int end, int radius)
 {
+    if (Channels == 4 && 2 * radius + 1 <= widestBoxOf16BitSums) {
+        boxRowPairs(data, width, first, end, radius);
+        return;
+    }
     const BoxMean mean(2 * radius + 1);
     std::vector<quint8> line(std::size_t(width) * Channels);
     for (int y = first; y < end; ++y) {
@@ -148,13 +233,52 @@ private:
     std::vector<quint8> m_zeros;
 };
 
+// The same with 16-bit sums, for boxes of up to 257 samples.
+class ColumnSums16 {
+public:
+    explicit ColumnSums16(int width)
+        : m_width(width), m_blocks(width / 16), m_sums(std::size_t(width), 0), m_zeros(std::size_t(width), 0)
+    {
+    }
+    const quint8 *zeros() const { return m_zeros.data(); }
+
+    void step(const quint8 *entering, const quint8 *leaving, quint8 *result, const BoxMean16 &mean)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        for (int b = 0; b < m_blocks; ++b) {
+            auto *sums = reinterpret_cast<__m128i *>(m_sums.data() + b * 16);
+            __m128i low = _mm_loadu_si128(sums), high = _mm_loadu_si128(sums + 1);
+            if (result)
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(result + b * 16), _mm_packus_epi16(mean(low), mean(high)));
+            const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i *>(entering + b * 16));
+            const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i *>(leaving + b * 16));
+            low = _mm_add_epi16(_mm_sub_epi16(low, _mm_unpacklo_epi8(out, zero)), _mm_unpacklo_epi8(in, zero));
+            high = _mm_add_epi16(_mm_sub_epi16(high, _mm_unpackhi_epi8(out, zero)), _mm_unpackhi_epi8(in, zero));
+            _mm_storeu_si128(sums, low);
+            _mm_storeu_si128(sums + 1, high);
+        }
+        for (int x = m_blocks * 16; x < m_width; ++x) {
+            if (result)
+                result[x] = mean(m_sums[std::size_t(x)]);
+            m_sums[std::size_t(x)] = quint16(m_sums[std::size_t(x)] + entering[x] - leaving[x]);
+        }
+    }
+
+private:
+    int m_width;
+    int m_blocks;
+    std::vector<quint16> m_sums;
+    std::vector<quint8> m_zeros;
+};
+
 // One box pass down `width` columns of rows `stride` samples apart, in place. A row's results are written before
 // the row leaves the box, so the rows still to leave it are kept in a ring of radius + 1 rows: the pass needs no
 // second image, whose fresh memory would cost more to map than the pass takes.
-void boxColumns(quint8 *data, int width, std::size_t stride, int height, int radius)
+template <typename Sums, typename Mean>
+void boxColumnsWith(quint8 *data, int width, std::size_t stride, int height, int radius)
 {
-    const BoxMean mean(2 * radius + 1);
-    ColumnSums sums(width);
+    const Mean mean(2 * radius + 1);
+    Sums sums(width);
     for (int y = 0; y <= radius && y < height; ++y)
         sums.step(data + std::size_t(y) * stride, sums.zeros(), nullptr, mean);
     const int kept = std::min(radius + 1, height);
@@ -167,6 +291,14 @@ void boxColumns(quint8 *data, int width, std::size_t stride, int height, int rad
         const quint8 *leaving = y - radius >= 0 ? keptRow(y - radius) : sums.zeros();
         sums.step(entering, leaving, row, mean);
     }
+}
+
+void boxColumns(quint8 *data, int width, std::size_t stride, int height, int radius)
+{
+    if (2 * radius + 1 <= widestBoxOf16BitSums)
+        boxColumnsWith<ColumnSums16, BoxMean16>(data, width, stride, height, radius);
+    else
+        boxColumnsWith<ColumnSums, BoxMean>(data, width, stride, height, radius);
 }
 
 int boxRadius(double sigma) { return std::max(1, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2))); }

@@ -171,6 +171,11 @@ TEST(Effects, GaussianBlurIsThreeBoxBlursPerChannel)
                         << "," << y;
         }
     }
+    // Boxes of more than 257 samples sum past 16 bits: an even opaque area whose boxes lie inside it stays as it was.
+    QImage white(1000, 1000, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    gaussianBlur(white, 150);
+    EXPECT_EQ(white.pixel(500, 500), 0xffffffffu);
 }
 
 // A wide blur runs on a reduced copy of the layer, drawn back up: it covers the same pixels as the full blur,
