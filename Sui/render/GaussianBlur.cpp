@@ -186,6 +186,8 @@ void boxRows(quint8 *data, int width, int first, int end, int radius)
 
 // The running sums of a pass down the columns of `width` samples a row (channels make no difference here):
 // each step writes the means of the sums, then adds a row entering the box and takes away the one leaving it.
+// Sums of 16 bits (boxes of up to 257 samples) go eight to a vector, sums of 32 bits four.
+template <typename Sum, typename Mean>
 class ColumnSums {
 public:
     explicit ColumnSums(int width)
@@ -194,91 +196,72 @@ public:
     }
     const quint8 *zeros() const { return m_zeros.data(); }
 
-    void step(const quint8 *entering, const quint8 *leaving, quint8 *result, const BoxMean &mean)
+    void step(const quint8 *entering, const quint8 *leaving, quint8 *result, const Mean &mean)
     {
-        const __m128i zero = _mm_setzero_si128();
         for (int b = 0; b < m_blocks; ++b) {
             auto *sums = reinterpret_cast<__m128i *>(m_sums.data() + b * 16);
-            __m128i s[4];
-            for (int i = 0; i < 4; ++i)
-                s[i] = _mm_loadu_si128(sums + i);
-            if (result) {
-                const __m128i low = _mm_packs_epi32(mean(s[0]), mean(s[1]));
-                const __m128i high = _mm_packs_epi32(mean(s[2]), mean(s[3]));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(result + b * 16), _mm_packus_epi16(low, high));
-            }
             const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i *>(entering + b * 16));
             const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i *>(leaving + b * 16));
-            // the changes as 16-bit differences, sign-extended to 32 bits
-            const __m128i low = _mm_sub_epi16(_mm_unpacklo_epi8(in, zero), _mm_unpacklo_epi8(out, zero));
-            const __m128i high = _mm_sub_epi16(_mm_unpackhi_epi8(in, zero), _mm_unpackhi_epi8(out, zero));
-            const __m128i changes[4] = {_mm_srai_epi32(_mm_unpacklo_epi16(low, low), 16),
-                                        _mm_srai_epi32(_mm_unpackhi_epi16(low, low), 16),
-                                        _mm_srai_epi32(_mm_unpacklo_epi16(high, high), 16),
-                                        _mm_srai_epi32(_mm_unpackhi_epi16(high, high), 16)};
-            for (int i = 0; i < 4; ++i)
-                _mm_storeu_si128(sums + i, _mm_add_epi32(s[i], changes[i]));
+            if constexpr (sizeof(Sum) == 2)
+                stepBlockOf16BitSums(sums, in, out, result ? result + b * 16 : nullptr, mean);
+            else
+                stepBlockOf32BitSums(sums, in, out, result ? result + b * 16 : nullptr, mean);
         }
         for (int x = m_blocks * 16; x < m_width; ++x) {
             if (result)
                 result[x] = mean(m_sums[std::size_t(x)]);
-            m_sums[std::size_t(x)] += qint32(entering[x]) - qint32(leaving[x]);
+            m_sums[std::size_t(x)] = Sum(m_sums[std::size_t(x)] + entering[x] - leaving[x]);
         }
     }
 
 private:
-    int m_width;
-    int m_blocks;
-    std::vector<qint32> m_sums;
-    std::vector<quint8> m_zeros;
-};
-
-// The same with 16-bit sums, for boxes of up to 257 samples.
-class ColumnSums16 {
-public:
-    explicit ColumnSums16(int width)
-        : m_width(width), m_blocks(width / 16), m_sums(std::size_t(width), 0), m_zeros(std::size_t(width), 0)
-    {
-    }
-    const quint8 *zeros() const { return m_zeros.data(); }
-
-    void step(const quint8 *entering, const quint8 *leaving, quint8 *result, const BoxMean16 &mean)
+    static void stepBlockOf16BitSums(__m128i *sums, __m128i in, __m128i out, quint8 *result, const Mean &mean)
     {
         const __m128i zero = _mm_setzero_si128();
-        for (int b = 0; b < m_blocks; ++b) {
-            auto *sums = reinterpret_cast<__m128i *>(m_sums.data() + b * 16);
-            __m128i low = _mm_loadu_si128(sums), high = _mm_loadu_si128(sums + 1);
-            if (result)
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(result + b * 16), _mm_packus_epi16(mean(low), mean(high)));
-            const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i *>(entering + b * 16));
-            const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i *>(leaving + b * 16));
-            low = _mm_add_epi16(_mm_sub_epi16(low, _mm_unpacklo_epi8(out, zero)), _mm_unpacklo_epi8(in, zero));
-            high = _mm_add_epi16(_mm_sub_epi16(high, _mm_unpackhi_epi8(out, zero)), _mm_unpackhi_epi8(in, zero));
-            _mm_storeu_si128(sums, low);
-            _mm_storeu_si128(sums + 1, high);
+        __m128i low = _mm_loadu_si128(sums), high = _mm_loadu_si128(sums + 1);
+        if (result)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(result), _mm_packus_epi16(mean(low), mean(high)));
+        low = _mm_add_epi16(_mm_sub_epi16(low, _mm_unpacklo_epi8(out, zero)), _mm_unpacklo_epi8(in, zero));
+        high = _mm_add_epi16(_mm_sub_epi16(high, _mm_unpackhi_epi8(out, zero)), _mm_unpackhi_epi8(in, zero));
+        _mm_storeu_si128(sums, low);
+        _mm_storeu_si128(sums + 1, high);
+    }
+    static void stepBlockOf32BitSums(__m128i *sums, __m128i in, __m128i out, quint8 *result, const Mean &mean)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        __m128i s[4];
+        for (int i = 0; i < 4; ++i)
+            s[i] = _mm_loadu_si128(sums + i);
+        if (result) {
+            const __m128i low = _mm_packs_epi32(mean(s[0]), mean(s[1]));
+            const __m128i high = _mm_packs_epi32(mean(s[2]), mean(s[3]));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(result), _mm_packus_epi16(low, high));
         }
-        for (int x = m_blocks * 16; x < m_width; ++x) {
-            if (result)
-                result[x] = mean(m_sums[std::size_t(x)]);
-            m_sums[std::size_t(x)] = quint16(m_sums[std::size_t(x)] + entering[x] - leaving[x]);
-        }
+        // the changes as 16-bit differences, sign-extended to 32 bits
+        const __m128i low = _mm_sub_epi16(_mm_unpacklo_epi8(in, zero), _mm_unpacklo_epi8(out, zero));
+        const __m128i high = _mm_sub_epi16(_mm_unpackhi_epi8(in, zero), _mm_unpackhi_epi8(out, zero));
+        const __m128i changes[4] = {_mm_srai_epi32(_mm_unpacklo_epi16(low, low), 16),
+                                    _mm_srai_epi32(_mm_unpackhi_epi16(low, low), 16),
+                                    _mm_srai_epi32(_mm_unpacklo_epi16(high, high), 16),
+                                    _mm_srai_epi32(_mm_unpackhi_epi16(high, high), 16)};
+        for (int i = 0; i < 4; ++i)
+            _mm_storeu_si128(sums + i, _mm_add_epi32(s[i], changes[i]));
     }
 
-private:
     int m_width;
     int m_blocks;
-    std::vector<quint16> m_sums;
+    std::vector<Sum> m_sums;
     std::vector<quint8> m_zeros;
 };
 
 // One box pass down `width` columns of rows `stride` samples apart, in place. A row's results are written before
 // the row leaves the box, so the rows still to leave it are kept in a ring of radius + 1 rows: the pass needs no
 // second image, whose fresh memory would cost more to map than the pass takes.
-template <typename Sums, typename Mean>
+template <typename Sum, typename Mean>
 void boxColumnsWith(quint8 *data, int width, std::size_t stride, int height, int radius)
 {
     const Mean mean(2 * radius + 1);
-    Sums sums(width);
+    ColumnSums<Sum, Mean> sums(width);
     for (int y = 0; y <= radius && y < height; ++y)
         sums.step(data + std::size_t(y) * stride, sums.zeros(), nullptr, mean);
     const int kept = std::min(radius + 1, height);
@@ -296,9 +279,9 @@ void boxColumnsWith(quint8 *data, int width, std::size_t stride, int height, int
 void boxColumns(quint8 *data, int width, std::size_t stride, int height, int radius)
 {
     if (2 * radius + 1 <= widestBoxOf16BitSums)
-        boxColumnsWith<ColumnSums16, BoxMean16>(data, width, stride, height, radius);
+        boxColumnsWith<quint16, BoxMean16>(data, width, stride, height, radius);
     else
-        boxColumnsWith<ColumnSums, BoxMean>(data, width, stride, height, radius);
+        boxColumnsWith<qint32, BoxMean>(data, width, stride, height, radius);
 }
 
 int boxRadius(double sigma) { return std::max(1, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2))); }
