@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -649,6 +650,95 @@ void addAlphas(quint32 *__restrict sums, const quint32 *__restrict pixels, int c
         sums[x] += pixels[x] >> 24;
 }
 
+// Shadows are soft, so their blur runs on a copy reduced this many times in each direction: a device pixel a
+// point, and a wide shadow twice as few.
+int shadowReduction(double devicePixelRatio, double radius)
+{
+    return std::max(1, int(devicePixelRatio)) * (radius > 12 ? 2 : 1);
+}
+
+// A coverage plane of `width` x `height` samples blurred with standard deviation `sigma` (its samples), in `color`,
+// as an image of `ratio` pixels a point.
+QImage shadowOfCoverage(std::vector<quint8> &alpha, int width, int height, const QColor &color, double sigma,
+                        double ratio)
+{
+    gaussianBlurSamples(alpha.data(), width, height, sigma);
+    // The shadow's colour at each of the 256 coverages.
+    const QRgb premultiplied = qPremultiply(color.rgba());
+    const quint32 r = qRed(premultiplied), g = qGreen(premultiplied), b = qBlue(premultiplied),
+                  a = qAlpha(premultiplied);
+    std::array<quint32, 256> shades;
+    for (quint32 c = 0; c < 256; ++c)
+        shades[c] = ((a * c / 255) << 24) | ((r * c / 255) << 16) | ((g * c / 255) << 8) | (b * c / 255);
+    QImage shadow = transparentLayer(QSize(width, height), ratio);
+    for (int y = 0; y < height; ++y) {
+        quint32 *line = reinterpret_cast<quint32 *>(shadow.scanLine(y));
+        const quint8 *source = alpha.data() + std::size_t(y) * width;
+        for (int x = 0; x < width; ++x)
+            line[x] = shades[source[x]];
+    }
+    return shadow;
+}
+
+// The one shape a shadow casts, when that is all it holds: a fill or a stroke, placed by the transforms of the
+// scopes around it.
+struct ShadowedShape {
+    const DisplayItem *leaf;
+    QTransform transform;
+};
+
+std::optional<ShadowedShape> shadowedShape(const std::vector<DisplayItem> &items, std::size_t begin, std::size_t end)
+{
+    QTransform transform = items[begin].transform;
+    std::size_t i = begin + 1, scopes = 0;
+    for (; i < end && items[i].kind == DisplayItem::Kind::save; ++i, ++scopes)
+        if (items[i + 1].kind == DisplayItem::Kind::transform)
+            transform = items[++i].transform;
+    if (i >= end || (items[i].kind != DisplayItem::Kind::fillPath && items[i].kind != DisplayItem::Kind::strokePath))
+        return std::nullopt;
+    const std::size_t leaf = i;
+    for (++i; i < end && items[i].kind == DisplayItem::Kind::restore; ++i)
+        --scopes;
+    if (i != end || scopes != 0)
+        return std::nullopt;
+    return ShadowedShape{&items[leaf], transform};
+}
+
+// The shadow of a shape drawn with `transform` into a layer of `size` points at `ratio` pixels a point: its
+// coverage drawn straight into the plane reduced by `reduction`, blurred with standard deviation `sigma` (device
+// pixels), in `color`.
+QImage shadowOfShape(const ShadowedShape &shape, const QTransform &transform, const QSize &size, double ratio,
+                     int reduction, const QColor &color, double sigma)
+{
+    const int k = std::max(1, reduction);
+    const QSize pixels = size.expandedTo(QSize(1, 1)) * ratio;
+    const int width = (pixels.width() + k - 1) / k, height = (pixels.height() + k - 1) / k;
+    QImage coverage(width, height, QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter painter(&coverage);
+        painter.setTransform(transform * QTransform::fromScale(ratio / k, ratio / k));
+        drawLeaf(painter, *shape.leaf);
+    }
+    std::vector<quint8> alpha(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(alpha.data() + std::size_t(y) * width, coverage.constScanLine(y), std::size_t(width));
+    return shadowOfCoverage(alpha, width, height, color, sigma / k, ratio / k);
+}
+
+// A shadow image and the shape that casts it, over the painter's target.
+void drawShadowAndShape(QPainter &p, const QRect &rect, const QPointF &offset, const QImage &shadow,
+                        const ShadowedShape &shape, const QTransform &base)
+{
+    p.save();
+    p.resetTransform();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRectF(QPointF(rect.topLeft()) + offset, QSizeF(rect.size())), shadow);
+    setTransform(p, shape.transform * base);
+    drawLeaf(p, *shape.leaf);
+    p.restore();
+}
+
 } // namespace
 
 // The shadow of a layer: its coverage blurred with standard deviation `sigma` (device pixels), in `color`.
@@ -675,22 +765,7 @@ QImage shadowOf(const QImage &layer, const QColor &color, double sigma, int redu
             row[rx] = quint8(sum / quint32(k * k));
         }
     }
-    gaussianBlurSamples(alpha.data(), w, h, sigma / k);
-    // The shadow's colour at each of the 256 coverages.
-    const QRgb premultiplied = qPremultiply(color.rgba());
-    const quint32 r = qRed(premultiplied), g = qGreen(premultiplied), b = qBlue(premultiplied),
-                  a = qAlpha(premultiplied);
-    std::array<quint32, 256> shades;
-    for (quint32 c = 0; c < 256; ++c)
-        shades[c] = ((a * c / 255) << 24) | ((r * c / 255) << 16) | ((g * c / 255) << 8) | (b * c / 255);
-    QImage shadow = transparentLayer(QSize(w, h), layer.devicePixelRatio() / k);
-    for (int y = 0; y < h; ++y) {
-        quint32 *line = reinterpret_cast<quint32 *>(shadow.scanLine(y));
-        const quint8 *source = alpha.data() + std::size_t(y) * w;
-        for (int x = 0; x < w; ++x)
-            line[x] = shades[source[x]];
-    }
-    return shadow;
+    return shadowOfCoverage(alpha, w, h, color, sigma / k, layer.devicePixelRatio() / k);
 }
 
 void DisplayList::paint(QPainter &painter) const
@@ -805,12 +880,33 @@ void DisplayList::paint(QPainter &painter) const
                                    .intersected(logical.adjusted(-grow, -grow, grow, grow))
                                    .toAlignedRect();
             const std::size_t end = matchingEnd(items, index, DisplayItem::Kind::beginShadow, DisplayItem::Kind::endShadow);
+            // One shape casts its shadow without a layer of the content's size: fully opaque, blended normally,
+            // the shape drawn over its shadow shows the same as the layer they would make.
+            const std::optional<ShadowedShape> shape =
+                p.opacity() == 1 && t.mode == BlendMode::normal ? shadowedShape(items, index, end) : std::nullopt;
             std::size_t key = layerSignature(items, index, end);
             mixTransform(key, t.base);
             mix(key, dpr);
             mix(key, p.opacity());
+            mix(key, shape.has_value());
+            // The radius is the standard deviation of the blur, as with Core Animation's shadowRadius.
+            const double radius = item.radius * std::sqrt(std::abs(toTarget.determinant())) * dpr;
+            const QPointF offset = toTarget.map(item.shadowOffset) - toTarget.map(QPointF());
             auto &cache = layerCache();
             auto hit = std::find_if(cache.begin(), cache.end(), [&](const CachedLayer &c) { return c.key == key; });
+            if (shape) {
+                if (hit == cache.end() || hit->deviceRect != rect) {
+                    const QTransform toLayer = t.base * QTransform::fromTranslate(-rect.x(), -rect.y());
+                    cacheLayer({key, rect, QImage(),
+                                shadowOfShape(*shape, shape->transform * toLayer, rect.size(), dpr,
+                                              shadowReduction(dpr, radius), item.color, radius),
+                                offset});
+                    hit = std::find_if(cache.begin(), cache.end(), [&](const CachedLayer &c) { return c.key == key; });
+                }
+                drawShadowAndShape(p, rect, hit->offset, hit->shadow, *shape, t.base);
+                index = end; // the shape and the shadow's end
+                break;
+            }
             if (hit != cache.end() && hit->deviceRect == rect) {
                 p.save();
                 p.resetTransform();
@@ -832,8 +928,8 @@ void DisplayList::paint(QPainter &painter) const
             layer.painter->setOpacity(1);
             layer.deviceRect = rect;
             layer.shadowColor = item.color;
-            layer.radius = item.radius * std::sqrt(std::abs(toTarget.determinant())) * dpr;
-            layer.offset = toTarget.map(item.shadowOffset) - toTarget.map(QPointF());
+            layer.radius = radius;
+            layer.offset = offset;
             targets.push_back(std::move(layer));
             break;
         }
@@ -896,9 +992,8 @@ void DisplayList::paint(QPainter &painter) const
             Target layer = std::move(targets.back());
             targets.pop_back();
             layer.ownPainter->end();
-            // The radius is the standard deviation of the blur, as with Core Animation's shadowRadius.
-            const int reduction = std::max(1, int(layer.image->devicePixelRatio())) * (layer.radius > 12 ? 2 : 1);
-            const QImage shadow = shadowOf(*layer.image, layer.shadowColor, layer.radius, reduction);
+            const QImage shadow = shadowOf(*layer.image, layer.shadowColor, layer.radius,
+                                           shadowReduction(layer.image->devicePixelRatio(), layer.radius));
             QPainter &outer = *targets.back().painter;
             outer.save();
             outer.resetTransform();

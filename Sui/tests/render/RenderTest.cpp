@@ -135,6 +135,39 @@ TEST(Render, ShadowDarkensAroundTheShape)
     EXPECT_EQ(far, QColor(Qt::white));
 }
 
+// A shadow holding one shape is drawn without a layer of the content's size: the shape straight over its shadow,
+// whose coverage is drawn straight into the reduced plane it blurs. It shows what the layer shows (drawn here by
+// a layer faded by a hair, which takes the layer's way), within a few levels at the shapes' antialiased edges;
+// a shadow out of place by a pixel or the shape's transform lost would differ by dozens.
+TEST(Render, AShapesShadowIsTheShadowItsLayerCasts)
+{
+    const struct {
+        const char *name;
+        View shape;
+    } shapes[] = {
+        {"a circle off the pixels", Circle().fill(Color::red).frame({.width = 41.5, .height = 41.5}).offset(0.3, 0.7)},
+        {"a stroked rounded rectangle", RoundedRectangle(8).stroke(Color::blue, 5).frame({.width = 60, .height = 36})},
+        {"a turned ellipse",
+         Ellipse().fill(Color::green).frame({.width = 60, .height = 24}).rotationEffect(Angle::degrees(30))},
+    };
+    for (const auto &[name, shape] : shapes)
+        for (const double radius : {3.0, 15.0})
+            for (const double ratio : {1.0, 2.0}) {
+                const ShadowOptions shadow{.color = Color::black, .radius = radius, .x = 4, .y = 6};
+                const QImage direct = renderView(ZStack({Color::white, shape.shadow(shadow)}), Size(120, 100), 0,
+                                                 nullptr, ratio);
+                const QImage layered = renderView(ZStack({Color::white, shape.shadow(shadow).opacity(0.9999)}),
+                                                  Size(120, 100), 0, nullptr, ratio);
+                int worst = 0;
+                for (int y = 0; y < direct.height(); ++y)
+                    for (int x = 0; x < direct.width(); ++x)
+                        for (const int shift : {0, 8, 16})
+                            worst = std::max(worst, std::abs(int(direct.pixel(x, y) >> shift & 0xff) -
+                                                             int(layered.pixel(x, y) >> shift & 0xff)));
+                EXPECT_LE(worst, 4) << name << ", radius " << radius << " at ratio " << ratio;
+            }
+}
+
 TEST(Render, HostingViewSizesPaintsClicksDimsAndSnapshots)
 {
     ManualClock clock;
