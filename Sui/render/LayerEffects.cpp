@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -71,11 +73,21 @@ private:
     static void makeOpaque(QImage &image)
     {
         const int width = image.width(), height = image.height();
+        const __m128i alphas = _mm_set1_epi32(int(0xff000000u));
+        const auto makePixelOpaque = [](QRgb &pixel) {
+            if (qAlpha(pixel) > 0)
+                pixel = qUnpremultiply(pixel) | 0xff000000u;
+        };
         for (int y = 0; y < height; ++y) {
             QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                if (qAlpha(line[x]) > 0)
-                    line[x] = qUnpremultiply(line[x]) | 0xff000000u;
+            int x = 0;
+            // Four pixels opaque already stay as they are: most of an opaque blur's pixels.
+            for (; x + 4 <= width; x += 4) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + x));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, alphas), alphas)) != 0xffff)
+                    std::for_each(line + x, line + x + 4, makePixelOpaque);
+            }
+            std::for_each(line + x, line + width, makePixelOpaque);
         }
     }
     double m_sigma;

@@ -88,8 +88,9 @@ TEST(Effects, BlurSpreadsByItsRadius)
 
     const QImage opaque = renderView(bar.blur(5, true).frame({.width = 200, .height = 200}), Size(200, 200));
     EXPECT_EQ(opaque.pixelColor(151, 100).alpha(), 0);
-    EXPECT_EQ(opaque.pixelColor(149, 100).alpha(), 255);
-    EXPECT_EQ(opaque.pixelColor(51, 1).alpha(), 255);
+    for (const int y : {1, 100})
+        for (int x = 50; x < 150; ++x)
+            ASSERT_EQ(opaque.pixelColor(x, y).alpha(), 255) << x << "," << y;
 
     for (double radius : {0.0, -3.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
         const QImage same = renderView(bar.blur(radius).frame({.width = 200, .height = 200}), Size(200, 200));
