@@ -893,21 +893,24 @@ void DisplayList::paint(QPainter &painter) const
             const double radius = item.radius * std::sqrt(std::abs(toTarget.determinant())) * dpr;
             const QPointF offset = toTarget.map(item.shadowOffset) - toTarget.map(QPointF());
             auto &cache = layerCache();
-            auto hit = std::find_if(cache.begin(), cache.end(), [&](const CachedLayer &c) { return c.key == key; });
             if (shape) {
-                if (hit == cache.end() || hit->deviceRect != rect) {
+                auto kept = std::find_if(cache.begin(), cache.end(),
+                                         [&](const CachedLayer &c) { return c.key == key && c.deviceRect == rect; });
+                if (kept == cache.end()) {
                     const QTransform toLayer = t.base * QTransform::fromTranslate(-rect.x(), -rect.y());
                     cacheLayer({key, rect, QImage(),
                                 shadowOfShape(*shape, shape->transform * toLayer, rect.size(), dpr,
                                               shadowReduction(dpr, radius), item.color, radius),
                                 offset});
-                    hit = std::find_if(cache.begin(), cache.end(), [&](const CachedLayer &c) { return c.key == key; });
+                    kept = std::prev(cache.end());
                 }
-                drawShadowAndShape(p, rect, hit->offset, hit->shadow, *shape, t.base);
+                drawShadowAndShape(p, rect, kept->offset, kept->shadow, *shape, t.base);
                 index = end; // the shape and the shadow's end
                 break;
             }
-            if (hit != cache.end() && hit->deviceRect == rect) {
+            const auto hit = std::find_if(cache.begin(), cache.end(),
+                                          [&](const CachedLayer &c) { return c.key == key && c.deviceRect == rect; });
+            if (hit != cache.end()) {
                 p.save();
                 p.resetTransform();
                 // the layer is composited at the opacity in force
