@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -36,6 +38,18 @@ inline void pressReturn(QWidget *widget)
 }
 
 inline bool isBlack(const QImage &image, int x, int y) { return image.pixelColor(x, y).value() < 60; }
+
+// The largest difference of one channel (alpha included) between two pictures of one size.
+inline int worstChannelDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            for (const int shift : {0, 8, 16, 24})
+                worst = std::max(worst,
+                                 std::abs(int(a.pixel(x, y) >> shift & 0xff) - int(b.pixel(x, y) >> shift & 0xff)));
+    return worst;
+}
 
 // A graph on a manual clock, laid out in a host of the given size.
 struct Harness {

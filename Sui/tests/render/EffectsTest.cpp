@@ -200,12 +200,7 @@ TEST(Effects, WideBlurOnAReducedCopyMatchesTheFullBlur)
         blurEffect(c.sigma, false)->apply(layer);
         ASSERT_EQ(layer.size(), full.size());
         EXPECT_EQ(layer.devicePixelRatio(), c.ratio);
-        int worst = 0;
-        for (int y = 0; y < full.height(); ++y)
-            for (int x = 0; x < full.width(); ++x)
-                for (int shift : {0, 8, 16, 24})
-                    worst = std::max(worst, std::abs(int(layer.pixel(x, y) >> shift & 0xff) - int(full.pixel(x, y) >> shift & 0xff)));
-        EXPECT_LE(worst, 10) << "sigma " << c.sigma << " at ratio " << c.ratio;
+        EXPECT_LE(suitest::worstChannelDifference(layer, full), 10) << "sigma " << c.sigma << " at ratio " << c.ratio;
     }
 }
 

@@ -135,22 +135,6 @@ TEST(Render, ShadowDarkensAroundTheShape)
     EXPECT_EQ(far, QColor(Qt::white));
 }
 
-namespace {
-
-// The largest difference of a colour channel between two pictures of one size.
-int worstColourDifference(const QImage &a, const QImage &b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            for (const int shift : {0, 8, 16})
-                worst = std::max(worst,
-                                 std::abs(int(a.pixel(x, y) >> shift & 0xff) - int(b.pixel(x, y) >> shift & 0xff)));
-    return worst;
-}
-
-} // namespace
-
 // A shadow holding one shape is drawn without a layer of the content's size: the shape straight over its shadow,
 // whose coverage is drawn straight into the reduced plane it blurs. It shows what the layer shows (drawn here by
 // a layer faded by a hair, which takes the layer's way), within a few levels at the shapes' antialiased edges;
@@ -174,8 +158,8 @@ TEST(Render, AShapesShadowIsTheShadowItsLayerCasts)
                                                  nullptr, ratio);
                 const QImage layered = renderView(ZStack({Color::white, shape.shadow(shadow).opacity(0.9999)}),
                                                   Size(120, 100), 0, nullptr, ratio);
-                EXPECT_LE(worstColourDifference(direct, layered), 4) << name << ", radius " << radius << " at ratio "
-                                                                      << ratio;
+                EXPECT_LE(suitest::worstChannelDifference(direct, layered), 4)
+                    << name << ", radius " << radius << " at ratio " << ratio;
             }
     // The same shape at the same place in a narrower window, which cuts the area of its shadow elsewhere, gets a
     // shadow of its own, not the one kept for the first window.
@@ -190,7 +174,7 @@ TEST(Render, AShapesShadowIsTheShadowItsLayerCasts)
         };
         const QImage direct = renderView(placed(corner), window);
         const QImage layered = renderView(placed(corner.opacity(0.9999)), window);
-        EXPECT_LE(worstColourDifference(direct, layered), 4) << window.width() << "x" << window.height();
+        EXPECT_LE(suitest::worstChannelDifference(direct, layered), 4) << window.width() << "x" << window.height();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Sui/shapes/LineOutlineUnion.h"
+#include "Sui/tests/SuiTestSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,16 +23,6 @@ QImage unionPicture(const QPainterPath &path)
     painter.fillPath(path, QColor(0, 0, 0, 90));
     painter.strokePath(path, QPen(Qt::blue, 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     return image;
-}
-
-int worstDifference(const QImage &a, const QImage &b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            for (int shift : {0, 8, 16, 24})
-                worst = std::max(worst, std::abs(int(a.pixel(x, y) >> shift & 0xff) - int(b.pixel(x, y) >> shift & 0xff)));
-    return worst;
 }
 
 QPainterPath strokeOutline(const QPainterPath &path, double width)
@@ -88,7 +79,7 @@ TEST(LineOutlineUnion, DrawsAsQtsMergeOfTheSamePath)
                           Case{"winding star", star}, Case{"squares", squares}, Case{"square with a hole", holed}}) {
         const std::optional<QPainterPath> merged = lineOutlineUnion(c.path);
         ASSERT_TRUE(merged) << c.name;
-        EXPECT_LE(worstDifference(unionPicture(*merged), unionPicture(c.path.simplified())), 2) << c.name;
+        EXPECT_LE(suitest::worstChannelDifference(unionPicture(*merged), unionPicture(c.path.simplified())), 2) << c.name;
     }
 }
 
