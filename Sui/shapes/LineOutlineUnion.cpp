@@ -1,7 +1,7 @@
 // The union in four steps: the path's lines are split where they cross or touch (pairs met in a grid of
-// cells), the non-zero winding on each side of every piece is counted along a ray through the piece's row of
-// cells, the pieces with the covered area on one side only are kept, turned to have it on their left, and
-// they are chained into loops by their shared end points.
+// cells), the non-zero winding on each side of every run of pieces is counted along a ray through the row or
+// the column of cells it lies in, the pieces with the covered area on one side only are kept, turned to have
+// it on their left, and they are chained into loops by the numbers of their shared end points.
 #include "Sui/shapes/LineOutlineUnion.h"
 
 #include <algorithm>
@@ -28,8 +28,11 @@ double unionDot(UnionPoint a, UnionPoint b) { return a.x * b.x + a.y * b.y; }
 
 struct UnionEdge {
     UnionPoint a, b;
-    // Where the edge is split: the parameter along it and the point, shared with the edge it meets there.
-    std::vector<std::pair<double, UnionPoint>> splits;
+    // The numbers of the ends, once snapped.
+    int from = -1, to = -1;
+    // Where the edge is split: the parameter along it and the number of the point, shared with the edge it
+    // meets there.
+    std::vector<std::pair<double, int>> splits;
 };
 
 // The path's lines, each subpath closed as filling closes it; nothing for curves or points that are not finite.
@@ -41,7 +44,7 @@ std::optional<std::vector<UnionEdge>> unionLinesOf(const QPainterPath &path)
     bool open = false;
     const auto closeSubpath = [&] {
         if (open && !(last == start))
-            edges.push_back({last, start, {}});
+            edges.push_back({last, start});
     };
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
@@ -54,7 +57,7 @@ std::optional<std::vector<UnionEdge>> unionLinesOf(const QPainterPath &path)
             open = true;
         } else {
             if (!(p == last))
-                edges.push_back({last, p, {}});
+                edges.push_back({last, p});
             last = p;
         }
     }
@@ -145,7 +148,7 @@ public:
             slotCount *= 2;
         m_slots.assign(slotCount, Slot{0, -1});
     }
-    UnionPoint snapped(const UnionPoint &p) { return m_points[std::size_t(numberOf(p))]; }
+    const UnionPoint &point(int number) const { return m_points[std::size_t(number)]; }
     // The number of the point p snaps to, added when there is none.
     int numberOf(const UnionPoint &p)
     {
@@ -217,70 +220,114 @@ void splitAtMeeting(UnionEdge &e, UnionEdge &f, UnionPointSnap &snap)
         if (t < -unionNearEnd || t > 1 + unionNearEnd || u < -unionNearEnd || u > 1 + unionNearEnd)
             return;
         if (insideEnds(t) && insideEnds(u)) {
-            const UnionPoint x = snap.snapped(e.a + t * r);
+            const int x = snap.numberOf(e.a + t * r);
             e.splits.push_back({t, x});
             f.splits.push_back({u, x});
         } else if (insideEnds(t)) {
-            e.splits.push_back({t, u < 0.5 ? f.a : f.b});
+            e.splits.push_back({t, u < 0.5 ? f.from : f.to});
         } else if (insideEnds(u)) {
-            f.splits.push_back({u, t < 0.5 ? e.a : e.b});
+            f.splits.push_back({u, t < 0.5 ? e.from : e.to});
         }
         return;
     }
     // Parallel: when on one line, each end of one inside the other splits it there.
     if (std::abs(unionCross(q, r)) > 1e-9 * unionDot(r, r))
         return;
-    for (const UnionPoint &p : {f.a, f.b})
+    for (const auto &[p, number] : {std::pair(f.a, f.from), std::pair(f.b, f.to)})
         if (const double t = unionDot(p - e.a, r) / unionDot(r, r); insideEnds(t))
-            e.splits.push_back({t, p});
-    for (const UnionPoint &p : {e.a, e.b})
+            e.splits.push_back({t, number});
+    for (const auto &[p, number] : {std::pair(e.a, e.from), std::pair(e.b, e.to)})
         if (const double u = unionDot(p - f.a, s) / unionDot(s, s); insideEnds(u))
-            f.splits.push_back({u, p});
+            f.splits.push_back({u, number});
 }
 
 struct UnionSegment {
     UnionPoint a, b;
 };
 
+// A piece of an edge between two numbered points.
+struct UnionPiece {
+    int from, to;
+};
+
 // The segments crossing each of a number of horizontal bands: the winding number at a point is counted along a
 // ray through its band only.
 class UnionSegmentRows {
 public:
-    UnionSegmentRows(const std::vector<UnionSegment> &segments, double top, double extent)
-        : m_segments(segments), m_top(top), m_count(std::clamp(int(segments.size() / 4), 1, 4096) + 1),
+    UnionSegmentRows(std::vector<UnionSegment> segments, double top, double extent)
+        : m_segments(std::move(segments)), m_top(top), m_count(std::clamp(int(m_segments.size() / 4), 1, 4096) + 1),
           m_height(std::max(extent / (m_count - 1), 1e-9)),
-          m_rows(m_count, segments.size(), [this](std::size_t i, const auto &visit) {
+          m_rows(m_count, m_segments.size(), [this](std::size_t i, const auto &visit) {
               const UnionSegment &s = m_segments[i];
               for (int r = row(std::min(s.a.y, s.b.y)); r <= row(std::max(s.a.y, s.b.y)); ++r)
                   visit(r);
           })
     {
     }
-    // The non-zero winding number of the segments around `p`, counted along a ray to the right.
-    int windingAt(UnionPoint p) const
+    // How many segments a ray at height y is tested against.
+    std::ptrdiff_t crowding(double y) const
     {
-        int winding = 0;
+        const auto [begin, end] = m_rows[row(y)];
+        return end - begin;
+    }
+    // The non-zero winding numbers of the segments around two points, counted along rays to the right; the
+    // band is walked once when both lie in it.
+    std::pair<int, int> windingsAt(UnionPoint p, UnionPoint q) const
+    {
+        if (row(p.y) != row(q.y))
+            return {windingsAt(p, p).first, windingsAt(q, q).first};
+        std::pair<int, int> windings{0, 0};
         const auto [begin, end] = m_rows[row(p.y)];
         for (const int *i = begin; i != end; ++i) {
             const UnionSegment &s = m_segments[std::size_t(*i)];
-            if ((s.a.y <= p.y) == (s.b.y <= p.y))
-                continue;
-            const double x = s.a.x + (p.y - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y);
-            if (x > p.x)
-                winding += s.b.y > s.a.y ? 1 : -1;
+            const int direction = s.b.y > s.a.y ? 1 : -1;
+            if ((s.a.y <= p.y) != (s.b.y <= p.y) && s.a.x + (p.y - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y) > p.x)
+                windings.first += direction;
+            if ((s.a.y <= q.y) != (s.b.y <= q.y) && s.a.x + (q.y - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y) > q.x)
+                windings.second += direction;
         }
-        return winding;
+        return windings;
     }
 
 private:
     int row(double y) const { return std::clamp(int((y - m_top) / m_height), 0, m_count - 1); }
-    const std::vector<UnionSegment> &m_segments;
+    std::vector<UnionSegment> m_segments;
     double m_top;
     int m_count;
     double m_height;
     UnionBuckets m_rows;
 };
 
+UnionPoint transposed(UnionPoint p) { return {p.y, p.x}; }
+
+std::vector<UnionSegment> transposed(const std::vector<UnionSegment> &segments)
+{
+    std::vector<UnionSegment> columns;
+    columns.reserve(segments.size());
+    for (const UnionSegment &s : segments)
+        columns.push_back({transposed(s.a), transposed(s.b)});
+    return columns;
+}
+
+// Winding numbers counted along a row or down a column, whichever holds fewer segments: a ray along a row at
+// the top of a ring meets every piece of its flat stretch. Transposed, the plane winds the other way round,
+// which changes no point's cover by either rule.
+class UnionWindings {
+public:
+    UnionWindings(std::vector<UnionSegment> segments, const QRectF &bounds, double extent)
+        : m_columns(transposed(segments), bounds.left(), extent), m_rows(std::move(segments), bounds.top(), extent)
+    {
+    }
+    std::pair<int, int> windingsBeside(UnionPoint middle, UnionPoint p, UnionPoint q) const
+    {
+        if (m_rows.crowding(middle.y) <= m_columns.crowding(middle.x))
+            return m_rows.windingsAt(p, q);
+        return m_columns.windingsAt(transposed(p), transposed(q));
+    }
+
+private:
+    UnionSegmentRows m_columns, m_rows;
+};
 
 // Adds the loop as a closed subpath without the corners where it runs straight on: pieces of one edge, split
 // where edges that are gone crossed it, are one line again.
@@ -326,10 +373,12 @@ std::optional<QPainterPath> lineOutlineUnion(const QPainterPath &path)
     UnionPointSnap snap(extent * 1e-9, edges.size() * 2);
     {
         for (UnionEdge &e : edges) {
-            e.a = snap.snapped(e.a);
-            e.b = snap.snapped(e.b);
+            e.from = snap.numberOf(e.a);
+            e.to = snap.numberOf(e.b);
+            e.a = snap.point(e.from);
+            e.b = snap.point(e.to);
         }
-        std::erase_if(edges, [](const UnionEdge &e) { return e.a == e.b; });
+        std::erase_if(edges, [](const UnionEdge &e) { return e.from == e.to; });
         const UnionEdgeGrid grid(edges, bounds.left(), bounds.top(), extent);
         for (int y = 0; y < grid.side(); ++y)
             for (int x = 0; x < grid.side(); ++x) {
@@ -342,35 +391,52 @@ std::optional<QPainterPath> lineOutlineUnion(const QPainterPath &path)
                     }
             }
     }
-    std::vector<UnionSegment> pieces;
+    std::vector<UnionPiece> pieces;
     pieces.reserve(edges.size() * 2);
     for (UnionEdge &e : edges) {
         std::sort(e.splits.begin(), e.splits.end(), [](const auto &p, const auto &q) { return p.first < q.first; });
-        UnionPoint from = e.a;
+        int from = e.from;
         for (const auto &split : e.splits) {
-            if (!(split.second == from))
+            if (split.second != from)
                 pieces.push_back({from, split.second});
             from = split.second;
         }
-        if (!(e.b == from))
-            pieces.push_back({from, e.b});
+        if (e.to != from)
+            pieces.push_back({from, e.to});
     }
 
-    // 2 and 3. Keep each piece with the covered area on one side only, that side on its left.
-    const UnionSegmentRows rows(pieces, bounds.top(), extent);
+    // 2 and 3. Keep each piece with the covered area on one side only, that side on its left. A piece that goes
+    // on from the one before through a point no other piece meets has the same areas on its sides: the winding
+    // is counted once for each run of such pieces.
+    std::vector<int> meetingCount(snap.count(), 0);
+    std::vector<UnionSegment> segments;
+    segments.reserve(pieces.size());
+    for (const UnionPiece &piece : pieces) {
+        ++meetingCount[std::size_t(piece.from)];
+        ++meetingCount[std::size_t(piece.to)];
+        segments.push_back({snap.point(piece.from), snap.point(piece.to)});
+    }
+    const UnionWindings windings(std::move(segments), bounds, extent);
     const bool nonZero = path.fillRule() == Qt::WindingFill;
     const auto covered = [nonZero](int winding) { return nonZero ? winding != 0 : (winding & 1) != 0; };
-    std::vector<std::pair<UnionPoint, UnionPoint>> kept;
+    std::vector<UnionPiece> kept;
     kept.reserve(pieces.size() / 2);
-    for (const UnionSegment &piece : pieces) {
-        const UnionPoint along = piece.b - piece.a;
-        const double length = std::sqrt(unionDot(along, along));
-        const double reach = std::max(length * 1e-6, extent * 1e-12) / length;
-        const UnionPoint middle = 0.5 * (piece.a + piece.b), left{-along.y * reach, along.x * reach};
-        const bool leftCovered = covered(rows.windingAt(middle + left));
-        const bool rightCovered = covered(rows.windingAt(middle - left));
+    bool leftCovered = false, rightCovered = false;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const UnionPiece &piece = pieces[i];
+        const bool goesOn = i > 0 && pieces[i - 1].to == piece.from && meetingCount[std::size_t(piece.from)] == 2;
+        if (!goesOn) {
+            const UnionPoint a = snap.point(piece.from), b = snap.point(piece.to);
+            const UnionPoint along = b - a;
+            const double length = std::sqrt(unionDot(along, along));
+            const double reach = std::max(length * 1e-6, extent * 1e-12) / length;
+            const UnionPoint middle = 0.5 * (a + b), left{-along.y * reach, along.x * reach};
+            const auto [onLeft, onRight] = windings.windingsBeside(middle, middle + left, middle - left);
+            leftCovered = covered(onLeft);
+            rightCovered = covered(onRight);
+        }
         if (leftCovered != rightCovered)
-            kept.push_back(leftCovered ? std::make_pair(piece.a, piece.b) : std::make_pair(piece.b, piece.a));
+            kept.push_back(leftCovered ? piece : UnionPiece{piece.to, piece.from});
     }
 
     // 4. Chain the kept pieces into loops by the numbers of their ends; an edge kept twice over (overlapping
@@ -380,9 +446,9 @@ std::optional<QPainterPath> lineOutlineUnion(const QPainterPath &path)
     std::vector<std::size_t> alsoLeaving(kept.size(), none);
     std::vector<bool> used(kept.size(), false);
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        std::size_t &first = firstLeaving[std::size_t(snap.numberOf(kept[i].first))];
+        std::size_t &first = firstLeaving[std::size_t(kept[i].from)];
         for (std::size_t j = first; j != none && !used[i]; j = alsoLeaving[j])
-            used[i] = kept[j].second == kept[i].second;
+            used[i] = kept[j].to == kept[i].to;
         if (!used[i]) {
             alsoLeaving[i] = first;
             first = i;
@@ -392,18 +458,15 @@ std::optional<QPainterPath> lineOutlineUnion(const QPainterPath &path)
     for (std::size_t first = 0; first < kept.size(); ++first) {
         if (used[first])
             continue;
-        const UnionPoint start = kept[first].first;
-        loop.assign(1, start);
+        const int start = kept[first].from;
+        loop.assign(1, snap.point(start));
         for (std::size_t edge = first;;) {
             used[edge] = true;
-            const UnionPoint end = kept[edge].second;
+            const int end = kept[edge].to;
             if (end == start)
                 break;
-            loop.push_back(end);
-            const std::size_t number = std::size_t(snap.numberOf(end));
-            if (number >= firstLeaving.size())
-                return std::nullopt;
-            edge = firstLeaving[number];
+            loop.push_back(snap.point(end));
+            edge = firstLeaving[std::size_t(end)];
             while (edge != none && used[edge])
                 edge = alsoLeaving[edge];
             if (edge == none)
