@@ -101,17 +101,6 @@ private:
     std::vector<int> m_touched;
 };
 
-// The rows of the device the painter can change, if it is clipped.
-std::optional<QRectF> deviceClip(QPainter &painter)
-{
-    std::optional<QRectF> clip;
-    if (painter.hasClipping())
-        clip = painter.deviceTransform().mapRect(painter.clipBoundingRect());
-    if (const QRegion system = painter.paintEngine()->systemClip(); !system.isEmpty())
-        clip = clip ? clip->intersected(QRectF(system.boundingRect())) : QRectF(system.boundingRect());
-    return clip;
-}
-
 // Strips shorter than this are not worth a thread's start.
 constexpr int fewestRowsPerStrip = 96;
 // Outlines of fewer edges than this are stroked by one thread.
@@ -176,6 +165,16 @@ QPainterPath edgesReachingRows(const QPainterPath &path, double top, double bott
 }
 
 } // namespace
+
+std::optional<QRectF> deviceClip(QPainter &painter)
+{
+    std::optional<QRectF> clip;
+    if (painter.hasClipping())
+        clip = painter.deviceTransform().mapRect(painter.clipBoundingRect());
+    if (const QRegion system = painter.paintEngine()->systemClip(); !system.isEmpty())
+        clip = clip ? clip->intersected(QRectF(system.boundingRect())) : QRectF(system.boundingRect());
+    return clip;
+}
 
 void runInParallel(int count, const std::function<void(int)> &job)
 {

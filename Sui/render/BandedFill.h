@@ -5,12 +5,16 @@
 #include <QPen>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 class QPainter;
 
 namespace sui {
+
+// The bounds, in device pixels, of what the painter can change, if it is clipped.
+std::optional<QRectF> deviceClip(QPainter &painter);
 
 // Fills `path` as QPainter::fillPath does, in bands of device rows cut from it beforehand when the painter
 // only scales and moves and the path has many straight edges. Qt's antialiased rasterizer keeps a small pool

@@ -3,6 +3,7 @@
 #include "Sui/render/BandedFill.h"
 #include "Sui/render/Backdrop.h"
 #include "Sui/render/Blending.h"
+#include "Sui/render/CoverageFill.h"
 #include "Sui/render/FillsOnPaintingThread.h"
 #include "Sui/render/ImageEffects.h"
 #include "Sui/render/LayerImages.h"
@@ -387,10 +388,10 @@ bool fillRectangle(QPainter &p, const DisplayItem &item)
 
 // Qt's antialiased rasterizer keeps a small pool of cells and walks every edge of an outline again for each
 // band of rows it splits a crowded outline into: the outline of a stroke of many edges (a shape stroking the
-// outline of outlines) is made once, as QPainter makes it, and filled in strips of rows by several threads,
-// to the same pixels. Dashed lines, round joins and caps, and gradients laid over the bounds of what is drawn
-// are left to QPainter, which leaves out dashes far outside the device, flattens arcs for it, and takes the
-// path's bounds, not the outline's.
+// outline of outlines) is made once, as QPainter makes it, and filled by its pixels' coverage, or, with a
+// gradient, in strips of rows by several threads. Dashed lines, round joins and caps, and gradients laid over
+// the bounds of what is drawn are left to QPainter, which leaves out dashes far outside the device, flattens
+// arcs for it, and takes the path's bounds, not the outline's.
 void strokeManyEdges(QPainter &p, const QPainterPath &path, const QPen &pen)
 {
     constexpr int manyEdges = 500;
@@ -401,7 +402,9 @@ void strokeManyEdges(QPainter &p, const QPainterPath &path, const QPen &pen)
         p.strokePath(path, pen);
         return;
     }
-    fillInRowStrips(p, QPainterPathStroker(pen).createStroke(path), pen.brush());
+    const QPainterPath outline = QPainterPathStroker(pen).createStroke(path);
+    if (!fillByCoverage(p, outline, pen.brush()))
+        fillInRowStrips(p, outline, pen.brush());
 }
 
 void drawLeaf(QPainter &p, const DisplayItem &item)

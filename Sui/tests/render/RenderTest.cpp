@@ -603,8 +603,8 @@ TEST(Render, LayersTakeTheDensityOfTheImageTheHostIsDrawnInto)
     EXPECT_EQ(image.pixelColor(21, 10).alpha(), 0);
 }
 
-// A stroke of many edges is drawn in strips of rows, by several threads: it gives the pixels of one stroke,
-// plain, faded, and under a clip that cuts it with soft edges (there to the rounding of the blend).
+// A stroke of many edges is filled by its pixels' coverage: it gives the pixels of one stroke, plain, faded,
+// and under a clip that cuts it with soft edges, to the rounding of the points and of the blend.
 TEST(Render, AStrokeOfManyEdgesDrawsThePixelsOfOneStroke)
 {
     QPainterPath zigzag(QPointF(10, 10));
@@ -618,10 +618,9 @@ TEST(Render, AStrokeOfManyEdgesDrawsThePixelsOfOneStroke)
         const char *name;
         double opacity;
         bool clipped;
-        int tolerance;
     };
-    for (const Case &c : {Case{"plain", 1, false, 0}, Case{"faded", 0.5, false, 0}, Case{"clipped", 1, true, 1},
-                          Case{"faded and clipped", 0.5, true, 1}}) {
+    for (const Case &c : {Case{"plain", 1, false}, Case{"faded", 0.5, false}, Case{"clipped", 1, true},
+                          Case{"faded and clipped", 0.5, true}}) {
         const auto canvas = [] {
             QImage image(440, 360, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(2);
@@ -664,7 +663,7 @@ TEST(Render, AStrokeOfManyEdgesDrawsThePixelsOfOneStroke)
                 largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                                     std::abs(qBlue(a) - qBlue(b))});
             }
-        EXPECT_LE(largest, c.tolerance) << c.name;
+        EXPECT_LE(largest, 3) << c.name;
         EXPECT_NE(whole.pixel(2 * 100, 2 * 85), QColor(Qt::white).rgb()) << c.name; // the stroke is there
     }
 }
