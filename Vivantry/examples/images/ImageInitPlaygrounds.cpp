@@ -77,9 +77,12 @@ public:
 View orientationSlots(const std::optional<QImage> &cgImage, const OrientationModel &m)
 {
     ViewList orientationViews;
+    // Only the branch taken makes its image, as in Swift: each turns or mirrors the whole picture.
     for (Orientation o : {Orientation::up, Orientation::down, Orientation::left, Orientation::right, Orientation::upMirrored,
-                          Orientation::downMirrored, Orientation::leftMirrored, Orientation::rightMirrored})
-        orientationViews.push_back(If(cgImage && m.orientation() == o, cgImage ? View(Image(*cgImage, m.scale(), o)) : View()));
+                          Orientation::downMirrored, Orientation::leftMirrored, Orientation::rightMirrored}) {
+        const bool shown = cgImage && m.orientation() == o;
+        orientationViews.push_back(If(shown, shown ? View(Image(*cgImage, m.scale(), o)) : View()));
+    }
     return VStack(orientationViews).frame({.maxHeight = infinity});
 }
 
