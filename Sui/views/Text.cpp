@@ -26,12 +26,46 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
+#include <deque>
 #include <memory>
 
 namespace sui {
 
 namespace {
+
+// What a text's reach before placement needs of its font: whether it has a glyph for each printable ASCII
+// character, its line height and its widest glyph. The last few fonts are kept, since a grid asks it of
+// thousands of labels in one font. Never freed: a font released after the application's font cache is gone
+// would release its engines into it.
+struct FontReach {
+    std::bitset<95> printable; // U+0020 to U+007E
+    double height = 0, widest = 0;
+
+    static const FontReach &of(const QFont &font)
+    {
+        thread_local auto *const known = new std::deque<std::pair<QFont, FontReach>>;
+        const auto found = std::find_if(known->begin(), known->end(), [&](const auto &k) { return k.first == font; });
+        if (found != known->end())
+            return found->second;
+        const QFontMetricsF metrics(font);
+        FontReach reach;
+        for (char16_t c = 0x20; c < 0x7f; ++c)
+            reach.printable[c - 0x20] = metrics.inFont(QChar(c));
+        reach.height = metrics.height();
+        reach.widest = metrics.maxWidth();
+        if (known->size() == 4)
+            known->pop_back();
+        known->emplace_front(font, reach);
+        return known->front().second;
+    }
+    bool hasGlyph(const QFont &font, QChar c) const
+    {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && u < 0x7f ? printable[u - 0x20] : QFontMetricsF(font).inFont(c);
+    }
+};
 
 // What a content transition fades from: the size and colour last drawn, and the text drawn with them.
 struct TextLook {
@@ -176,13 +210,13 @@ public:
         if (run.link || run.underline || run.strikethrough || run.baselineOffset != 0 || run.letterSpacing != 0 ||
             run.monospacedDigit || run.text.isEmpty() || run.text.front().isSpace() || run.text.back().isSpace())
             return std::nullopt;
-        const QFontMetricsF metrics(run.font);
+        const FontReach &font = FontReach::of(run.font);
         for (const QChar c : run.text)
-            if (c == u'\n' || c.isSurrogate() || !metrics.inFont(c))
+            if (c == u'\n' || c.isSurrogate() || !font.hasGlyph(run.font, c))
                 return std::nullopt;
-        const double line = std::max(run.lineHeight, metrics.height()) + std::max(0.0, options.lineSpacing);
+        const double line = std::max(run.lineHeight, font.height) + std::max(0.0, options.lineSpacing);
         const double height = std::max(container.height(), line);
-        const double dx = std::max(container.width(), metrics.maxWidth()) + height + 2;
+        const double dx = std::max(container.width(), font.widest) + height + 2;
         const double dy = 2 * height + 2;
         return Rect(Point(0, 0), container).adjusted(-dx, -dy, dx, dy);
     }
