@@ -15,8 +15,7 @@ namespace sui {
 namespace {
 
 // An edge in device pixels, its top end first, and the way it ran: 1 down, -1 up.
-struct CoverageEdge
-{
+struct CoverageEdge {
     double x0, y0, x1, y1;
     double slope; // change in x per row
     double direction;
