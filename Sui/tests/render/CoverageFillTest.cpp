@@ -67,6 +67,11 @@ TEST(CoverageFill, DrawsWhatQtsFillDrawsUnderEachPainter)
         {"moved by fractions of a pixel", QImage::Format_ARGB32_Premultiplied,
          [](QPainter &p) { p.translate(0.3, 7.37); }},
         {"scaled", QImage::Format_ARGB32_Premultiplied, [](QPainter &p) { p.scale(1.3, 0.85); }},
+        {"mirrored", QImage::Format_ARGB32_Premultiplied,
+         [](QPainter &p) {
+             p.translate(150, 0);
+             p.scale(-1, 1);
+         }},
         {"clipped to a rectangle", QImage::Format_ARGB32_Premultiplied,
          [](QPainter &p) { p.setClipRect(QRectF(10.5, 30.25, 120, 50.5)); }},
         {"clipped to a circle", QImage::Format_ARGB32_Premultiplied, [&](QPainter &p) { p.setClipPath(circle); }},
