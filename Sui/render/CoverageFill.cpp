@@ -116,6 +116,18 @@ quint32 timesCoverage(quint32 premultiplied, quint32 coverage)
     return (redBlue & 0x00ff00ff) | ((alphaGreen & 0x00ff00ff) << 8);
 }
 
+// The coverage, 0 to 255, of a pixel whose areas sum to `sum` under the fill rule.
+quint32 coverageOf(float sum, bool nonZero)
+{
+    float covered = std::abs(sum);
+    if (!nonZero) {
+        covered = std::fmod(covered, 2.0f);
+        if (covered > 1)
+            covered = 2 - covered;
+    }
+    return quint32(std::min(covered, 1.0f) * 255 + 0.5f);
+}
+
 // Rows painted at a time: the picture of a band is drawn before the next, so its memory stays small.
 constexpr int rowsPerPicture = 64;
 
@@ -180,18 +192,17 @@ bool fillByCoverage(QPainter &painter, const QPainterPath &path, const QBrush &b
                 addPiece(sums.data(), width, e->x0 + (from - e->y0) * e->slope - left,
                          e->x0 + (to - e->y0) * e->slope - left, (to - from) * e->direction);
             }
+            // Between the pixels the edges cross, the sum and so the pixel stay as they are.
             auto *pixels = reinterpret_cast<quint32 *>(picture.scanLine(row));
             float sum = 0;
+            quint32 pixel = 0;
             for (int x = 0; x < width; ++x) {
-                sum += sums[std::size_t(x)];
-                sums[std::size_t(x)] = 0;
-                float covered = std::abs(sum);
-                if (!nonZero) {
-                    covered = std::fmod(covered, 2.0f);
-                    if (covered > 1)
-                        covered = 2 - covered;
+                if (const float change = sums[std::size_t(x)]; change != 0) {
+                    sum += change;
+                    sums[std::size_t(x)] = 0;
+                    pixel = timesCoverage(color, coverageOf(sum, nonZero));
                 }
-                pixels[x] = timesCoverage(color, quint32(std::min(covered, 1.0f) * 255 + 0.5f));
+                pixels[x] = pixel;
             }
             sums[std::size_t(width)] = sums[std::size_t(width) + 1] = 0;
         }
