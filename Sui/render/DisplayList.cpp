@@ -193,6 +193,14 @@ std::vector<CachedLayer> &layerCache()
     return cache;
 }
 
+// The kept layer drawn for `key` at `deviceRect`, or the cache's end.
+std::vector<CachedLayer>::iterator cachedLayer(std::size_t key, const QRect &deviceRect)
+{
+    auto &cache = layerCache();
+    return std::find_if(cache.begin(), cache.end(),
+                        [&](const CachedLayer &c) { return c.key == key && c.deviceRect == deviceRect; });
+}
+
 // Keeps a layer in the cache, which holds the last 32 layers within 64 MB: a large layer drawn anew every
 // frame (a blur whose radius is dragged) gives the memory of the older ones back to the next frames' layers
 // instead of piling up, each taking fresh memory.
@@ -895,25 +903,22 @@ void DisplayList::paint(QPainter &painter) const
             // The radius is the standard deviation of the blur, as with Core Animation's shadowRadius.
             const double radius = item.radius * std::sqrt(std::abs(toTarget.determinant())) * dpr;
             const QPointF offset = toTarget.map(item.shadowOffset) - toTarget.map(QPointF());
-            auto &cache = layerCache();
             if (shape) {
-                auto kept = std::find_if(cache.begin(), cache.end(),
-                                         [&](const CachedLayer &c) { return c.key == key && c.deviceRect == rect; });
-                if (kept == cache.end()) {
+                auto kept = cachedLayer(key, rect);
+                if (kept == layerCache().end()) {
                     const QTransform toLayer = t.base * QTransform::fromTranslate(-rect.x(), -rect.y());
                     cacheLayer({key, rect, QImage(),
                                 shadowOfShape(*shape, shape->transform * toLayer, rect.size(), dpr,
                                               shadowReduction(dpr, radius), item.color, radius),
                                 offset});
-                    kept = std::prev(cache.end());
+                    kept = std::prev(layerCache().end());
                 }
                 drawShadowAndShape(p, rect, kept->offset, kept->shadow, *shape, t.base);
                 index = end; // the shape and the shadow's end
                 break;
             }
-            const auto hit = std::find_if(cache.begin(), cache.end(),
-                                          [&](const CachedLayer &c) { return c.key == key && c.deviceRect == rect; });
-            if (hit != cache.end()) {
+            const auto hit = cachedLayer(key, rect);
+            if (hit != layerCache().end()) {
                 p.save();
                 p.resetTransform();
                 // the layer is composited at the opacity in force
@@ -962,10 +967,8 @@ void DisplayList::paint(QPainter &painter) const
             std::size_t key = layerSignature(items, index, end);
             mixTransform(key, t.base);
             mix(key, dpr);
-            auto &cache = layerCache();
-            const auto hit = std::find_if(cache.begin(), cache.end(),
-                                          [&](const CachedLayer &c) { return c.key == key && c.deviceRect == rect; });
-            if (hit != cache.end()) {
+            const auto hit = cachedLayer(key, rect);
+            if (hit != layerCache().end()) {
                 compositeEffectLayer(targets, rect, hit->content, item.effect.get());
                 index = end;
                 break;
