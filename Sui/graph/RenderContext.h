@@ -16,7 +16,12 @@ class ViewGraph;
 // Walks the graph with the presented (animated) geometry and records drawing into a display list.
 class RenderContext {
 public:
-    explicit RenderContext(ViewGraph &graph) : m_graph(graph) { m_list.items.reserve(initialItems); }
+    // `expectedItems`: room to make for the list, such as the count of the graph's last drawing, so that the
+    // list is not moved as it grows.
+    explicit RenderContext(ViewGraph &graph, std::size_t expectedItems = 0) : m_graph(graph)
+    {
+        m_list.items.reserve(std::max(initialItems, expectedItems));
+    }
 
     void renderNode(Node &node);
     void renderChildren(Node &node);

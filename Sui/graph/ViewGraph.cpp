@@ -357,10 +357,11 @@ DisplayList ViewGraph::render()
     m_keyboard->clearDrawn();
     m_widgets.clear();
     m_namedSpaces.clear();
-    RenderContext context(*this);
+    RenderContext context(*this, m_lastDrawnItems + m_lastDrawnItems / 8 + 16);
     if (m_root && m_root->isPlaced())
         context.renderNode(*m_root);
     m_input->dragAndDrop().drawPreview(context);
+    m_lastDrawnItems = context.itemCount();
     return context.takeList();
 }
 

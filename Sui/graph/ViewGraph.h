@@ -116,6 +116,7 @@ public:
     void commitBefore(const Transaction &transaction);
 private:
     int m_busy = 0; // inside runUpdate, placeRoot or render
+    std::size_t m_lastDrawnItems = 0;
     void runUpdate();
     // flush(); true when it ended with a layout in the host's size that nothing pending came after.
     bool flushPending();
