@@ -141,6 +141,7 @@ void Node::update(const View &view, const EnvironmentValues &environment, const 
             m_animatableTarget.assign(data.begin(), data.end());
             m_view = impl;
             m_environment = environment;
+            m_waitingPlacement.reset();
             invalidateLayout();
         }
         m_needsUpdate = false;
@@ -510,11 +511,18 @@ void Node::place(const Point &origin, const ProposedSize &proposal)
 
 void Node::placeAligned(const Size &container, const Alignment &alignment)
 {
-    if (!m_placed)
+    if (!m_placed) {
+        // Still waiting as the last pass left it: the reach was measured with this view and environment (an
+        // update that changes either drops it), so only a new container or alignment measures it again.
+        const WaitingPlacement *waiting = m_waitingPlacement.get();
+        if (waiting && waiting->container == container && waiting->alignment == alignment &&
+            !hasRunningValueAnimations())
+            return;
         if (const std::optional<Rect> reach = m_view->reachBeforePlacement(*this, container)) {
             m_waitingPlacement = std::make_unique<WaitingPlacement>(WaitingPlacement{container, alignment, *reach});
             return;
         }
+    }
     placeAlignedNow(container, alignment);
 }
 

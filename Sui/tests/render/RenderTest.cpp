@@ -556,6 +556,39 @@ TEST(Render, OverlayTextsAreLaidOutWhenDrawnOrAsked)
     EXPECT_EQ(texts, 1);
 }
 
+// A label left waiting keeps the reach it was measured with through passes that change nothing around it, and
+// is measured again in a taller cell; a text changed to one that cannot wait (two lines) is placed at once.
+TEST(Render, AWaitingTextIsMeasuredAgainWhenItsTextOrItsCellChanges)
+{
+    const auto cells = [](double height, const QString &lastText) {
+        ViewList list;
+        for (int i = 0; i < 200; ++i)
+            list.push_back(Color::green.frame({.width = 70, .height = height})
+                               .overlay(Text(i == 199 ? lastText : QStringLiteral("Cell"))));
+        return ScrollView({VStack({.spacing = 0}, list)});
+    };
+    const Size size(200, 100);
+    suitest::Harness h(cells(20, QStringLiteral("Cell")), size);
+    h.graph.render();
+    const Node *last = h.find("Text", 199);
+    ASSERT_TRUE(last);
+    const std::optional<Rect> measured = last->reachBeforePlacement();
+    ASSERT_TRUE(measured);
+    h.graph.layout(size);
+    EXPECT_EQ(last->reachBeforePlacement(), measured);
+
+    h.graph.setRootView(cells(40, QStringLiteral("Cell")));
+    h.graph.layout(size);
+    ASSERT_EQ(h.find("Text", 199), last);
+    ASSERT_TRUE(last->reachBeforePlacement());
+    EXPECT_GT(last->reachBeforePlacement()->height(), measured->height());
+
+    h.graph.setRootView(cells(40, QStringLiteral("Two\nlines")));
+    h.graph.layout(size);
+    EXPECT_FALSE(last->reachBeforePlacement());
+    EXPECT_EQ(last->frame().height(), 2 * h.find("Text", 0)->frame().height());
+}
+
 // Qt's libraries look the pool's answer up by name, as dlsym does: while a scope is open the painting thread
 // counts as one of the global pool's, so the raster engine fills on it; other threads, other pools and the
 // pool's own threads get Qt's answer.
