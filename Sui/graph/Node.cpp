@@ -607,20 +607,17 @@ ViewDimensions Node::dimensions(const Size &size)
 
 std::optional<double> Node::explicitAlignment(const AlignmentKey *key, const Size &size)
 {
-    const unsigned pass = m_graph.layoutPass();
-    // A view without subviews answers from itself alone, for less than keeping its answers would cost.
-    if (pass == 0 || m_children.empty())
+    // A view without subviews answers from itself alone, for less than keeping its answers would cost. The
+    // answers kept hold, as its sizes do, until its layout or one below it is invalidated.
+    if (m_graph.layoutPass() == 0 || m_children.empty())
         return m_view->explicitAlignment(*this, key, size);
-    if (m_alignmentPass != pass) {
-        if (!m_alignmentCache.isEmpty())
-            m_alignmentCache.clear();
-        m_alignmentPass = pass;
-    }
     for (const CachedAlignment &c : m_alignmentCache)
         if (c.key == key && c.size == size)
             return c.value;
     const std::optional<double> value = m_view->explicitAlignment(*this, key, size);
     m_graph.noteLayoutKept();
+    if (m_alignmentCache.size() >= 8)
+        m_alignmentCache.erase(m_alignmentCache.begin());
     m_alignmentCache.push_back({key, size, value});
     return value;
 }

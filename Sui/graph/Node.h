@@ -229,15 +229,14 @@ private:
     bool m_hasDirtyDescendant = false;
     bool m_childrenListed = false;
     bool m_hostsBody = false;
-    unsigned m_alignmentPass = 0;
     std::uint64_t m_forgotAt = 0; // the graph's count of kept layouts when this view last forgot its own
     // Inline, as most views are asked one or two proposals and a few guides only: no allocation for them per
     // node. A view asked more (a stack's flexible child) keeps them on the heap.
     QVarLengthArray<CachedSize, 2> m_sizeCache;
     Rect m_frame;
     ProposedSize m_placementProposal;
-    // The alignment guides asked of this node in the current layout pass (stacks ask each child's for every
-    // subview they align, down the chain of modifiers).
+    // The alignment guides asked of this node (stacks ask each child's for every subview they align, down the
+    // chain of modifiers).
     QVarLengthArray<CachedAlignment, 2> m_alignmentCache;
 
     EnvironmentValues m_environment;
