@@ -241,6 +241,24 @@ TEST(AlignmentGuides, ExplicitValuesAndCustomIds)
     EXPECT_EQ(h.find("VStack")->frame().width(), 60);
 }
 
+// Guides are kept from one layout to the next: a guide changed under a view that wraps it moves the view in the
+// next layout, as the wrapping view's kept answer is dropped with it.
+TEST(AlignmentGuides, AChangedGuideUnderAWrappingViewMovesItInTheNextLayout)
+{
+    const auto stack = [](HorizontalAlignment guide) {
+        return VStack({Color::red.frame({.width = 40, .height = 10})
+                           .alignmentGuide(HorizontalAlignment::center,
+                                           [guide](const ViewDimensions &d) { return d[guide]; })
+                           .padding(0),
+                       Color::blue.frame({.width = 40, .height = 10})});
+    };
+    Harness h(stack(HorizontalAlignment::trailing));
+    EXPECT_EQ(h.frameInRoot("alignmentGuide").right(), h.frameInRoot("frame", 1).center().x());
+    h.graph.setRootView(stack(HorizontalAlignment::leading));
+    h.graph.layout(Size(400, 300));
+    EXPECT_EQ(h.frameInRoot("alignmentGuide").left(), h.frameInRoot("frame", 1).center().x());
+}
+
 SUI_HORIZONTAL_ALIGNMENT_ID(ThirdGuide, [](const ViewDimensions &d) { return d.width() / 3; })
 
 TEST(AlignmentGuides, CustomAlignmentDefaultValue)
