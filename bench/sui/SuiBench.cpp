@@ -20,6 +20,7 @@
 #include "Vivantry/runtime/CustomMarker.h"
 #include "Vivantry/runtime/ExampleCatalog.h"
 #include "Vivantry/runtime/ExampleDataPreload.h"
+#include "Vivantry/runtime/ExampleDriver.h"
 #include "Vivantry/runtime/ExampleRegistry.h"
 #include "Vivantry/runtime/ExampleResources.h"
 #include "Vivantry/runtime/TestExampleHost.h"
@@ -31,8 +32,10 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMap>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -288,6 +291,55 @@ void listScrollByOneRow(benchmark::State &state)
     }
 }
 
+// A frame while the pointer drags a slider that the example's grids of 1,800 cells read: the move's update and
+// layout, then the drawing. The Row slider of ScrollViewReader1 at its page size goes back and forth between
+// two rows, the mouse events sent to the host as the window sends them.
+void dragRowSliderOfScrollViewReader(benchmark::State &state)
+{
+    const QSize size(815, 545);
+    const std::unique_ptr<ExampleDriver> driver =
+        ExampleDriver::open(QStringLiteral("EV_10_15_ScrollViewReader1"), size);
+    sui::HostingView &host = driver->host();
+    // The first slider of the controls is the Row slider: its frame in the host, from the layout dump.
+    static const QRegularExpression firstSlider(QStringLiteral(R"(Slider .* root \(([\d.]+), ([\d.]+), ([\d.]+) x ([\d.]+)\))"));
+    const QRegularExpressionMatch slider = firstSlider.match(driver->layoutDump());
+    if (!slider.hasMatch()) {
+        state.SkipWithError("the example has no slider");
+        return;
+    }
+    const QRectF track(slider.captured(1).toDouble(), slider.captured(2).toDouble(), slider.captured(3).toDouble(),
+                       slider.captured(4).toDouble());
+    const QPointF from(track.left() + track.width() * 0.3, track.center().y());
+    const QPointF to(track.left() + track.width() * 0.8, track.center().y());
+    QImage image = canvasFor(sui::Size(size));
+    driver->press(from);
+    // To the widget under the point, as the window sends it: the host, or a control it hosts.
+    const auto moveTo = [&host](QPointF point) {
+        QWidget *target = host.childAt(point.toPoint());
+        if (!target)
+            target = &host;
+        const QPointF local = target->mapFrom(&host, point);
+        QMouseEvent event(QEvent::MouseMove, local, local, host.mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    // A move that reaches the slider changes its value, which the views read: the graph updates.
+    const int cycle = host.graph().cycle();
+    moveTo(to);
+    if (host.graph().cycle() == cycle) {
+        state.SkipWithError("the drag did not move the slider");
+        return;
+    }
+    bool there = true;
+    for (auto _ : state) {
+        there = !there;
+        moveTo(there ? to : from);
+        QPainter painter(&image);
+        host.graph().render().paint(painter);
+    }
+    driver->release(there ? to : from);
+}
+
 // Effects: a blurred layer of 300 x 300 points drawn again while nothing in it changed (its layer is reused),
 // and drawn with a radius that changes every frame, as when its slider is dragged (blurred every time).
 sui::View blurredCircle(double radius)
@@ -426,6 +478,8 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("paint/form-of-ten-controls", formPaint)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("layout+paint/list-of-1000-rows", listLayOutAndPaint)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("scroll-one-row/list-of-1000-rows", listScrollByOneRow)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("drag/ScrollViewReader1-row-slider", dragRowSliderOfScrollViewReader)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("paint/blurred-layer-300", blurredLayerRepaint)->Unit(benchmark::kMicrosecond);
     for (const double radius : {4.0, 10.0, 60.0})
         benchmark::RegisterBenchmark(("frame/blurred-layer-300-new-radius-" + std::to_string(int(radius))).c_str(),
