@@ -84,8 +84,8 @@ public:
     void addRemoved(Node *node) { m_removed.insert(node); }
     int cycle() const { return m_cycle; }
     bool placementAnimates() const { return m_placementAnimates; }
-    // The number of the layout pass running, from 1; 0 between passes. Nodes keep their alignment guides for
-    // one pass.
+    // The number of the layout pass running, from 1; 0 between passes. Stacks keep their plans for one pass;
+    // nodes keep the alignment guides asked during passes, not those asked between them.
     unsigned layoutPass() const { return m_inLayoutPass ? m_layoutPass : 0; }
     // Counts the views whose layouts were invalidated, so that what a pass keeps is dropped when one is.
     unsigned layoutChanges() const { return m_layoutChanges; }
