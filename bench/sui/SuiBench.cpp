@@ -297,18 +297,20 @@ void listScrollByOneRow(benchmark::State &state)
 void dragRowSliderOfScrollViewReader(benchmark::State &state)
 {
     const QSize size(815, 545);
-    const std::unique_ptr<ExampleDriver> driver =
-        ExampleDriver::open(QStringLiteral("EV_10_15_ScrollViewReader1"), size);
-    sui::HostingView &host = driver->host();
-    // The first slider of the controls is the Row slider: its frame in the host, from the layout dump.
-    static const QRegularExpression firstSlider(QStringLiteral(R"(Slider .* root \(([\d.]+), ([\d.]+), ([\d.]+) x ([\d.]+)\))"));
-    const QRegularExpressionMatch slider = firstSlider.match(driver->layoutDump());
+    const QString identifier = QStringLiteral("EV_10_15_ScrollViewReader1");
+    // The first slider of the controls is the Row slider: its frame in the host, from the layout dump of another
+    // copy, since a dump places the labels that wait to be drawn and the window's copy keeps them waiting.
+    static const QRegularExpression firstSlider(
+        QStringLiteral(R"(Slider .* root \(([\d.]+), ([\d.]+), ([\d.]+) x ([\d.]+)\))"));
+    const QRegularExpressionMatch slider = firstSlider.match(ExampleDriver::open(identifier, size)->layoutDump());
     if (!slider.hasMatch()) {
         state.SkipWithError("the example has no slider");
         return;
     }
     const QRectF track(slider.captured(1).toDouble(), slider.captured(2).toDouble(), slider.captured(3).toDouble(),
                        slider.captured(4).toDouble());
+    const std::unique_ptr<ExampleDriver> driver = ExampleDriver::open(identifier, size);
+    sui::HostingView &host = driver->host();
     const QPointF from(track.left() + track.width() * 0.3, track.center().y());
     const QPointF to(track.left() + track.width() * 0.8, track.center().y());
     QImage image = canvasFor(sui::Size(size));
