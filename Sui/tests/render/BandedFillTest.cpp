@@ -1,6 +1,7 @@
 // An outline filled in bands of rows covers the pixels the whole outline does, to the rounding of its cuts.
 #include "Sui/render/BandedFill.h"
 #include "Sui/tests/render/CrowdedOutlines.h"
+#include "Sui/tests/SuiTestSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
 using namespace sui;
@@ -50,15 +50,6 @@ QImage paintedOnStrips(QImage::Format format, const QTransform &transform, const
     return image;
 }
 
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            largest = std::max(largest, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
-    return largest;
-}
-
 } // namespace
 
 TEST(BandedFill, CoversWhatTheWholeOutlineCoversUnderEachTransform)
@@ -90,7 +81,7 @@ TEST(BandedFill, CoversWhatTheWholeOutlineCoversUnderEachTransform)
             const QImage whole = filled(outline.path, t.transform, t.clip, false);
             // A cut point lands on the 64th of a pixel Qt takes points to, the whole edge crosses the row at
             // its own 256th: a few levels of grey where a cut edge meets a band edge, none where a piece is lost.
-            EXPECT_LE(largestDifference(whole, filled(outline.path, t.transform, t.clip, true)), 8);
+            EXPECT_LE(suitest::worstChannelDifference(whole, filled(outline.path, t.transform, t.clip, true)), 8);
             EXPECT_NE(whole, filled(QPainterPath(), t.transform, t.clip, false)); // it draws something
         }
 }
