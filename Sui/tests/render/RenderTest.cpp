@@ -660,7 +660,7 @@ TEST(Render, AStrokeOfManyEdgesDrawsThePixelsOfOneStroke)
             image.fill(Qt::white);
             return image;
         };
-        QImage inStrips = canvas(), whole = canvas();
+        QImage listed = canvas(), whole = canvas();
         {
             DisplayList list;
             if (c.opacity != 1) {
@@ -677,7 +677,7 @@ TEST(Render, AStrokeOfManyEdgesDrawsThePixelsOfOneStroke)
             stroke.path = zigzag;
             stroke.pen = pen;
             list.items.push_back(stroke);
-            QPainter painter(&inStrips);
+            QPainter painter(&listed);
             painter.setRenderHint(QPainter::Antialiasing);
             list.paint(painter);
         }
@@ -689,14 +689,7 @@ TEST(Render, AStrokeOfManyEdgesDrawsThePixelsOfOneStroke)
                 painter.setClipPath(circle);
             painter.strokePath(zigzag, pen);
         }
-        int largest = 0;
-        for (int y = 0; y < whole.height(); ++y)
-            for (int x = 0; x < whole.width(); ++x) {
-                const QRgb a = inStrips.pixel(x, y), b = whole.pixel(x, y);
-                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            }
-        EXPECT_LE(largest, 3) << c.name;
+        EXPECT_LE(suitest::worstChannelDifference(listed, whole), 3) << c.name;
         EXPECT_NE(whole.pixel(2 * 100, 2 * 85), QColor(Qt::white).rgb()) << c.name; // the stroke is there
     }
 }
