@@ -276,14 +276,18 @@ public:
     {
         if (row(p.y) != row(q.y))
             return {windingsAt(p, p).first, windingsAt(q, q).first};
+        const auto crossesRightOf = [](const UnionSegment &s, UnionPoint at) {
+            return (s.a.y <= at.y) != (s.b.y <= at.y) &&
+                   s.a.x + (at.y - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y) > at.x;
+        };
         std::pair<int, int> windings{0, 0};
         const auto [begin, end] = m_rows[row(p.y)];
         for (const int *i = begin; i != end; ++i) {
             const UnionSegment &s = m_segments[std::size_t(*i)];
             const int direction = s.b.y > s.a.y ? 1 : -1;
-            if ((s.a.y <= p.y) != (s.b.y <= p.y) && s.a.x + (p.y - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y) > p.x)
+            if (crossesRightOf(s, p))
                 windings.first += direction;
-            if ((s.a.y <= q.y) != (s.b.y <= q.y) && s.a.x + (q.y - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y) > q.x)
+            if (crossesRightOf(s, q))
                 windings.second += direction;
         }
         return windings;
