@@ -315,7 +315,8 @@ void dragRowSliderOfScrollViewReader(benchmark::State &state)
     const QPointF to(track.left() + track.width() * 0.8, track.center().y());
     QImage image = canvasFor(sui::Size(size));
     driver->press(from);
-    // To the widget under the point, as the window sends it: the host, or a control it hosts.
+    // To the widget under the point, as the window sends it: the host, or a control it hosts. Not the driver's
+    // move(), which also runs the frame timer's tick, a second layout the window does not run when nothing animates.
     const auto moveTo = [&host](QPointF point) {
         QWidget *target = host.childAt(point.toPoint());
         if (!target)
