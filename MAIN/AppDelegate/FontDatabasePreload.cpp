@@ -1,5 +1,7 @@
 #include "MAIN/AppDelegate/FontDatabasePreload.h"
 
+#include "Trestle/AssetCatalog.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -24,5 +26,10 @@ void FontDatabasePreload::fillDatabase() const
         // characters (a fontconfig sort), which the database keeps for every thread; the font
         // itself is loaded again by each thread that draws with it.
         QFontMetricsF(QFont()).height();
+        // Registering a font empties the font cache of the thread that registers it: every face that thread has
+        // opened, with its glyphs, is opened and drawn again. Registered here, the symbol font leaves the GUI
+        // thread's faces alone, which registered it with the first chevron or symbol it drew, mid-paint. Last,
+        // as it holds the database for about a millisecond.
+        trestle::AssetCatalog::symbolFontFamily();
     });
 }

@@ -13,8 +13,8 @@ public:
     // Starts reading fontconfig's configuration and caches, which need no display: made before the
     // application object, whose connection to the display is mostly waiting for the X server's answers.
     FontDatabasePreload();
-    // Has a pool thread fill the database once fontconfig is read. Call once the application object is
-    // there: the fill asks its platform.
+    // Has a pool thread fill the database once fontconfig is read, and register the symbol font there. Call once
+    // the application object is there: the fill asks its platform.
     void fillDatabase() const;
 
 private:

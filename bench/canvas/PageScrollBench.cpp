@@ -21,6 +21,7 @@
 #include "MAIN/services/OperationQueue.h"
 #include "MAIN/stores/sidebar-search/tests/TestStores.h"
 
+#include "Trestle/AssetCatalog.h"
 #include "Trestle/Bundle.h"
 #include "Trestle/HeapReserve.h"
 
@@ -157,6 +158,9 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program's pool thread does at its start: registering the symbol font empties the font cache of the
+    // thread that registers it, here while it holds nothing.
+    trestle::AssetCatalog::symbolFontFamily();
     for (const char *page : {"ScrollViewReader", "NSViewControllerRepresentable", "ViewProtocol", "Color"})
         benchmark::RegisterBenchmark((std::string("open/") + page).c_str(), openPage, QString::fromLatin1(page))
             ->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "Sui/input/InputTargets.h"
 #include "Sui/platform/NetworkFetch.h"
 #include "Sui/platform/SpriteScene.h"
+#include "Trestle/AssetCatalog.h"
 #include "Trestle/HeapReserve.h"
 #include "Vivantry/runtime/AnyViewWithModel.h"
 #include "Vivantry/runtime/ClickableHostingController.h"
@@ -454,6 +455,9 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program's pool thread does at its start: registering the symbol font empties the font cache of the
+    // thread that registers it, here while it holds nothing.
+    trestle::AssetCatalog::symbolFontFamily();
     installExampleResources();
     paintTextAsTheFirstWindowDoes();
     // As the program does once its first window is painted.

@@ -1,0 +1,34 @@
+#include "MAIN/AppDelegate/FontDatabasePreload.h"
+#include "Trestle/AssetCatalog.h"
+
+#include <QFont>
+#include <QRawFont>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Once the preload has run, the GUI thread asking for the symbol font keeps the faces it has opened: the font was
+// registered on the pool thread, and registering a font empties the registering thread's faces. Run in a process
+// of its own (the symbol font is registered once per process), whose exit code tells whether the face was kept.
+TEST(FontDatabasePreload, RegistersTheSymbolFontOffTheGuiThread)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const FontDatabasePreload fonts;
+            fonts.fillDatabase();
+            QThreadPool::globalInstance()->waitForDone();
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(13);
+            const QRawFont opened = QRawFont::fromFont(font);
+            trestle::AssetCatalog::symbolFontFamily();
+            std::exit(QRawFont::fromFont(font) == opened ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
