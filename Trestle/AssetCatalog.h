@@ -33,6 +33,7 @@ public:
     // The family of the symbol font, read from its TrueType file: the system's other copies
     // of it (WOFF2) take many milliseconds to decompress on first use.
     static QString symbolFontFamily();
+    static QString symbolFontFile();
 
     // Names of every colour and image in the catalogue.
     static QStringList colorNames();

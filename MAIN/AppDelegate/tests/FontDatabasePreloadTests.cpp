@@ -11,10 +11,13 @@
 
 namespace {
 
-// Once the preload has run, the GUI thread asking for the symbol font keeps the faces it has opened: the font was
-// registered on the pool thread, and registering a font empties the registering thread's faces. Run in a process
-// of its own (the symbol font is registered once per process), whose exit code tells whether the face was kept.
-TEST(FontDatabasePreload, RegistersTheSymbolFontOffTheGuiThread)
+enum PreloadOutcome { symbolFontReady = 0, guiThreadFacesReopened = 1, symbolsDrawnFromAnotherCopy = 2 };
+
+// Once the preload has run, the GUI thread asking for the symbol font keeps the faces it has opened (registering
+// a font empties the registering thread's faces), and the family is drawn from the TrueType file (the system's
+// WOFF2 copy of it has another glyph table, rebuilt as it is decompressed). Run in a process of its own, as the
+// symbol font is registered once per process; the exit code tells which failed.
+TEST(FontDatabasePreload, RegistersTheSymbolFontOffTheGuiThreadAfterTheSystemsCopies)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -25,10 +28,15 @@ TEST(FontDatabasePreload, RegistersTheSymbolFontOffTheGuiThread)
             QFont font(QStringLiteral("DejaVu Sans"));
             font.setPixelSize(13);
             const QRawFont opened = QRawFont::fromFont(font);
-            trestle::AssetCatalog::symbolFontFamily();
-            std::exit(QRawFont::fromFont(font) == opened ? 0 : 1);
+            QFont symbols(trestle::AssetCatalog::symbolFontFamily());
+            symbols.setPixelSize(13);
+            const QByteArray drawnGlyphs = QRawFont::fromFont(symbols).fontTable("glyf");
+            const QByteArray fileGlyphs = QRawFont(trestle::AssetCatalog::symbolFontFile(), 13).fontTable("glyf");
+            if (!(QRawFont::fromFont(font) == opened))
+                std::exit(guiThreadFacesReopened);
+            std::exit(drawnGlyphs == fileGlyphs ? symbolFontReady : symbolsDrawnFromAnotherCopy);
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(symbolFontReady), "");
 }
 
 } // namespace
