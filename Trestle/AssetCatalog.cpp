@@ -187,6 +187,9 @@ QString AssetCatalog::symbolFontFile()
 QString AssetCatalog::symbolFontFamily()
 {
     static const QString family = [] {
+        // Registered once the system's fonts are read, after their copies of it: the database then draws the
+        // family from this file, not from the WOFF2 copy, which takes about 27M instructions to decompress.
+        QFontDatabase::families();
         const int id = QFontDatabase::addApplicationFont(symbolFontFile());
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QStringLiteral("Material Icons") : families.first();

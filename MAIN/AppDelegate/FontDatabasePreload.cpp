@@ -28,10 +28,8 @@ void FontDatabasePreload::fillDatabase() const
         QFontMetricsF(QFont()).height();
         // Registering a font empties the font cache of the thread that registers it: every face that thread has
         // opened, with its glyphs, is opened and drawn again. Registered here, the symbol font leaves the GUI
-        // thread's faces alone, which registered it with the first chevron or symbol it drew, mid-paint. After the
-        // fill, so that the database draws the family from this TrueType file, registered after the system's
-        // copies of it (a WOFF2 copy takes about 27M instructions to decompress); and last, as it holds the
-        // database for about a millisecond.
+        // thread's faces alone, which registered it with the first chevron or symbol it drew, mid-paint. Last, as
+        // it holds the database for about a millisecond.
         trestle::AssetCatalog::symbolFontFamily();
     });
 }

@@ -12,8 +12,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QRawFont>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace trestle;
 
@@ -126,6 +129,22 @@ TEST(AssetCatalog, DrawsSystemSymbolsFromTheSharedTable)
     }
     EXPECT_TRUE(AssetCatalog::systemSymbol(QStringLiteral("no.such.symbol"), QSize(32, 32), Qt::black).isNull());
     EXPECT_TRUE(symbols::missingSymbolNames().contains(QStringLiteral("no.such.symbol")));
+}
+
+// The symbol font is drawn from its TrueType file even when it is the first font a process asks for, before the
+// system's fonts are read: the system's WOFF2 copy of it has another glyph table, rebuilt as it is decompressed.
+// Run in a process of its own, where nothing has read the font database yet.
+TEST(AssetCatalog, DrawsTheSymbolFontFromItsTrueTypeFileWhenAskedFirst)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QFont symbols(AssetCatalog::symbolFontFamily());
+            symbols.setPixelSize(13);
+            const QByteArray drawn = QRawFont::fromFont(symbols).fontTable("glyf");
+            std::exit(drawn == QRawFont(AssetCatalog::symbolFontFile(), 13).fontTable("glyf") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(DrawnImages, FlagIconAndWarningSign)

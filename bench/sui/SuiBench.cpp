@@ -31,7 +31,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -456,9 +455,8 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // As the program's pool thread does at its start: the symbol font registered once the database is filled (see
-    // FontDatabasePreload), here while this thread's font cache, which a registration empties, holds nothing.
-    QFontDatabase::families();
+    // As the program's pool thread does at its start: registering the symbol font empties the font cache of the
+    // thread that registers it, here while it holds nothing.
     trestle::AssetCatalog::symbolFontFamily();
     installExampleResources();
     paintTextAsTheFirstWindowDoes();
