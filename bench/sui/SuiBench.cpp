@@ -3,6 +3,10 @@
 // program and again, and one animation frame of the ellipse example. After the usual table it names the ten
 // slowest examples of each kind, counts those over 1, 2 and 16 ms (one 60 Hz frame) and gives the median.
 //
+// A first build is timed once per process, so one pass samples each example once, and how fast the host runs
+// moves a whole pass: the first pass runs in this process and in four more started for it, and each example's
+// first timings are its median over the five (QUILLMARK_BENCH_FIRST_PASSES=N for another count).
+//
 // Under callgrind, QUILLMARK_BENCH_CALLGRIND=IDENTIFIER (or "*" for all) collects the first build and paint of
 // that example only, after every example before it, as the first pass meets them; QUILLMARK_BENCH_CALLGRIND_PART
 // =build or =paint keeps one of the two. For example:
@@ -36,11 +40,14 @@
 #include <QMouseEvent>
 #include <QMap>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,6 +194,77 @@ std::pair<Timings, Timings> firstBuildsAndPaints(const std::vector<Example> &exa
         paints.emplace_back(painted, example.identifier.toStdString());
     }
     return {builds, paints};
+}
+
+// The variable that makes a process run the first pass only and write its timings to its output: one line per
+// example, its identifier, first build and layout, and first paint (microseconds), separated by tabs.
+constexpr char firstPassOnly[] = "QUILLMARK_BENCH_FIRST_PASS_ONLY";
+
+void writeFirstPass(const std::pair<Timings, Timings> &pass)
+{
+    QTextStream out(stdout);
+    for (std::size_t i = 0; i < pass.first.size(); ++i)
+        out << QString::fromStdString(pass.first[i].second) << '\t' << pass.first[i].first << '\t'
+            << pass.second[i].first << '\n';
+}
+
+// The first pass of a process started for it, or nothing when it failed.
+std::optional<std::pair<Timings, Timings>> firstPassInOwnProcess()
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(firstPassOnly), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {});
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    std::pair<Timings, Timings> pass;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 3)
+            continue;
+        const std::string identifier = fields[0].toStdString();
+        pass.first.emplace_back(fields[1].toDouble(), identifier);
+        pass.second.emplace_back(fields[2].toDouble(), identifier);
+    }
+    return pass;
+}
+
+// Five passes, or the count asked for; one under callgrind, where the pass of this process is the one profiled.
+int firstPassCount()
+{
+    if (qEnvironmentVariableIsSet("QUILLMARK_BENCH_CALLGRIND"))
+        return 1;
+    const int asked = qEnvironmentVariableIntValue("QUILLMARK_BENCH_FIRST_PASSES");
+    return asked > 0 ? asked : 5;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Each example's first build, first paint and their sum, as the median of the passes that timed it.
+std::map<std::string, Timings> medianFirstTimings(const std::vector<std::pair<Timings, Timings>> &passes)
+{
+    std::map<std::string, std::vector<double>> builds, paints, sums;
+    for (const auto &[passBuilds, passPaints] : passes)
+        for (std::size_t i = 0; i < passBuilds.size() && i < passPaints.size(); ++i) {
+            const std::string &name = passBuilds[i].second;
+            builds[name].push_back(passBuilds[i].first);
+            paints[name].push_back(passPaints[i].first);
+            sums[name].push_back(passBuilds[i].first + passPaints[i].first);
+        }
+    std::map<std::string, Timings> medians;
+    for (const auto &[name, times] : builds) {
+        medians["first build+layout"].emplace_back(medianOf(times), name);
+        medians["first paint"].emplace_back(medianOf(paints[name]), name);
+        medians["first build+layout+paint"].emplace_back(medianOf(sums[name]), name);
+    }
+    return medians;
 }
 
 // One frame of a running animation: advance the clock, lay out with the animated values, draw.
@@ -399,7 +477,10 @@ Timings summedPerExample(const Timings &a, const Timings &b)
 class SlowestExamplesReporter : public benchmark::ConsoleReporter
 {
 public:
-    explicit SlowestExamplesReporter(std::map<std::string, Timings> firstTimes) : timings(std::move(firstTimes)) {}
+    SlowestExamplesReporter(std::map<std::string, Timings> firstTimes, int firstPasses)
+        : timings(std::move(firstTimes)), firstPasses(firstPasses)
+    {
+    }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -415,7 +496,6 @@ public:
     {
         ConsoleReporter::Finalize();
         timings["build+layout+paint"] = summedPerExample(timings["build+layout"], timings["paint"]);
-        timings["first build+layout+paint"] = summedPerExample(timings["first build+layout"], timings["first paint"]);
         for (auto &entry : timings) {
             const std::string &kind = entry.first;
             Timings &all = entry.second;
@@ -425,8 +505,10 @@ public:
             const auto over = [&all](double us) {
                 return std::count_if(all.begin(), all.end(), [us](const auto &t) { return t.first > us; });
             };
-            GetOutputStream() << "\nSlowest " << kind << " of " << all.size() << ": " << over(1000) << " over 1 ms, "
-                              << over(2000) << " over 2 ms, " << over(16000) << " over 16 ms; median "
+            const std::string passes =
+                kind.rfind("first ", 0) == 0 ? " (median of " + std::to_string(firstPasses) + " passes)" : "";
+            GetOutputStream() << "\nSlowest " << kind << " of " << all.size() << passes << ": " << over(1000)
+                              << " over 1 ms, " << over(2000) << " over 2 ms, " << over(16000) << " over 16 ms; median "
                               << all[all.size() / 2].first << " us\n";
             for (std::size_t i = 0; i < std::min<std::size_t>(10, all.size()); ++i)
                 GetOutputStream() << "  " << all[i].first << " us  " << all[i].second << "\n";
@@ -435,6 +517,7 @@ public:
 
 private:
     std::map<std::string, Timings> timings;
+    int firstPasses;
 };
 
 // The program builds no example before its first window has drawn its text, which reads the system's fonts
@@ -467,7 +550,19 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     const std::vector<Example> examples = builtExamples();
     // Before the benchmarks, which build every example again and again.
-    const auto [firstBuilds, firstPaints] = firstBuildsAndPaints(examples);
+    std::vector<std::pair<Timings, Timings>> firstPasses{firstBuildsAndPaints(examples)};
+    if (qEnvironmentVariableIsSet(firstPassOnly)) {
+        writeFirstPass(firstPasses.front());
+        return 0;
+    }
+    while (int(firstPasses.size()) < firstPassCount())
+        if (std::optional<std::pair<Timings, Timings>> pass = firstPassInOwnProcess()) {
+            firstPasses.push_back(std::move(*pass));
+        } else {
+            qWarning("A first pass in a process of its own failed; the first timings are of %d passes.",
+                     int(firstPasses.size()));
+            break;
+        }
     for (const Example &example : examples) {
         benchmark::RegisterBenchmark(QString(u"build+layout/" + example.identifier).toStdString().c_str(),
                                      buildAndLayOut, example)
@@ -492,7 +587,7 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("frame/blurred-layer-300-new-radius-" + std::to_string(int(radius))).c_str(),
                                      blurredLayerNewRadius, radius)
             ->Unit(benchmark::kMicrosecond);
-    SlowestExamplesReporter reporter({{"first build+layout", firstBuilds}, {"first paint", firstPaints}});
+    SlowestExamplesReporter reporter(medianFirstTimings(firstPasses), int(firstPasses.size()));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
