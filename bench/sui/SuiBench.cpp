@@ -9,9 +9,10 @@
 //
 // Under callgrind, QUILLMARK_BENCH_CALLGRIND=IDENTIFIER (or "*" for all) collects the first build and paint of
 // that example only, after every example before it, as the first pass meets them; QUILLMARK_BENCH_CALLGRIND_PART
-// =build or =paint keeps one of the two. For example:
-//   QUILLMARK_BENCH_CALLGRIND=EV_13_0_Toggle3 valgrind --tool=callgrind --collect-atstart=no bench_sui
-//       --benchmark_filter=none
+// =build or =paint keeps one of the two. Valgrind stops on an instruction it does not know in Qt's FFmpeg media
+// backend, so the video examples take GStreamer's there. For example:
+//   QUILLMARK_BENCH_CALLGRIND=EV_13_0_Toggle3 QT_MEDIA_BACKEND=gstreamer valgrind --tool=callgrind
+//       --collect-atstart=no bench_sui --benchmark_filter=none
 #include "Sui/HostingView.h"
 #include "Sui/Sui.h"
 #include "Sui/graph/ViewGraph.h"
