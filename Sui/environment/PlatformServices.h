@@ -14,6 +14,8 @@
 
 namespace sui {
 
+class Presenter;
+
 // What reading a file gave: its data (none when the file is empty), else why it could not be read.
 struct LoadedData {
     std::optional<QByteArray> data;
@@ -24,6 +26,11 @@ struct LoadedData {
 // What the desktop does for the views of a host, given to the host with its environment (the key below),
 // so that a view's inputs are all seen where the host is built. A service left empty is the desktop's own.
 struct PlatformServices {
+    // Shows the alerts, confirmation dialogs and menus of the host's views (Sui/presentation/Presenter.h; a
+    // test hands a RecordingPresenter and keeps a reference to read and answer what is shown). Shared by whoever
+    // holds these services, so it lives as long as a host that may still show something. Empty: Qt's alert
+    // windows and menus.
+    std::shared_ptr<Presenter> presenter;
     // Chooses photos in place of the file dialog (tools that lay examples out with no one at the screen): told
     // whether several may be chosen, it answers with the files, an empty list for a cancel.
     std::function<void(bool several, const std::function<void(const QStringList &)> &chosen)> choosePhotos;

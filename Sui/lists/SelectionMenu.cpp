@@ -58,9 +58,10 @@ void SelectionMenu::addTargets(RenderContext &context, const QRectF &bounds, con
                      state->ringed.reset();
                      node->setNeedsUpdate();
                  };
-                 presenter().showContextMenu(host, host ? host->mapToGlobal(at.toPoint()) : at.toPoint(),
-                                             readMenuItems(menu.menu(tags), node->environment()), node->environment().get(env::colorScheme),
-                                             closed);
+                 presenterOf(node->environment())
+                     .showContextMenu(host, host ? host->mapToGlobal(at.toPoint()) : at.toPoint(),
+                                      readMenuItems(menu.menu(tags), node->environment()), node->environment().get(env::colorScheme),
+                                      closed);
              }});
     };
     add(boundsPath, std::nullopt);

@@ -117,8 +117,9 @@ void openMenu(const MenuAnchor &anchor, const ViewList &content, const Environme
     // A pull-down drops below the control, at least as wide as it.
     const QPoint bottomLeft = anchor.rootRect.bottomLeft().toPoint();
     const QPoint below = anchor.host ? anchor.host->mapToGlobal(bottomLeft) : bottomLeft;
-    presenter().showMenu(anchor.host, below, readMenuItems(content, environment), environment.get(env::colorScheme),
-                         int(std::ceil(anchor.rootRect.width())));
+    presenterOf(environment)
+        .showMenu(anchor.host, below, readMenuItems(content, environment), environment.get(env::colorScheme),
+                  int(std::ceil(anchor.rootRect.width())));
 }
 
 // The small arrow of a menu button's label (the button look).

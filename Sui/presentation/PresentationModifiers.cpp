@@ -89,17 +89,18 @@ private:
         std::vector<std::function<void()>> actions;
         for (const MenuItem &button : dialog.buttons)
             actions.push_back(button.action);
-        state.handle = presenter().showDialog(
-            node.graph().hostWidget, dialog,
-            [weak = std::weak_ptr<DialogState::Shown>(state.shown), isPresented = m_spec.isPresented, actions](int index) {
-                const std::shared_ptr<DialogState::Shown> shown = weak.lock();
-                if (!shown || shown->answered || index < 0 || std::size_t(index) >= actions.size())
-                    return;
-                shown->answered = true;
-                isPresented.set(false);
-                if (actions[std::size_t(index)])
-                    actions[std::size_t(index)]();
-            });
+        state.handle =
+            presenterOf(node.environment())
+                .showDialog(node.graph().hostWidget, dialog,
+                            [weak = std::weak_ptr<DialogState::Shown>(state.shown), isPresented = m_spec.isPresented, actions](int index) {
+                                const std::shared_ptr<DialogState::Shown> shown = weak.lock();
+                                if (!shown || shown->answered || index < 0 || std::size_t(index) >= actions.size())
+                                    return;
+                                shown->answered = true;
+                                isPresented.set(false);
+                                if (actions[std::size_t(index)])
+                                    actions[std::size_t(index)]();
+                            });
     }
 
     DialogSpec m_spec;
@@ -121,9 +122,10 @@ public:
                  const std::shared_ptr<const ContextMenuWatcher> watcher = environment.get(env::contextMenuWatcher);
                  if (watcher)
                      watcher->opened(environment);
-                 presenter().showContextMenu(host, host ? host->mapToGlobal(at.toPoint()) : at.toPoint(), readMenuItems(items, environment),
-                                             environment.get(env::colorScheme),
-                                             watcher ? std::function<void()>([watcher] { watcher->closed(); }) : nullptr);
+                 presenterOf(environment)
+                     .showContextMenu(host, host ? host->mapToGlobal(at.toPoint()) : at.toPoint(), readMenuItems(items, environment),
+                                      environment.get(env::colorScheme),
+                                      watcher ? std::function<void()>([watcher] { watcher->closed(); }) : nullptr);
              }});
         context.renderChildren(node);
     }

@@ -1,5 +1,6 @@
 #include "Sui/presentation/Presenter.h"
 
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/menus/SystemMenuStyle.h"
 #include "Sui/presentation/AlertPanel.h"
 
@@ -119,12 +120,6 @@ QtPresenter &qtPresenter()
     return presenter;
 }
 
-Presenter *&current()
-{
-    static Presenter *presenter = nullptr;
-    return presenter;
-}
-
 } // namespace
 
 void Presenter::showContextMenu(QWidget *host, const QPoint &globalPosition, const std::vector<MenuItem> &items, ColorScheme scheme,
@@ -135,13 +130,10 @@ void Presenter::showContextMenu(QWidget *host, const QPoint &globalPosition, con
         closed();
 }
 
-Presenter &presenter() { return current() ? *current() : qtPresenter(); }
-
-Presenter *setPresenter(Presenter *presenter)
+Presenter &presenterOf(const EnvironmentValues &environment)
 {
-    Presenter *previous = current();
-    current() = presenter;
-    return previous;
+    const std::shared_ptr<Presenter> &presenter = platformServicesOf(environment).presenter;
+    return presenter ? *presenter : qtPresenter();
 }
 
 const MenuItem *findMenuItem(const std::vector<MenuItem> &items, const QString &path)
@@ -182,10 +174,6 @@ private:
     std::weak_ptr<RecordingPresenter::Dialog> m_dialog;
 };
 } // namespace
-
-RecordingPresenter::RecordingPresenter() : m_previous(setPresenter(this)) {}
-
-RecordingPresenter::~RecordingPresenter() { setPresenter(m_previous); }
 
 std::unique_ptr<DialogHandle> RecordingPresenter::showDialog(QWidget *, const PresentedDialog &dialog, std::function<void(int)> choose)
 {

@@ -32,8 +32,8 @@ public:
 };
 
 // Shows dialogs and menus for the views of a host. The views never wait for an answer: a dialog calls
-// `choose` with the index of the button chosen, a menu runs the action of the item chosen. Tests and tools
-// put a presenter of their own in place (setPresenter) to read and answer what is shown.
+// `choose` with the index of the button chosen, a menu runs the action of the item chosen. A host's views
+// use the presenter of its platform services (PlatformServices::presenter), Qt's when it gives none.
 class Presenter {
 public:
     virtual ~Presenter() = default;
@@ -50,17 +50,12 @@ public:
                                  std::function<void()> closed);
 };
 
-// The presenter in force: Qt's message boxes and menus unless another was set.
-Presenter &presenter();
-// Puts `presenter` in force (null: Qt's again); returns the one it replaces.
-Presenter *setPresenter(Presenter *presenter);
+// The presenter of environment's platform services; Qt's alert windows and menus when they name none.
+Presenter &presenterOf(const EnvironmentValues &environment);
 
 // Records what is shown, shows nothing and answers when told to.
 class RecordingPresenter final : public Presenter {
 public:
-    RecordingPresenter(); // puts itself in force
-    ~RecordingPresenter() override; // puts the previous presenter back
-
     struct Dialog {
         PresentedDialog content;
         std::function<void(int)> choose;
@@ -92,7 +87,6 @@ public:
     const std::vector<ShownMenu> &menus() const { return m_menus; }
 
 private:
-    Presenter *m_previous = nullptr;
     std::vector<std::shared_ptr<Dialog>> m_dialogs;
     std::vector<ShownMenu> m_menus;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sui/Sui.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/focus/KeyboardFocus.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
@@ -82,12 +83,27 @@ inline int worstChannelDifference(const QImage &a, const QImage &b)
     return worst;
 }
 
-// A graph on a manual clock, laid out in a host of the given size.
+// Platform services whose dialogs and menus go to presenter, the desktop's own otherwise.
+inline std::shared_ptr<const sui::PlatformServices> presentingTo(std::shared_ptr<sui::Presenter> presenter)
+{
+    auto services = std::make_shared<sui::PlatformServices>();
+    services->presenter = std::move(presenter);
+    return services;
+}
+
+// A graph on a manual clock, laid out in a host of the given size, with the host's services (none: the
+// desktop's own).
 struct Harness {
     sui::ManualClock clock;
     sui::ViewGraph graph{&clock};
-    explicit Harness(const sui::View &view, sui::Size size = sui::Size(400, 300))
+    explicit Harness(const sui::View &view, sui::Size size = sui::Size(400, 300),
+                     std::shared_ptr<const sui::PlatformServices> services = nullptr)
     {
+        if (services) {
+            sui::EnvironmentValues environment;
+            environment.set(sui::env::platformServices, std::move(services));
+            graph.setEnvironment(environment);
+        }
         graph.setRootView(view);
         graph.layout(size);
     }

@@ -390,8 +390,9 @@ private:
                                                  copy.enabled = !chosen.isEmpty();
                                                  copy.shortcut = QKeySequence(Qt::ControlModifier | Qt::Key_C);
                                                  QWidget *host = node.graph().hostWidget;
-                                                 presenter().showContextMenu(host, host ? host->mapToGlobal(at.toPoint()) : at.toPoint(),
-                                                                             {copy}, node.environment().get(env::colorScheme), {});
+                                                 presenterOf(node.environment())
+                                                     .showContextMenu(host, host ? host->mapToGlobal(at.toPoint()) : at.toPoint(), {copy},
+                                                                      node.environment().get(env::colorScheme), {});
                                              }});
     }
 

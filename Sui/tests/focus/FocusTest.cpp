@@ -321,11 +321,15 @@ TEST(Focus, ARightClickOnAContextMenuLeavesTheFocusWhereItWas)
         int menus;
     };
     for (const Case c : {Case{"List", true, 1}, Case{"Rectangle", false, 0}}) {
-        RecordingPresenter presenter;
+        const auto presenter = std::make_shared<RecordingPresenter>();
         FocusTakingPage page;
         page.setFocusPolicy(Qt::ClickFocus);
         page.resize(400, 300);
-        auto *host = new HostingView(View(ListWithAMenu{}), &page);
+        auto *host = new HostingView(View(), &page);
+        EnvironmentValues environment;
+        environment.set(env::platformServices, suitest::presentingTo(presenter));
+        host->setEnvironment(environment);
+        host->setRootView(View(ListWithAMenu{}));
         host->resize(400, 300);
         page.show();
         QApplication::setActiveWindow(&page);
@@ -361,7 +365,7 @@ TEST(Focus, ARightClickOnAContextMenuLeavesTheFocusWhereItWas)
         host->advance();
         EXPECT_EQ(QApplication::focusWidget() == host, c.hostKeepsTheKeys) << c.clicked;
         EXPECT_EQ(host->graph().keyboard().focusedNode() != nullptr, c.hostKeepsTheKeys) << c.clicked;
-        EXPECT_EQ(int(presenter.menus().size()), c.menus) << c.clicked;
+        EXPECT_EQ(int(presenter->menus().size()), c.menus) << c.clicked;
     }
 }
 

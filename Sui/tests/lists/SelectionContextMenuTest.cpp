@@ -16,6 +16,7 @@ namespace {
 // Five plain rows tagged 0 to 4, 24 points high from the top of a 200-point square list, under a
 // selection menu that records the ids it is opened and run for.
 struct MenuFixture {
+    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
     State<std::set<int>> selection{std::set<int>{1, 2}};
     std::vector<std::set<int>> menus;
     std::vector<std::set<int>> primaryRuns;
@@ -28,7 +29,7 @@ struct MenuFixture {
                                                                return ViewList{Button(QString("%1 items").arg(ids.size()), [] {})};
                                                            },
                                                        .primaryAction = [this](const std::set<int> &ids) { primaryRuns.push_back(ids); }}),
-        Size(200, 200)};
+        Size(200, 200), suitest::presentingTo(presenter)};
 
     static Point rowCentre(int row) { return Point(100, 24 * row + 12); }
     void click(const Point &p)
@@ -66,21 +67,21 @@ TEST(SelectionContextMenu, OpensForTheSelectionTheClickedRowOrNothing)
         {"empty space", Point(100, 180), {}, false},
     };
     for (const Case &c : cases) {
-        RecordingPresenter presenter;
         MenuFixture f;
+        const std::shared_ptr<RecordingPresenter> &presenter = f.presenter;
         f.h.graph.render();
         ASSERT_TRUE(f.h.graph.input().openContextMenu(c.point)) << c.where;
         f.h.graph.flush();
         ASSERT_EQ(f.menus.size(), 1u) << c.where;
         EXPECT_EQ(f.menus.back(), c.ids) << c.where;
-        ASSERT_EQ(presenter.menus().size(), 1u) << c.where;
-        EXPECT_EQ(presenter.menus().back().items.at(0).title, QString("%1 items").arg(c.ids.size())) << c.where;
+        ASSERT_EQ(presenter->menus().size(), 1u) << c.where;
+        EXPECT_EQ(presenter->menus().back().items.at(0).title, QString("%1 items").arg(c.ids.size())) << c.where;
         EXPECT_EQ(f.selection.get(), (std::set<int>{1, 2})) << c.where;
         if (c.ringed)
             EXPECT_EQ(f.rings(), std::vector<QRectF>{QRectF(1, 24 * 3 + 1, 198, 22)}) << c.where;
         else
             EXPECT_TRUE(f.rings().empty()) << c.where;
-        presenter.dismissMenu();
+        presenter->dismissMenu();
         f.h.graph.flush();
         EXPECT_TRUE(f.rings().empty()) << c.where;
     }
@@ -119,7 +120,7 @@ TEST(SelectionContextMenu, DoubleClickRunsThePrimaryActionOnTheSelection)
 
 TEST(SelectionContextMenu, ARowsOwnMenuWins)
 {
-    RecordingPresenter presenter;
+    const auto presenter = std::make_shared<RecordingPresenter>();
     std::vector<std::set<int>> menus;
     suitest::Harness h(List({ForEach(0, 3, [](int i) { return Text(QString("Row %1").arg(i)).contextMenu({Button("Own", [] {})}); })})
                            .listStyle(ListStyle::plain())
@@ -128,14 +129,14 @@ TEST(SelectionContextMenu, ARowsOwnMenuWins)
                                                                               menus.push_back(ids);
                                                                               return ViewList{Button("Selection", [] {})};
                                                                           }}),
-                       Size(200, 200));
+                       Size(200, 200), suitest::presentingTo(presenter));
     h.graph.render();
     const Rect text = h.find("Text")->frameInRoot();
     ASSERT_TRUE(h.graph.input().openContextMenu(text.center()));
     ASSERT_TRUE(h.graph.input().openContextMenu(Point(text.right() + 20, text.center().y())));
-    ASSERT_EQ(presenter.menus().size(), 2u);
-    EXPECT_EQ(presenter.menus()[0].items.at(0).title, "Own");
-    EXPECT_EQ(presenter.menus()[1].items.at(0).title, "Selection");
+    ASSERT_EQ(presenter->menus().size(), 2u);
+    EXPECT_EQ(presenter->menus()[0].items.at(0).title, "Own");
+    EXPECT_EQ(presenter->menus()[1].items.at(0).title, "Selection");
     EXPECT_EQ(menus, std::vector<std::set<int>>{{0}}); // a list without a selection: the row itself
 }
 
@@ -168,9 +169,9 @@ struct NamedTable {
 // A table answers the same way: its rows stand below its 28-point header, 24 points each.
 TEST(SelectionContextMenu, TablesTakeItToo)
 {
-    RecordingPresenter presenter;
+    const auto presenter = std::make_shared<RecordingPresenter>();
     NamedTable table;
-    suitest::Harness h(View(table), Size(200, 200));
+    suitest::Harness h(View(table), Size(200, 200), suitest::presentingTo(presenter));
     const NamedTable &shown = *static_cast<NamedTable *>(h.graph.root()->instance());
     const auto row = [](int i) { return Point(100, 28 + 24 * i + 12); };
     h.graph.render();
@@ -191,12 +192,12 @@ TEST(SelectionContextMenu, TablesTakeItToo)
 // selected row, and the ring goes with the menu.
 TEST(SelectionContextMenu, ATableRowsOwnMenuRingsItsRowWhileOpen)
 {
-    RecordingPresenter presenter;
+    const auto presenter = std::make_shared<RecordingPresenter>();
     State<std::set<QString>> selection{std::set<QString>{"b"}};
     const std::vector<Named> rows{{"a"}, {"b"}, {"c"}};
     suitest::Harness h(Table(selection.binding(), std::vector<TableColumn<Named>>{TableColumn<Named>("Name", &Named::id)},
                              {ForEach(rows, [](const Named &row) { return TableRow(row).contextMenu({Button("Own", [] {})}); })}),
-                       Size(200, 200));
+                       Size(200, 200), suitest::presentingTo(presenter));
     const auto row = [](int i) { return Point(100, 28 + 24 * i + 12); };
     const auto rings = [&h] {
         std::vector<QRectF> found;
@@ -207,15 +208,15 @@ TEST(SelectionContextMenu, ATableRowsOwnMenuRingsItsRowWhileOpen)
     };
     h.graph.render();
     ASSERT_TRUE(h.graph.input().openContextMenu(row(2)));
-    ASSERT_EQ(presenter.menus().size(), 1u);
-    EXPECT_EQ(presenter.menus().back().items.at(0).title, "Own");
+    ASSERT_EQ(presenter->menus().size(), 1u);
+    EXPECT_EQ(presenter->menus().back().items.at(0).title, "Own");
     const std::vector<QRectF> ringed = rings();
     ASSERT_EQ(ringed.size(), 1u);
     EXPECT_NEAR(ringed[0].center().y(), row(2).y(), 1);
-    presenter.dismissMenu();
+    presenter->dismissMenu();
     EXPECT_TRUE(rings().empty());
 
     ASSERT_TRUE(h.graph.input().openContextMenu(row(1))); // the selected row
     EXPECT_TRUE(rings().empty());
-    presenter.dismissMenu();
+    presenter->dismissMenu();
 }

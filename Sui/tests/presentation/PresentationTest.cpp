@@ -137,13 +137,14 @@ TEST(Presentation, DialogsShowTheirTitleMessageAndButtons)
          1},
     };
     for (const Case &c : cases) {
-        RecordingPresenter presenter;
+        const auto presenter = std::make_shared<RecordingPresenter>();
         State<bool> show(false);
-        suitest::Harness h(c.modifier(Button("Open", [show] { show = true; }), show.binding()));
-        EXPECT_EQ(presenter.openDialog(), nullptr) << c.name;
+        suitest::Harness h(c.modifier(Button("Open", [show] { show = true; }), show.binding()), Size(400, 300),
+                           suitest::presentingTo(presenter));
+        EXPECT_EQ(presenter->openDialog(), nullptr) << c.name;
         show = true;
         h.graph.flush();
-        const PresentedDialog *dialog = presenter.openDialog();
+        const PresentedDialog *dialog = presenter->openDialog();
         ASSERT_EQ(dialog != nullptr, c.shown) << c.name;
         if (!dialog)
             continue;
@@ -158,43 +159,79 @@ TEST(Presentation, DialogsShowTheirTitleMessageAndButtons)
 
 TEST(Presentation, AnsweringRunsTheButtonAndDismissesAndOpenPresentsAgain)
 {
-    RecordingPresenter presenter;
+    const auto presenter = std::make_shared<RecordingPresenter>();
     State<bool> show(false);
     State<int> yes(0);
     suitest::Harness h(Button("Open", [show] { show = true; })
                            .confirmationDialog("Are you sure?", show.binding(), Visibility::visible,
-                                               {Button("Yes", [yes] { yes = yes() + 1; }), Button("No", ButtonRole::cancel, [] {})}));
+                                               {Button("Yes", [yes] { yes = yes() + 1; }), Button("No", ButtonRole::cancel, [] {})}),
+                       Size(400, 300), suitest::presentingTo(presenter));
     clickAt(h.graph, h.frameInRoot("Button").center());
-    ASSERT_TRUE(presenter.openDialog());
-    EXPECT_TRUE(presenter.choose("Yes"));
+    ASSERT_TRUE(presenter->openDialog());
+    EXPECT_TRUE(presenter->choose("Yes"));
     h.graph.flush();
     EXPECT_FALSE(show());
     EXPECT_EQ(yes(), 1);
-    EXPECT_EQ(presenter.openDialog(), nullptr);
+    EXPECT_EQ(presenter->openDialog(), nullptr);
     clickAt(h.graph, h.frameInRoot("Button").center());
-    ASSERT_TRUE(presenter.openDialog());
-    EXPECT_EQ(presenter.dialogs().size(), 2u);
+    ASSERT_TRUE(presenter->openDialog());
+    EXPECT_EQ(presenter->dialogs().size(), 2u);
     // Setting the flag back closes the dialog without an answer.
     show = false;
     h.graph.flush();
-    EXPECT_EQ(presenter.openDialog(), nullptr);
+    EXPECT_EQ(presenter->openDialog(), nullptr);
     EXPECT_EQ(yes(), 1);
+}
+
+// Two hosts at once, each with a presenter of its own: the alert and the context menu of one are shown by its
+// presenter only, and a host given none uses Qt's (a window-less graph shows nothing).
+TEST(Presentation, EachHostShowsItsDialogsAndMenusOnItsOwnPresenter)
+{
+    const auto square = [](const QString &name, const State<bool> &alerting) {
+        return Color::red.frame({.width = 50, .height = 50})
+            .contextMenu({Button(name, [] {})})
+            .alert(DialogTitle(name), alerting.binding(), ViewList{Button("OK", [] {})});
+    };
+    const auto first = std::make_shared<RecordingPresenter>();
+    const auto second = std::make_shared<RecordingPresenter>();
+    State<bool> firstAlerts(false), secondAlerts(false), plainAlerts(false);
+    suitest::Harness a(square("First", firstAlerts), Size(100, 100), suitest::presentingTo(first));
+    suitest::Harness b(square("Second", secondAlerts), Size(100, 100), suitest::presentingTo(second));
+    suitest::Harness plain(square("Plain", plainAlerts), Size(100, 100));
+
+    secondAlerts = true;
+    plainAlerts = true;
+    for (suitest::Harness *h : {&a, &b, &plain})
+        h->graph.flush();
+    EXPECT_EQ(first->openDialog(), nullptr);
+    ASSERT_TRUE(second->openDialog());
+    EXPECT_EQ(second->openDialog()->title, "Second");
+    EXPECT_EQ(second->dialogs().size(), 1u);
+
+    for (suitest::Harness *h : {&a, &plain}) {
+        h->graph.render();
+        EXPECT_TRUE(h->graph.input().openContextMenu(Point(25, 25)));
+    }
+    ASSERT_EQ(first->menus().size(), 1u);
+    EXPECT_EQ(titles(first->menus().back().items), QStringList{"First"});
+    EXPECT_TRUE(second->menus().empty());
 }
 
 // A dialog whose view goes while it is open (the example torn down) closes, and an answer that still
 // arrives reaches nothing.
 TEST(Presentation, ADialogClosesWithItsViewAndALateAnswerReachesNothing)
 {
-    RecordingPresenter presenter;
+    const auto presenter = std::make_shared<RecordingPresenter>();
     auto show = std::make_unique<State<bool>>(true);
     State<int> ran(0);
-    auto h = std::make_unique<suitest::Harness>(Text("x").alert("Gone", show->binding(), {Button("Go", [ran] { ran = 1; })}));
+    auto h = std::make_unique<suitest::Harness>(Text("x").alert("Gone", show->binding(), {Button("Go", [ran] { ran = 1; })}),
+                                                Size(400, 300), suitest::presentingTo(presenter));
     h->graph.flush();
-    ASSERT_TRUE(presenter.openDialog());
-    const std::function<void(int)> lateAnswer = presenter.dialogs().back()->choose;
+    ASSERT_TRUE(presenter->openDialog());
+    const std::function<void(int)> lateAnswer = presenter->dialogs().back()->choose;
     h.reset();
     show.reset();
-    EXPECT_EQ(presenter.openDialog(), nullptr);
+    EXPECT_EQ(presenter->openDialog(), nullptr);
     lateAnswer(0);
     EXPECT_EQ(ran(), 0);
 }
@@ -364,17 +401,17 @@ TEST(Presentation, MenusSizeByStyleAndOpenTheirItems)
         {"menu button", MenuButton("My Menu", items).frame({.width = 150}), 150, 20},
     };
     for (const Case &c : cases) {
-        RecordingPresenter presenter;
-        suitest::Harness h(c.menu);
+        const auto presenter = std::make_shared<RecordingPresenter>();
+        suitest::Harness h(c.menu, Size(400, 300), suitest::presentingTo(presenter));
         const Rect frame = h.find(c.name == QString("menu button") ? "MenuButton" : "Menu")->frameInRoot();
         EXPECT_EQ(frame.size(), Size(c.width, c.height)) << c.name;
         clickAt(h.graph, frame.center());
-        ASSERT_EQ(presenter.menus().size(), 1u) << c.name;
-        EXPECT_EQ(titles(presenter.menus().back().items),
+        ASSERT_EQ(presenter->menus().size(), 1u) << c.name;
+        EXPECT_EQ(titles(presenter->menus().back().items),
                   (QStringList{"Option A", "Option B", "--", "[1x1]", "Submenu > Sub option A, Sub option B"}))
             << c.name;
-        EXPECT_EQ(presenter.menus().back().minimumWidth, int(c.width)) << c.name;
-        presenter = {};
+        EXPECT_EQ(presenter->menus().back().minimumWidth, int(c.width)) << c.name;
+        *presenter = {};
     }
     // Borderless: the label, 4 points, the 7-point arrow; without the arrow, the label alone.
     suitest::Harness label(Text("My Menu"));
@@ -387,24 +424,25 @@ TEST(Presentation, MenusSizeByStyleAndOpenTheirItems)
 
 TEST(Presentation, MenuItemsAndPrimaryActionsRunTheirActions)
 {
-    RecordingPresenter presenter;
+    const auto presenter = std::make_shared<RecordingPresenter>();
     State<QString> day(QString{});
     State<int> primary(0);
     const auto set = [day](const QString &d) { return Button(d, [day, d] { day = d; }); };
     suitest::Harness h(VStack({Menu("Calendar", {set("All Days"), Menu("Weekend", {set("Saturday"), set("Sunday")})}).frame({.width = 200}),
-                               Menu("Search", {set("Bing")}, [primary] { primary = primary() + 1; }).frame({.width = 200})}));
+                               Menu("Search", {set("Bing")}, [primary] { primary = primary() + 1; }).frame({.width = 200})}),
+                       Size(400, 300), suitest::presentingTo(presenter));
     clickAt(h.graph, h.find("Menu", 0)->frameInRoot().center());
-    ASSERT_TRUE(presenter.chooseMenuItem("Weekend/Sunday"));
+    ASSERT_TRUE(presenter->chooseMenuItem("Weekend/Sunday"));
     h.graph.flush();
     EXPECT_EQ(day(), "Sunday");
-    EXPECT_FALSE(presenter.chooseMenuItem("Weekend"));
+    EXPECT_FALSE(presenter->chooseMenuItem("Weekend"));
     // With a primary action, a click on the label part runs it and the arrow part opens the menu.
     const Rect search = h.find("Menu", 1)->frameInRoot();
     clickAt(h.graph, Point(search.left() + 20, search.center().y()));
     EXPECT_EQ(primary(), 1);
-    EXPECT_EQ(presenter.menus().size(), 1u);
+    EXPECT_EQ(presenter->menus().size(), 1u);
     clickAt(h.graph, Point(search.right() - 8, search.center().y()));
-    EXPECT_EQ(presenter.menus().size(), 2u);
+    EXPECT_EQ(presenter->menus().size(), 2u);
     EXPECT_EQ(primary(), 1);
 }
 
@@ -412,7 +450,7 @@ TEST(Presentation, MenuItemsAndPrimaryActionsRunTheirActions)
 // the pointer is the tooltip.
 TEST(Presentation, ContextMenusAndHelpTagsBelongToTheInnermostView)
 {
-    RecordingPresenter presenter;
+    const auto presenter = std::make_shared<RecordingPresenter>();
     const auto noop = [] {};
     suitest::Harness h(HStack({Color::red.frame({.width = 50, .height = 50})
                                    .contextMenu({Button("Red", noop)})
@@ -421,7 +459,7 @@ TEST(Presentation, ContextMenusAndHelpTagsBelongToTheInnermostView)
                                Color::blue.frame({.width = 50, .height = 50}).help("Blue square")})
                            .contextMenu({Button("Outer", noop)})
                            .help("Both"),
-                       Size(200, 100));
+                       Size(200, 100), suitest::presentingTo(presenter));
     h.graph.render();
     const Rect red = h.find("frame", 0)->frameInRoot();
     const Rect blue = h.find("frame", 1)->frameInRoot();
@@ -429,11 +467,11 @@ TEST(Presentation, ContextMenusAndHelpTagsBelongToTheInnermostView)
     EXPECT_TRUE(h.graph.input().openContextMenu(red.center()));
     EXPECT_TRUE(h.graph.input().openContextMenu(blue.center()));
     EXPECT_FALSE(h.graph.input().openContextMenu(Point(1, 1)));
-    ASSERT_EQ(presenter.menus().size(), 2u);
-    EXPECT_EQ(titles(presenter.menus()[0].items), QStringList{"Red"});
-    EXPECT_EQ(titles(presenter.menus()[1].items), QStringList{"Outer"});
-    EXPECT_EQ(presenter.menus()[0].scheme, ColorScheme::dark);
-    EXPECT_EQ(presenter.menus()[1].scheme, ColorScheme::light);
+    ASSERT_EQ(presenter->menus().size(), 2u);
+    EXPECT_EQ(titles(presenter->menus()[0].items), QStringList{"Red"});
+    EXPECT_EQ(titles(presenter->menus()[1].items), QStringList{"Outer"});
+    EXPECT_EQ(presenter->menus()[0].scheme, ColorScheme::dark);
+    EXPECT_EQ(presenter->menus()[1].scheme, ColorScheme::light);
     EXPECT_EQ(h.graph.input().helpAt(red.center()), "Red square");
     EXPECT_EQ(h.graph.input().helpAt(blue.center()), "Blue square");
     EXPECT_EQ(h.graph.input().helpAt(gap), "Both");
@@ -482,22 +520,22 @@ TEST(Presentation, HelpShowsAsAHelpTagInTheViewsAppearance)
 // where none is set; the flag form sets its flag.
 TEST(Presentation, RenameButtonsRunTheRenameActionAbove)
 {
-    RecordingPresenter presenter;
+    const auto presenter = std::make_shared<RecordingPresenter>();
     State<bool> renaming{false};
     suitest::Harness h(VStack({
                            Color::red.frame({.width = 50, .height = 50}).contextMenu({RenameButton()}).renameAction(renaming.binding()),
                            Color::blue.frame({.width = 50, .height = 50}).contextMenu({RenameButton()}),
                        }),
-                       Size(100, 140));
+                       Size(100, 140), suitest::presentingTo(presenter));
     h.graph.render();
     ASSERT_TRUE(h.graph.input().openContextMenu(h.frameInRoot("Color", 1).center()));
-    const MenuItem without = presenter.menus().back().items.at(0);
+    const MenuItem without = presenter->menus().back().items.at(0);
     EXPECT_TRUE(without.title.endsWith("Rename"));
     EXPECT_FALSE(without.enabled);
     ASSERT_TRUE(h.graph.input().openContextMenu(h.frameInRoot("Color", 0).center()));
-    const MenuItem with = presenter.menus().back().items.at(0);
+    const MenuItem with = presenter->menus().back().items.at(0);
     EXPECT_TRUE(with.enabled);
-    ASSERT_TRUE(presenter.chooseMenuItem(with.title));
+    ASSERT_TRUE(presenter->chooseMenuItem(with.title));
     EXPECT_TRUE(renaming());
 }
 

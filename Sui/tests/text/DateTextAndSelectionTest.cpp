@@ -169,9 +169,10 @@ TEST(TextSelection, RightClickOffersCopyOfTheWordOrTheSelection)
     };
     const QString sentence = "You may select this text.";
     for (const Case &c : {Case{0, 0, 0.45, "select"}, Case{0, 0, 0.02, "You"}, Case{0, 0, 0.99, ""}, Case{0.01, 0.45, 0.2, "You may se"}}) {
-        RecordingPresenter presenter;
+        const auto presenter = std::make_shared<RecordingPresenter>();
         QGuiApplication::clipboard()->setText("before");
-        Harness h{Text(sentence).font(Font::system(20)).textSelection(TextSelectability::enabled)};
+        Harness h{Text(sentence).font(Font::system(20)).textSelection(TextSelectability::enabled), Size(400, 300),
+                  suitest::presentingTo(presenter)};
         h.graph.render();
         const Rect frame = h.frameInRoot("Text");
         const auto x = [&](double fraction) { return frame.left() + frame.width() * fraction; };
@@ -183,13 +184,13 @@ TEST(TextSelection, RightClickOffersCopyOfTheWordOrTheSelection)
         }
         h.graph.render();
         ASSERT_TRUE(h.graph.input().openContextMenu(Point(x(c.at), y))) << c.at;
-        ASSERT_EQ(presenter.menus().size(), 1u);
-        const MenuItem &copy = presenter.menus().back().items.at(0);
+        ASSERT_EQ(presenter->menus().size(), 1u);
+        const MenuItem &copy = presenter->menus().back().items.at(0);
         EXPECT_EQ(copy.title, "Copy");
         EXPECT_EQ(copy.enabled, !c.copied.isEmpty()) << c.at;
         if (!copy.enabled)
             continue;
-        EXPECT_TRUE(presenter.chooseMenuItem("Copy"));
+        EXPECT_TRUE(presenter->chooseMenuItem("Copy"));
         if (c.to > c.from) // the drag's characters, whichever the layout
             EXPECT_TRUE(sentence.startsWith(QGuiApplication::clipboard()->text()));
         else

@@ -8,6 +8,7 @@
 #include "Sui/gestures/InputTargets.h"
 #include "Sui/render/DisplayList.h"
 #include "Vivantry/runtime/tests/ExampleDriver.h"
+#include "Vivantry/runtime/tests/TestExampleHost.h"
 #include "Vivantry/runtime/ExampleResources.h"
 
 #include <QApplication>
@@ -20,6 +21,12 @@
 #include <stdexcept>
 
 namespace vivantry {
+
+// A preparation of the host that shows its examples' dialogs and menus on presenter.
+inline ExampleDriver::HostPreparation presentingTo(std::shared_ptr<sui::Presenter> presenter)
+{
+    return [presenter = std::move(presenter)](TestExampleHost &host) { host.services->presenter = presenter; };
+}
 
 // An example as the registries build it, hosted on a manual clock, driven the way a person would (press,
 // drag, type, keys on the hosting widget), with its layout, picture, snippet and clock at hand.

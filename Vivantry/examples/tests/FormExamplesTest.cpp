@@ -337,8 +337,8 @@ TEST(FormExamples, MenusWithAndWithoutIndicatorShareTheRow)
 // turns the name into a focused field, and Return turns it back into the edited text (1c).
 TEST(FormExamples, RenameButtonsEditTheFruitsNames)
 {
-    RecordingPresenter presenter;
-    ExampleHarness fields("EV_13_0_RenameButton1b", Size(600, 220));
+    const auto presenter = std::make_shared<RecordingPresenter>();
+    ExampleHarness fields("EV_13_0_RenameButton1b", Size(600, 220), presentingTo(presenter));
     fields.activate();
     const std::vector<Node *> pictures = fields.all("Image");
     ASSERT_EQ(pictures.size(), 5u);
@@ -346,7 +346,7 @@ TEST(FormExamples, RenameButtonsEditTheFruitsNames)
     EXPECT_EQ(inRoot(pictures[1]).center().x() - inRoot(pictures[0]).center().x(), 108); // 100-point columns, 8 apart
     EXPECT_EQ(focusedField(fields), nullptr);
     ASSERT_TRUE(fields.graph.input().openContextMenu(inRoot(pictures[2]).center()));
-    ASSERT_TRUE(presenter.chooseMenuItem(presenter.menus().back().items.at(0).title));
+    ASSERT_TRUE(presenter->chooseMenuItem(presenter->menus().back().items.at(0).title));
     fields.update();
     QLineEdit *peach = focusedField(fields);
     ASSERT_TRUE(peach);
@@ -359,7 +359,7 @@ TEST(FormExamples, RenameButtonsEditTheFruitsNames)
     EXPECT_EQ(peach->text(), "Pear");
     EXPECT_EQ(focusedField(fields), nullptr);
 
-    ExampleHarness names("EV_13_0_RenameButton1c", Size(600, 220));
+    ExampleHarness names("EV_13_0_RenameButton1c", Size(600, 220), presentingTo(presenter));
     names.activate();
     EXPECT_TRUE(names.all("TextField").empty());
     EXPECT_FALSE(names.graph.input().openContextMenu(inRoot(names.all("Image").at(1)).center())); // no menu on the picture
@@ -369,9 +369,9 @@ TEST(FormExamples, RenameButtonsEditTheFruitsNames)
             apple = n;
     ASSERT_TRUE(apple);
     ASSERT_TRUE(names.graph.input().openContextMenu(inRoot(apple).center()));
-    const MenuItem rename = presenter.menus().back().items.at(0);
+    const MenuItem rename = presenter->menus().back().items.at(0);
     EXPECT_TRUE(rename.enabled);
-    ASSERT_TRUE(presenter.chooseMenuItem(rename.title));
+    ASSERT_TRUE(presenter->chooseMenuItem(rename.title));
     names.update();
     EXPECT_EQ(names.all("TextField").size(), 1u);
     ASSERT_TRUE(processEventsUntil([&] {

@@ -67,14 +67,14 @@ TEST(MenuExamples, ChoosingADayShowsIt)
         {"MenuButton-init2", "All Days", "All Days"},      {"MenuButton-init3", "Weekend/Saturday", "Saturday"},
     };
     for (const Case &c : cases) {
-        RecordingPresenter presenter;
-        ExampleHarness h(c.id, Size(600, 200));
+        const auto presenter = std::make_shared<RecordingPresenter>();
+        ExampleHarness h(c.id, Size(600, 200), presentingTo(presenter));
         EXPECT_EQ(drawnText(h).section('|', 0, 0), "Selected day: ") << c.id;
         pressMenu(h);
-        ASSERT_EQ(presenter.menus().size(), 1u) << c.id;
-        EXPECT_EQ(titles(presenter.menus().back().items), calendar) << c.id;
+        ASSERT_EQ(presenter->menus().size(), 1u) << c.id;
+        EXPECT_EQ(titles(presenter->menus().back().items), calendar) << c.id;
         EXPECT_EQ(menuNode(h)->frame().width(), 200) << c.id;
-        ASSERT_TRUE(presenter.chooseMenuItem(c.choice)) << c.id;
+        ASSERT_TRUE(presenter->chooseMenuItem(c.choice)) << c.id;
         h.update();
         EXPECT_EQ(drawnText(h).section('|', 0, 0), QString("Selected day: ") + c.shown) << c.id;
     }
@@ -83,10 +83,11 @@ TEST(MenuExamples, ChoosingADayShowsIt)
 TEST(MenuExamples, SearchMenusOpenTheChosenPageByTheirPrimaryAction)
 {
     for (const char *id : {"EV_12_0_Menu2", "EV_12_0_Menu5", "EV_12_0_Menu8"}) {
-        RecordingPresenter presenter;
-        ExampleHarness h(id, Size(600, 100));
+        const auto presenter = std::make_shared<RecordingPresenter>();
+        ExampleHarness h(id, Size(600, 100), presentingTo(presenter));
         QStringList opened;
         EnvironmentValues environment;
+        environment.set(env::platformServices, h.driver->exampleHost().platformServices()); // its menus still reach presenter
         setOpenURL(environment, OpenURLAction([&opened](const QUrl &url) {
                        opened << url.toString();
                        return true;
@@ -103,9 +104,9 @@ TEST(MenuExamples, SearchMenusOpenTheChosenPageByTheirPrimaryAction)
         EXPECT_EQ(opened, QStringList{"https://www.yahoo.com"}) << id;
         h.graph.render();
         h.click(arrow);
-        ASSERT_EQ(presenter.menus().size(), 1u) << id;
-        EXPECT_EQ(titles(presenter.menus().back().items), (QStringList{"Bing", "Google", "Yahoo!"})) << id;
-        ASSERT_TRUE(presenter.chooseMenuItem("Google"));
+        ASSERT_EQ(presenter->menus().size(), 1u) << id;
+        EXPECT_EQ(titles(presenter->menus().back().items), (QStringList{"Bing", "Google", "Yahoo!"})) << id;
+        ASSERT_TRUE(presenter->chooseMenuItem("Google"));
         h.update();
         EXPECT_EQ(opened.size(), 1) << id;
         h.graph.render();
@@ -135,14 +136,14 @@ TEST(MenuExamples, StylesShowTheSameItemsAndDifferInLook)
         {"EV_11_0_Menu3", false},
     };
     for (const Case &c : cases) {
-        RecordingPresenter presenter;
-        ExampleHarness h(c.id, Size(400, 100));
+        const auto presenter = std::make_shared<RecordingPresenter>();
+        ExampleHarness h(c.id, Size(400, 100), presentingTo(presenter));
         EXPECT_EQ(h.all("frame").front()->frame().width(), 150) << c.id;
         EXPECT_EQ(menuNode(h)->frame().width() == 150, c.fills) << c.id;
         pressMenu(h);
-        ASSERT_EQ(presenter.menus().size(), 1u) << c.id;
-        EXPECT_EQ(titles(presenter.menus().back().items), items) << c.id;
-        ASSERT_TRUE(presenter.chooseMenuItem("Submenu/Sub option B")) << c.id;
+        ASSERT_EQ(presenter->menus().size(), 1u) << c.id;
+        EXPECT_EQ(titles(presenter->menus().back().items), items) << c.id;
+        ASSERT_TRUE(presenter->chooseMenuItem("Submenu/Sub option B")) << c.id;
         h.update();
         EXPECT_EQ(drawnText(h), "My Menu") << c.id;
     }
@@ -169,15 +170,15 @@ TEST(MenuExamples, MenusSetFromOutsideAndButtonMenus)
         EXPECT_EQ(menuNode(h, 1)->frame().width(), 150); // bordered
     }
     for (const char *id : {"EV_13_0_ButtonMenuStyle", "EV_13_0_EnumButtonMenuStyle"}) {
-        RecordingPresenter presenter;
-        ExampleHarness h(id, Size(600, 100));
+        const auto presenter = std::make_shared<RecordingPresenter>();
+        ExampleHarness h(id, Size(600, 100), presentingTo(presenter));
         EXPECT_EQ(drawnText(h), "My Bordered Menu|My Borderless Menu") << id;
         // Each is a button that opens the menu.
         for (std::size_t i = 0; i < 2; ++i) {
             h.graph.render();
             h.click(h.all("Button").at(i)->frameInRoot().center());
         }
-        EXPECT_EQ(presenter.menus().size(), 2u) << id;
+        EXPECT_EQ(presenter->menus().size(), 2u) << id;
     }
 }
 

@@ -35,23 +35,23 @@ struct DialogCase {
 
 void expectDialog(const DialogCase &c)
 {
-    RecordingPresenter presenter;
-    ExampleHarness h(c.id, Size(200, 200));
-    EXPECT_EQ(presenter.openDialog(), nullptr) << c.id;
+    const auto presenter = std::make_shared<RecordingPresenter>();
+    ExampleHarness h(c.id, Size(200, 200), presentingTo(presenter));
+    EXPECT_EQ(presenter->openDialog(), nullptr) << c.id;
     h.tap(0);
-    const PresentedDialog *dialog = presenter.openDialog();
+    const PresentedDialog *dialog = presenter->openDialog();
     ASSERT_TRUE(dialog) << c.id;
     EXPECT_EQ(dialog->title, c.title) << c.id;
     EXPECT_TRUE(dialog->showsTitle) << c.id;
     EXPECT_EQ(dialog->message, c.message) << c.id;
     EXPECT_EQ(buttonTitles(*dialog), c.buttons) << c.id;
     // Any button dismisses; "Open" presents the same dialog again.
-    EXPECT_TRUE(presenter.choose(dialog->buttons.back().title)) << c.id;
+    EXPECT_TRUE(presenter->choose(dialog->buttons.back().title)) << c.id;
     h.update();
-    EXPECT_EQ(presenter.openDialog(), nullptr) << c.id;
+    EXPECT_EQ(presenter->openDialog(), nullptr) << c.id;
     h.tap(0);
-    ASSERT_TRUE(presenter.openDialog()) << c.id;
-    EXPECT_EQ(buttonTitles(*presenter.openDialog()), c.buttons) << c.id;
+    ASSERT_TRUE(presenter->openDialog()) << c.id;
+    EXPECT_EQ(buttonTitles(*presenter->openDialog()), c.buttons) << c.id;
 }
 
 } // namespace
@@ -109,13 +109,13 @@ TEST(PresentationExamples, AlertsShowTheirFormsTexts)
 // The example is torn down (its card rebuilt) while its dialog is open: the dialog goes with it.
 TEST(PresentationExamples, AnOpenAlertClosesWithItsExample)
 {
-    RecordingPresenter presenter;
-    auto h = std::make_unique<ExampleHarness>("EV_12_0_ViewAlertWithMessage1", Size(200, 200));
+    const auto presenter = std::make_shared<RecordingPresenter>();
+    auto h = std::make_unique<ExampleHarness>("EV_12_0_ViewAlertWithMessage1", Size(200, 200), presentingTo(presenter));
     h->tap(0);
-    ASSERT_TRUE(presenter.openDialog());
+    ASSERT_TRUE(presenter->openDialog());
     h.reset();
-    EXPECT_EQ(presenter.openDialog(), nullptr);
-    EXPECT_FALSE(presenter.choose("Continue"));
+    EXPECT_EQ(presenter->openDialog(), nullptr);
+    EXPECT_FALSE(presenter->choose("Continue"));
 }
 
 TEST(PresentationExamples, HelpTagsFollowTheSlider)
@@ -158,8 +158,8 @@ namespace {
 // The context menu example at its marker's size: a list 200 points wide whose rows (inset style) are 24
 // points high, 10 below its top.
 struct WeekdayList {
-    RecordingPresenter presenter;
-    ExampleHarness h{"EV_13_0_View_contextMenu4", Size(600, 240)};
+    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
+    ExampleHarness h{"EV_13_0_View_contextMenu4", Size(600, 240), presentingTo(presenter)};
 
     Point row(int i) const
     {
@@ -175,14 +175,14 @@ struct WeekdayList {
         QContextMenuEvent event(QContextMenuEvent::Mouse, p.toPoint(), host.mapToGlobal(p.toPoint()));
         QCoreApplication::sendEvent(&host, &event);
         QStringList titles;
-        if (!presenter.menus().empty())
-            for (const MenuItem &item : presenter.menus().back().items)
+        if (!presenter->menus().empty())
+            for (const MenuItem &item : presenter->menus().back().items)
                 titles << item.title;
         return titles;
     }
     bool choose(const QString &title)
     {
-        const bool chosen = presenter.chooseMenuItem(title);
+        const bool chosen = presenter->chooseMenuItem(title);
         h.update();
         return chosen;
     }
@@ -264,12 +264,12 @@ TEST(PresentationExamples, ContextMenuPrimaryActionOnTwoItems)
     w.click(w.row(4));
     w.click(w.row(4));
     EXPECT_EQ(w.h.exampleHost().printed, QStringList{"Primary action executed on 2 item(s)!"});
-    const PresentedDialog *alert = w.presenter.openDialog();
+    const PresentedDialog *alert = w.presenter->openDialog();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "Primary Action Executed!");
     EXPECT_EQ(alert->message, "");
     EXPECT_EQ(buttonTitles(*alert), QStringList{"OK"});
-    EXPECT_TRUE(w.presenter.choose("OK"));
+    EXPECT_TRUE(w.presenter->choose("OK"));
     w.h.update();
     EXPECT_FALSE(w.h.example<EV_13_0_View_contextMenu4>().presentAlert());
 }

@@ -133,18 +133,18 @@ TEST(TableExamples, SectionedDays)
 // The context menu of a row inserts before and after it and deletes it; "Apple" cannot be deleted.
 TEST(TableExamples, RowContextMenu)
 {
-    RecordingPresenter presenter;
-    ExampleHarness h("EV_13_0_TableRowContent_contextMenu1", Size(600, 300));
+    const auto presenter = std::make_shared<RecordingPresenter>();
+    ExampleHarness h("EV_13_0_TableRowContent_contextMenu1", Size(600, 300), presentingTo(presenter));
     h.graph.render();
     ASSERT_TRUE(h.graph.input().openContextMenu(rowPoint(h, 1)));
-    EXPECT_EQ(menuTitles(presenter), (QStringList{"Insert Before", "Insert After"}));
+    EXPECT_EQ(menuTitles(*presenter), (QStringList{"Insert Before", "Insert After"}));
     h.graph.render();
     ASSERT_TRUE(h.graph.input().openContextMenu(rowPoint(h, 5)));
-    EXPECT_EQ(menuTitles(presenter), (QStringList{"Insert Before", "Insert After", "-", "Delete \"Kiwi\""}));
-    EXPECT_TRUE(presenter.chooseMenuItem("Insert After"));
+    EXPECT_EQ(menuTitles(*presenter), (QStringList{"Insert Before", "Insert After", "-", "Delete \"Kiwi\""}));
+    EXPECT_TRUE(presenter->chooseMenuItem("Insert After"));
     h.graph.render();
     ASSERT_TRUE(h.graph.input().openContextMenu(rowPoint(h, 0)));
-    EXPECT_TRUE(presenter.chooseMenuItem("Delete \"Orange\""));
+    EXPECT_TRUE(presenter->chooseMenuItem("Delete \"Orange\""));
     EXPECT_EQ(drawnTableTexts(h), (QStringList{"Apple", "Banana", "Avocado", "Peach", "Kiwi", "New Fruit", "Fruit"}));
 }
 

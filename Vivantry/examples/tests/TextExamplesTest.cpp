@@ -349,24 +349,24 @@ TEST(TextExamples, ATextEditorsScrollerHasNoArrows)
 // selected offers none.
 TEST(TextExamples, RightClickOnSelectableTextOffersCopy)
 {
-    RecordingPresenter presenter;
+    const auto presenter = std::make_shared<RecordingPresenter>();
     QGuiApplication::clipboard()->setText("before");
-    ExampleHarness books("EV_12_0_ViewTextSelection", Size(815, 100));
+    ExampleHarness books("EV_12_0_ViewTextSelection", Size(815, 100), presentingTo(presenter));
     books.graph.render();
     const Rect first = inRoot(books.all("Text").at(1));
     books.drag(Point(first.left() + 1, first.center().y()), Point(first.right() - 1, first.center().y()));
     books.driver->click(first.center(), {.button = Qt::RightButton});
-    ASSERT_EQ(presenter.menus().size(), 1u);
-    EXPECT_TRUE(presenter.chooseMenuItem("Copy"));
+    ASSERT_EQ(presenter->menus().size(), 1u);
+    EXPECT_TRUE(presenter->chooseMenuItem("Copy"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "9788488333018");
 
     books.driver->click(inRoot(books.all("Text").at(2)).center(), {.button = Qt::RightButton});
-    ASSERT_EQ(presenter.menus().size(), 2u);
-    EXPECT_TRUE(presenter.chooseMenuItem("Copy"));
+    ASSERT_EQ(presenter->menus().size(), 2u);
+    EXPECT_TRUE(presenter->chooseMenuItem("Copy"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "054792822X");
 
     books.driver->click(inRoot(books.all("Text").at(0)).center(), {.button = Qt::RightButton}); // the heading
-    EXPECT_EQ(presenter.menus().size(), 2u);
+    EXPECT_EQ(presenter->menus().size(), 2u);
 }
 
 // The stack's kerning or tracking goes to "Athos" and "Aramis" (eleven characters); " Porthos " keeps its 0.
