@@ -206,7 +206,7 @@ private:
     void configureInterval(Node &node, ProgressViewStyleConfiguration &configuration) const
     {
         const auto &[from, to] = *m_source.interval;
-        const QDateTime now = dateNow();
+        const QDateTime now = dateNow(node.environment());
         const double span = double(from.msecsTo(to)) / 1000;
         const double passed = double(from.msecsTo(now)) / 1000;
         double fraction = span > 0 ? std::clamp(passed / span, 0.0, 1.0) : 1.0;

@@ -64,7 +64,7 @@ View ProgressView(const QString &title, std::optional<double> value, double tota
 View ProgressView(const char *titleKey, std::optional<double> value, double total);
 View ProgressView(const Progress &progress);
 View ProgressView(const ProgressViewStyleConfiguration &configuration);
-// Time between two dates, filled from Sui's date (`dateNow`): counting up, full at the end; counting
+// Time between two dates, filled from the host's date (`dateNow`): counting up, full at the end; counting
 // down, empty at the end. Without a current-value label it shows the time left (or passed) as "m:ss".
 View ProgressView(const QDateTime &from, const QDateTime &to, bool countsDown, const ProgressViewLabels &labels = {});
 

@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 
-#include <functional>
 #include <optional>
 
 namespace sui {
+
+class EnvironmentValues;
+struct PlatformServices;
 
 // The run loop and mode a timer is scheduled in. Every timer runs on the GUI thread's event loop and keeps
 // firing while a menu is open or a scroll bar is dragged, so both name where SwiftUI code schedules one.
@@ -33,9 +35,13 @@ struct Timer {
     static TimerPublisher publish(double every, std::optional<double> tolerance, const RunLoop &on, RunLoopMode in);
 };
 
-// Foundation's `Date.now`: the wall clock, unless tests and tools tie it to their manual clock.
+// Foundation's `Date.now` as services give it (PlatformServices::date): the wall clock unless they tie it to a
+// clock of their own.
+QDateTime dateNow(const PlatformServices &services);
+// The date now for the views under environment: the date of its platform services.
+QDateTime dateNow(const EnvironmentValues &environment);
+// The date now for the body being evaluated (currentPlatformServices()); outside a body, the wall clock. An
+// action that runs later reads the date of the services it captured in the body.
 QDateTime dateNow();
-// Replaces the wall clock (an empty function restores it).
-void setDateSource(std::function<QDateTime()> source);
 
 } // namespace sui

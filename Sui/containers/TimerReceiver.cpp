@@ -1,5 +1,6 @@
 #include "Sui/containers/Timer.h"
 
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/graph/ViewImpl.h"
@@ -12,12 +13,6 @@ namespace sui {
 
 namespace {
 
-std::function<QDateTime()> &dateSource()
-{
-    static std::function<QDateTime()> source;
-    return source;
-}
-
 // Foundation takes an interval of 0 or below as 0.1 milliseconds.
 constexpr double shortestInterval = 0.0001;
 
@@ -28,10 +23,10 @@ double usableInterval(double interval)
     return std::max(interval, shortestInterval);
 }
 
-// The date at a time of the graph's clock.
-QDateTime dateAt(const ViewGraph &graph, double time)
+// The date of node's host at a time of its graph's clock.
+QDateTime dateAt(const Node &node, double time)
 {
-    return dateNow().addMSecs(qint64(std::llround((time - graph.clock().now()) * 1000)));
+    return dateNow(node.environment()).addMSecs(qint64(std::llround((time - node.graph().clock().now()) * 1000)));
 }
 
 struct Subscription {
@@ -78,7 +73,7 @@ private:
         if (!receiver)
             return;
         const std::function<void(const QDateTime &)> action = receiver->m_action;
-        action(dateAt(node.graph(), time));
+        action(dateAt(node, time));
     }
     TimerPublisher m_timer;
     std::function<void(const QDateTime &)> m_action;
@@ -95,14 +90,11 @@ TimerPublisher Timer::publish(double every, std::optional<double> tolerance, con
     return TimerPublisher{every, tolerance};
 }
 
-QDateTime dateNow()
-{
-    if (const auto &source = dateSource())
-        return source();
-    return QDateTime::currentDateTimeUtc();
-}
+QDateTime dateNow(const PlatformServices &services) { return services.date ? services.date() : QDateTime::currentDateTimeUtc(); }
 
-void setDateSource(std::function<QDateTime()> source) { dateSource() = std::move(source); }
+QDateTime dateNow(const EnvironmentValues &environment) { return dateNow(platformServicesOf(environment)); }
+
+QDateTime dateNow() { return dateNow(currentPlatformServices()); }
 
 View ContainerModifiers::onReceive(const TimerPublisher &timer, std::function<void(const QDateTime &)> action) const
 {

@@ -7,6 +7,7 @@
 #include "Sui/dates/Calendar.h"
 #include "Sui/effects/DrawingModifiers.h"
 #include "Sui/environment/Environment.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/gestures/GestureModifiers.h"
 #include "Sui/layout/Containers.h"
 #include "Sui/shapes/Shape.h"
@@ -76,7 +77,8 @@ struct MonthCalendarBody {
         return HStack({.spacing = 0},
                       {Text(month).font(Font::system(titleFontSize, Font::Weight::bold)).lineLimit(1).layoutPriority(1),
                        Spacer({.minLength = 0}), titleButton(chevron(true), 1.5, [sel, chosen] { choose(sel, chosen.addMonths(-1)); }),
-                       titleButton(Circle().inset(buttonSize / 2 - 3), 1.2, [sel] { choose(sel, dateNow().toLocalTime().date()); }),
+                       titleButton(Circle().inset(buttonSize / 2 - 3), 1.2,
+                                   [sel, services = currentPlatformServices()] { choose(sel, dateNow(services).toLocalTime().date()); }),
                        titleButton(chevron(false), 1.5, [sel, chosen] { choose(sel, chosen.addMonths(1)); })})
             .frame({.width = 7 * cellWidth, .height = titleHeight});
     }

@@ -3,6 +3,7 @@
 #include "Sui/environment/Environment.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -40,6 +41,9 @@ struct PlatformServices {
     // Where a network request for an address goes instead (tests serve from a loopback server). Empty: the
     // address itself.
     std::function<QUrl(const QUrl &)> networkAddress;
+    // The date now (Foundation's `Date.now`) for the host's views: tests and tools tie it to their manual clock
+    // so that what shows or counts dates is the same on every run. Empty: the wall clock.
+    std::function<QDateTime()> date;
     // The seed the random numbers of sprite scenes made for the host start from, so that they draw the same
     // every run. None: a random seed.
     std::optional<std::uint32_t> spriteSeed;

@@ -122,8 +122,12 @@ private:
         } else {
             m_type.assign(node.instance(), m_value.get());
         }
-        for (DynamicProperty *property : node.dynamicProperties())
-            property->update();
+        {
+            // As the body does, the properties see the view's environment (its host's date and services).
+            const EnvironmentScope scope(node.environment());
+            for (DynamicProperty *property : node.dynamicProperties())
+                property->update();
+        }
         const View body = [&] {
             ReadScope reads(node, &node.environment());
             return m_type.body(node.instance());

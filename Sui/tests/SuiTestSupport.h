@@ -91,6 +91,16 @@ inline std::shared_ptr<const sui::PlatformServices> presentingTo(std::shared_ptr
     return services;
 }
 
+// The environment of a host whose date (its platform services' date) runs on clock from origin.
+inline sui::EnvironmentValues datedOn(const sui::Clock &clock, const QDateTime &origin)
+{
+    auto services = std::make_shared<sui::PlatformServices>();
+    services->date = [&clock, origin] { return origin.addMSecs(qint64(std::llround(clock.now() * 1000))); };
+    sui::EnvironmentValues environment;
+    environment.set(sui::env::platformServices, std::shared_ptr<const sui::PlatformServices>(services));
+    return environment;
+}
+
 // A graph on a manual clock, laid out in a host of the given size, with the host's services (none: the
 // desktop's own).
 struct Harness {

@@ -412,7 +412,7 @@ public:
         // The window's activation is not the text's: its runs stay as they were resolved.
         if (data.source == this && data.environment.differOnlyIn(&env::controlActiveState, node.environment()))
             data.environment = node.environment();
-        const bool datesDue = data.nextDateChange && !(dateNow() < *data.nextDateChange);
+        const bool datesDue = data.nextDateChange && !(dateNow(node.environment()) < *data.nextDateChange);
         if (data.source != this || !(data.environment == node.environment()) || datesDue) {
             const EnvironmentValues &env = node.environment();
             const std::vector<QString> dates = dateCharacters(node);
@@ -460,7 +460,7 @@ private:
         std::vector<QString> characters;
         if (!showsDates())
             return characters;
-        const QDateTime now = dateNow();
+        const QDateTime now = dateNow(node.environment());
         const QLocale locale = node.environment().get(env::locale);
         const QTimeZone zone = node.environment().get(env::timeZone);
         for (const TextRun &run : m_runs)
@@ -473,7 +473,7 @@ private:
     {
         if (!showsDates() && !data.nextDateChange)
             return;
-        const QDateTime now = dateNow();
+        const QDateTime now = dateNow(node.environment());
         std::optional<QDateTime> next;
         for (const TextRun &run : m_runs)
             if (run.date)

@@ -33,7 +33,7 @@ public:
         Timeline &timeline = node.storage<Timeline>();
         if (!timeline.started) {
             timeline.started = true;
-            timeline.shown = dateNow();
+            timeline.shown = dateNow(node.environment());
             timeline.next = m_schedule.entries(timeline.shown, TimelineScheduleMode::normal);
             moveOn(node, timeline.shown);
         }
@@ -84,7 +84,7 @@ private:
             return;
         timeline.shown = *timeline.coming;
         timeline.coming.reset();
-        moveOn(node, std::max(dateNow(), timeline.shown));
+        moveOn(node, std::max(dateNow(node.environment()), timeline.shown));
         node.setNeedsUpdate();
     }
 

@@ -79,8 +79,8 @@ struct AnimationTimelineSchedule {
     PeriodicTimelineSchedule::Entries entries(const QDateTime &start, TimelineScheduleMode mode) const;
 };
 
-// A view that builds its content again at each date of its schedule, on Sui's clock and date source
-// (`dateNow`). It first shows its content for the date it appeared; each later entry rebuilds it for
+// A view that builds its content again at each date of its schedule, on its graph's clock and its host's
+// date (`dateNow`). It first shows its content for the date it appeared; each later entry rebuilds it for
 // that entry's date. Its place keeps the schedule's entries while it lives (a new schedule value from
 // a body evaluated again does not restart them; give the view a new `id` for that). Dates that do not
 // come after the one before end the timeline, so a schedule that never moves on cannot hold the GUI.

@@ -187,7 +187,6 @@ TEST(LiveValues, TimeIntervalProgressFollowsTheDate)
 {
     ManualClock clock;
     const QDateTime origin = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
-    setDateSource([&] { return origin.addMSecs(qint64(clock.now() * 1000)); });
     struct Case {
         double at;
         bool countsDown;
@@ -203,6 +202,7 @@ TEST(LiveValues, TimeIntervalProgressFollowsTheDate)
         clock.set(0);
         RecordingProgressStyle style;
         ViewGraph graph(&clock);
+        graph.setEnvironment(suitest::datedOn(clock, origin));
         graph.setRootView(ProgressView(origin, origin.addSecs(10), c.countsDown).progressViewStyle(style));
         graph.layout(Size(300, 100));
         clock.set(c.at);
@@ -211,7 +211,6 @@ TEST(LiveValues, TimeIntervalProgressFollowsTheDate)
         EXPECT_DOUBLE_EQ(*style.fractions->back(), c.fraction) << c.at;
         EXPECT_EQ(drawnTexts(graph), QStringList{c.text}) << c.at;
     }
-    setDateSource({});
 }
 
 TEST(LiveValues, GroupBoxStyleGetsLabelAndContent)

@@ -33,11 +33,15 @@ QRectF dayRect(ViewGraph &graph, const QString &number, int nth = 0)
 
 struct GraphicalPicker {
     State<QDateTime> when;
+    QDateTime today = QDateTime::currentDateTimeUtc(); // the date the host's platform services give
     std::unique_ptr<HostingView> host;
     GraphicalPicker(const QDateTime &start, const QLocale &locale) : when(start)
     {
+        auto services = std::make_shared<PlatformServices>();
+        services->date = [this] { return today; };
         host =
-            std::make_unique<HostingView>(inLocale(DatePicker("When", when.binding()).datePickerStyle(DatePickerStyle::graphical), locale));
+            std::make_unique<HostingView>(inLocale(DatePicker("When", when.binding()).datePickerStyle(DatePickerStyle::graphical), locale)
+                                              .environment(env::platformServices, std::shared_ptr<const PlatformServices>(services)));
         host->resize(500, 300);
         host->show();
         host->advance();
@@ -129,9 +133,8 @@ TEST(GraphicalDatePicker, DrawsTheMonthAndAnswersClicksInItsCells)
     EXPECT_TRUE(suitest::drawnTexts(picker.graph()).contains("March 2026"));
     picker.click(QPointF(right - 30, row));
     EXPECT_EQ(picker.when().date(), QDate(2026, 2, 1));
-    setDateSource([] { return QDateTime(QDate(2026, 12, 17), QTime(10, 0)); });
+    picker.today = QDateTime(QDate(2026, 12, 17), QTime(10, 0));
     picker.click(QPointF(right - 18, row));
-    setDateSource({});
     EXPECT_EQ(picker.when(), QDateTime(QDate(2026, 12, 17), QTime(9, 41)));
 
     // A month on from the 31st holds the day inside the month, and the longest title is drawn whole.

@@ -97,10 +97,8 @@ TEST(DateText, EachKindWritesFoundationsCharacters)
 // updates, and fixed styles never do.
 TEST(DateText, RunningTextsFollowTheClockAndStop)
 {
-    ManualClock *clock = nullptr;
-    setDateSource([&] { return origin.addMSecs(qint64((clock ? clock->now() : 0) * 1000)); });
     Harness h{Text("Running ") + Text(origin, Text::DateStyle::relative)};
-    clock = &h.clock;
+    h.graph.setEnvironment(suitest::datedOn(h.clock, origin));
     h.at(0);
     EXPECT_EQ(drawnPlainTexts(h.graph), QStringList{"Running 0 seconds"});
     h.at(1.0);
@@ -113,7 +111,6 @@ TEST(DateText, RunningTextsFollowTheClockAndStop)
     EXPECT_FALSE(nextDateTextChange(timer(60, 15, true, true), origin.addSecs(15)));
     EXPECT_TRUE(nextDateTextChange(timer(60, 15, true, true), origin.addSecs(14)));
     EXPECT_FALSE(nextDateTextChange(styled(origin, TextDateStyle::time), origin));
-    setDateSource({});
 }
 
 TEST(DateText, FieldFormatFollowsTheLocaleWithTheWholeYear)

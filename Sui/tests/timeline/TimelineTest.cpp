@@ -15,15 +15,6 @@ namespace {
 
 const QDateTime timelineOrigin = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
 
-// Ties dateNow() to a harness's manual clock for the life of a test.
-struct DateOnClock {
-    explicit DateOnClock(const ManualClock &clock)
-    {
-        setDateSource([&clock] { return timelineOrigin.addMSecs(qint64(std::llround(clock.now() * 1000))); });
-    }
-    ~DateOnClock() { setDateSource({}); }
-};
-
 std::vector<double> secondsOf(AnyTimelineSchedule::Next next, int count)
 {
     std::vector<double> seconds;
@@ -124,7 +115,7 @@ TEST(Timeline, ContentFollowsTheEntriesOnTheClock)
 {
     auto shown = std::make_shared<Shown>();
     Harness h(Text(""));
-    const DateOnClock dates(h.clock);
+    h.graph.setEnvironment(suitest::datedOn(h.clock, timelineOrigin));
     h.graph.setRootView(recordingTimeline(ExplicitTimelineSchedule({timelineOrigin.addSecs(2), timelineOrigin.addSecs(4)}), shown));
     h.graph.flush();
     h.at(1.9);
@@ -136,11 +127,35 @@ TEST(Timeline, ContentFollowsTheEntriesOnTheClock)
     EXPECT_FALSE(h.graph.nextAlarm()); // nothing left to wait for
 }
 
+// Two hosts side by side whose platform services give dates an hour apart: each timeline starts from its own
+// host's date and moves on at its entries, and each running text counts from it.
+TEST(Timeline, EachHostShowsItsOwnDate)
+{
+    struct Host {
+        QDateTime origin;
+        std::shared_ptr<Shown> shown = std::make_shared<Shown>();
+        Harness harness{Text("")};
+    };
+    Host early{timelineOrigin}, late{timelineOrigin.addSecs(3600)};
+    for (Host *host : {&early, &late}) {
+        host->harness.graph.setEnvironment(suitest::datedOn(host->harness.clock, host->origin));
+        host->harness.graph.setRootView(VStack({recordingTimeline(PeriodicTimelineSchedule(timelineOrigin, 60), host->shown),
+                                                Text(timelineOrigin, Text::DateStyle::relative)}));
+        host->harness.graph.flush();
+    }
+    for (Host *host : {&early, &late})
+        host->harness.at(61);
+    EXPECT_EQ(shownSeconds(*early.shown), (std::vector<double>{0, 60}));
+    EXPECT_EQ(shownSeconds(*late.shown), (std::vector<double>{3600, 3660}));
+    EXPECT_TRUE(suitest::drawnTexts(early.harness.graph).contains("1 minute, 1 second"));
+    EXPECT_TRUE(suitest::drawnTexts(late.harness.graph).contains("1 hour, 1 minute"));
+}
+
 TEST(Timeline, AClockThatJumpsShowsTheLatestEntryOnce)
 {
     auto shown = std::make_shared<Shown>();
     Harness h(Text(""));
-    const DateOnClock dates(h.clock);
+    h.graph.setEnvironment(suitest::datedOn(h.clock, timelineOrigin));
     h.graph.setRootView(recordingTimeline(PeriodicTimelineSchedule(timelineOrigin, 0.3), shown));
     h.graph.flush();
     h.at(1.0);
@@ -154,7 +169,7 @@ TEST(Timeline, DatesThatDoNotMoveOnEndTheTimeline)
     for (const std::vector<double> &offsets : {std::vector<double>{}, std::vector<double>{1, 0, 1}, std::vector<double>{1, -1}}) {
         auto shown = std::make_shared<Shown>();
         Harness h(Text(""));
-        const DateOnClock dates(h.clock);
+        h.graph.setEnvironment(suitest::datedOn(h.clock, timelineOrigin));
         h.graph.setRootView(recordingTimeline(Offsets{offsets}, shown));
         h.graph.flush();
         h.at(100);

@@ -3,6 +3,7 @@
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/Sui.h"
+#include "Sui/environment/PlatformServices.h"
 
 using namespace sui;
 
@@ -88,8 +89,8 @@ struct EV_13_0_Text11b {
                                          .timerInterval = {from(), to()}, .pauseTime = pause(), .countsDown = false, .showsHours = true}),
                                  }),
                           Button("Resume",
-                                 [this] {
-                                     if (pause() && !(dateNow() < *pause()))
+                                 [this, services = currentPlatformServices()] {
+                                     if (pause() && !(dateNow(services) < *pause()))
                                          pause = std::nullopt;
                                  })
                               .buttonStyle(ButtonStyle::bordered)

@@ -18,13 +18,14 @@ struct TimezoneData {
     QTimeZone tz;
 };
 
+// The abbreviations as they read when the body made the table.
 std::vector<TableColumn<TimezoneData>> timezoneColumns()
 {
     return {
         TableColumn<TimezoneData>("Identifier", &TimezoneData::id),
         TableColumn<TimezoneData>("Abbreviation",
-                                  [](const TimezoneData &row) {
-                                      const QString abbreviation = timeZoneAbbreviation(row.tz, dateNow());
+                                  [now = dateNow()](const TimezoneData &row) {
+                                      const QString abbreviation = timeZoneAbbreviation(row.tz, now);
                                       return Text(abbreviation.isEmpty() ? QStringLiteral("-") : abbreviation);
                                   })
             .width(80),

@@ -3,6 +3,7 @@
 // custom label, and the two links of each pair.
 #include "ExampleHarness.h"
 
+#include "Vivantry/runtime/ClickableHostingController.h"
 #include "Vivantry/runtime/tests/GoldenDump.h"
 
 #include <gtest/gtest.h>
@@ -220,7 +221,7 @@ TEST(LabelExamples, EnvironmentTextsFollowTheirValues)
     };
     for (const auto &c : cases) {
         ExampleHarness h(c.id, Size(600, 160));
-        EnvironmentValues values;
+        EnvironmentValues values = exampleEnvironment(h.exampleHost());
         c.set(values);
         h.driver->host().setEnvironment(values);
         h.update();

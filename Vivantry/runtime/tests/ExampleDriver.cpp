@@ -4,7 +4,7 @@
 #include "Vivantry/runtime/ExampleResources.h"
 
 #include "Sui/hosting/HostingView.h"
-#include "Sui/containers/Timer.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/platform/AVPlayer.h"
@@ -38,21 +38,19 @@ std::unique_ptr<ExampleDriver> ExampleDriver::open(const QString &identifier, QS
 {
     installExampleResources();
     auto clock = std::make_unique<sui::ManualClock>();
-    // Dates follow the manual clock from a fixed moment, so that pictures and tests of examples that show
-    // the date or count time are the same on every run.
-    sui::setDateSource([c = clock.get()] {
-        static const QDateTime origin(QDate(2026, 1, 5), QTime(9, 41), Qt::UTC);
-        return origin.addMSecs(qint64(c->now() * 1000));
-    });
     auto exampleHost = std::make_unique<TestExampleHost>();
     exampleHost->exampleClock = clock.get();
+    // Dates follow the manual clock from a fixed moment, so that pictures and tests of examples that show
+    // the date or count time are the same on every run.
+    exampleHost->services->date = [c = clock.get()] {
+        static const QDateTime origin(QDate(2026, 1, 5), QTime(9, 41), Qt::UTC);
+        return origin.addMSecs(qint64(c->now() * 1000));
+    };
     if (prepare)
         prepare(*exampleHost);
     std::optional<AnyViewWithModel> example = findExample(identifier, *exampleHost);
-    if (!example || !qobject_cast<sui::HostingView *>(example->hostingView())) {
-        sui::setDateSource({});
+    if (!example || !qobject_cast<sui::HostingView *>(example->hostingView()))
         return nullptr;
-    }
     return std::unique_ptr<ExampleDriver>(new ExampleDriver(std::move(exampleHost), *example, std::move(clock), size));
 }
 
@@ -72,7 +70,7 @@ ExampleDriver::ExampleDriver(std::unique_ptr<TestExampleHost> exampleHost, AnyVi
     m_host->advance();
 }
 
-ExampleDriver::~ExampleDriver() { sui::setDateSource({}); }
+ExampleDriver::~ExampleDriver() = default;
 
 void ExampleDriver::at(double seconds)
 {
