@@ -245,6 +245,22 @@ TEST(ExampleDriver, MovesTheClockThroughEveryDateOfATimelineOnTheWay)
     EXPECT_EQ(counted, stepped->picture(1));
 }
 
+// The dates of a driver's example follow its own host's clock, so a driver opened and closed beside it (as
+// measuring an example's fit does) leaves them where they were.
+TEST(ExampleDriver, DatesStayOnTheDriversClockWhileAnotherOpensAndCloses)
+{
+    const std::unique_ptr<ExampleDriver> driver = ExampleDriver::open(QStringLiteral("EV_12_0_TimelineView1b"), QSize(200, 100));
+    ASSERT_TRUE(driver);
+    ExampleDriver::open(QStringLiteral("EV_12_0_TimelineView1b"), QSize(200, 100))->at(1);
+    for (double t : {1.0, 2.0, 3.0, 5.0})
+        driver->at(t);
+    const QImage counted = driver->picture(1);
+    const std::unique_ptr<ExampleDriver> alone = ExampleDriver::open(QStringLiteral("EV_12_0_TimelineView1b"), QSize(200, 100));
+    for (double t : {1.0, 2.0, 3.0, 5.0})
+        alone->at(t);
+    EXPECT_EQ(counted, alone->picture(1));
+}
+
 TEST(ExampleDriver, AScriptedDragTakesAHandsTimeAndTheReleaseSpringsBack)
 {
     // Dragged 100 points right in two moves and let go: the square followed the hand, and after the release
