@@ -3,6 +3,7 @@
 #include "Sui/graph/Modifiers.h"
 
 #include "Sui/colors/ColorSpaces.h"
+#include "Sui/environment/PlatformServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,19 +121,12 @@ Color Color::fromHSB(double hue, double saturation, double brightness, double op
     return Color(ColorValue::hsb(hue, saturation, brightness, opacity));
 }
 Color Color::opacity(double factor) const { return Color(withOpacity(factor)); }
-namespace {
-NamedColorProvider &namedColorSlot()
+Color Color::named(const QString &name)
 {
-    static NamedColorProvider provider;
-    return provider;
+    const PlatformServices &services = currentPlatformServices();
+    const std::optional<ColorValue> color = services.namedColor ? services.namedColor(name) : std::nullopt;
+    return Color(color.value_or(ColorValue(0, 0, 0, 0)));
 }
-} // namespace
-
-void setNamedColorProvider(NamedColorProvider provider) { namedColorSlot() = std::move(provider); }
-
-std::optional<ColorValue> namedColor(const QString &name) { return namedColorSlot() ? namedColorSlot()(name) : std::nullopt; }
-
-Color Color::named(const QString &name) { return Color(namedColor(name).value_or(ColorValue(0, 0, 0, 0))); }
 
 AnyGradient Color::gradient() const { return ShapeStyle::gradientOf(*this).gradient(); }
 

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace sui {
@@ -25,7 +24,8 @@ public:
     explicit Color(const PlatformColor &platform);
     static Color fromWhite(double white, double opacity = 1.0);
     static Color fromHSB(double hue, double saturation, double brightness, double opacity = 1.0);
-    // A colour of the application's assets by name (clear when it has none; see setNamedColorProvider).
+    // A colour of the application's assets by name (NSColor(named:)): made in a body, from its services'
+    // namedColor (PlatformServices.h); clear when they have no colour of that name.
     static Color named(const QString &name);
 
     // The system colours of macOS (light and dark appearance values).
@@ -44,10 +44,5 @@ public:
 struct AppKitColor {
     static const ColorValue systemRed, systemGreen, systemBlue;
 };
-
-// The hook through which the application supplies its named colours (asset catalogue).
-using NamedColorProvider = std::function<std::optional<ColorValue>(const QString &name)>;
-void setNamedColorProvider(NamedColorProvider provider);
-std::optional<ColorValue> namedColor(const QString &name);
 
 } // namespace sui

@@ -4,6 +4,7 @@
 #include "Sui/hosting/HostingView.h"
 #include "Sui/dragdrop/DragAndDrop.h"
 #include "Sui/dragdrop/InsertionIndex.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
@@ -97,13 +98,17 @@ private:
                 }
                 state.dragging = true;
                 const double ratio = n->graph().hostWidget ? n->graph().hostWidget->devicePixelRatioF() : 1;
+                // Drawn on its own, with the named images of the host it is dragged from.
+                const auto withHostsServices = [n](const View &view) {
+                    return view.environment(env::platformServices, n->environment().get(env::platformServices));
+                };
                 QImage picture;
                 Point offset;
                 if (preview) {
-                    picture = pictureOf(*preview, ratio);
+                    picture = pictureOf(withHostsServices(*preview), ratio);
                     offset = Point(-picture.deviceIndependentSize().width() / 2, -picture.deviceIndependentSize().height() / 2);
                 } else if (drawsContent) {
-                    picture = renderView(content, n->presentedFrame().size(), 0, nullptr, ratio);
+                    picture = renderView(withHostsServices(content), n->presentedFrame().size(), 0, nullptr, ratio);
                     offset = toRoot.map(Point(0, 0)) - state.start;
                 }
                 drops.begin({*item}, true, picture, offset);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Sui/colors/ColorValue.h"
 #include "Sui/environment/Environment.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -49,6 +51,14 @@ struct PlatformServices {
     std::optional<std::uint32_t> spriteSeed;
     // The file of the base map that maps draw their land, lakes and borders from. Empty: maps draw no map.
     QString baseMapPath;
+    // The application's named images (its asset catalogue): the picture for a name, a null image for a name it
+    // lacks. Asked each time a named image is laid out or drawn, so a provider that draws its pictures keeps
+    // them (and hands the same image again, which Sui's own caches of tinted pictures key on). Empty: no named
+    // images.
+    std::function<QImage(const QString &name)> namedImage;
+    // The application's named colours (its asset catalogue), a value for each appearance; none for a name it
+    // lacks. Asked when a body makes the colour (Color::named). Empty: no named colours.
+    std::function<std::optional<ColorValue>(const QString &name)> namedColor;
 };
 
 namespace env {

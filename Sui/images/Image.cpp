@@ -22,16 +22,6 @@ namespace sui {
 
 namespace {
 
-struct ProviderSlot {
-    ImageProvider provider;
-    QHash<QString, QImage> cache;
-};
-ProviderSlot &providerSlot()
-{
-    static ProviderSlot slot;
-    return slot;
-}
-
 // A symbol with no glyph: a crossed box, so the gap shows instead of passing for a real symbol.
 void drawMissingSymbol(QPainter &p, const QRectF &bounds, const QColor &color)
 {
@@ -214,7 +204,7 @@ public:
     {
         if (m_options.system)
             return symbolImage(environment, naturalSize(environment));
-        QImage image = source();
+        QImage image = source(environment);
         if (image.isNull())
             return image;
         if (m_options.variableValue)
@@ -232,7 +222,7 @@ public:
             const std::optional<symbols::SymbolShape> shape = symbols::symbolShape(symbolName(environment));
             return Size(shape ? std::ceil(shape->width * symbolPixelSize(environment) * glyphScale) : side, side);
         }
-        const QImage image = source();
+        const QImage image = source(environment);
         if (image.isNull())
             return Size(0, 0);
         return Size(image.width() / image.devicePixelRatio(), image.height() / image.devicePixelRatio());
@@ -241,11 +231,12 @@ public:
 private:
     bool smooth() const { return m_options.interpolation != Image::Interpolation::none; }
 
-    // The named picture, or the given pixels turned as their orientation says at their scale.
-    QImage source() const
+    // The named picture of the services of the environment it is shown in, or the given pixels turned as
+    // their orientation says at their scale.
+    QImage source(const EnvironmentValues &environment) const
     {
         if (m_options.pixels.isNull())
-            return namedImage(m_options.name);
+            return namedImage(platformServicesOf(environment), m_options.name);
         return m_options.pixels;
     }
 
@@ -402,24 +393,13 @@ std::shared_ptr<ImageImpl> imageNamed(const QString &name, bool system, std::opt
 
 } // namespace
 
-void setImageProvider(ImageProvider provider)
+QImage namedImage(const PlatformServices &services, const QString &name)
 {
-    providerSlot().provider = std::move(provider);
-    providerSlot().cache.clear();
-}
-
-QImage namedImage(const QString &name)
-{
-    ProviderSlot &slot = providerSlot();
-    if (!slot.provider)
+    if (!services.namedImage)
         return QImage();
-    auto it = slot.cache.find(name);
-    if (it == slot.cache.end()) {
-        // A provider draws its picture (a vector file, say) while the view graph builds, outside any painting.
-        const FillsOnPaintingThread fillsHere;
-        it = slot.cache.insert(name, slot.provider(name));
-    }
-    return *it;
+    // A provider draws its picture (a vector file, say) while the view graph builds, outside any painting.
+    const FillsOnPaintingThread fillsHere;
+    return services.namedImage(name);
 }
 
 namespace {

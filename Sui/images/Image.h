@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/graph/View.h"
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QImage;
@@ -34,7 +34,7 @@ struct SymbolVariants {
 // How a symbol's layers take their colours (`symbolRenderingMode`).
 enum class SymbolRenderingMode { monochrome, multicolor, hierarchical, palette };
 
-// An image from the named assets (through the image provider hook) or a system symbol.
+// An image from the named assets (PlatformServices::namedImage of the environment it is shown in) or a system symbol.
 class Image : public View {
 public:
     enum class ResizingMode { stretch, tile };
@@ -62,10 +62,9 @@ private:
     explicit Image(std::shared_ptr<const ViewImpl> impl) : View(std::move(impl)) {}
 };
 
-// The hook through which the application supplies named images (asset catalogue). A null image is missing.
-using ImageProvider = std::function<QImage(const QString &name)>;
-void setImageProvider(ImageProvider provider);
-QImage namedImage(const QString &name);
+// The named image of the application's assets that services give (a null image when they have none); in a body,
+// `namedImage(currentPlatformServices(), name)` is NSImage(named:).
+QImage namedImage(const PlatformServices &services, const QString &name);
 // A template image (a symbol image of the asset catalogue) keeps only its shape: Image draws it in the
 // foreground style, as it draws system symbols. The provider marks such images.
 QImage templateImage(QImage image);

@@ -52,8 +52,23 @@ void PageController::followColorScheme(ColorScheme scheme)
     if (scheme == m_colorScheme)
         return;
     m_colorScheme = scheme;
+    handOnEnvironment();
+}
+
+void PageController::followPlatformServices(const std::shared_ptr<const PlatformServices> &services)
+{
+    if (services == m_services)
+        return;
+    m_services = services;
+    handOnEnvironment();
+}
+
+void PageController::handOnEnvironment()
+{
     EnvironmentValues environment;
-    environment.set(env::colorScheme, scheme);
+    if (m_colorScheme)
+        environment.set(env::colorScheme, *m_colorScheme);
+    environment.set(env::platformServices, m_services);
     m_page->setEnvironment(environment);
     m_page->update();
 }

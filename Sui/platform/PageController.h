@@ -20,7 +20,8 @@ namespace sui::platform {
 // delegate makes for the object's identifier, hosted in a view of its own. A swipe sideways (a drag across
 // a quarter of its width, or a sideways scroll of a notch) turns to the neighbouring page; when the turn
 // has ended the delegate hears didEndLiveTransition, and completeTransition() settles it. Pages turn at
-// once: AppKit's sliding strip is not drawn. Its pages take the colour scheme of the place it stands in.
+// once: AppKit's sliding strip is not drawn. Its pages take the colour scheme and the platform services of the
+// place it stands in.
 class PageController : public QWidget, public AppearanceFollower {
 public:
     struct Delegate {
@@ -45,6 +46,7 @@ public:
     void navigateForward();
     void navigateBack();
     void followColorScheme(ColorScheme scheme) override;
+    void followPlatformServices(const std::shared_ptr<const PlatformServices> &services) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,6 +55,7 @@ protected:
 private:
     void turn(int step);
     void showSelected();
+    void handOnEnvironment();
 
     Delegate m_delegate;
     QStringList m_objects;
@@ -61,6 +64,7 @@ private:
     std::optional<QPoint> m_dragStart;
     double m_sidewaysScroll = 0;
     std::optional<ColorScheme> m_colorScheme;
+    std::shared_ptr<const PlatformServices> m_services;
 };
 
 } // namespace sui::platform

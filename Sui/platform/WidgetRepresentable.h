@@ -13,6 +13,7 @@
 // and Representable(r) turns it into a view.
 
 #include "Sui/environment/Environment.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/Sui.h"
 
 #include <QObject>
@@ -23,11 +24,13 @@
 namespace sui::platform {
 
 // A widget that hosts views of its own (a page controller's pages) takes the colour scheme of the place it
-// stands in, as an AppKit view takes its window's appearance; Representable hands it on at every update.
+// stands in, as an AppKit view takes its window's appearance, and the platform services of its host (the
+// named images its pages show); Representable hands both on at every update.
 class AppearanceFollower {
 public:
     virtual ~AppearanceFollower() = default;
     virtual void followColorScheme(ColorScheme scheme) = 0;
+    virtual void followPlatformServices(const std::shared_ptr<const PlatformServices> &) {}
 };
 
 template <typename Coordinator>
@@ -40,8 +43,10 @@ namespace detail {
 
 inline void handOnAppearance(QWidget *widget, const EnvironmentValues &environment)
 {
-    if (auto *follower = dynamic_cast<AppearanceFollower *>(widget))
+    if (auto *follower = dynamic_cast<AppearanceFollower *>(widget)) {
         follower->followColorScheme(environment.get(env::colorScheme));
+        follower->followPlatformServices(environment.get(env::platformServices));
+    }
 }
 
 // Keeps the coordinator alive beside the widget: a child object the widget deletes with itself.

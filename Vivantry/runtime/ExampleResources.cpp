@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
@@ -71,19 +72,32 @@ QImage exampleImage(const QString &name)
     return sui::templateImage(trestle::AssetCatalog::symbolImage(name, symbolSize, Qt::black, imageScale));
 }
 
+// Sui asks for a named image each time it lays it out or draws it: each picture is drawn once per resource
+// folder, and the same image handed out again keeps the caches that key on it (tinted symbols) warm.
+QImage drawnExampleImage(const QString &name)
+{
+    static QHash<QString, QImage> drawn;
+    const QString key = trestle::resourceRoot() + QLatin1Char('\n') + name;
+    auto it = drawn.constFind(key);
+    if (it == drawn.constEnd())
+        it = drawn.insert(key, exampleImage(name));
+    return *it;
+}
+
+std::optional<sui::ColorValue> exampleColor(const QString &name)
+{
+    const std::optional<trestle::DynamicColor> color = trestle::AssetCatalog::color(name);
+    if (!color)
+        return std::nullopt;
+    return sui::ColorValue(color->light, color->dark);
+}
+
 } // namespace
 
 void installExampleResources()
 {
     static std::once_flag installed;
     std::call_once(installed, [] {
-        sui::setNamedColorProvider([](const QString &name) -> std::optional<sui::ColorValue> {
-            const std::optional<trestle::DynamicColor> color = trestle::AssetCatalog::color(name);
-            if (!color)
-                return std::nullopt;
-            return sui::ColorValue(color->light, color->dark);
-        });
-        sui::setImageProvider(&exampleImage);
         sui::setFontFamilyResolver([](const QString &family) -> sui::ResolvedFace {
             if (family.isEmpty())
                 return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -103,6 +117,8 @@ std::shared_ptr<const sui::PlatformServices> exampleServices()
 {
     auto services = std::make_shared<sui::PlatformServices>();
     services->baseMapPath = exampleBaseMapPath();
+    services->namedImage = &drawnExampleImage;
+    services->namedColor = &exampleColor;
     return services;
 }
 

@@ -10,14 +10,14 @@ struct PlatformServices;
 
 namespace vivantry {
 
-// Gives the examples the program's resources: the named colours and images of the asset
-// catalogue and the font substitution table, through the view framework's hooks. The
-// application calls it once at launch, before the first card is built; calling it again
+// Gives the examples the program's font substitution table, through the view framework's hook.
+// The application calls it once at launch, before the first card is built; calling it again
 // does nothing.
 void installExampleResources();
 
-// The platform services the examples run with unless their host gives others: the base map of
-// the program's resources (exampleBaseMapPath); every other service is the desktop's.
+// The platform services the examples run with unless their host gives others: the base map
+// (exampleBaseMapPath), the named images and the named colours of the program's resources
+// (its asset catalogue); every other service is the desktop's.
 std::shared_ptr<const sui::PlatformServices> exampleServices();
 // The file of the base map the examples' maps draw, in the program's resources.
 QString exampleBaseMapPath();

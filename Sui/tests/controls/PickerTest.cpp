@@ -1,5 +1,6 @@
 #include "Sui/tests/SuiTestSupport.h"
 
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/hosting/HostingView.h"
 #include "Sui/render/DisplayList.h"
 
@@ -100,13 +101,15 @@ TEST(Picker, PicturesOfOptionsAreScaledToTheLineHeight)
 {
     QImage tall(QSize(40, 80), QImage::Format_ARGB32_Premultiplied);
     tall.fill(Qt::red);
-    setImageProvider([tall](const QString &) { return tall; });
+    const auto services =
+        std::make_shared<const PlatformServices>(PlatformServices{.namedImage = [tall](const QString &) { return tall; }});
     State<int> s(1);
-    suitest::Harness h(
-        Picker(s.binding(), View(), {Image("tall").tag(1), Image("tall").tag(2)}).pickerStyle(PickerStyle::segmented).fixedSize());
+    suitest::Harness h(Picker(s.binding(), View(), {Image("tall").tag(1), Image("tall").tag(2)})
+                           .pickerStyle(PickerStyle::segmented)
+                           .fixedSize()
+                           .environment(env::platformServices, services));
     // Each segment: a 8 x 16 picture, 10 points of padding each side; 20 points high.
     EXPECT_EQ(h.frameInRoot("Picker").size(), Size(2 * (8 + 20), 20));
-    setImageProvider({});
 }
 
 TEST(Picker, PopUpOpensAMenuAtTheControlAndWritesTheChoice)

@@ -2,6 +2,7 @@
 // and template rendering.
 #include "Sui/tests/SuiTestSupport.h"
 
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/hosting/HostingView.h"
 
 #include <QPainter>
@@ -29,7 +30,56 @@ QImage framedSquare()
 std::string imageColour(const QImage &image, int x, int y) { return image.pixelColor(x, y).name(QColor::HexArgb).toStdString(); }
 std::string imageColour(const QColor &c) { return c.name(QColor::HexArgb).toStdString(); }
 
+// The image named "x" beside a square of the colour named "x", made in the body as an example makes it.
+struct NamedX : CustomView {
+    View body() const { return HStack({.spacing = 0}, {Image("x"), Color::named("x").frame({.width = 4, .height = 4})}); }
+};
+
 } // namespace
+
+// Two hosts at once whose services name different assets "x": each lays out and draws its own picture and
+// colour, though both were built before either was drawn; a host with no named assets shows neither.
+TEST(Image, NamedImagesAndColoursAreTheHostsOwn)
+{
+    const auto assets = [](const QColor &picture, int side, const QColor &colour) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(picture);
+        return std::make_shared<const PlatformServices>(PlatformServices{
+            .namedImage = [image](const QString &name) { return name == QLatin1String("x") ? image : QImage(); },
+            .namedColor =
+                [colour](const QString &name) { return name == QLatin1String("x") ? std::optional(ColorValue(colour)) : std::nullopt; },
+        });
+    };
+    const QColor green(0, 255, 0), yellow(255, 255, 0), clear(0, 0, 0, 0);
+    struct Host {
+        const char *name;
+        std::shared_ptr<const PlatformServices> services;
+        double side;
+        QColor picture, colour;
+    } hosts[] = {
+        {"red 6-pixel picture, green", assets(imageRed, 6, green), 6, imageRed, green},
+        {"blue 10-pixel picture, yellow", assets(blue, 10, yellow), 10, blue, yellow},
+        {"no named assets", nullptr, 0, clear, clear},
+    };
+    std::vector<std::unique_ptr<suitest::Harness>> graphs;
+    for (const Host &host : hosts)
+        graphs.push_back(std::make_unique<suitest::Harness>(View(NamedX{}).environment(env::platformServices, host.services)));
+    for (size_t i = 0; i < graphs.size(); ++i) {
+        const Host &host = hosts[i];
+        SCOPED_TRACE(host.name);
+        const Rect picture = graphs[i]->frameInRoot("Image"), square = graphs[i]->frameInRoot("frame");
+        EXPECT_EQ(picture.size(), Size(host.side, host.side));
+        QImage drawn(400, 300, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        graphs[i]->graph.render().paint(painter);
+        painter.end();
+        if (host.side > 0) {
+            EXPECT_EQ(imageColour(drawn, int(picture.x()) + 1, int(picture.y()) + 1), imageColour(host.picture));
+        }
+        EXPECT_EQ(imageColour(drawn, int(square.x()) + 1, int(square.y()) + 1), imageColour(host.colour));
+    }
+}
 
 // Caps keep their three points while the middle stretches; without caps the frame grows with the picture.
 // Insets below zero count as none, insets past the picture are scaled down to it, and caps that take the whole

@@ -2,6 +2,7 @@
 #include "Sui/tests/SuiTestSupport.h"
 #include "Sui/tests/render/RectangleWithAPointOnTop.h"
 
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/hosting/HostingView.h"
 #include "Sui/render/Blending.h"
 #include "Sui/render/FillsOnPaintingThread.h"
@@ -234,12 +235,13 @@ TEST(Render, TemplateImagesTakeTheForegroundColour)
         p.fillRect(QRect(8, 8, 4, 4), Qt::transparent);
     }
     square.setDevicePixelRatio(2);
-    setImageProvider([&square](const QString &name) {
+    const auto services = std::make_shared<const PlatformServices>(PlatformServices{.namedImage = [&square](const QString &name) {
         return name == QLatin1String("symbol") ? templateImage(square) : name == QLatin1String("picture") ? square : QImage();
-    });
-    const QImage image =
-        renderView(HStack({.spacing = 0}, {Image("symbol"), Image("picture")}).foregroundColor(Color::red), Size(20, 10), 0, nullptr, 2);
-    setImageProvider(nullptr);
+    }});
+    const QImage image = renderView(HStack({.spacing = 0}, {Image("symbol"), Image("picture")})
+                                        .foregroundColor(Color::red)
+                                        .environment(env::platformServices, services),
+                                    Size(20, 10), 0, nullptr, 2);
     EXPECT_TRUE(near(at(image, 2, 2), Color::red.resolve(ColorScheme::light)));
     EXPECT_EQ(at(image, 10, 10).alpha(), 0);
     EXPECT_TRUE(near(at(image, 22, 2), QColor(Qt::black)));

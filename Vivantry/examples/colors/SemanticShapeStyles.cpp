@@ -51,10 +51,11 @@ VIVANTRY_EXAMPLE(EV_10_15_ShapeStyleSeparator);
 struct EV_10_15_image {
     sui::View body() const
     {
-        return ZStack({
-                          RoundedRectangle(15).fill(ImagePaint(namedImage("paint-box-300"), Rect(0, 0, 1, 1), 0.5)),
-                          RoundedRectangle(15).stroke(Color::primary, 2),
-                      })
+        return ZStack(
+                   {
+                       RoundedRectangle(15).fill(ImagePaint(namedImage(currentPlatformServices(), "paint-box-300"), Rect(0, 0, 1, 1), 0.5)),
+                       RoundedRectangle(15).stroke(Color::primary, 2),
+                   })
             .frame({.width = 300, .height = 300});
     }
 };

@@ -14,7 +14,7 @@ namespace {
 // Image(nsImage: NSImage(named: "boat")): the picture at its own size.
 View boatFromNSImage()
 {
-    const QImage image = namedImage(QStringLiteral("boat"));
+    const QImage image = namedImage(currentPlatformServices(), QStringLiteral("boat"));
     if (image.isNull())
         return View();
     return Image(image, image.devicePixelRatio());
@@ -159,8 +159,8 @@ struct SV_ImagePaint1 : Playground<SV_ImagePaint1_Model> {
         return PlaygroundFrame{
             snippetView(),
             RoundedRectangle(25)
-                .fill(ShapeStyle::image(namedImage(QStringLiteral("paint-box-300")), Rect(m->x(), m->y(), m->width(), m->height()),
-                                        m->scale()))
+                .fill(ShapeStyle::image(namedImage(currentPlatformServices(), QStringLiteral("paint-box-300")),
+                                        Rect(m->x(), m->y(), m->width(), m->height()), m->scale()))
                 .frame({.width = 300, .height = 300})
                 .shadow({.radius = 4, .x = 0, .y = 0}),
             Form({

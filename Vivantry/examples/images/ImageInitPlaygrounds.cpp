@@ -112,7 +112,7 @@ View orientationControls(OrientationModel &m)
 // point of the picture, so that at scale 1 it fits the running example's half of a card.
 std::optional<QImage> locomotivePixels()
 {
-    const QImage image = namedImage(QStringLiteral("locomotive-300"));
+    const QImage image = namedImage(currentPlatformServices(), QStringLiteral("locomotive-300"));
     if (image.isNull())
         return std::nullopt;
     // Scaled once per picture, not on every change of the controls.

@@ -44,8 +44,8 @@ View imageArea(const std::optional<QImage> &image, double w, double h)
 
 View copyButton(const QString &title, const QString &imageName, const State<int> &buttonId)
 {
-    return Button(title, [imageName, buttonId] {
-        const QImage picture = namedImage(imageName);
+    // The host's picture, looked up while the body is made: the click runs outside it.
+    return Button(title, [picture = namedImage(currentPlatformServices(), imageName), buttonId] {
         if (picture.isNull())
             return;
         QGuiApplication::clipboard()->clear();

@@ -179,6 +179,7 @@ namespace {
 int darkestSymbolPixel(ExampleHarness &h)
 {
     const QRect symbol = ExampleHarness::presentedInRoot(h.all("Image").front()).toAlignedRect();
+    EXPECT_FALSE(symbol.isEmpty()) << "no picture";
     const QImage image = h.picture(Size(600, 200));
     int sum = 3 * 255;
     for (int y = symbol.top(); y <= symbol.bottom(); ++y)
@@ -210,12 +211,10 @@ TEST(EffectExamples, VariableValueSymbolsDimTheBandsTheSliderDoesNotReach)
 // the dark appearance.
 TEST(EffectExamples, ApplicationSymbolTakesTheForegroundColour)
 {
-    EnvironmentValues dark;
-    dark.set(env::colorScheme, ColorScheme::dark);
     for (const char *id : {"EV_13_0_Image4", "EV_13_0_Image5", "EV_13_0_Image8"}) {
         ExampleHarness h(id, Size(600, 200));
         EXPECT_LT(darkestSymbolPixel(h), 200) << id;
-        h.driver->host().setEnvironment(dark);
+        h.driver->exampleHost().appearance.setDark(true);
         h.update();
         EXPECT_GT(darkestSymbolPixel(h), 600) << id;
     }

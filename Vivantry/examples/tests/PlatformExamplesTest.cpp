@@ -230,7 +230,7 @@ TEST(PlatformExamples, PasteButtonsCopyAndPasteImages)
         QCoreApplication::processEvents();
         h.update();
         EXPECT_EQ(buttonId(), 0) << c.identifier;
-        QGuiApplication::clipboard()->setImage(namedImage("landscape"));
+        QGuiApplication::clipboard()->setImage(namedImage(*exampleServices(), "landscape"));
         h.update();
         EXPECT_TRUE(pasteEnabled()) << c.identifier;
         QGuiApplication::clipboard()->clear();
@@ -249,7 +249,7 @@ TEST(PlatformExamples, PasteButtonsCopyAndPasteImages)
         EXPECT_EQ(buttonId(), 2) << c.identifier;
         ASSERT_EQ(h.all("Image").size(), 1u) << c.identifier;
         // The boat is fitted into the area with its proportions kept.
-        const QImage boat = namedImage("boat");
+        const QImage boat = namedImage(*exampleServices(), "boat");
         const Size natural = Size(boat.width(), boat.height()) / boat.devicePixelRatio();
         const Rect image = h.all("Image").front()->frame();
         const double scale = std::min(c.area.width() / natural.width(), c.area.height() / natural.height());
@@ -625,9 +625,7 @@ TEST(PlatformExamples, PageControllerFollowsThePageAndReportsSwipes)
     example.selectedPage = 5;
     h.update();
     EXPECT_LT(headlineColour().lightness(), 60);
-    EnvironmentValues dark;
-    dark.set(env::colorScheme, ColorScheme::dark);
-    h.driver->host().setEnvironment(dark);
+    h.driver->exampleHost().appearance.setDark(true);
     h.update();
     EXPECT_GT(headlineColour().lightness(), 200);
 }

@@ -2,7 +2,7 @@
 #include "Vivantry/runtime/ExampleResources.h"
 
 #include "Sui/Sui.h"
-#include "Trestle/AssetCatalog.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Trestle/Bundle.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace vivantry {
 TEST(ExampleArt, EveryNamedPictureAndColourIsThereAtItsSize)
 {
     trestle::setResourceRoot(QStringLiteral(QUILLMARK_SOURCE_DIR));
-    installExampleResources();
+    const std::shared_ptr<const sui::PlatformServices> services = exampleServices();
     const struct {
         const char *name;
         int width, height;
@@ -49,19 +49,19 @@ TEST(ExampleArt, EveryNamedPictureAndColourIsThereAtItsSize)
         {"onions", 120, 120},
     };
     for (const auto &p : pictures) {
-        const QImage image = sui::namedImage(QString::fromUtf8(p.name));
+        const QImage image = sui::namedImage(*services, QString::fromUtf8(p.name));
         ASSERT_FALSE(image.isNull()) << p.name;
         EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(p.width, p.height)) << p.name;
     }
     // The small bitmap that the interpolation example enlarges keeps one pixel per point; others have two.
-    EXPECT_EQ(sui::namedImage(QStringLiteral("automobile-100x50")).width(), 100);
-    EXPECT_EQ(sui::namedImage(QStringLiteral("automobile-200x100")).width(), 400);
+    EXPECT_EQ(sui::namedImage(*services, QStringLiteral("automobile-100x50")).width(), 100);
+    EXPECT_EQ(sui::namedImage(*services, QStringLiteral("automobile-200x100")).width(), 400);
     for (const char *file : {"grapes.png", "banana.png", "peach.png", "kiwi.png", "ql-img1.jpg", "ql-img2.jpg", "ql-img3.jpg"}) {
         const QString path = trestle::resourcePath(QStringLiteral("DOCS/Images/") + QString::fromUtf8(file));
         EXPECT_FALSE(QImage(path).isNull()) << file;
     }
     for (const char *colour : {"myBackColor", "myProgressBackground", "code-background"})
-        EXPECT_TRUE(trestle::AssetCatalog::color(QString::fromUtf8(colour))) << colour;
+        EXPECT_TRUE(services->namedColor(QString::fromUtf8(colour))) << colour;
     trestle::setResourceRoot(QString());
 }
 
@@ -93,9 +93,8 @@ TEST(ExampleArt, AFaceNamedWithItsWeightKeepsIt)
 TEST(ExampleArt, ABundleSymbolImageIsAsLargeAsItsGlyph)
 {
     trestle::setResourceRoot(QStringLiteral(QUILLMARK_SOURCE_DIR));
-    installExampleResources();
     for (const char *name : {"flame.fill", "arrow.right.circle.fill"}) {
-        const QImage image = sui::namedImage(QString::fromUtf8(name));
+        const QImage image = sui::namedImage(*exampleServices(), QString::fromUtf8(name));
         ASSERT_FALSE(image.isNull()) << name;
         QRect ink;
         for (int y = 0; y < image.height(); ++y)

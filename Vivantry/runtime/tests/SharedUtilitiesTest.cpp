@@ -8,6 +8,7 @@
 #include "Vivantry/runtime/SwiftConversions.h"
 #include "Vivantry/runtime/ValueNames.h"
 
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/hosting/HostingView.h"
 #include "Sui/Sui.h"
 #include "Sui/text/TextSelection.h"
@@ -241,7 +242,7 @@ TEST_F(SharedExampleViews, CommonSetsContentOnA300PointCard)
 
     // The rounded card in the "code-background" colour lies behind the padded content only;
     // the 300-point frame around it stays clear.
-    const QImage picture = sui::renderView(card, sui::Size(400, 150));
+    const QImage picture = sui::renderView(card.environment(sui::env::platformServices, exampleServices()), sui::Size(400, 150));
     EXPECT_EQ(QColor(picture.pixel(200, 52)), QColor(QStringLiteral("#f4f5f7")));
     EXPECT_EQ(qAlpha(picture.pixel(60, 75)), 0);
 }
