@@ -7,6 +7,7 @@
 #include "MAIN/stores/sidebar-search/Stores.h"
 
 #include "Sui/text/Font.h"
+#include "Vivantry/runtime/ExampleResources.h"
 #include "Vivantry/runtime/SUITextView.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -75,8 +76,9 @@ std::vector<std::function<void()>> pageFontPreloadSteps(const Stores &stores)
     }
     steps.push_back([] {
         // The examples' texts get the fonts made for their characters.
-        for (const QFont &font :
-             {SUITextView::snippetFont(1), sui::Font::body.toQFont(sample), sui::Font::headline.toQFont(sample)})
+        const sui::FontFamilies families = exampleFontFamilies();
+        for (const QFont &font : {SUITextView::snippetFont(1), sui::Font::body.toQFont(families, sample),
+                                  sui::Font::headline.toQFont(families, sample)})
             shapeIn(font);
     });
     return steps;

@@ -27,7 +27,6 @@
 #include "Trestle/widgets/WidgetUtilities.h"
 
 #include "Vivantry/runtime/CustomMarker.h"
-#include "Vivantry/runtime/ExampleResources.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -430,8 +429,6 @@ void CardView::loadExamples()
         return;
     const QList<CustomMarker> markers = parseCustomMarkers(*text->document());
     const bool disabled = m_settings.liveExamplesOff();
-    if (!markers.isEmpty())
-        installExampleResources();
     for (const CustomMarker &marker : markers) {
         AnyViewWithModel hosted = marker.lookupLiveView(text->services(), disabled);
         if (QWidget *view = hosted.hostingView()) {

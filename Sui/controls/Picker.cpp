@@ -7,6 +7,7 @@
 #include "Sui/controls/ControlMetrics.h"
 #include "Sui/controls/ControlParts.h"
 #include "Sui/controls/Form.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
@@ -99,7 +100,7 @@ OptionFace optionFace(Node &option, const Font &font, double lineHeightLimit)
         face.imageSize = Size(natural.width() * scale, natural.height() * scale);
     }
     if (!face.title.isEmpty()) {
-        const QFont qfont = font.toQFont();
+        const QFont qfont = font.toQFont(platformServicesOf(option.environment()).fontFamily);
         face.text = std::make_shared<QTextLayout>(face.title, qfont);
         // Its glyphs are kept for drawing, which would otherwise shape the title again at every paint.
         face.text->setCacheEnabled(true);

@@ -4,6 +4,7 @@
 #include "Sui/controls/ControlMetrics.h"
 #include "Sui/controls/ControlParts.h"
 #include "Sui/environment/Environment.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/focus/KeyboardFocus.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
@@ -355,7 +356,7 @@ private:
         QStringList texts;
         for (const Section &s : sections)
             texts << (s.part == Part::literal ? s.pattern : locale.toString(date, s.pattern));
-        const QFont qfont = font.toQFont();
+        const QFont qfont = font.toQFont(platformServicesOf(node.environment()).fontFamily);
         const QString key = texts.join(QChar(0)) + QChar(1) + qfont.key();
         if (key == state.key)
             return state;

@@ -2,6 +2,7 @@
 
 #include "Sui/colors/Color.h"
 #include "Sui/layout/Containers.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/controls/LabeledContent.h"
 #include "Sui/shapes/Shape.h"
 #include "Sui/controls/Stepper.h"
@@ -163,7 +164,7 @@ struct DatePickerBody {
 
     View body() const
     {
-        const QFont shownFont = font().toQFont();
+        const QFont shownFont = font().toQFont(currentPlatformServices().fontFamily);
         const bool date = components.contains(DatePickerComponents::date);
         const bool time = components.contains(DatePickerComponents::hourAndMinute);
         switch (style()) {

@@ -5,6 +5,7 @@
 #include "Sui/text/Text.h"
 #include "Sui/controls/ControlParts.h"
 #include "Sui/controls/StyledBody.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
@@ -79,7 +80,7 @@ LabelFace labelFace(Node &label, const Font &font)
         face.imageSize = Size(natural.width() * scale, natural.height() * scale);
     }
     if (!read.title.isEmpty()) {
-        const QFont qfont = font.toQFont();
+        const QFont qfont = font.toQFont(platformServicesOf(label.environment()).fontFamily);
         face.text = std::make_shared<QTextLayout>(read.title, qfont);
         // Its glyphs are kept for drawing, which would otherwise shape the title again at every paint.
         face.text->setCacheEnabled(true);

@@ -270,7 +270,7 @@ QMenu *createSystemMenu(QWidget *parent, ColorScheme scheme)
     QPalette palette = menu->palette();
     palette.setColor(QPalette::Window, Qt::transparent);
     menu->setPalette(palette);
-    menu->setFont(Font::system(menuFontSize).toQFont());
+    menu->setFont(Font::system(menuFontSize).toQFont(desktopFontFamilies));
     if (!windowsBlendWithWhatIsBehind())
         menu->installEventFilter(new PanelMask(menu));
     else if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))

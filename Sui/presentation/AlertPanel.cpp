@@ -60,7 +60,8 @@ View alertButton(const PresentedDialog &dialog, std::size_t index, const std::fu
 bool titlesFitSideBySide(const PresentedDialog &dialog)
 {
     const double half = (alertWidth - 2 * alertMargin - alertButtonSpacing) / 2;
-    const QFontMetricsF metrics(Font::system(13).toQFont());
+    // The alert's own hosting view has no platform services: its buttons' titles take the desktop's faces.
+    const QFontMetricsF metrics(Font::system(13).toQFont(desktopFontFamilies));
     return std::all_of(dialog.buttons.begin(), dialog.buttons.end(),
                        [&](const MenuItem &item) { return metrics.horizontalAdvance(item.title) + 2 * alertButtonPadding <= half; });
 }

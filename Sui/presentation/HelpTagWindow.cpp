@@ -48,7 +48,7 @@ HelpTagWindow::HelpTagWindow() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWin
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (windowsBlendWithWhatIsBehind())
         setAttribute(Qt::WA_TranslucentBackground);
-    setFont(Font::system(tagFontSize).toQFont());
+    setFont(Font::system(tagFontSize).toQFont(desktopFontFamilies));
     m_expiry.setSingleShot(true);
     connect(&m_expiry, &QTimer::timeout, this, [] { hideText(); });
 }

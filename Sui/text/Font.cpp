@@ -5,7 +5,6 @@
 #include <QFontInfo>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -14,13 +13,17 @@
 namespace sui {
 
 namespace {
-FontFamilyResolver &resolverSlot()
+
+ResolvedFace resolveFontFace(const FontFamilies &families, const QString &family)
 {
-    static FontFamilyResolver resolver;
-    return resolver;
+    if (families && *families)
+        return (*families)(family);
+    if (family.isEmpty())
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return family;
 }
-// Counts the resolvers set, so that fonts made under an earlier one are made again.
-std::atomic<unsigned> g_resolverGeneration{0};
+
+QString resolveFontFamily(const FontFamilies &families, const QString &family) { return resolveFontFace(families, family).family; }
 
 // Sizes, weights and line heights of the text styles of macOS.
 struct StyleMetrics {
@@ -67,54 +70,39 @@ int qtWeight(Font::Weight weight)
 }
 // The faces standing in for the designs of the system font: Inter for SF Pro (proportional digits and every
 // weight from thin to black), Quicksand for SF Pro Rounded; serif and monospaced through the family resolver.
-// A face that is not installed falls back to the system UI font.
-QString installedOrSystem(const QString &family) { return QFontDatabase::hasFamily(family) ? family : resolveFontFamily(QString()); }
-
-// Quicksand's light and medium faces are families of their own, which a weight alone does not reach.
-QString roundedFamily(Font::Weight weight)
+// A face that is not installed falls back to the system font of the resolver.
+QString installedOrSystem(const FontFamilies &families, const QString &family, bool installed)
 {
-    static const QString regular = installedOrSystem(QStringLiteral("Quicksand"));
-    static const QString light = QFontDatabase::hasFamily(QStringLiteral("Quicksand Light")) ? QStringLiteral("Quicksand Light") : regular;
-    static const QString medium =
-        QFontDatabase::hasFamily(QStringLiteral("Quicksand Medium")) ? QStringLiteral("Quicksand Medium") : regular;
-    if (weight <= Font::Weight::light)
-        return light;
-    if (weight == Font::Weight::medium)
-        return medium;
-    return regular;
+    return installed ? family : resolveFontFamily(families, QString());
 }
 
-QString systemFaceFamily(Font::Design design, Font::Weight weight)
+// Quicksand's light and medium faces are families of their own, which a weight alone does not reach.
+QString roundedFamily(const FontFamilies &families, Font::Weight weight)
+{
+    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("Quicksand"));
+    static const bool light = QFontDatabase::hasFamily(QStringLiteral("Quicksand Light"));
+    static const bool medium = QFontDatabase::hasFamily(QStringLiteral("Quicksand Medium"));
+    if (weight <= Font::Weight::light && light)
+        return QStringLiteral("Quicksand Light");
+    if (weight == Font::Weight::medium && medium)
+        return QStringLiteral("Quicksand Medium");
+    return installedOrSystem(families, QStringLiteral("Quicksand"), installed);
+}
+
+QString systemFaceFamily(const FontFamilies &families, Font::Design design, Font::Weight weight)
 {
     switch (design) {
-    case Font::Design::serif: return resolveFontFamily(QStringLiteral("Times"));
-    case Font::Design::monospaced: return resolveFontFamily(QStringLiteral("Menlo"));
-    case Font::Design::rounded: return roundedFamily(weight);
+    case Font::Design::serif: return resolveFontFamily(families, QStringLiteral("Times"));
+    case Font::Design::monospaced: return resolveFontFamily(families, QStringLiteral("Menlo"));
+    case Font::Design::rounded: return roundedFamily(families, weight);
     case Font::Design::standard: break;
     }
-    static const QString standard = installedOrSystem(QStringLiteral("Inter"));
-    return standard;
+    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("Inter"));
+    return installedOrSystem(families, QStringLiteral("Inter"), installed);
 }
 } // namespace
 
 QString emojiFamily() { return QStringLiteral("Noto Color Emoji"); }
-
-void setFontFamilyResolver(FontFamilyResolver resolver)
-{
-    resolverSlot() = std::move(resolver);
-    ++g_resolverGeneration;
-}
-
-ResolvedFace resolveFontFace(const QString &family)
-{
-    if (resolverSlot())
-        return resolverSlot()(family);
-    if (family.isEmpty())
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    return family;
-}
-
-QString resolveFontFamily(const QString &family) { return resolveFontFace(family).family; }
 
 constinit const Font Font::largeTitle{TextStyle::largeTitle, 26, Weight::regular};
 constinit const Font Font::title{TextStyle::title, 22, Weight::regular};
@@ -210,9 +198,10 @@ double Font::lineHeight() const
     return std::ceil(m_size * 1.193 - 0.01);
 }
 
-QFont Font::qfontMadeNow(bool withEmoji) const
+QFont Font::qfontMadeNow(const FontFamilies &families, bool withEmoji) const
 {
-    const ResolvedFace face = m_family ? resolveFontFace(*m_family) : ResolvedFace(systemFaceFamily(m_design, m_weight));
+    const ResolvedFace face =
+        m_family ? resolveFontFace(families, *m_family) : ResolvedFace(systemFaceFamily(families, m_design, m_weight));
     const QString &family = face.family;
     QFont font(family);
     // One point is one device-independent pixel, as on a Mac.
@@ -240,18 +229,21 @@ QFont Font::qfontMadeNow(bool withEmoji) const
 
 namespace {
 
-// The QFonts made for the fonts texts asked for lately, with and without the emoji face. Every text resolves
-// its font when it is laid out: a grid of labels then shares one QFont, copied by reference, and the shared
-// layouts of texts compare their fonts by reference too. Emptied with the application, before Qt's font caches go.
+// The QFonts made for the fonts texts asked for lately, with and without the emoji face, each under the family
+// resolver it was made through (held, so that no other resolver comes to have its address while a font made
+// through it is kept). Every text resolves its font when it is laid out: a grid of labels then shares one
+// QFont, copied by reference, and the shared layouts of texts compare their fonts by reference too; hosts with
+// other resolvers get QFonts of their own. Emptied with the application, before Qt's font caches go.
 struct MadeFont {
     Font font;
+    FontFamilies families;
     std::optional<QFont> withEmoji, plain;
+    bool isFor(const Font &f, const FontFamilies &resolver) const { return families == resolver && font == f; }
 };
 
 struct MadeFonts {
     std::mutex mutex;
     std::vector<MadeFont> fonts; // most recently asked for last
-    unsigned generation = 0;
     bool clearsWithApplication = false;
 };
 
@@ -279,32 +271,28 @@ bool mayBeEmoji(QStringView text)
 
 } // namespace
 
-QFont Font::madeQFont(bool withEmoji) const
+QFont Font::madeQFont(const FontFamilies &families, bool withEmoji) const
 {
     MadeFonts &made = madeFonts();
     const auto variant = [withEmoji](MadeFont &m) -> std::optional<QFont> & { return withEmoji ? m.withEmoji : m.plain; };
     {
         const std::lock_guard lock(made.mutex);
-        if (made.generation != g_resolverGeneration) {
-            made.fonts.clear();
-            made.generation = g_resolverGeneration;
-        }
         // A font found moves to the end, where the next text that asks for it finds it first.
         for (auto it = made.fonts.end(); it != made.fonts.begin();)
-            if ((--it)->font == *this) {
+            if ((--it)->isFor(*this, families)) {
                 std::rotate(it, it + 1, made.fonts.end());
                 if (const std::optional<QFont> &font = variant(made.fonts.back()))
                     return *font;
                 break;
             }
     }
-    const QFont font = qfontMadeNow(withEmoji);
+    const QFont font = qfontMadeNow(families, withEmoji);
     const std::lock_guard lock(made.mutex);
-    auto it = std::find_if(made.fonts.begin(), made.fonts.end(), [this](const MadeFont &m) { return m.font == *this; });
+    auto it = std::find_if(made.fonts.begin(), made.fonts.end(), [&](const MadeFont &m) { return m.isFor(*this, families); });
     if (it == made.fonts.end()) {
         if (made.fonts.size() >= madeFontsKept)
             made.fonts.erase(made.fonts.begin());
-        it = made.fonts.insert(made.fonts.end(), MadeFont{*this, std::nullopt, std::nullopt});
+        it = made.fonts.insert(made.fonts.end(), MadeFont{*this, families, std::nullopt, std::nullopt});
     }
     variant(*it) = font;
     if (!made.clearsWithApplication && QCoreApplication::instance()) {
@@ -314,8 +302,8 @@ QFont Font::madeQFont(bool withEmoji) const
     return font;
 }
 
-QFont Font::toQFont() const { return madeQFont(true); }
+QFont Font::toQFont(const FontFamilies &families) const { return madeQFont(families, true); }
 
-QFont Font::toQFont(QStringView text) const { return madeQFont(mayBeEmoji(text)); }
+QFont Font::toQFont(const FontFamilies &families, QStringView text) const { return madeQFont(families, mayBeEmoji(text)); }
 
 } // namespace sui

@@ -9,9 +9,27 @@
 
 namespace sui {
 
+// What the resolver makes of a family name: the installed family standing in for it and, when the name is one
+// face of its family ("Arial Rounded MT Bold", "Helvetica-LightOblique"), that face's weight and slant.
+struct ResolvedFace {
+    ResolvedFace(QString family = QString()) : family(std::move(family)) {} // a family alone: its regular face
+    QString family;
+    std::optional<QFont::Weight> weight;
+    bool italic = false;
+};
+
+// Maps the font family names of the documents ("Menlo", "Helvetica", "SF Pro") to installed families; an empty
+// name means the system font. A host hands one to its views with its platform services (`fontFamily`), held by
+// a pointer that also tells the QFonts made through it from those of other resolvers. None: the desktop's own,
+// which answers the system UI font for the system font and the name itself otherwise.
+using FontFamilyResolver = std::function<ResolvedFace(const QString &family)>;
+using FontFamilies = std::shared_ptr<const FontFamilyResolver>;
+// The desktop's own faces, for what the desktop draws itself (its menus and help tags).
+inline const FontFamilies desktopFontFamilies;
+
 // A font as SwiftUI describes it (the text style constants are constant-initialised, so other static
 // values may use them): a macOS text style, or the system font or a named family at a size,
-// with weight, design and italic. Resolved to a QFont through the family resolver (FontResolver.h).
+// with weight, design and italic. Made into a QFont through the family resolver of the host that shows it.
 class Font {
 public:
     enum class TextStyle { largeTitle, title, title2, title3, headline, subheadline, body, callout, footnote, caption, caption2, custom };
@@ -44,10 +62,11 @@ public:
     Width fontWidth() const { return m_width; }
     // The height of one line, as macOS lays out this font.
     double lineHeight() const;
-    QFont toQFont() const;
+    // The QFont with its family resolved by `families`, made once for every text that asks for it.
+    QFont toQFont(const FontFamilies &families) const;
     // The QFont for this text: without the colour emoji face when no character of it can be an emoji, which
     // spares Qt the list of fallback faces it otherwise makes for each face it opens (a millisecond).
-    QFont toQFont(QStringView text) const;
+    QFont toQFont(const FontFamilies &families, QStringView text) const;
     bool operator==(const Font &other) const;
 
     // The point size and default weight of a text style on macOS.
@@ -56,8 +75,8 @@ public:
 
 private:
     constexpr Font(TextStyle style, double size, Weight weight) : m_style(style), m_size(size), m_weight(weight) {}
-    QFont qfontMadeNow(bool withEmoji) const;
-    QFont madeQFont(bool withEmoji) const;
+    QFont qfontMadeNow(const FontFamilies &families, bool withEmoji) const;
+    QFont madeQFont(const FontFamilies &families, bool withEmoji) const;
     TextStyle m_style = TextStyle::body;
     double m_size = 13;
     Weight m_weight = Weight::regular;
@@ -67,22 +86,6 @@ private:
     std::shared_ptr<const QString> m_family; // none: the system font
 };
 
-// What the resolver makes of a family name: the installed family standing in for it and, when the name is one
-// face of its family ("Arial Rounded MT Bold", "Helvetica-LightOblique"), that face's weight and slant.
-struct ResolvedFace {
-    ResolvedFace(QString family = QString()) : family(std::move(family)) {} // a family alone: its regular face
-    QString family;
-    std::optional<QFont::Weight> weight;
-    bool italic = false;
-};
-
-// The hook through which the application maps font family names of the documents ("Menlo", "Helvetica",
-// "SF Pro") to installed families. An empty name means the system font. The default answers the system
-// UI font for the system font and the name itself otherwise.
-using FontFamilyResolver = std::function<ResolvedFace(const QString &family)>;
-void setFontFamilyResolver(FontFamilyResolver resolver);
-QString resolveFontFamily(const QString &family);
-ResolvedFace resolveFontFace(const QString &family);
 // The colour face a text that may show emoji falls back to first, so they are drawn in colour at its size.
 QString emojiFamily();
 

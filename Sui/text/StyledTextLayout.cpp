@@ -1,6 +1,7 @@
 #include "Sui/text/StyledTextLayout.h"
 
 #include "Sui/environment/Environment.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Symbols/SymbolGlyphs.h"
 
 #include <QFontMetricsF>
@@ -433,7 +434,7 @@ ResolvedRun resolveRun(const TextRun &run, const EnvironmentValues &env, const Q
     r.text = run.text;
     if (const auto textCase = env.get(env::textCase))
         r.text = *textCase == TextCase::uppercase ? env.get(env::locale).toUpper(r.text) : env.get(env::locale).toLower(r.text);
-    r.font = font.toQFont(r.text);
+    r.font = font.toQFont(platformServicesOf(env).fontFamily, r.text);
     r.lineHeight = font.lineHeight();
     if (!run.symbol.isEmpty()) {
         // A symbol in running text is a glyph of the symbol font at the size of the text around it, its ink

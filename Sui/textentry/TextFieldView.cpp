@@ -6,6 +6,7 @@
 #include "Sui/controls/ControlParts.h"
 #include "Sui/controls/ScrollerStyle.h"
 #include "Sui/controls/Form.h"
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/focus/KeyboardFocus.h"
 #include "Sui/gestures/InputTargets.h"
 #include "Sui/graph/Node.h"
@@ -518,7 +519,10 @@ private:
         return m_spec->kind != FieldKind::editor && node.environment().get(env::textFieldStyle) != TextFieldStyle::plain;
     }
     double insetFor(const Node &node) const { return bordered(node) ? textInset : 2; }
-    QFont font(const Node &node) const { return node.environment().get(env::font).toQFont(); }
+    QFont font(const Node &node) const
+    {
+        return node.environment().get(env::font).toQFont(platformServicesOf(node.environment()).fontFamily);
+    }
     double lineHeight(const Node &node) const { return std::ceil(QFontMetricsF(font(node)).height()); }
     double firstLineHeight(const Node &node) const
     {

@@ -23,7 +23,6 @@ void preloadExampleData()
             timeZoneAbbreviation(QTimeZone(identifier.toUtf8()), now);
         QImageReader::supportedImageFormats();
     });
-    installExampleResources();
     sui::platform::SharedBaseMap::forPath(exampleBaseMapPath()).startReading();
 }
 

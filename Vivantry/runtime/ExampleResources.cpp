@@ -15,8 +15,6 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
-#include <mutex>
-
 namespace vivantry {
 
 namespace {
@@ -94,21 +92,20 @@ std::optional<sui::ColorValue> exampleColor(const QString &name)
 
 } // namespace
 
-void installExampleResources()
+sui::FontFamilies exampleFontFamilies()
 {
-    static std::once_flag installed;
-    std::call_once(installed, [] {
-        sui::setFontFamilyResolver([](const QString &family) -> sui::ResolvedFace {
-            if (family.isEmpty())
-                return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-            const trestle::FontFace face = trestle::substituteFont(family);
-            sui::ResolvedFace resolved(face.family);
-            if (face.weight != QFont::Normal)
-                resolved.weight = face.weight;
-            resolved.italic = face.italic;
-            return resolved;
-        });
+    // One resolver for every host, so that the fonts made through it are shared by all the examples.
+    static const sui::FontFamilies families = std::make_shared<const sui::FontFamilyResolver>([](const QString &family) {
+        if (family.isEmpty())
+            return sui::ResolvedFace(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        const trestle::FontFace face = trestle::substituteFont(family);
+        sui::ResolvedFace resolved(face.family);
+        if (face.weight != QFont::Normal)
+            resolved.weight = face.weight;
+        resolved.italic = face.italic;
+        return resolved;
     });
+    return families;
 }
 
 QString exampleBaseMapPath() { return trestle::resourcePath(QStringLiteral("Assets/maps/basemap.bin")); }
@@ -119,6 +116,7 @@ std::shared_ptr<const sui::PlatformServices> exampleServices()
     services->baseMapPath = exampleBaseMapPath();
     services->namedImage = &drawnExampleImage;
     services->namedColor = &exampleColor;
+    services->fontFamily = exampleFontFamilies();
     return services;
 }
 

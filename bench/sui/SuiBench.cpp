@@ -27,7 +27,6 @@
 #include "Vivantry/runtime/ExampleDataPreload.h"
 #include "Vivantry/runtime/tests/ExampleDriver.h"
 #include "Vivantry/runtime/ExampleRegistry.h"
-#include "Vivantry/runtime/ExampleResources.h"
 #include "Vivantry/runtime/tests/TestExampleHost.h"
 #include "bench/sui/RepaintLoop.h"
 
@@ -546,7 +545,6 @@ int main(int argc, char **argv)
     // As the program's pool thread does at its start: registering the symbol font empties the font cache of the
     // thread that registers it, here while it holds nothing.
     trestle::AssetCatalog::symbolFontFamily();
-    installExampleResources();
     paintTextAsTheFirstWindowDoes();
     // As the program does once its first window is painted.
     sui::platform::SpriteScene::preloadPhysics();

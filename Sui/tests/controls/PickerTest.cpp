@@ -92,7 +92,7 @@ TEST(Picker, SegmentsAndRadioButtonsSelectOnPress)
     EXPECT_DOUBLE_EQ(across.frameInRoot("Picker").height(), 16);
     across.graph.render();
     const Rect row = across.frameInRoot("Picker");
-    const double firstWidth = 14 + 6 + QFontMetricsF(Font::body.toQFont()).horizontalAdvance("A");
+    const double firstWidth = 14 + 6 + QFontMetricsF(Font::body.toQFont(desktopFontFamilies)).horizontalAdvance("A");
     ASSERT_TRUE(across.graph.input().press(row.topLeft() + Point(firstWidth + 20 + 7, 8))); // the second circle
     EXPECT_EQ(radio(), 2);
 }

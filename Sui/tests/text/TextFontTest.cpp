@@ -1,6 +1,7 @@
 // The faces a text is drawn with: widths, designs and monospaced characters.
 #include "Sui/tests/SuiTestSupport.h"
 
+#include "Sui/environment/PlatformServices.h"
 #include "Sui/text/StyledTextLayout.h"
 
 #include <QFontInfo>
@@ -29,34 +30,67 @@ QFont fontOf(const View &view)
     return drawnFormats(*fontLayoutOf(h).layers.front().second).front().format.font();
 }
 
-// The stand-ins an application maps the Mac's faces to, for as long as a test runs.
-struct StandInFaces {
-    StandInFaces()
-    {
-        setFontFamilyResolver([](const QString &family) {
-            if (family == "Menlo")
-                return QStringLiteral("DejaVu Sans Mono");
-            if (family == "Times")
-                return QStringLiteral("DejaVu Serif");
-            return family;
-        });
-    }
-    ~StandInFaces() { setFontFamilyResolver({}); }
-};
+// A resolver mapping the Mac's faces to stand-ins, as an application does; "Chalkduster" to `chalk`.
+FontFamilies standInFaces(const QString &chalk = QStringLiteral("DejaVu Sans"))
+{
+    return std::make_shared<const FontFamilyResolver>([chalk](const QString &family) {
+        if (family == "Menlo")
+            return ResolvedFace(QStringLiteral("DejaVu Sans Mono"));
+        if (family == "Times")
+            return ResolvedFace(QStringLiteral("DejaVu Serif"));
+        if (family == "Chalkduster")
+            return ResolvedFace(chalk);
+        return ResolvedFace(family);
+    });
+}
+
+// The view under a host whose platform services resolve font families with `families`.
+View withFamilies(const View &view, const FontFamilies &families)
+{
+    auto services = std::make_shared<PlatformServices>();
+    services->fontFamily = families;
+    return view.environment(env::platformServices, std::shared_ptr<const PlatformServices>(services));
+}
 
 } // namespace
 
-// Each font description is made into a QFont once, yet a resolver set afterwards maps its face, and the one
-// set before it comes back with it.
-TEST(TextFonts, FontsFollowTheResolverInForce)
+// Each font is made into a QFont once for each resolver: asked again through the same resolver it is the same
+// QFont, through another (or the desktop's own) it is that resolver's face.
+TEST(TextFonts, FontsAreMadeForTheResolverAskedThrough)
 {
     const Font serif = Font::system(13, Font::Weight::regular, Font::Design::serif);
-    const QString unresolved = serif.toQFont().families().front();
-    {
-        StandInFaces faces;
-        EXPECT_EQ(serif.toQFont().families().front(), "DejaVu Serif");
-    }
-    EXPECT_EQ(serif.toQFont().families().front(), unresolved);
+    const FontFamilies faces = standInFaces();
+    const QString desktops = serif.toQFont(desktopFontFamilies).families().front();
+    ASSERT_NE(desktops, "DejaVu Serif");
+    EXPECT_EQ(serif.toQFont(faces).families().front(), "DejaVu Serif");
+    EXPECT_EQ(serif.toQFont(desktopFontFamilies).families().front(), desktops);
+    EXPECT_EQ(serif.toQFont(faces), serif.toQFont(faces));
+    // Another resolver answering alike makes its own QFonts; one that answers otherwise gets its own face.
+    EXPECT_EQ(serif.toQFont(standInFaces()).families().front(), "DejaVu Serif");
+    const Font chalk = Font::custom(QStringLiteral("Chalkduster"), 20);
+    EXPECT_EQ(chalk.toQFont(faces).families().front(), "DejaVu Sans");
+    EXPECT_EQ(chalk.toQFont(standInFaces(QStringLiteral("DejaVu Serif"))).families().front(), "DejaVu Serif");
+    EXPECT_EQ(chalk.toQFont(faces).families().front(), "DejaVu Sans");
+}
+
+// Two hosts side by side, each resolving font families its own way, lay out the same text each in its own face,
+// though the texts, their fonts and their layouts are shared between hosts.
+TEST(TextFonts, HostsSideBySideDrawTheirOwnFaces)
+{
+    const View text = Text("Chalk on the board").font(Font::custom(QStringLiteral("Chalkduster"), 20));
+    Harness sans(withFamilies(text, standInFaces(QStringLiteral("DejaVu Sans"))), Size(2000, 300));
+    Harness serif(withFamilies(text, standInFaces(QStringLiteral("DejaVu Serif"))), Size(2000, 300));
+    const auto drawnFamily = [](Harness &h) {
+        return QFontInfo(drawnFormats(*fontLayoutOf(h).layers.front().second).front().format.font()).family();
+    };
+    EXPECT_EQ(drawnFamily(sans), "DejaVu Sans");
+    EXPECT_EQ(drawnFamily(serif), "DejaVu Serif");
+    EXPECT_NE(fontLayoutOf(sans).size.width(), fontLayoutOf(serif).size.width());
+    // Laid out again (a second proposal), each keeps its own face.
+    sans.graph.layout(Size(100, 300));
+    serif.graph.layout(Size(100, 300));
+    EXPECT_EQ(drawnFamily(sans), "DejaVu Sans");
+    EXPECT_EQ(drawnFamily(serif), "DejaVu Serif");
 }
 
 // AppKit's widths: compressed -0.3, condensed -0.2, standard 0, expanded 0.2, drawn stretched by 125% of
@@ -89,14 +123,15 @@ TEST(TextFonts, WidthsStretchTheFace)
 // draws with the face standing in for Times.
 TEST(TextFonts, DesignsAndMonospacedCharacters)
 {
-    StandInFaces faces;
-    EXPECT_NE(widthOf(Text("iiii")), widthOf(Text("MMMM")));
-    EXPECT_EQ(widthOf(Text("iiii").fontDesign(Font::Design::monospaced)), widthOf(Text("MMMM").fontDesign(Font::Design::monospaced)));
-    EXPECT_EQ(widthOf(VStack({Text("iiii")}).monospaced()), widthOf(VStack({Text("MMMM")}).monospaced()));
-    EXPECT_EQ(widthOf(VStack({Text("iiii")}).fontDesign(Font::Design::monospaced)), widthOf(Text("MMMM").monospaced()));
-    EXPECT_EQ(QFontInfo(fontOf(Text("Serif").fontDesign(Font::Design::serif))).family(), "DejaVu Serif");
+    const FontFamilies faces = standInFaces();
+    const auto width = [&](const View &view) { return widthOf(withFamilies(view, faces)); };
+    EXPECT_NE(width(Text("iiii")), width(Text("MMMM")));
+    EXPECT_EQ(width(Text("iiii").fontDesign(Font::Design::monospaced)), width(Text("MMMM").fontDesign(Font::Design::monospaced)));
+    EXPECT_EQ(width(VStack({Text("iiii")}).monospaced()), width(VStack({Text("MMMM")}).monospaced()));
+    EXPECT_EQ(width(VStack({Text("iiii")}).fontDesign(Font::Design::monospaced)), width(Text("MMMM").monospaced()));
+    EXPECT_EQ(QFontInfo(fontOf(withFamilies(Text("Serif").fontDesign(Font::Design::serif), faces))).family(), "DejaVu Serif");
     // monospaced(false) below a monospaced stack takes the proportional face again.
-    EXPECT_NE(widthOf(VStack({Text("iiii").monospaced(false)}).monospaced()), widthOf(Text("MMMM").monospaced()));
+    EXPECT_NE(width(VStack({Text("iiii").monospaced(false)}).monospaced()), width(Text("MMMM").monospaced()));
 }
 
 // The system font's designs and weights are drawn with faces of their own: rounded with the rounded face,
@@ -134,16 +169,19 @@ TEST(TextFonts, EmojiFallBackToTheColourFaceFirst)
 {
     const auto familyOf = [](const View &view) { return QFontInfo(fontOf(view)).family().toStdString(); };
     for (const Font &font : {Font::body, Font::custom("Chalkduster", 13)}) {
-        const std::string name = font.toQFont().family().toStdString();
+        const std::string name = font.toQFont(desktopFontFamilies).family().toStdString();
         const auto text = [&font](const QString &string) { return Text(string).font(font); };
         EXPECT_TRUE(fontOf(text("Sun ☀")).families().contains(emojiFamily())) << name;
         EXPECT_TRUE(fontOf(text("Face 😃")).families().contains(emojiFamily())) << name;
         EXPECT_FALSE(fontOf(text("Sun #1, ~50% off!")).families().contains(emojiFamily())) << name;
         EXPECT_EQ(familyOf(text("Sun ☀")), familyOf(text("Sun"))) << name;
         const QString plain = QStringLiteral("Sun and moon");
-        EXPECT_EQ(QFontMetricsF(font.toQFont()).horizontalAdvance(plain), QFontMetricsF(font.toQFont(plain)).horizontalAdvance(plain))
+        EXPECT_EQ(QFontMetricsF(font.toQFont(desktopFontFamilies)).horizontalAdvance(plain),
+                  QFontMetricsF(font.toQFont(desktopFontFamilies, plain)).horizontalAdvance(plain))
             << name;
-        EXPECT_EQ(QFontMetricsF(font.toQFont()).ascent(), QFontMetricsF(font.toQFont(plain)).ascent()) << name;
+        EXPECT_EQ(QFontMetricsF(font.toQFont(desktopFontFamilies)).ascent(),
+                  QFontMetricsF(font.toQFont(desktopFontFamilies, plain)).ascent())
+            << name;
     }
 }
 
@@ -165,7 +203,7 @@ TEST(TextFonts, TheEmojiVariationSelectorPicksTheColourFace)
     EXPECT_EQ(drawnFrom(emoji), colourFace);
     EXPECT_EQ(drawnFrom(text.indexOf(QChar(0x2744))), colourFace);
     EXPECT_NE(drawnFrom(plain), colourFace);
-    EXPECT_EQ(drawnFrom(0), QFontInfo(Font::system(20).toQFont()).family().toStdString());
+    EXPECT_EQ(drawnFrom(0), QFontInfo(Font::system(20).toQFont(desktopFontFamilies)).family().toStdString());
     for (const QTextLayout::FormatRange &range : drawnFormats(layout))
         EXPECT_EQ(range.format.font().pixelSize(), 20);
 }
@@ -174,7 +212,7 @@ TEST(TextFonts, TheEmojiVariationSelectorPicksTheColourFace)
 // draws them: the face standing in for it would join them into arrows.
 TEST(TextFonts, HyphensAndAngleBracketsKeepTheirOwnGlyphs)
 {
-    const QRawFont face = QRawFont::fromFont(Font::body.toQFont());
+    const QRawFont face = QRawFont::fromFont(Font::body.toQFont(desktopFontFamilies));
     for (const char *chars : {"---> Witness View <---", "a -> b", "x => y", "<- back <-> on", "1 <= 2 >= 0"}) {
         const QString text = QString::fromUtf8(chars);
         Harness h(Text(text), Size(2000, 300));

@@ -21,18 +21,18 @@ namespace {
 const QString bridgedSampleText = QStringLiteral("Hello World!");
 
 // "Hello " bold 18 in blue and "World!" 32 in green, centred.
-void writeSample(QTextEdit *view)
+void writeSample(QTextEdit *view, const FontFamilies &families)
 {
     QTextCursor cursor(view->document());
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.setBlockFormat(centred);
     QTextCharFormat hello;
-    hello.setFont(Font::system(18, Font::Weight::bold).toQFont());
+    hello.setFont(Font::system(18, Font::Weight::bold).toQFont(families));
     hello.setForeground(Color::blue.resolve(ColorScheme::light));
     cursor.insertText(QStringLiteral("Hello "), hello);
     QTextCharFormat world;
-    world.setFont(Font::system(32).toQFont());
+    world.setFont(Font::system(32).toQFont(families));
     world.setForeground(Color::green.resolve(ColorScheme::light));
     cursor.insertText(QStringLiteral("World!"), world);
 }
@@ -47,9 +47,9 @@ constexpr int outlineRing = 1;
 // text view that is not editable it shows no insertion point.
 class SampleTextView final : public QTextEdit, public AppearanceFollower {
 public:
-    SampleTextView()
+    explicit SampleTextView(const FontFamilies &families)
     {
-        setFont(Font::body.toQFont());
+        setFont(Font::body.toQFont(families));
         setReadOnly(true);
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         setCursorWidth(0);
@@ -123,8 +123,9 @@ struct AttText {
 
     SampleTextView *makeWidget(RepresentableContext<Coordinator> &context) const
     {
-        auto *view = new SampleTextView;
-        writeSample(view);
+        const FontFamilies &families = platformServicesOf(context.environment).fontFamily;
+        auto *view = new SampleTextView(families);
+        writeSample(view, families);
         select(view, selected.get());
         const Coordinator *coordinator = &context.coordinator;
         QObject::connect(view, &QTextEdit::selectionChanged, view, [coordinator, view] { coordinator->selectionChanged(view); });

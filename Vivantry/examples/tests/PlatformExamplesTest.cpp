@@ -197,7 +197,6 @@ TEST(PlatformExamples, TheSceneWritesTheTimeOfEachFrame)
 
 TEST(PlatformExamples, PasteButtonsCopyAndPasteImages)
 {
-    installExampleResources();
     struct Case {
         const char *identifier;
         Size area;
@@ -262,7 +261,6 @@ TEST(PlatformExamples, PasteButtonsCopyAndPasteImages)
 // example, its pixels are freed.
 TEST(PlatformExamples, PastedPicturesAreFreedOnceNothingShowsThem)
 {
-    installExampleResources();
     // Pixels that tell when the last image sharing them is gone.
     struct TrackedPixels {
         bool freed = false;
@@ -459,7 +457,7 @@ TEST(PlatformExamples, TextViewSelectionGoesBothWays)
         at.setPosition(position);
         EXPECT_EQ(at.charFormat().font().pixelSize(), size) << position;
         EXPECT_EQ(at.charFormat().font().weight(), weight) << position;
-        EXPECT_EQ(at.charFormat().font().family(), Font::body.toQFont().family()) << position;
+        EXPECT_EQ(at.charFormat().font().family(), Font::body.toQFont(exampleFontFamilies()).family()) << position;
     }
 
     // The view is as tall as its text at the 300 points it is given.

@@ -133,7 +133,6 @@ TEST(ShapeExamples, RotatedShapesKeepTheirAnchorAtTheTop)
 
 TEST(ShapeExamples, ModifiedContentBadges)
 {
-    installExampleResources();
     EXPECT_TRUE(isTemplateImage(namedImage(*exampleServices(), QStringLiteral("flame.fill")))); // a symbol: drawn in the badge's white
     ExampleHarness h("ModifiedContent1", Size(120, 200));
     // The two texts keep their ideal width even when the card is too narrow.

@@ -69,7 +69,6 @@ TEST(ExampleArt, EveryNamedPictureAndColourIsThereAtItsSize)
 // in for it, unless the text asks for a weight of its own; a family named alone keeps its regular face.
 TEST(ExampleArt, AFaceNamedWithItsWeightKeepsIt)
 {
-    installExampleResources();
     const struct {
         sui::Font font;
         QFont::Weight weight;
@@ -82,7 +81,7 @@ TEST(ExampleArt, AFaceNamedWithItsWeightKeepsIt)
         {sui::Font::custom(QStringLiteral("Menlo"), 14).bold(), QFont::Bold, false},
     };
     for (const auto &c : cases) {
-        const QFont font = c.font.toQFont();
+        const QFont font = c.font.toQFont(exampleFontFamilies());
         EXPECT_EQ(font.weight(), c.weight) << font.family().toStdString();
         EXPECT_EQ(font.italic(), c.italic) << font.family().toStdString();
     }

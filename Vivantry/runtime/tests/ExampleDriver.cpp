@@ -1,7 +1,6 @@
 #include "Vivantry/runtime/tests/ExampleDriver.h"
 
 #include "Vivantry/runtime/ExampleRegistry.h"
-#include "Vivantry/runtime/ExampleResources.h"
 
 #include "Sui/hosting/HostingView.h"
 #include "Sui/environment/PlatformServices.h"
@@ -36,7 +35,6 @@ namespace vivantry {
 
 std::unique_ptr<ExampleDriver> ExampleDriver::open(const QString &identifier, QSize size, const HostPreparation &prepare)
 {
-    installExampleResources();
     auto clock = std::make_unique<sui::ManualClock>();
     auto exampleHost = std::make_unique<TestExampleHost>();
     exampleHost->exampleClock = clock.get();

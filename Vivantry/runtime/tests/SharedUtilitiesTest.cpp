@@ -216,7 +216,6 @@ protected:
     {
         trestle::setResourceRoot(QStringLiteral(QUILLMARK_SOURCE_DIR));
         trestle::AssetCatalog::reload();
-        installExampleResources();
     }
     void TearDown() override { trestle::setResourceRoot(QString()); }
 };
