@@ -1,6 +1,7 @@
 #include "Vivantry/runtime/tests/ExampleFit.h"
 
 #include "Vivantry/runtime/tests/ExampleDriver.h"
+#include "Vivantry/runtime/ClickableHostingController.h"
 
 #include "Sui/environment/Environment.h"
 #include "Sui/environment/PlatformServices.h"
@@ -9,7 +10,6 @@
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/gestures/InputTargets.h"
 #include "Sui/platform/PhotosPickerItem.h"
-#include "Trestle/DarkModeState.h"
 #include "Trestle/ImageUtilities.h"
 
 #include <QApplication>
@@ -141,10 +141,9 @@ std::unique_ptr<ExampleDriver> openQuietly(const QString &identifier, QSize size
 {
     std::unique_ptr<ExampleDriver> driver = ExampleDriver::open(identifier, size, prepare);
     if (driver) {
-        // The appearance as the example's host sets it, links that open nothing and photos chosen at once.
-        sui::EnvironmentValues environment;
-        environment.set(sui::env::colorScheme,
-                        driver->exampleHost().darkMode().isDark() ? sui::ColorScheme::dark : sui::ColorScheme::light);
+        // The example's host as it hands itself to the example, with links that open nothing and photos chosen
+        // at once.
+        sui::EnvironmentValues environment = exampleEnvironment(driver->exampleHost());
         environment.set(sui::env::openURL, sui::OpenURLAction([](const QUrl &) { return true; }));
         environment.set(sui::env::platformServices, measuringServices(driver->exampleHost()));
         driver->host().setEnvironment(environment);
