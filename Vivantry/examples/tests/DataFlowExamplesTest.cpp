@@ -1,6 +1,7 @@
 // State, bindings, models and environment values in the examples, driven as a person would.
 #include "ExampleHarness.h"
 
+#include "Vivantry/runtime/ClickableHostingController.h"
 #include "Vivantry/examples/dataflow/EV_11_0_UndoManager.h"
 
 #include "Sui/environment/UndoManager.h"
@@ -123,7 +124,7 @@ TEST(DataFlowExamples, EnvironmentValuesReachTheBody)
 {
     ExampleHarness h("EnvironmentWrappedValue", Size(500, 200));
     const double regular = h.all("Text").front()->frame().width();
-    EnvironmentValues increased;
+    EnvironmentValues increased = exampleEnvironment(h.exampleHost());
     increased.set(env::colorSchemeContrast, ColorSchemeContrast::increased);
     h.driver->host().setEnvironment(increased);
     h.update();

@@ -3,6 +3,7 @@
 #include "ExampleHarness.h"
 
 #include "Sui/presentation/Presenter.h"
+#include "Vivantry/runtime/ClickableHostingController.h"
 #include "Vivantry/runtime/ExampleEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +87,7 @@ TEST(MenuExamples, SearchMenusOpenTheChosenPageByTheirPrimaryAction)
         const auto presenter = std::make_shared<RecordingPresenter>();
         ExampleHarness h(id, Size(600, 100), presentingTo(presenter));
         QStringList opened;
-        EnvironmentValues environment;
-        environment.set(env::platformServices, h.driver->exampleHost().platformServices()); // its menus still reach presenter
+        EnvironmentValues environment = exampleEnvironment(h.exampleHost());
         setOpenURL(environment, OpenURLAction([&opened](const QUrl &url) {
                        opened << url.toString();
                        return true;

@@ -5,6 +5,7 @@
 
 #include "Sui/focus/KeyboardFocus.h"
 
+#include "Vivantry/runtime/ClickableHostingController.h"
 #include "Vivantry/examples/platform/MapExamples.h"
 #include "Vivantry/examples/platform/PasteButtonExamples.h"
 #include "Vivantry/examples/platform/QuickLookExamples.h"
@@ -398,7 +399,7 @@ TEST(PlatformExamples, QuickLookOpensStepsAndCloses)
     window()->close();
     QCoreApplication::processEvents();
 
-    EnvironmentValues dark;
+    EnvironmentValues dark = exampleEnvironment(h.exampleHost());
     dark.set(env::colorScheme, ColorScheme::dark);
     h.driver->host().setEnvironment(dark);
     h.update();
@@ -513,7 +514,7 @@ TEST(PlatformExamples, TextViewSelectionGoesBothWays)
     // It draws in the appearance it stands in: the text background, the system colours of its runs, and
     // selected text in its own colours.
     for (const ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
-        EnvironmentValues environment;
+        EnvironmentValues environment = exampleEnvironment(h.exampleHost());
         environment.set(env::colorScheme, scheme);
         h.driver->host().setEnvironment(environment);
         h.update();
