@@ -280,3 +280,54 @@ TEST(Image, AnOrientationTurnsAndMirrorsThePixelsAsCoreGraphicsPresentsThem)
         EXPECT_EQ(imageColour(image, c.green.x(), c.green.y()), imageColour(QColor(Qt::green))) << c.name;
     }
 }
+
+namespace {
+// The view made by `make`, made in its body as an example makes it.
+struct MadeInBody : CustomView {
+    std::function<View()> make;
+    View body() const { return make(); }
+};
+struct RowModel : ObservableObject {
+    Published<int> size{20};
+};
+} // namespace
+
+// Rows that a stack or a list makes from its content see the services of the host, as the body they were
+// written in does, also when a row is made again because what it read changed: a row's named colour is the
+// host's.
+TEST(Image, RowsMadeByContainersSeeTheHostsNamedColours)
+{
+    const QColor green(0, 255, 0);
+    const auto services = std::make_shared<const PlatformServices>(PlatformServices{
+        .namedColor = [green](const QString &) { return std::optional(ColorValue(green)); },
+    });
+    const auto model = std::make_shared<RowModel>();
+    const auto row = [model](int) { return Color::named("x").frame({.width = double(model->size()), .height = 20}); };
+    struct Case {
+        const char *name;
+        std::function<View()> make;
+    } cases[] = {
+        {"a stack's rows", [row] { return VStack({ForEach(0, 2, row)}); }},
+        {"a list's rows", [row] { return List({ForEach(0, 2, row)}); }},
+        {"a list's row", [row] { return List({row(0)}); }},
+    };
+    for (const Case &c : cases) {
+        for (const int size : {20, 30}) {
+            SCOPED_TRACE(std::string(c.name) + (size == 20 ? "" : ", made again"));
+            model->size = 20;
+            suitest::Harness h(View(MadeInBody{.make = c.make}), Size(200, 200), services);
+            if (size != 20) {
+                model->size = size;
+                h.graph.flush();
+            }
+            const Rect at = h.frameInRoot("frame");
+            EXPECT_EQ(at.width(), size);
+            QImage drawn(200, 200, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            h.graph.render().paint(painter);
+            painter.end();
+            EXPECT_EQ(imageColour(drawn, int(at.center().x()), int(at.center().y())), imageColour(green));
+        }
+    }
+}
