@@ -135,6 +135,9 @@ void LoaderOperation::finishLoading(const TopicPtr &page)
         const TabContentsPtr entry = history.current();
         entry->setRequestedTopic(m_requestedTopic);
         entry->setGroupTopic(page);
+        // Back and Forward follow the history now, as the page's title already shows it: its cards are built
+        // over the next turns of the event loop, and a Back pressed meanwhile must find the command enabled.
+        host->canvasUpdateHistorySegment();
         // A page without anchor opens at its top, also at start-up.
         const bool anchored = m_requestedTopic->anchor().has_value();
         const double percent = anchored && m_source == LoadSource::boot ? entry->location.percent : 0;

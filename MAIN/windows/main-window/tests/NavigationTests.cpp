@@ -84,6 +84,25 @@ TEST(Navigation, everySourceButStartUpAndTheHistoryButtonsRecordsTheLoad)
     }
 }
 
+// Back is there the moment the new page's title is: a Back pressed as the page opens, while its cards
+// are still being built, goes back rather than meeting a disabled command.
+TEST(Navigation, backIsEnabledAsSoonAsTheNewPageShows)
+{
+    ShellFixture shell;
+    const Tab tab = openNavigationTab(shell);
+    load(tab.content, LoadSource::sidebarTOC, QStringLiteral("Text"));
+    ASSERT_FALSE(tab.window->historySegment()->isEnabled(0));
+    const TopicList all = tab.content->stores().tableOfContents.allTopics();
+    tab.content->loadTopic(LoadSource::anchorLink, findTopicByCodeAndAnchor(QStringLiteral("Image"), std::nullopt, all),
+                           false);
+    for (int turn = 0; turn < 1000 && tab.window->windowTitle() != QStringLiteral("Image"); ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    ASSERT_EQ(tab.window->windowTitle(), QStringLiteral("Image"));
+    EXPECT_TRUE(tab.window->historySegment()->isEnabled(0));
+    EXPECT_TRUE(tab.window->canGoBack());
+    ShellFixture::drainQueue();
+}
+
 TEST(Navigation, backAndForwardWalkTheTabsHistory)
 {
     ShellFixture shell;
