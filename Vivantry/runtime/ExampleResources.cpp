@@ -74,11 +74,11 @@ QImage exampleImage(const QString &name)
 // folder, and the same image handed out again keeps the caches that key on it (tinted symbols) warm.
 QImage drawnExampleImage(const QString &name)
 {
-    static QHash<QString, QImage> drawn;
-    const QString key = trestle::resourceRoot() + QLatin1Char('\n') + name;
-    auto it = drawn.constFind(key);
+    static QHash<QString, QHash<QString, QImage>> drawnByFolder;
+    QHash<QString, QImage> &drawn = drawnByFolder[trestle::resourceRoot()];
+    auto it = drawn.constFind(name);
     if (it == drawn.constEnd())
-        it = drawn.insert(key, exampleImage(name));
+        it = drawn.insert(name, exampleImage(name));
     return *it;
 }
 
