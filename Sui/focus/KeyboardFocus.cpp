@@ -53,6 +53,15 @@ void KeyboardFocus::focusByTab(Node *node, bool forward)
     m_graph.needsDisplay();
 }
 
+std::optional<std::size_t> nextTabStop(std::size_t count, std::optional<std::size_t> current, bool forward)
+{
+    const auto n = std::ptrdiff_t(count);
+    const std::ptrdiff_t index = (current ? std::ptrdiff_t(*current) : (forward ? -1 : n)) + (forward ? 1 : -1);
+    if (index < 0 || index >= n)
+        return std::nullopt;
+    return std::size_t(index);
+}
+
 bool KeyboardFocus::moveFocus(bool forward)
 {
     if (moveWithinFocused(forward))
@@ -60,15 +69,14 @@ bool KeyboardFocus::moveFocus(bool forward)
     const std::vector<Node *> order = focusOrder();
     if (order.empty())
         return false;
-    auto at = std::find(order.begin(), order.end(), m_focused);
-    const auto n = std::ptrdiff_t(order.size());
-    std::ptrdiff_t index = at == order.end() ? (forward ? -1 : n) : at - order.begin();
-    index += forward ? 1 : -1;
-    if (index < 0 || index >= n) {
+    const auto at = std::find(order.begin(), order.end(), m_focused);
+    const std::optional<std::size_t> next =
+        nextTabStop(order.size(), at == order.end() ? std::nullopt : std::optional(std::size_t(at - order.begin())), forward);
+    if (!next) {
         clearFocus(); // past the last control: the focus leaves the host
         return false;
     }
-    focusByTab(order[std::size_t(index)], forward);
+    focusByTab(order[*next], forward);
     return true;
 }
 

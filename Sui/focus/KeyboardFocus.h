@@ -4,7 +4,9 @@
 
 #include <QKeyCombination>
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace sui {
@@ -18,6 +20,10 @@ struct ShortcutTarget {
     Node *node = nullptr;
     std::function<void()> action;
 };
+
+// Where Tab (forward) or Shift+Tab goes among `count` stops in order from the stop at `current` (none: from
+// outside, so Tab comes to the first and Shift+Tab to the last); none past either end, where the focus leaves.
+std::optional<std::size_t> nextTabStop(std::size_t count, std::optional<std::size_t> current, bool forward);
 
 // The keyboard in one view graph: the control holding the focus, the order Tab moves it in (the focusable
 // tap targets in drawing order), the views' shortcuts and what the focused part publishes.

@@ -468,14 +468,13 @@ bool HostingView::moveAmongTabStops(bool forward)
         return inField ? stop.widget && (stop.widget == focused || stop.widget->isAncestorOf(focused))
                        : stop.node && stop.node == keyboard.focusedNode();
     });
-    const auto n = std::ptrdiff_t(stops.size());
-    std::ptrdiff_t index = current == stops.end() ? (forward ? -1 : n) : current - stops.begin();
-    index += forward ? 1 : -1;
-    if (index < 0 || index >= n) {
+    const std::optional<std::size_t> next =
+        nextTabStop(stops.size(), current == stops.end() ? std::nullopt : std::optional(std::size_t(current - stops.begin())), forward);
+    if (!next) {
         keyboard.clearFocus();
         return false;
     }
-    const TabStop &stop = stops[std::size_t(index)];
+    const TabStop &stop = stops[*next];
     if (stop.widget) {
         keyboard.clearFocus();
         stop.widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
