@@ -3,12 +3,16 @@
 #include "ExampleHarness.h"
 
 #include "Sui/presentation/Presenter.h"
+#include "Sui/tables/TableContext.h"
 #include "Vivantry/runtime/EuropeanTimeZones.h"
+#include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
 #include <QImage>
+
+#include <algorithm>
 
 using namespace sui;
 
@@ -160,19 +164,23 @@ TEST(TableExamples, StyledTables)
 }
 
 // The font table has one row per installed family, named as the system names them and in its order, which
-// the wheel reaches row by row; its inset rows have no stripes, where the inset time-zone table has them.
+// the wheel reaches row by row; a name too long for its column shows its start and an ellipsis (Qt names a
+// family that several foundries make "C059 [urw]", "Nimbus Sans Narrow [UKWN]"). Its inset rows have no
+// stripes, where the inset time-zone table has them.
 TEST(TableExamples, FontFamiliesOneRowEachWithoutStripes)
 {
     ExampleHarness h("EV_12_0_TableStyle1", Size(600, 260));
     const Rect table = tableFrame(h);
     EXPECT_EQ(table.width(), 400);
-    QStringList names;
+    QStringList names, shown;
     h.driver->hover(table.center());
     for (int step = 0; step < 100; ++step) {
         const QStringList texts = drawnTableTexts(h);
         for (qsizetype i = 0; i + 1 < texts.size() && texts[i + 1] == "Hello World!"; i += 2)
-            if (!names.contains(texts[i]))
-                names << texts[i];
+            shown << texts[i];
+        for (const Node *row : h.all("TableRow"))
+            if (const QString *name = row->environment().get(env::tableRowTag).as<QString>(); name && !names.contains(*name))
+                names << *name;
         const Rect last = h.all("TableRow").back()->frameInRoot();
         if (last.bottom() <= table.bottom())
             break;
@@ -182,10 +190,15 @@ TEST(TableExamples, FontFamiliesOneRowEachWithoutStripes)
     for (const char *alias : {"Sans Serif", "Serif", "Monospace"})
         EXPECT_FALSE(names.contains(alias)) << alias;
     for (const char *family : {"DejaVu Sans", "Liberation Serif"})
-        EXPECT_TRUE(names.contains(family)) << family;
+        EXPECT_TRUE(shown.contains(family)) << family;
     QStringList inOrder = QFontDatabase::families();
     inOrder.removeIf([&](const QString &family) { return !names.contains(family); });
     EXPECT_EQ(names, inOrder);
+    for (const QString &text : shown) {
+        const QString start = text.endsWith(QChar(0x2026)) ? text.chopped(1) : QString();
+        const bool cut = !start.isEmpty() && std::any_of(names.begin(), names.end(), [&](const QString &n) { return n.startsWith(start); });
+        EXPECT_TRUE(names.contains(text) || cut) << text.toStdString();
+    }
 
     struct Case {
         const char *id;
