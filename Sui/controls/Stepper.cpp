@@ -28,11 +28,26 @@ Size stepperArrowsSize(const Node &node)
     return Size(m.stepperWidth, m.stepperHeight);
 }
 
+// Held down, an arrow repeats as NSStepper's autorepeat does: a step on the press, then after half a second
+// ten steps a second while the pointer stays on the arrow.
+constexpr double repeatDelay = 0.5;
+constexpr double repeatsPerSecond = 10;
+
 enum class Arrow { none, up, down };
 
 struct PressState {
     Arrow arrow = Arrow::none;
+    bool onArrow = false; // the pointer is over the arrow it pressed
+    double pressedAt = 0;
+    int repeats = 0; // the steps taken since the press, after its own
 };
+
+Arrow arrowAt(const QRectF &arrows, const QPointF &p)
+{
+    if (!arrows.contains(p))
+        return Arrow::none;
+    return p.y() < arrows.center().y() ? Arrow::up : Arrow::down;
+}
 
 // The value one step up or down, held inside the bounds; a step that is not a finite number moves nothing.
 double stepped(double value, double step, int direction, std::optional<ClosedRange> bounds)
@@ -116,7 +131,8 @@ public:
         const double radius = ControlMetrics::of(node.environment()).bezelRadius;
         const ColorScheme scheme = node.environment().get(env::colorScheme);
         const bool enabled = node.environment().get(env::isEnabled);
-        const Arrow pressed = node.graph().input().pressedNode() == &node ? node.storage<PressState>().arrow : Arrow::none;
+        const PressState &press = node.storage<PressState>();
+        const Arrow pressed = node.graph().input().pressedNode() == &node && press.onArrow ? press.arrow : Arrow::none;
 
         controlparts::renderLabels(node, context);
         context.save();
@@ -145,11 +161,22 @@ public:
                 PressState &press = n->storage<PressState>();
                 if (phase == PointerPhase::began) {
                     press.arrow = p.y() < arrows.center().y() ? Arrow::up : Arrow::down;
+                    press.onArrow = true;
+                    press.pressedAt = n->graph().clock().now();
+                    press.repeats = 0;
                     if (options.onEditingChanged)
                         options.onEditingChanged(true);
                     step(options, press.arrow == Arrow::up ? 1 : -1);
-                } else if (phase == PointerPhase::ended) {
+                    scheduleRepeat(*n);
+                } else if (phase == PointerPhase::moved) {
+                    const bool onArrow = arrowAt(arrows, p) == press.arrow;
+                    if (onArrow != press.onArrow)
+                        n->graph().needsDisplay();
+                    press.onArrow = onArrow;
+                } else {
                     press.arrow = Arrow::none;
+                    press.onArrow = false;
+                    n->graph().removeAlarms(n);
                     if (options.onEditingChanged)
                         options.onEditingChanged(false);
                 }
@@ -160,6 +187,24 @@ public:
                 step(options, key == Qt::Key_Up ? 1 : -1);
                 return true;
             });
+    }
+
+    // The next repeat of the held arrow, counted from the press so that the steps keep their times however
+    // the clock advances. A pointer moved off the arrow holds the repeats until it comes back.
+    static void scheduleRepeat(Node &node)
+    {
+        const PressState &press = node.storage<PressState>();
+        const double at = press.pressedAt + repeatDelay + press.repeats / repeatsPerSecond;
+        node.graph().addAlarm(&node, at, [n = &node] {
+            PressState &held = n->storage<PressState>();
+            const auto *stepper = dynamic_cast<const StepperImpl *>(&n->view());
+            if (held.arrow == Arrow::none || !stepper || n->graph().input().pressedNode() != n)
+                return;
+            ++held.repeats;
+            if (held.onArrow)
+                step(stepper->m_options, held.arrow == Arrow::up ? 1 : -1);
+            scheduleRepeat(*n);
+        });
     }
 
     static void step(const StepperOptions &options, int direction)

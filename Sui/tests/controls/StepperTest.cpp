@@ -71,3 +71,46 @@ TEST(Stepper, CallsIncrementAndDecrementWithoutAValue)
     }
     EXPECT_EQ(count, 2);
 }
+
+// Held down, an arrow steps on the press, then from half a second on ten times a second, only while the
+// pointer stays on it, and not after the release.
+TEST(Stepper, HeldArrowRepeatsAfterHalfASecondTenTimesASecond)
+{
+    struct Sample {
+        double at;
+        double value;
+    };
+    State<double> v(0);
+    std::vector<bool> editing;
+    suitest::Harness h(Stepper(View(), {.value = v.binding(), .onEditingChanged = [&](bool e) { editing.push_back(e); }}));
+    h.graph.render();
+    const Point up = arrow(h, true);
+    ASSERT_TRUE(h.graph.input().press(up));
+    for (const Sample &s : {Sample{0.4, 1}, Sample{0.5, 2}, Sample{0.55, 2}, Sample{1, 7}, Sample{2, 17}}) {
+        h.at(s.at);
+        EXPECT_DOUBLE_EQ(v(), s.value) << "held " << s.at << " s";
+    }
+    // Off the arrow the repeats pause; back on it they go on at the same beat.
+    h.graph.input().drag(Point(up.x() + 40, up.y()));
+    h.at(2.5);
+    EXPECT_DOUBLE_EQ(v(), 17);
+    h.graph.input().drag(up);
+    h.at(2.6);
+    EXPECT_DOUBLE_EQ(v(), 18);
+    EXPECT_EQ(editing, std::vector<bool>{true});
+    h.graph.input().release(up);
+    h.at(4);
+    EXPECT_DOUBLE_EQ(v(), 18);
+    EXPECT_EQ(editing, (std::vector<bool>{true, false}));
+
+    // The down arrow counts down the same way and stops at the bound.
+    State<double> bounded(1);
+    suitest::Harness b(Stepper(View(), {.value = bounded.binding(), .in = ClosedRange{0, 10}, .step = 0.25}));
+    b.graph.render();
+    b.graph.input().press(arrow(b, false));
+    b.at(0.6);
+    EXPECT_DOUBLE_EQ(bounded(), 0.25);
+    b.at(2);
+    EXPECT_DOUBLE_EQ(bounded(), 0);
+    b.graph.input().release(arrow(b, false));
+}

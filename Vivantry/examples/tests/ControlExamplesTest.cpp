@@ -149,4 +149,31 @@ TEST(ControlExamples, RadioGroupsShareTheirSelection)
     EXPECT_FALSE(chosen(circle(inRow, 0)));
 }
 
+// Held for two seconds an arrow steps on the press and then ten times a second from half a second on (17
+// steps); the final value follows on the release. Bounded steppers stop at 100 %.
+TEST(ControlExamples, SteppersRepeatWhileHeldAndReportTheFinalValueOnRelease)
+{
+    struct Case {
+        const char *id;
+        double held; // the value after two seconds held
+    };
+    for (const Case c : {Case{"EV_13_0_Stepper3", 1}, Case{"EV_13_0_Stepper4", 0.5 + 17 * 0.05}, Case{"EV_13_0_Stepper13", 1},
+                         Case{"EV_13_0_Stepper14", 0.5 + 17 * 0.05}}) {
+        SCOPED_TRACE(c.id);
+        ExampleHarness h(c.id, Size(600, 160));
+        const Rect stepper = ExampleHarness::presentedInRoot(h.all("Stepper").front());
+        const Point up(stepper.right() - 6, stepper.center().y() - 5);
+        const QString half = FormatStyle::percent().format(0.5);
+        const QString held = FormatStyle::percent().format(c.held);
+        h.press(up);
+        h.wait(2);
+        QStringList texts = h.texts();
+        EXPECT_EQ(texts.count(held), 2) << texts.join(" | ").toStdString();
+        EXPECT_EQ(texts.count(half), 1); // the final value waits for the release
+        h.release(up);
+        h.wait(1);
+        EXPECT_EQ(h.texts().count(held), 3);
+    }
+}
+
 } // namespace vivantry
