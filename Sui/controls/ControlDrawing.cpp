@@ -98,16 +98,24 @@ void paintSwitch(QPainter &p, const ControlDrawing &d, const ControlColors &colo
     const QRectF track = d.rect;
     const double radius = track.height() / 2;
     const bool on = d.on && !d.mixed;
-    fillRounded(p, track, radius, pressedIf(on ? accentOf(d, colors) : colors.track, d.pressed));
-    if (!on)
-        strokeInside(p, track, radius, colors.outline);
-    // The knob: a disc inset by one point, at the trailing end when on; mixed, halfway.
-    const double knob = track.height() - 2;
-    const double x = d.mixed ? track.center().x() - knob / 2 : on ? track.right() - 1 - knob : track.left() + 1;
-    const QRectF disc(x, track.top() + 1, knob, knob);
+    // While the knob slides the accent fades in over the off track as it goes.
+    if (d.slide) {
+        const double toOn = std::clamp(*d.slide, 0.0, 1.0);
+        const auto faded = [](QColor color, double opacity) {
+            color.setAlphaF(float(color.alphaF() * opacity));
+            return color;
+        };
+        fillRounded(p, track, radius, pressedIf(colors.track, d.pressed));
+        strokeInside(p, track, radius, faded(colors.outline, 1 - toOn));
+        fillRounded(p, track, radius, faded(pressedIf(accentOf(d, colors), d.pressed), toOn));
+    } else {
+        fillRounded(p, track, radius, pressedIf(on ? accentOf(d, colors) : colors.track, d.pressed));
+        if (!on)
+            strokeInside(p, track, radius, colors.outline);
+    }
     p.setPen(QPen(colors.bezelShadow, 0.5));
     p.setBrush(colors.knob);
-    p.drawEllipse(disc);
+    p.drawEllipse(d.switchKnob());
 }
 
 void paintFocusRing(QPainter &p, const ControlDrawing &d, const ControlColors &colors)
@@ -122,6 +130,15 @@ void paintFocusRing(QPainter &p, const ControlDrawing &d, const ControlColors &c
 }
 
 } // namespace
+
+// A disc inset by one point, at the trailing end when on; mixed, halfway; on its way while it slides.
+QRectF ControlDrawing::switchKnob() const
+{
+    const double knob = rect.height() - 2;
+    const double travel = rect.width() - 2 - knob;
+    const double along = slide ? *slide : mixed ? 0.5 : on ? 1 : 0;
+    return QRectF(rect.left() + 1 + along * travel, rect.top() + 1, knob, knob);
+}
 
 void ControlDrawing::paint(QPainter &p) const
 {
@@ -145,6 +162,8 @@ std::size_t ControlDrawing::signature() const
     std::size_t h = std::hash<int>{}(int(part));
     for (double v : {rect.x(), rect.y(), rect.width(), rect.height(), radius})
         h = h * 31 + std::hash<double>{}(v);
+    if (slide)
+        h = h * 31 + std::hash<double>{}(*slide);
     return h * 31 + (on ? 1 : 0) + (pressed ? 2 : 0) + (enabled ? 4 : 0) + (isDefault ? 8 : 0) + (scheme == ColorScheme::dark ? 16 : 0) +
            (mixed ? 32 : 0) + (tint ? std::size_t(tint->rgba()) * 64 : 0);
 }

@@ -22,12 +22,15 @@ struct ControlDrawing final : DisplayDrawing {
     double radius = 5; // the corners of a push button's bezel or a checkbox's box, or of what a ring goes round
     bool on = false;
     bool mixed = false; // a checkbox or switch over sources that differ
+    std::optional<double> slide; // a switch's knob on its way, from off (0) to on (1)
     bool pressed = false;
     bool enabled = true;
     bool isDefault = false; // the button of the default action (drawn in the accent colour)
     std::optional<QColor> tint; // fills an on checkbox, radio button, switch or prominent button in place of the accent colour
     ColorScheme scheme = ColorScheme::light;
 
+    // Where a switch's knob is drawn.
+    QRectF switchKnob() const;
     void paint(QPainter &painter) const override;
     std::size_t signature() const override;
 

@@ -23,6 +23,56 @@ namespace {
 // The spacing between a switch's label and the switch.
 constexpr double switchSpacing = 8;
 
+// A switch's knob slides to its new end as AppKit's does (Sui/controls/README.md).
+constexpr double switchSlideDuration = 0.2;
+constexpr double slideFrame = 1.0 / 60;
+
+// Where a switch's knob is going and where it came from: 0 off, 1 on.
+struct SwitchSlide {
+    bool seen = false;
+    double target = 0;
+    double from = 0;
+    double start = 0;
+    bool redrawAsked = false;
+    static Animation curve() { return Animation::easeInOut(switchSlideDuration); }
+    double at(double now) const { return target + (from - target) * (1 - curve().progress(now - start)); }
+    bool isSliding(double now) const { return seen && !curve().isFinished(now - start); }
+};
+
+// A change of the value after the switch was first built starts a slide from where the knob is; a mixed
+// switch stands halfway at once.
+void followSwitchValue(Node &node, bool on, bool mixed)
+{
+    SwitchSlide &slide = node.storage<SwitchSlide>();
+    const double now = node.graph().clock().now();
+    const double target = on ? 1 : 0;
+    if (mixed || !slide.seen) {
+        slide = SwitchSlide{.seen = !mixed, .target = target, .from = target, .start = now - switchSlideDuration};
+    } else if (target != slide.target) {
+        slide.from = slide.at(now);
+        slide.target = target;
+        slide.start = now;
+    }
+}
+
+// The knob's place between the ends while it slides, none once it stands at one; asks for the frames on.
+std::optional<double> switchSlide(Node &node)
+{
+    SwitchSlide &slide = node.storage<SwitchSlide>();
+    ViewGraph &graph = node.graph();
+    const double now = graph.clock().now();
+    if (!slide.isSliding(now))
+        return std::nullopt;
+    if (!slide.redrawAsked) {
+        slide.redrawAsked = true;
+        graph.addAlarm(&node, now + slideFrame, [&graph, n = &node] {
+            n->storage<SwitchSlide>().redrawAsked = false;
+            graph.needsDisplay();
+        });
+    }
+    return slide.at(now);
+}
+
 // A built-in toggle: its label (first child) and a checkbox, a switch or a push button, with the state
 // read when the toggle built it. A click anywhere on it, or Space while it has the focus, flips the
 // binding.
@@ -49,6 +99,8 @@ public:
     bool equals(const ViewImpl &) const override { return false; }
     void updateChildren(Node &node) const override
     {
+        if (m_kind == Kind::switchControl)
+            followSwitchValue(node, m_on, m_mixed);
         if (m_kind == Kind::button) {
             node.updateChild(0, m_label, PushButtonBezel::labelEnvironment(node.environment(), false));
             return;
@@ -128,6 +180,8 @@ public:
             drawing.radius = ControlMetrics::of(environment).checkboxRadius;
             drawing.on = m_on;
             drawing.mixed = m_mixed;
+            if (m_kind == Kind::switchControl)
+                drawing.slide = switchSlide(node);
             drawing.tint = controlparts::tint(environment, part);
             drawing.pressed = pressed;
             drawing.enabled = enabled;

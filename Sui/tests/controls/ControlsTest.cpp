@@ -3,6 +3,7 @@
 #include "Sui/tests/SuiTestSupport.h"
 
 #include "Sui/hosting/HostingView.h"
+#include "Sui/controls/ControlDrawing.h"
 #include "Sui/controls/ControlMetrics.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,42 @@ TEST(Controls, ToggleStyleGetsTheBindingAndTheLabel)
     // The toggle read the binding while building its body, so the change rebuilt it.
     h.graph.layout(Size(400, 300));
     EXPECT_EQ(h.find("Toggle")->children().size(), 1u);
+}
+
+// A switch's knob slides to its new end over 0.2 s, ease-in-out; first drawn, it stands at its end at once.
+TEST(Controls, SwitchKnobSlidesToItsNewEnd)
+{
+    const auto knobX = [](Harness &h) -> std::optional<double> {
+        for (const DisplayItem &item : h.graph.render().items)
+            if (const auto *d = dynamic_cast<const ControlDrawing *>(item.drawing.get()); d && d->part == ControlDrawing::Part::switchTrack)
+                return d->switchKnob().left() - d->rect.left();
+        return std::nullopt;
+    };
+    auto on = std::make_shared<State<bool>>(false);
+    Harness h(Toggle("Switch", on->binding()).toggleStyle(ToggleStyle::switchStyle));
+    // Regular: a 38 x 22 track and a 20-point knob, 16 points of travel.
+    EXPECT_EQ(knobX(h), 1.0);
+    click(h, centreOf(h, "Switch"));
+    ASSERT_TRUE(on->get());
+    struct Sample {
+        double at;
+        double x;
+    };
+    for (const Sample &s : {Sample{0, 1}, Sample{0.05, 3.07}, Sample{0.1, 9}, Sample{0.2, 17}, Sample{1, 17}}) {
+        h.at(s.at);
+        EXPECT_NEAR(*knobX(h), s.x, 0.05) << s.at;
+    }
+    // Turned back halfway, it turns from where it stands.
+    on->set(false);
+    h.at(2);
+    EXPECT_NEAR(*knobX(h), 17, 0.05);
+    h.at(2.1);
+    EXPECT_NEAR(*knobX(h), 9, 0.05);
+    on->set(true);
+    h.at(2.1);
+    EXPECT_NEAR(*knobX(h), 9, 0.05);
+    h.at(2.3);
+    EXPECT_NEAR(*knobX(h), 17, 0.05);
 }
 
 // macOS's control sizes: push button heights, checkbox boxes and label fonts.
