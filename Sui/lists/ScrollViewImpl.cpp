@@ -71,12 +71,15 @@ public:
         position.viewport = size;
         position.content = content;
         position.clamp(m_options.axes);
+        const double now = node.graph().clock().now();
+        position.settle(now, false);
+        const Point shown = position.presented(now);
         // Along a scroll axis short content starts at the leading edge; across it, it is centred.
         auto origin = [&](Axis axis) {
             const double room = along(size, axis) - along(content, axis);
             if (!m_options.axes.contains(axis))
                 return room / 2;
-            return room >= 0 ? 0.0 : -along(position.offset, axis);
+            return room >= 0 ? 0.0 : -along(shown, axis);
         };
         child.place(Point(origin(Axis::horizontal), origin(Axis::vertical)), p);
     }
@@ -94,6 +97,20 @@ public:
         if (m_options.showsIndicators)
             drawScrollIndicators(node, context, position, m_options.axes);
         registerViewport(node, context, position, bounds.size(), firstTap, m_options.axes);
+        askNextMotionFrame(node, position);
+    }
+
+    // While a scroll animates, the next frame: the tick that runs the alarm lays the content out again at
+    // the offset of its time.
+    static void askNextMotionFrame(Node &node, ScrollPosition &position)
+    {
+        if (!position.motion || position.motionFrameAsked)
+            return;
+        position.motionFrameAsked = true;
+        node.graph().addAlarm(&node, node.graph().clock().now() + fadeFrame, [alive = position.alive, at = &position] {
+            if (*alive)
+                at->motionFrameAsked = false;
+        });
     }
 
 private:
@@ -167,6 +184,24 @@ void ScrollPosition::clamp(const AxisSet &axes)
     offset = Point(limit(Axis::horizontal, offset.x()), limit(Axis::vertical, offset.y()));
 }
 
+Point ScrollPosition::presented(double now) const
+{
+    if (!motion)
+        return offset;
+    const double remaining = 1 - motion->animation.progress(now - motion->start);
+    return Point(offset.x() + (motion->from.x() - offset.x()) * remaining, offset.y() + (motion->from.y() - offset.y()) * remaining);
+}
+
+void ScrollPosition::settle(double now, bool stop)
+{
+    if (!motion)
+        return;
+    if (stop)
+        offset = presented(now);
+    if (stop || motion->animation.isFinished(now - motion->start))
+        motion.reset();
+}
+
 bool ScrollPosition::scrollBy(const Point &delta, const AxisSet &axes)
 {
     const Point before = offset;
@@ -183,9 +218,10 @@ double indicatorOpacity(Node &node, ScrollPosition &position)
 {
     ViewGraph &graph = node.graph();
     const double now = graph.clock().now();
-    if (position.drawnOffset && *position.drawnOffset != position.offset)
+    const Point shown = position.presented(now);
+    if (position.drawnOffset && *position.drawnOffset != shown)
         position.movedAt = now;
-    position.drawnOffset = position.offset;
+    position.drawnOffset = shown;
     const double still = now - position.movedAt;
     if (still >= indicatorHold + indicatorFade)
         return 0;
@@ -209,6 +245,7 @@ void drawScrollIndicators(Node &node, RenderContext &context, ScrollPosition &po
     const double opacity = indicatorOpacity(node, position);
     if (opacity <= 0)
         return;
+    const Point shown = position.presented(node.graph().clock().now());
     const ColorScheme scheme = node.environment().get(env::colorScheme);
     const QColor knob = scroller::knobColor(scheme == ColorScheme::dark, opacity);
     for (Axis axis : {Axis::vertical, Axis::horizontal}) {
@@ -218,7 +255,7 @@ void drawScrollIndicators(Node &node, RenderContext &context, ScrollPosition &po
             continue;
         const double track = viewport - 2 * knobMargin;
         const double length = std::max(knobMinimumLength, track * viewport / content);
-        const double start = knobMargin + (track - length) * along(position.offset, axis) / (content - viewport);
+        const double start = knobMargin + (track - length) * along(shown, axis) / (content - viewport);
         const QRectF rect = axis == Axis::vertical
                                 ? QRectF(position.viewport.width() - knobMargin - knobThickness, start, knobThickness, length)
                                 : QRectF(start, position.viewport.height() - knobMargin - knobThickness, length, knobThickness);
@@ -239,7 +276,10 @@ void registerViewport(Node &node, RenderContext &context, ScrollPosition &positi
     Node *target = &node;
     context.graph().input().addScrollTarget(
         {inRoot, &node, [graph, target, alive = position.alive, at = &position, axes](const Point &delta) {
-             if (!*alive || !target->environment().get(env::isScrollEnabled) || !at->scrollBy(delta, axes))
+             if (!*alive || !target->environment().get(env::isScrollEnabled))
+                 return false;
+             at->settle(graph->clock().now(), true);
+             if (!at->scrollBy(delta, axes))
                  return false;
              // The indicators show from the move on, whenever it is drawn.
              at->movedAt = graph->clock().now();
@@ -262,11 +302,13 @@ bool scrollToShow(Node &target, std::optional<UnitPoint> anchor)
     if (!scroller)
         return false;
     ScrollPosition &position = scroller->storage<ScrollPosition>();
+    const double now = scroller->graph().clock().now();
+    const Point shown = position.presented(now);
     auto wanted = [&](Axis axis) {
         const double start = axis == Axis::horizontal ? rect.x() : rect.y();
         const double length = along(rect.size(), axis);
         const double viewport = along(position.viewport, axis);
-        const double current = along(position.offset, axis);
+        const double current = along(shown, axis);
         if (anchor) {
             const double a = axis == Axis::horizontal ? anchor->x : anchor->y;
             return start + a * length - a * viewport;
@@ -277,6 +319,11 @@ bool scrollToShow(Node &target, std::optional<UnitPoint> anchor)
             return start + length - viewport;
         return current;
     };
+    // Under an animation (scrollTo inside withAnimation) the content moves there from where it is shown.
+    const std::optional<Animation> &animation = currentTransaction().animation;
+    position.motion.reset();
+    if (animation)
+        position.motion = ScrollPosition::Motion{shown, *animation, now};
     position.offset = Point(wanted(Axis::horizontal), wanted(Axis::vertical));
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sui/lists/ScrollView.h"
+#include "Sui/animation/Animation.h"
 #include "Sui/graph/ViewImpl.h"
 
 #include <limits>
@@ -24,6 +25,15 @@ struct ScrollPosition {
     std::optional<Point> drawnOffset;
     double movedAt = -std::numeric_limits<double>::infinity();
     bool redrawAsked = false;
+    // A scroll to a view under an animation: the offset it set out from, its animation and when it began.
+    // `offset` is where it goes; what is drawn is on its way there until the animation ends.
+    struct Motion {
+        Point from;
+        Animation animation;
+        double start = 0;
+    };
+    std::optional<Motion> motion;
+    bool motionFrameAsked = false;
     ScrollPosition() = default;
     ScrollPosition(const ScrollPosition &) = delete;
     ScrollPosition &operator=(const ScrollPosition &) = delete;
@@ -32,6 +42,10 @@ struct ScrollPosition {
     void clamp(const AxisSet &axes);
     // Moves by a wheel's delta (positive: towards the start); true when it moved.
     bool scrollBy(const Point &delta, const AxisSet &axes);
+    // The offset drawn at clock time `now`.
+    Point presented(double now) const;
+    // Ends a motion where it stands at `now` (the wheel takes over), or forgets one that has ended.
+    void settle(double now, bool stop);
 };
 
 // Scroll views and lists register their viewport for the wheel, cut the taps of their content to it and

@@ -147,15 +147,24 @@ TEST(ScrollView, TapsOutsideTheViewportMissScrolledContent)
     EXPECT_EQ(taps, 1);
 }
 
+namespace {
+
+// Fifty rows 20 points high, ids 0 to 49, in a scroll view 100 points square whose proxy goes to `proxy`.
+View fiftyRowsToScroll(ScrollViewProxy &proxy)
+{
+    return ScrollViewReader([&proxy](const ScrollViewProxy &p) {
+               proxy = p;
+               return ScrollView({VStack({.spacing = 0}, {ForEach(0, 50, [](int i) { return Color::red.frame({.height = 20}).id(i); })})});
+           })
+        .frame({.width = 100, .height = 100});
+}
+
+} // namespace
+
 TEST(ScrollViewReader, ScrollToBringsTheIdentifiedViewToTheAnchor)
 {
     ScrollViewProxy proxy;
-    suitest::Harness h(ScrollViewReader([&proxy](const ScrollViewProxy &p) {
-                           proxy = p;
-                           return ScrollView(
-                               {VStack({.spacing = 0}, {ForEach(0, 50, [](int i) { return Color::red.frame({.height = 20}).id(i); })})});
-                       }).frame({.width = 100, .height = 100}),
-                       Size(100, 100));
+    suitest::Harness h(fiftyRowsToScroll(proxy), Size(100, 100));
     struct Case {
         int id;
         std::optional<UnitPoint> anchor;
@@ -171,6 +180,36 @@ TEST(ScrollViewReader, ScrollToBringsTheIdentifiedViewToTheAnchor)
         proxy.scrollTo(c.id, c.anchor);
         EXPECT_DOUBLE_EQ(h.find("ScrollView")->child(0)->frame().y(), c.contentY) << c.id;
     }
+}
+
+// Inside withAnimation the content moves to the target over the animation's frames; a wheel turn on the way
+// takes over from where the content stands.
+TEST(ScrollViewReader, AnimatedScrollToMovesOverFrames)
+{
+    ScrollViewProxy proxy;
+    suitest::Harness h(fiftyRowsToScroll(proxy), Size(100, 100));
+    const auto contentY = [&](double at) {
+        h.at(at);
+        h.graph.render();
+        return h.find("ScrollView")->child(0)->frame().y();
+    };
+    withAnimation(Animation::linear(0.4), [&] { proxy.scrollTo(49, UnitPoint::top); });
+    EXPECT_DOUBLE_EQ(contentY(0), 0);
+    EXPECT_NEAR(contentY(0.1), -225, 1e-3);
+    EXPECT_NEAR(contentY(0.2), -450, 1e-3);
+    EXPECT_DOUBLE_EQ(contentY(0.4), -900);
+    EXPECT_DOUBLE_EQ(contentY(1), -900);
+
+    // Interrupted, it sets out from where it is shown.
+    withAnimation(Animation::linear(0.4), [&] { proxy.scrollTo(0, UnitPoint::top); });
+    EXPECT_NEAR(contentY(1.2), -450, 1e-3);
+    ASSERT_TRUE(h.graph.input().scroll(Point(50, 50), Point(0, 10)));
+    EXPECT_NEAR(contentY(1.3), -440, 1e-3);
+    EXPECT_NEAR(contentY(2), -440, 1e-3);
+
+    // Without an animation it is there at once.
+    proxy.scrollTo(10, UnitPoint::top);
+    EXPECT_DOUBLE_EQ(h.find("ScrollView")->child(0)->frame().y(), -200);
 }
 
 // A list builds only the rows in view, at NSTableView's least row height of 24 points (28 in a sidebar),

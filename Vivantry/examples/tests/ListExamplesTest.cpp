@@ -838,4 +838,39 @@ TEST(ListExamples, GridPlaygroundsCountTheTracksTheyLayOut)
     }
 }
 
+// "Scroll" calls scrollTo inside withAnimation: the grid's content moves over the default animation's
+// 0.35 s, halfway at its middle (ease-in-out), not in one frame.
+TEST(ListExamples, ScrollViewReaderAnimatesTheScroll)
+{
+    ExampleHarness h("EV_10_15_ScrollViewReader1", Size(600, 640));
+    ScrollViewReader1_Model &model = *h.example<EV_10_15_ScrollViewReader1>().m;
+    model.sv = 2;
+    model.anchor = UnitPoint::topLeading;
+    model.row = 10;
+    model.col = 10;
+    h.wait(0.1);
+    const auto content = [&] {
+        std::vector<Node *> grids;
+        for (Node *n : h.all("ScrollView"))
+            if (n->frame().size() == Size(185, 185))
+                grids.push_back(n);
+        return grids.at(1)->child(0)->frame().topLeft();
+    };
+    const Point start = content();
+    h.click(textAt(h, "Scroll")->centre);
+    const double clicked = h.now();
+    // The cell (10, 10) at the corner: 10 cells of 70 x 50, the stacks' 8 points apart.
+    const Point end(start.x() - 780, start.y() - 580);
+    struct Sample {
+        double after;
+        double done; // the fraction of the way shown
+    };
+    for (const Sample &s : {Sample{0, 0}, Sample{0.175, 0.5}, Sample{0.35, 1}, Sample{1, 1}}) {
+        h.at(clicked + s.after);
+        const Point at = content();
+        EXPECT_NEAR(at.x(), start.x() + (end.x() - start.x()) * s.done, 0.5) << s.after;
+        EXPECT_NEAR(at.y(), start.y() + (end.y() - start.y()) * s.done, 0.5) << s.after;
+    }
+}
+
 } // namespace vivantry
