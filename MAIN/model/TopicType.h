@@ -35,9 +35,9 @@ enum class TopicType : int {
 };
 
 // The kinds that name the type their initializers belong to, in this order.
-inline constexpr std::array<TopicType, 8> containerTypes = {
-    TopicType::view,  TopicType::shape,   TopicType::scene,   TopicType::protocol,
-    TopicType::enum_, TopicType::struct_, TopicType::wrapper, TopicType::style,
+inline constexpr std::array<TopicType, 9> containerTypes = {
+    TopicType::view,    TopicType::shape,   TopicType::scene, TopicType::protocol, TopicType::enum_,
+    TopicType::struct_, TopicType::wrapper, TopicType::style, TopicType::class_,
 };
 
 bool isContainerType(TopicType type);

@@ -169,6 +169,25 @@ TEST(Topic, BadgesOfFoldersComeFromTheirAncestors)
     EXPECT_FALSE(Topic::containerName(nullptr));
 }
 
+// A class under a section names its own initialisers, as a struct does: the section's name is
+// not the type's.
+TEST(Topic, InitialisersOfAClassTakeTheClassName)
+{
+    const TopicPtr root = TocStorage::parseToc({
+        "v|1|Structures|structs:category-structs",
+        "    k|1|ImageRenderer|structs:ImageRenderer",
+        "        i|1|init(content:)|structs:ImageRenderer/init",
+        "    k|1|NSHostingView|structs:NSHostingView",
+        "        -|0|Creating|structs:NSHostingView/creating",
+        "            i|1|init(rootView:)|structs:NSHostingView/init-rootView",
+    });
+    const TopicPtr renderer = root->subtopics().at(0)->subtopics().at(0);
+    EXPECT_EQ(renderer->subtopics().at(0)->name(), "ImageRenderer(content:)");
+    const TopicPtr initialiser = root->subtopics().at(0)->subtopics().at(1)->subtopics().at(0)->subtopics().at(0);
+    EXPECT_EQ(initialiser->name(), "NSHostingView(rootView:)");
+    EXPECT_EQ(Topic::containerName(initialiser.get()), "NSHostingView");
+}
+
 TEST(Topic, FlagTestPerPlatform)
 {
     const TopicPtr topic = Topic::fromTocLine(u"v|1|T|t|1|16.0|13.1|!|", false);
