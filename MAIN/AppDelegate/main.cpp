@@ -5,6 +5,7 @@
 #include "MAIN/AppDelegate/TerminationSignals.h"
 #include "MAIN/AppDelegate/WindowServerCatchUp.h"
 #include "MAIN/model/TocStorage.h"
+#include "MAIN/model/UnreadableDocumentation.h"
 #include "MAIN/services/SessionBus.h"
 #include "MAIN/windows/main-window/DesktopColorScheme.h"
 #include "MAIN/windows/main-window/TabSession.h"
@@ -68,5 +69,6 @@ int main(int argc, char **argv)
 
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
+    tellUnreadableDocumentation(context.stores().tableOfContents, context.stores().alerts);
     return app.exec();
 }

@@ -23,6 +23,29 @@ const QStringList listNames = {
     QStringLiteral("scenes"),    QStringLiteral("wrappers"), QStringLiteral("styles"), QStringLiteral("env-values"),
 };
 
+// What the sidebar calls each list, in the order of listNames.
+const QStringList listTitles = {
+    QStringLiteral("Protocols"), QStringLiteral("Shapes"),
+    QStringLiteral("Views"),     QStringLiteral("Structures"),
+    QStringLiteral("Scenes"),    QStringLiteral("Property Wrappers"),
+    QStringLiteral("Styles"),    QStringLiteral("Environment Values"),
+};
+
+// Why list i, read from name (without ".toc") as these lines with these problems, gave no topic.
+TocStorage::UnreadableList unreadableList(int i, const QString &name, const QStringList &lines,
+                                          const QStringList &problems)
+{
+    const QString file = name + QStringLiteral(".toc");
+    QString reason;
+    if (!problems.isEmpty())
+        reason = problems.constFirst().mid(file.size() + 2);
+    else if (lines.isEmpty() && !QFileInfo::exists(trestle::resourceRoot() + u'/' + file))
+        reason = QStringLiteral("the file is missing");
+    else
+        reason = QStringLiteral("it lists no topics");
+    return {listTitles.at(i), file, reason};
+}
+
 bool isLineBreak(char16_t c)
 {
     return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
@@ -392,10 +415,13 @@ void TocStorage::read()
                           &m_tocScenes,    &m_tocWrappers, &m_tocStyles, &m_tocEnvValues};
     for (int i = 0; i < 8; ++i) {
         const QString name = QStringLiteral("DOCS/TOC/") + listNames.at(i);
-        const TopicPtr root =
-            parseLines(readTocResource(name, &m_problems), true, {name + QStringLiteral(".toc"), &m_problems});
+        const qsizetype problemsBefore = m_problems.size();
+        const QStringList lines = readTocResource(name, &m_problems);
+        const TopicPtr root = parseLines(lines, true, {name + QStringLiteral(".toc"), &m_problems});
         m_roots.append(root);
         *lists[i] = root->subtopics();
+        if (lists[i]->isEmpty())
+            m_unreadableLists.append(unreadableList(i, name, lines, m_problems.mid(problemsBefore)));
     }
     for (TopicList *list : lists)
         insertAppendices(*list, appendices);

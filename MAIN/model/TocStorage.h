@@ -72,6 +72,20 @@ public:
         return m_problems;
     }
 
+    // A list of the eight that gave no topic: its title as the sidebar shows it ("Views"), its file
+    // ("DOCS/TOC/views.toc") and why ("not a regular file", "the file is missing").
+    struct UnreadableList
+    {
+        QString title;
+        QString file;
+        QString reason;
+    };
+    const QList<UnreadableList> &unreadableLists() const
+    {
+        m_read.wait();
+        return m_unreadableLists;
+    }
+
     // The lines of <name>.toc inside the resource root ("DOCS/TOC/views"); none when it is
     // missing or cannot be read (the latter with a console line, added to problems if given).
     QStringList readTocResource(const QString &name, QStringList *problems = nullptr) const;
@@ -112,6 +126,7 @@ private:
     TopicList m_tocEnvValues;
     TopicIndex m_topicIndex{TopicList()};
     QStringList m_problems;
+    QList<UnreadableList> m_unreadableLists;
     mutable std::once_flag m_knownVersionsOnce;
     mutable KnownVersions m_knownVersions;
     // Counted down once the lists are read, and once they are indexed.

@@ -1,7 +1,10 @@
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/model/TopicTree.h"
+#include "MAIN/model/UnreadableDocumentation.h"
+#include "MAIN/services/tests/RecordingAlertPresenter.h"
 #include "Trestle/Bundle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace quillmark {
 
@@ -139,6 +145,75 @@ TEST(TocReader, DamagedFilesAreReadWithinBounds)
     EXPECT_NE(testing::internal::GetCapturedStdout().find("not a regular file"), std::string::npos);
     EXPECT_TRUE(store->tocViews().isEmpty());
     EXPECT_EQ(store->problems(), QStringList{"DOCS/TOC/views.toc: not a regular file"});
+}
+
+// A list that gives no topic (its file absent, a folder, a pipe, not text, no entry) is named with
+// why, and one alert tells it, where the sidebar would lose it without a word.
+TEST(TocReader, ListsThatGiveNoTopicAreNamedAndTold)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(const QString &path)> damage;
+        QString reason;
+    };
+    const QList<Case> cases = {
+        {"absent", [](const QString &path) { QFile::remove(path); }, "the file is missing"},
+        {"a folder",
+         [](const QString &path) {
+             QFile::remove(path);
+             QDir().mkpath(path);
+         },
+         "not a regular file"},
+        {"a pipe",
+         [](const QString &path) {
+             QFile::remove(path);
+             mkfifo(QFile::encodeName(path).constData(), 0600);
+         },
+         "not a regular file"},
+        {"not text",
+         [](const QString &path) {
+             QFile file(path);
+             if (file.open(QIODevice::WriteOnly))
+                 file.write("\xFF\xFE\x00garbage");
+         },
+         "the file is not valid UTF-8 text"},
+        {"text without an entry",
+         [](const QString &path) {
+             QFile file(path);
+             if (file.open(QIODevice::WriteOnly))
+                 file.write("garbage\nmore garbage\n");
+         },
+         "Skipping table-of-contents line 1 with fewer than 4 fields: garbage"},
+        {"empty", [](const QString &) {}, "it lists no topics"},
+    };
+    for (const Case &c : cases) {
+        const ViewsOnlyRoot root("");
+        c.damage(root.dir.filePath("DOCS/TOC/views.toc"));
+        testing::internal::CaptureStdout();
+        const auto store = storeAt(root.dir.path());
+        testing::internal::GetCapturedStdout();
+        const auto &lists = store->unreadableLists();
+        const auto views =
+            std::find_if(lists.cbegin(), lists.cend(), [](const auto &list) { return list.title == "Views"; });
+        ASSERT_NE(views, lists.cend()) << c.what;
+        EXPECT_EQ(views->file, "DOCS/TOC/views.toc") << c.what;
+        EXPECT_EQ(views->reason, c.reason) << c.what;
+
+        RecordingAlertPresenter alerts;
+        tellUnreadableDocumentation(*store, alerts);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(alerts.requests.size(), 1) << c.what;
+        EXPECT_EQ(alerts.requests.constFirst().messageText, "Documentation Incomplete");
+        EXPECT_TRUE(
+            alerts.requests.constFirst().informativeText.contains("the Views (DOCS/TOC/views.toc: " + c.reason + ")"))
+            << c.what << ": " << alerts.requests.constFirst().informativeText.toStdString();
+    }
+
+    const ViewsOnlyRoot fine("v|1|A|a|1\n");
+    const auto store = storeAt(fine.dir.path());
+    EXPECT_TRUE(std::none_of(store->unreadableLists().cbegin(), store->unreadableLists().cend(),
+                             [](const auto &list) { return list.title == "Views"; }));
 }
 
 // What the reader leaves out is listed for the documentation check, by file and line; appendix
