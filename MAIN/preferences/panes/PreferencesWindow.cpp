@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -71,10 +72,10 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     layout->addWidget(m_paneBar);
     layout->addWidget(m_panes, 1);
 
-    // Escape and the desktop's Close key close the window. A shortcut capture field that
-    // listens takes its keys before this does.
+    // The desktop's Close key closes the window; Escape does too (keyPressEvent). A shortcut capture
+    // field that listens takes its keys before this does.
     auto *closeAction = new QAction(this);
-    closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
+    closeAction->setShortcuts({QKeySequence(QKeySequence::Close)});
     closeAction->setShortcutContext(Qt::WindowShortcut);
     addAction(closeAction);
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
@@ -96,6 +97,19 @@ void PreferencesWindow::changeEvent(QEvent *event)
         if (button->data().isValid())
             button->setIcon(paneIcon(char16_t(button->data().toInt()), palette()));
     }
+}
+
+// Escape as a key press rather than a shortcut: a combo box's open list closes itself on the
+// shortcut check of the key, and the shortcut would then close the window with the same press.
+// A key press reaches the window only when no control took it.
+void PreferencesWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PreferencesWindow::addPane(const QString &title, const QIcon &icon, QWidget *pane)

@@ -5,18 +5,22 @@
 #include "MAIN/preferences/panes/PrefGeneralController.h"
 #include "MAIN/preferences/panes/PrefMenuBarController.h"
 #include "MAIN/preferences/panes/PreferencePaneActions.h"
+#include "MAIN/preferences/panes/PreferencesWindow.h"
 #include "MAIN/settings/Settings.h"
 #include "MAIN/services/NotificationCenter.h"
 #include "MAIN/services/tests/RecordingAlertPresenter.h"
 #include "testsupport/QtPrinters.h"
 #include "Trestle/DarkModeState.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -192,6 +196,27 @@ TEST_F(PreferencePanes, AppearanceTextSizeAndColourScheme)
     EXPECT_FALSE(stored(SettingsKey::darkMode));
     EXPECT_TRUE(pane.radioColorSchemeAuto()->isChecked());
     EXPECT_EQ(calls, QStringList{"applyAppearance"});
+}
+
+// Escape closes one thing: an open list first, the window with the next press.
+TEST_F(PreferencePanes, EscapeClosesTheOpenTextSizeListBeforeTheWindow)
+{
+    PreferencesWindow window;
+    auto *pane = new PrefAppearanceController(*settings, actions);
+    window.addPane(QStringLiteral("Appearance"), QIcon(), pane);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QComboBox *sizes = pane->popupFontSize();
+    sizes->setFocus();
+    sizes->showPopup();
+    ASSERT_TRUE(QApplication::activePopupWidget());
+
+    QTest::keyClick(sizes->view(), Qt::Key_Escape);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_TRUE(window.isVisible());
+
+    QTest::keyClick(sizes, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(PreferencePanes, AppearanceMarginsIndicatorsAndReset)
