@@ -169,7 +169,9 @@ ElidedName labelsCut(const QString &name, int open, int close, int base, int nar
             parts.append({label.first + label.second, 1, false});
         }
         parts.append({close, size - close, false});
-        return joined(name, parts);
+        ElidedName shown = joined(name, parts);
+        shown.labelsLeftOut = labels.size() < labelSpans(name, open, close).size();
+        return shown;
     };
     ElidedName shown;
     for (const int kept : {base, std::min(base, narrowest)}) {
@@ -247,9 +249,34 @@ ElidedName labelsApartCut(const QString &name, int base, int narrowest, const QS
     return labelsCut(name, open, close, std::min(base, open), std::min(narrowest, open), apart, metrics, width, found);
 }
 
-} // namespace
+// A name whose labels are all one label ("buildBlock(_:_:_:)") with that label once and how many
+// there are ("buildBl…(_:×3)"), which is what its overloads differ in; the base name as long as fits.
+ElidedName repeatedLabelCounted(const QString &name, int narrowest, const QFontMetricsF &metrics, qreal width,
+                                bool &found)
+{
+    found = false;
+    const int open = int(name.indexOf(QLatin1Char('(')));
+    const int close = int(name.lastIndexOf(QLatin1Char(')')));
+    const QList<std::pair<int, int>> spans = labelSpans(name, open, close);
+    if (spans.size() < 2)
+        return {};
+    const QStringView first = QStringView(name).mid(spans.first().first, spans.first().second);
+    if (!std::all_of(spans.cbegin(), spans.cend(),
+                     [&](const auto &span) { return QStringView(name).mid(span.first, span.second) == first; }))
+        return {};
+    const QString count = QStringLiteral("\u00D7%1)").arg(spans.size());
+    return largestFitting(
+        std::min(narrowest, open), open,
+        [&](int kept) {
+            ElidedName shown = joined(name, {{0, kept, kept < open}, {open, int(first.size()) + 2, false}});
+            shown.text += count;
+            return shown;
+        },
+        metrics, width, found);
+}
 
-ElidedName elideName(const QString &name, const QFontMetricsF &metrics, qreal width, const QStringList &beside)
+// The name cut to the width, labels that give way left out without a mark.
+ElidedName elideWithin(const QString &name, const QFontMetricsF &metrics, qreal width, const QStringList &beside)
 {
     const int size = int(name.size());
     if (metrics.horizontalAdvance(name) <= width)
@@ -296,6 +323,10 @@ ElidedName elideName(const QString &name, const QFontMetricsF &metrics, qreal wi
         ElidedName apart = labelsApartCut(name, base, narrowest, overloads, metrics, width, apartFound);
         if (apartFound)
             return apart;
+        bool countedFound = false;
+        ElidedName counted = repeatedLabelCounted(name, narrowest, metrics, width, countedFound);
+        if (countedFound)
+            return counted;
         if (found)
             return shown;
     }
@@ -306,6 +337,52 @@ ElidedName elideName(const QString &name, const QFontMetricsF &metrics, qreal wi
             return joined(name, {{0, kept, true}});
         },
         metrics, width, found);
+}
+
+// An ellipsis right after the opening parenthesis, where the labels left out were.
+ElidedName markedLeftOut(const QString &name, ElidedName shown)
+{
+    const int open = int(name.indexOf(QLatin1Char('(')));
+    for (qsizetype i = 0; i < shown.pieces.size(); ++i) {
+        ElidedName::Piece &piece = shown.pieces[i];
+        if (open < piece.inName || open >= piece.inName + piece.length)
+            continue;
+        const int at = piece.inText + open - piece.inName + 1;
+        shown.text.insert(at, ellipsis);
+        // The piece holding the parenthesis is split in two around the mark.
+        const int before = at - piece.inText;
+        qsizetype later = i + 1;
+        if (before < piece.length) {
+            const ElidedName::Piece after{piece.inName + before, at + 1, piece.length - before};
+            shown.pieces[i].length = before;
+            shown.pieces.insert(later++, after);
+        }
+        for (; later < shown.pieces.size(); ++later)
+            ++shown.pieces[later].inText;
+        return shown;
+    }
+    return shown;
+}
+
+} // namespace
+
+ElidedName elideName(const QString &name, const QFontMetricsF &metrics, qreal width, const QStringList &beside)
+{
+    ElidedName shown = elideWithin(name, metrics, width, beside);
+    if (!shown.labelsLeftOut)
+        return shown;
+    // Room for the mark: the cut of a row narrower by it. Where that would read as a name beside it
+    // does, the row goes without the mark (a text without "(…" never reads as one with it).
+    const qreal narrower = width - metrics.horizontalAdvance(ellipsis);
+    const auto markedCut = [&](const QString &cutName) {
+        ElidedName cut = elideWithin(cutName, metrics, narrower, beside);
+        return cut.labelsLeftOut ? markedLeftOut(cutName, std::move(cut)) : cut;
+    };
+    ElidedName marked = markedCut(name);
+    for (const QString &other : beside)
+        if (other != name && markedCut(other).text == marked.text)
+            return shown;
+    return marked;
 }
 
 } // namespace quillmark

@@ -14,11 +14,13 @@ namespace quillmark {
 // overloads of a method differ only in their argument labels, which a cut at the end takes away
 // ("onLongPressG…" four times over). A name that does not fit gives up the middle of its base
 // name first, keeping all the labels ("onLong…(minimumDuration:pressing:perform:)"); then the
-// labels that every overload shown with it has ("onLo…(pressing:)"); then the ends of the other
-// labels, alike ("on…(pr…:)"); where two overloads would then read the same ("Path(r…:c…:s…:)"),
+// labels that every overload shown with it has ("onLo…(…pressing:)"); then the ends of the other
+// labels, alike ("on…(…pr…:)"); where two overloads would then read the same ("Path(r…:c…:s…:)"),
 // only the labels the overload most like it lacks, with the letters that tell them apart
-// ("Path(cornerS…:)"). The base name keeps what tells it from the other names beside it.
-// Names without labels, and rows too narrow for that, are cut at the end.
+// ("Path(…cornerS…:)"); where the labels are one label again and again, that label and how many
+// ("buildBlock(_:×9)"). Labels left out leave an ellipsis after "(". The base name keeps what
+// tells it from the other names beside it. Names without labels, and rows too narrow for that,
+// are cut at the end.
 struct ElidedName
 {
     QString text;
@@ -31,6 +33,8 @@ struct ElidedName
         int length;
     };
     QList<Piece> pieces;
+    // Whether whole labels were left out (an ellipsis after "(" marks where).
+    bool labelsLeftOut = false;
 
     // Ranges of the name (start, length) as far as the text shows them, in the text's positions.
     QList<std::pair<int, int>> shownRanges(const QList<std::pair<int, int>> &ranges) const;

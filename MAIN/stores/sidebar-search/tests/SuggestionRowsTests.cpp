@@ -243,4 +243,42 @@ TEST(SuggestionRows, ANameTooLongForItsRowKeepsWhatTellsItApart)
     }
 }
 
+// Labels that give way leave an ellipsis where they were, and overloads that differ only in how
+// many times they repeat one label say how many: the rows read as differently as the pages do.
+TEST(SuggestionRows, ACutNameMarksItsDroppedLabelsAndCountsRepeatedOnes)
+{
+    QFont font;
+    font.setPixelSize(14);
+    const QFontMetricsF metrics(font);
+    const QStringList overloads = {
+        QStringLiteral("onLongPressGesture(minimumDuration:maximumDistance:perform:onPressingChanged:)"),
+        QStringLiteral("onLongPressGesture(minimumDuration:maximumDistance:pressing:perform:)"),
+        QStringLiteral("onLongPressGesture(minimumDuration:perform:onPressingChanged:)"),
+        QStringLiteral("onLongPressGesture(minimumDuration:pressing:perform:)"),
+    };
+    const QString marked = QStringLiteral("onLo\u2026(\u2026pressing:)");
+    // The width of the text and an ellipsis: "pressin…" is wider than "pressing".
+    const qreal ellipsis = metrics.horizontalAdvance(QStringLiteral("\u2026"));
+    EXPECT_EQ(
+        suggestionRowName(overloads[3], QString(), font, metrics.horizontalAdvance(marked) + ellipsis, overloads).text,
+        marked);
+
+    QStringList blocks{QStringLiteral("buildBlock()")};
+    for (int count = 1; count <= 10; ++count)
+        blocks.append(QStringLiteral("buildBlock(%1)").arg(QString(QStringLiteral("_:")).repeated(count)));
+    for (const qreal width : {150.0, 125.0, 100.0}) {
+        QSet<QString> shown;
+        for (const QString &name : blocks) {
+            const SuggestionRowName row = suggestionRowName(name, QString(), font, width, blocks);
+            EXPECT_LE(metrics.horizontalAdvance(row.text), width) << row.text.toStdString();
+            shown.insert(row.text);
+        }
+        EXPECT_EQ(shown.size(), blocks.size()) << width << ": " << shown.values().join(u' ').toStdString();
+    }
+    const QString counted = QStringLiteral("buildBlock(_:\u00D710)");
+    EXPECT_EQ(
+        suggestionRowName(blocks.last(), QString(), font, metrics.horizontalAdvance(counted) + ellipsis, blocks).text,
+        counted);
+}
+
 } // namespace quillmark
