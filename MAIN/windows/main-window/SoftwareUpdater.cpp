@@ -1,11 +1,9 @@
 #include "MAIN/windows/main-window/SoftwareUpdater.h"
 
 #include "MAIN/services/UrlOpener.h"
-#include "MAIN/settings/UserDefaults.h"
 #include "Sui/platform/NetworkFetch.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -30,7 +28,7 @@ public:
         switch (result.outcome) {
         case SoftwareUpdater::Outcome::NoFeedConfigured:
             box.setIcon(QMessageBox::Information);
-            box.setText(QObject::tr("No update feed is configured."));
+            box.setText(QObject::tr("No update feed is set up."));
             box.setInformativeText(SoftwareUpdater::noFeedAdvice());
             box.exec();
             return false;
@@ -113,11 +111,9 @@ QString SoftwareUpdater::feedUrlKey()
 
 QString SoftwareUpdater::noFeedAdvice()
 {
-    return QObject::tr("To check for newer versions, give %1 the address of an update feed: quit %1, open its "
-                       "settings file %2 in a text editor, add the line\n\n\"%3\": \"https://…\",\n\nwith "
-                       "the feed's https address inside the outer braces, and start %1 again. The README's "
-                       "section \"Software update feed\" describes the feed.")
-        .arg(QApplication::applicationName(), QDir::toNativeSeparators(UserDefaults::standardPath()), feedUrlKey());
+    return QObject::tr("No update feed is set up for this copy of %1, so it cannot look for newer versions. "
+                       "Whoever gave you %1 can tell you where newer versions are published.")
+        .arg(QApplication::applicationName());
 }
 
 void SoftwareUpdater::setFeedUrlProvider(std::function<QString()> provider)

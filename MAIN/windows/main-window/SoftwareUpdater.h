@@ -54,8 +54,8 @@ public:
 
     // The settings key that holds the feed's address (empty: no feed).
     static QString feedUrlKey();
-    // What the user is told to do when no feed is set: which file to change and how, with the
-    // program closed (it reads its settings at start and writes them back as it runs).
+    // What the user is told when no feed is set: that there is none, in plain words (setting one up
+    // is the business of whoever installs the program; the README says how).
     static QString noFeedAdvice();
 
     // The feed address, asked at each check (the application reads it from the settings).

@@ -252,11 +252,13 @@ TEST(SoftwareUpdater, noFeedBadFeedsAndUnsafeAddresses)
     QList<QUrl> opened;
     EXPECT_EQ(check(QString(), QStringLiteral("0.1.0"), true, &opened).outcome,
               SoftwareUpdater::Outcome::NoFeedConfigured);
-    // The user is told which file to change, how, and when.
+    // Told in plain words, with no settings file or key to edit.
     const QString advice = SoftwareUpdater::noFeedAdvice();
-    for (const QString &part : {UserDefaults::standardPath(), QStringLiteral("\"SUFeedURL\": \"https://"),
-                                QStringLiteral("quit"), QStringLiteral("start"), QStringLiteral("README")})
-        EXPECT_TRUE(advice.contains(part, Qt::CaseInsensitive)) << part.toStdString() << " in " << advice.toStdString();
+    EXPECT_TRUE(advice.contains(QStringLiteral("No update feed is set up"))) << advice.toStdString();
+    for (const QString &part : {UserDefaults::standardPath(), QStringLiteral("SUFeedURL"), QStringLiteral("settings"),
+                                QStringLiteral("quit"), QStringLiteral("README")})
+        EXPECT_FALSE(advice.contains(part, Qt::CaseInsensitive))
+            << part.toStdString() << " in " << advice.toStdString();
 
     FeedServer insecurePage(R"({"version": "9.0", "url": "http://quillmark.org/download"})");
     SoftwareUpdater::Result result = check(insecurePage.url(), QStringLiteral("0.1.0"), true, &opened);
