@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -100,7 +101,7 @@ TabGroupWindow::TabGroupWindow(UserDefaults &settings, const std::function<void(
 
     // Never narrower than 600 points; the search field takes half of the width.
     setMinimumWidth(600);
-    resize(defaultSize);
+    resize(fittedDefaultSize(screen()->availableGeometry()));
     const std::optional<QString> frame = m_settings.stringForKey(frameAutosaveKey());
     if (frame)
         restoreGeometry(QByteArray::fromBase64(frame->toLatin1()));
@@ -116,6 +117,13 @@ TabGroupWindow::TabGroupWindow(UserDefaults &settings, const std::function<void(
     openingOrderList().append(this);
     if (installMenus)
         installMenus(this);
+}
+
+QSize TabGroupWindow::fittedDefaultSize(const QRect &available)
+{
+    // Room for the frame the desktop draws around the window (title bar and borders).
+    const QSize frame(16, 48);
+    return defaultSize.boundedTo(available.size() - frame);
 }
 
 TabGroupWindow::~TabGroupWindow()

@@ -26,6 +26,9 @@ class TabGroupWindow : public QMainWindow
 public:
     // A new window's size when no frame of it has been kept.
     static constexpr QSize defaultSize{1100, 760};
+    // The default size, smaller where the screen's free area (in device-independent pixels) is:
+    // a large scale factor leaves a small screen.
+    static QSize fittedDefaultSize(const QRect &available);
 
     // settings: where the window's frame is kept; not owned. installMenus puts the menus
     // every group window shows (the application's main menu) on this one; lastWindowClosing

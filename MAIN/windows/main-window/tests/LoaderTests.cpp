@@ -13,6 +13,7 @@
 #include "MAIN/windows/main-window/TreeSegmentedControl.h"
 #include "Vivantry/runtime/CustomMarker.h"
 
+#include <QScreen>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -156,10 +157,13 @@ TEST(Loader, newTabCommandAddsAnEmptyTabAfterThisOne)
     EXPECT_EQ(first->tabGroup()->count(), 2);
 }
 
+// The test screen (800 x 600) is smaller than the default size: the window is sized as a larger
+// screen would leave it.
 TEST(Loader, aNewWindowOfTheDefaultSizeGivesItsCardsTextTheWidthTheExamplesAreMadeFor)
 {
     ShellFixture shell;
     MainWindowController *window = Loader::openNewWindow(shell.tabs());
+    window->tabGroup()->resize(TabGroupWindow::defaultSize);
     window->makeKeyAndOrderFront();
     ASSERT_EQ(window->tabGroup()->size(), TabGroupWindow::defaultSize);
     QCoreApplication::processEvents();
@@ -167,6 +171,22 @@ TEST(Loader, aNewWindowOfTheDefaultSizeGivesItsCardsTextTheWidthTheExamplesAreMa
     const qreal exampleWidth = window->contentViewController()->canvasViewController()->canvasView()->textWidth()
         - 2 * CanvasTextView::lineFragmentPadding;
     EXPECT_EQ(exampleWidth, CustomMarker::defaultWidth) << "the width the examples are made and checked at";
+}
+
+// A new window takes the default size where the screen has room for it, and fits a smaller
+// screen (one that a large scale factor leaves) with room for its frame.
+TEST(Loader, aNewWindowFitsTheScreen)
+{
+    EXPECT_EQ(TabGroupWindow::fittedDefaultSize(QRect(0, 0, 1600, 1170)), TabGroupWindow::defaultSize);
+    EXPECT_EQ(TabGroupWindow::fittedDefaultSize(QRect(0, 30, 800, 570)), QSize(784, 522));
+
+    ShellFixture shell;
+    MainWindowController *window = Loader::openNewWindow(shell.tabs());
+    window->makeKeyAndOrderFront();
+    const QRect available = window->tabGroup()->screen()->availableGeometry();
+    ASSERT_LT(available.width(), TabGroupWindow::defaultSize.width()) << "the test screen is the small one";
+    EXPECT_LE(window->tabGroup()->width(), available.width());
+    EXPECT_LE(window->tabGroup()->height(), available.height());
 }
 
 } // namespace quillmark
