@@ -1,5 +1,6 @@
 #include "MAIN/windows/main-window/TabSession.h"
 
+#include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/settings/Settings.h"
 #include "MAIN/stores/sidebar-search/Stores.h"
 #include "MAIN/services/Alerts.h"
@@ -116,12 +117,28 @@ void TabSession::handleTabRestorationAnswer(TabService &service, int response)
     service.setBooting(false);
 }
 
+namespace {
+
+// A restored page takes the keys (the arrows, Page Up and Down) as one opened from the search does;
+// a tab without a page leaves them to the search field.
+void focusRestoredPage(MainWindowController *tab)
+{
+    MainViewController *content = tab ? tab->contentViewController() : nullptr;
+    if (!content || !content->history().current() || !content->history().current()->code)
+        return;
+    if (CanvasVC *canvas = content->canvasViewController())
+        canvas->pageFocus().focusPage();
+}
+
+} // namespace
+
 void TabSession::finishLaunchRestoration(TabService &service)
 {
     restoreSavedTabs(service);
     for (TabGroupWindow *group : TabGroupWindow::inOpeningOrder()) {
         for (MainWindowController *tab : group->windows())
             tab->setExcludedFromWindowsMenu(tab != group->selectedWindow());
+        focusRestoredPage(group->selectedWindow());
     }
     service.setBooting(false);
 }

@@ -1,5 +1,6 @@
 #include "MAIN/windows/main-window/tests/WindowsTestSupport.h"
 
+#include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/settings/Settings.h"
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
@@ -126,6 +127,11 @@ TEST(Session, windowsComeBackInTheirSavedOrderWithTheirSelectedTabs)
     EXPECT_FALSE(shell.tabs().isBooting());
     EXPECT_EQ(frontToBack.at(0)->windows().at(0)->excludedFromWindowsMenu(), true);
     EXPECT_EQ(frontToBack.at(0)->windows().at(1)->excludedFromWindowsMenu(), false);
+    // The restored pages take the keys (Page Up and Down), not the search field.
+    for (TabGroupWindow *group : frontToBack)
+        EXPECT_EQ(group->focusWidget(),
+                  group->selectedWindow()->contentViewController()->canvasViewController()->canvasView())
+            << group->selectedWindow()->windowTitle().toStdString();
 }
 
 TEST(Session, restorationDecisionTable)
