@@ -27,17 +27,17 @@ trestle::DynamicColor secondaryLabelColor()
 
 trestle::DynamicColor codeBackgroundColor()
 {
-    return namedColor(trestle::codeBackgroundName, QColor(0xf2, 0xf2, 0xf5), QColor(0x2b, 0x2b, 0x30));
+    return namedColor(trestle::codeBackgroundName, QColor(0xf2, 0xf2, 0xf5), QColor(0x2f, 0x30, 0x36));
 }
 
 trestle::DynamicColor textviewBackgroundColor()
 {
-    return namedColor(QStringLiteral("textview-background"), Qt::white, QColor(0x1e, 0x1e, 0x1e));
+    return namedColor(QStringLiteral("textview-background"), Qt::white, QColor(0x25, 0x25, 0x27));
 }
 
 trestle::DynamicColor canvasBackgroundColor()
 {
-    return namedColor(QStringLiteral("canvas-background"), QColor(0xec, 0xec, 0xec), QColor(0x13, 0x13, 0x15));
+    return namedColor(QStringLiteral("canvas-background"), QColor(0xec, 0xec, 0xec), QColor(0x0c, 0x0c, 0x0e));
 }
 
 trestle::DynamicColor linkColor()

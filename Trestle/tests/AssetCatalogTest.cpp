@@ -1,6 +1,7 @@
 #include "TestResources.h"
 
 #include "Trestle/AssetCatalog.h"
+#include "Trestle/ColorContrast.h"
 
 #include "Trestle/ImageUtilities.h"
 #include "Trestle/NamedImages.h"
@@ -52,6 +53,20 @@ TEST(AssetCatalog, HoldsEveryNamedColourForBothAppearances)
               AssetCatalog::color(QStringLiteral("code-background"))->dark);
     EXPECT_EQ(AssetCatalog::color(QStringLiteral("card-shadow"))->light.alpha(), 0x33);
     EXPECT_FALSE(AssetCatalog::color(QStringLiteral("no-such-colour")));
+}
+
+// The cards stand apart from the canvas, and code and the collapse bar from the cards, at least as
+// clearly in the dark appearance as in the light one.
+TEST(AssetCatalog, DarkSurfacesStandApartAsClearlyAsLightOnes)
+{
+    TestResources resources;
+    const auto color = [](const char *name) { return *AssetCatalog::color(QString::fromUtf8(name)); };
+    const auto card = color("textview-background");
+    for (const char *name : {"canvas-background", "code-background", "card-collapse-bar"}) {
+        const auto surface = color(name);
+        EXPECT_GE(contrastRatio(surface.dark, card.dark), contrastRatio(surface.light, card.light)) << name;
+    }
+    EXPECT_GE(contrastRatio(color("canvas-background").dark, card.dark), 1.25);
 }
 
 TEST(AssetCatalog, DrawsEveryNamedImage)
