@@ -76,6 +76,8 @@ void MenuBarPopover::setUpPopover()
     m_content->suggestionController()->maximumListHeight = [this] { return maximumListHeight(); };
     connect(m_content->suggestionController(), &TopicTreeViewController::listResized, this,
             &MenuBarPopover::resizeToContent);
+    // Without a scheme of its own it takes the program's palette, also when the program's appearance turns.
+    connect(&m_stores.darkMode, &trestle::DarkModeState::changed, this, &MenuBarPopover::applyPopoverAppearance);
     applyPopoverAppearance();
 }
 
@@ -85,6 +87,9 @@ void MenuBarPopover::resizeToContent()
         return;
     m_content->setFixedHeight(m_content->suggestionController()->popoverHeight());
     m_popover->adjustSize();
+    // A list grown under the pointer's place or the icon would reach past the screen.
+    if (m_popover->isVisible())
+        m_popover->setGeometry(placement(m_popover->sizeHint(), m_anchorIcon, m_anchorPointer, m_anchorArea));
 }
 
 void MenuBarPopover::applyPopoverAppearance()
@@ -142,13 +147,13 @@ void MenuBarPopover::showPopover()
         return;
     m_content->applyTopicsFilter();
     resizeToContent();
-    const QRect icon = m_statusItem ? m_statusItem->geometry() : QRect();
-    const QPoint pointer = QCursor::pos();
-    QScreen *screen = QGuiApplication::screenAt(icon.isValid() ? icon.center() : pointer);
+    m_anchorIcon = m_statusItem ? m_statusItem->geometry() : QRect();
+    m_anchorPointer = QCursor::pos();
+    QScreen *screen = QGuiApplication::screenAt(m_anchorIcon.isValid() ? m_anchorIcon.center() : m_anchorPointer);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-    m_popover->setGeometry(placement(m_popover->sizeHint(), icon, pointer, area));
+    m_anchorArea = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    m_popover->setGeometry(placement(m_popover->sizeHint(), m_anchorIcon, m_anchorPointer, m_anchorArea));
     m_popover->show();
     m_popover->activateWindow();
     m_content->searchField()->setFocus(Qt::PopupFocusReason);

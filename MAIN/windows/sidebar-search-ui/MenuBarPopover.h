@@ -56,6 +56,11 @@ private:
     QPointer<QWidget> m_popover;
     QPointer<MenuBarViewController> m_content;
     bool m_noTrayTold = false;
+    // Where the shown popover hangs: the icon, the pointer's place and the screen's free area
+    // when it opened. A list that grows or shrinks is placed anew from them.
+    QRect m_anchorIcon;
+    QPoint m_anchorPointer;
+    QRect m_anchorArea;
 };
 
 } // namespace quillmark

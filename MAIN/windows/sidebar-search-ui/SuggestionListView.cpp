@@ -53,8 +53,21 @@ TopicPtr SuggestionListView::highlightedTopic() const
     return row ? m_model->topicAt(*row) : nullptr;
 }
 
+void SuggestionListView::highlightRowUnderPointer(std::optional<int> row)
+{
+    highlightRow(row);
+    m_highlightedByPointer = true;
+}
+
+void SuggestionListView::pointerWentAway()
+{
+    if (m_highlightedByPointer)
+        highlightRow(std::nullopt);
+}
+
 void SuggestionListView::highlightRow(std::optional<int> row, bool scrollIntoView)
 {
+    m_highlightedByPointer = false;
     if (!row || *row < 0 || *row >= rowCount()) {
         selectionModel()->clear();
         return;
@@ -87,7 +100,7 @@ void SuggestionListView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void SuggestionListView::mouseMoveEvent(QMouseEvent *event)
 {
-    highlightRow(rowAtViewportY(event->position().y()));
+    highlightRowUnderPointer(rowAtViewportY(event->position().y()));
     emit highlightMovedByPointer();
     event->accept();
 }

@@ -37,6 +37,11 @@ public:
     TopicPtr highlightedTopic() const;
     // Highlights the row (none: no row), optionally scrolling it into view.
     void highlightRow(std::optional<int> row, bool scrollIntoView = false);
+    // The same for the row the pointer moved to.
+    void highlightRowUnderPointer(std::optional<int> row);
+    // Takes the highlight away when the pointer put it there: a pointer that leaves the list because
+    // the list shrank or moved away under it leaves the row the layout or the keys highlighted.
+    void pointerWentAway();
     // The row under a point of the viewport, none outside the rows; y may lie above the
     // viewport (the list's top margin), where it still gives the first row.
     std::optional<int> rowAtViewportY(double y) const;
@@ -60,6 +65,7 @@ protected:
 private:
     SuggestionListModel *m_model;
     SuggestionRowDelegate *m_delegate;
+    bool m_highlightedByPointer = false;
 };
 
 } // namespace quillmark

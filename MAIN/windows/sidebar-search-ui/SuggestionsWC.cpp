@@ -163,13 +163,13 @@ std::optional<int> SuggestionsWC::rowIndexAtMouse(const QPointF &windowPosition)
 
 void SuggestionsWC::selectRowUnderMouse(const QPointF &windowPosition)
 {
-    m_list->highlightRow(rowIndexAtMouse(windowPosition));
+    m_list->highlightRowUnderPointer(rowIndexAtMouse(windowPosition));
     sendAction();
 }
 
 void SuggestionsWC::mouseExited()
 {
-    m_list->highlightRow(std::nullopt);
+    m_list->pointerWentAway();
     sendAction();
 }
 

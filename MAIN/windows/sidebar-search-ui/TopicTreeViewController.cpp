@@ -20,7 +20,7 @@ TopicTreeViewController::TopicTreeViewController(const UserDefaults &settings, c
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);
-    connect(m_list, &SuggestionListView::pointerLeft, this, [this] { m_list->highlightRow(std::nullopt); });
+    connect(m_list, &SuggestionListView::pointerLeft, m_list, &SuggestionListView::pointerWentAway);
     connect(m_list, &SuggestionListView::released, this, [this](double y) {
         m_list->highlightRow(m_list->rowAtViewportY(y));
         QPointer<TopicTreeViewController> self(this);

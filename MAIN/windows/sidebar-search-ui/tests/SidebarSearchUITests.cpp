@@ -19,6 +19,7 @@
 #include "MAIN/windows/main-window/RoundedBoxView.h"
 #include "MAIN/windows/main-window/SidebarOutlineView.h"
 #include "MAIN/windows/main-window/SidebarPane.h"
+#include "MAIN/windows/sidebar-search-ui/MenuBarPopover.h"
 #include "MAIN/windows/sidebar-search-ui/SuggestionListView.h"
 #include "MAIN/windows/sidebar-search-ui/SuggestionsWC.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
@@ -31,6 +32,8 @@
 #include "Trestle/tests/PictureContrast.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QDragMoveEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -379,6 +382,74 @@ TEST_F(SidebarSearchTest, FlagsOfTheCells)
         EXPECT_EQ(flag.alpha, c.alpha) << c.what;
         EXPECT_EQ(flag.width, c.width) << c.what;
     }
+}
+
+// A list that shrinks or appears away from a pointer that stands still is left by it: the row the
+// layout highlighted stays, so that Return and Down start from the first row. A row the pointer
+// highlighted goes with the pointer.
+TEST_F(SidebarSearchTest, ThePointerLeavingAListTakesOnlyTheHighlightItMade)
+{
+    const auto leaveAndCheck = [](SuggestionListView *rows, QWidget *left, const char *which) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(left, &leave);
+        EXPECT_EQ(rows->highlightedRow(), 0) << which << ": the layout's highlight stays";
+
+        const QPointF inSecondRow(10, rows->rowHeight() * 1.5);
+        QMouseEvent move(QEvent::MouseMove, inSecondRow, rows->viewport()->mapToGlobal(inSecondRow), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(rows->viewport(), &move);
+        ASSERT_EQ(rows->highlightedRow(), 1) << which;
+        QApplication::sendEvent(left, &leave);
+        EXPECT_EQ(rows->highlightedRow(), std::nullopt) << which << ": the pointer's highlight goes";
+    };
+
+    MenuBarViewController popover(shell.tabs(), shell.stores());
+    TopicTreeViewController *list = popover.suggestionController();
+    popover.searchField()->setText("t");
+    list->refreshSuggestions(popover.searchField());
+    ASSERT_EQ(list->listView()->highlightedRow(), 0);
+    leaveAndCheck(list->listView(), list->listView(), "popover");
+
+    MainWindowController *window = openWindow();
+    SearchFieldWithBackground *field = window->searchField();
+    field->setFocus();
+    QTest::keyClicks(field, "t");
+    const auto suggestions = [window] { return dynamic_cast<SuggestionsWC *>(window->suggestionController()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return suggestions() && suggestions()->isVisible(); }, searchWaitMs));
+    ASSERT_EQ(suggestions()->listView()->highlightedRow(), 0);
+    leaveAndCheck(suggestions()->listView(), suggestions()->window(), "main window");
+}
+
+// Opened by its hot key near the bottom of the screen with a search that found nothing, the popover
+// stays on the screen when the rows come back and it grows; it follows the program's appearance.
+TEST_F(SidebarSearchTest, ThePopoverStaysOnTheScreenAndInTheProgramsAppearance)
+{
+    MenuBarPopover popover(shell.tabs(), shell.stores());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCursor::setPos(area.center().x(), area.bottom() - 40);
+    popover.showPopover();
+    MenuBarViewController *content = popover.contentViewController();
+    ASSERT_TRUE(content);
+    TopicTreeViewController *list = content->suggestionController();
+    const auto search = [&](const char *text) {
+        content->searchField()->setText(QString::fromLatin1(text));
+        list->refreshSuggestions(content->searchField());
+    };
+    search("zz");
+    const int bare = popover.popover()->height();
+    search("");
+    ASSERT_GT(popover.popover()->height(), bare + list->listView()->rowHeight()) << "sized to its rows";
+    EXPECT_TRUE(area.contains(popover.popover()->geometry()))
+        << popover.popover()->geometry().bottom() << " below " << area.bottom();
+
+    // The program turns dark as its appearance does: the palette, then the state.
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(Appearance::darkPalette());
+    shell.darkMode().setDark(true);
+    EXPECT_EQ(popover.popover()->palette().color(QPalette::Window), Appearance::darkPalette().color(QPalette::Window));
+    QApplication::setPalette(before);
+    shell.darkMode().setDark(false);
+    popover.closePopover();
 }
 
 TEST(MenuBarPopover, WhereAChosenTopicOpens)
