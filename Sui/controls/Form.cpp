@@ -1,5 +1,6 @@
 #include "Sui/controls/Form.h"
 #include "Sui/lists/ListRows.h"
+#include "Sui/lists/ScrollView.h"
 
 #include "Sui/colors/Color.h"
 #include "Sui/layout/Containers.h"
@@ -364,8 +365,10 @@ View GroupedFormStyle::makeBody(const FormStyleConfiguration &configuration) con
         sections.push_back(groupedSection(item.section->header(), rows, item.section->footer()).id(item.base.hash));
     }
     endLoose();
-    return VStack({.alignment = HorizontalAlignment::leading, .spacing = groupedSectionSpacing}, sections)
-        .padding(groupedMargin)
+    // A scroll view: the form takes the height it is offered and its sections stand from the top, so a row
+    // that appears moves nothing above it.
+    return ScrollView(
+               {VStack({.alignment = HorizontalAlignment::leading, .spacing = groupedSectionSpacing}, sections).padding(groupedMargin)})
         .environment(env::isInGroupedForm, true)
         .environment(env::isInForm, true);
 }

@@ -126,7 +126,8 @@ View dateField(const Binding<QDateTime> &selection, const QString &format, bool 
                                followFont(edit, font);
                                colourText(edit, scheme);
                                follow(edit, selection);
-                           }})
+                           },
+                       .textBaseline = centredLineBaseline})
         .fixedSize(true, false)
         .frame({.height = fieldHeight})
         .padding(EdgeSet::horizontal(), 3)

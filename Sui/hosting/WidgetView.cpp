@@ -1,11 +1,14 @@
 #include "Sui/hosting/WidgetView.h"
 #include "Sui/state/Observation.h"
 #include "Sui/graph/Node.h"
+#include "Sui/layout/Alignment.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/state/ReadScope.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
+#include <QWidget>
 
 namespace sui {
 
@@ -55,6 +58,15 @@ public:
         const double height = w->hasHeightForWidth() ? w->heightForWidth(int(width)) : (givenHeight ? *proposal.height : hint.height());
         return Size(width, height);
     }
+    std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
+    {
+        if (key != VerticalAlignment::firstTextBaseline.key() && key != VerticalAlignment::lastTextBaseline.key())
+            return std::nullopt;
+        const QWidget *w = node.hasStorage() ? node.storage<WidgetData>().widget.data() : nullptr;
+        if (!w || !m_representable.textBaseline)
+            return std::nullopt;
+        return m_representable.textBaseline(*w, size.height());
+    }
     void render(Node &node, RenderContext &context) const override
     {
         if (QWidget *w = node.storage<WidgetData>().widget)
@@ -68,5 +80,11 @@ private:
 } // namespace
 
 View WidgetView(const WidgetRepresentable &representable) { return View(std::make_shared<WidgetViewImpl>(representable)); }
+
+double centredLineBaseline(const QWidget &widget, double height)
+{
+    const QFontMetricsF metrics(widget.font());
+    return (height - metrics.height()) / 2 + metrics.ascent();
+}
 
 } // namespace sui

@@ -14,7 +14,14 @@ namespace sui {
 struct WidgetRepresentable {
     std::function<QWidget *()> make;
     std::function<void(QWidget *)> update = {};
+    // Where the widget's text baselines stand at a height; without it the widget answers none and stands on its
+    // bottom edge, as a view without text does.
+    std::function<double(const QWidget &, double height)> textBaseline = {};
 };
 View WidgetView(const WidgetRepresentable &representable);
+
+// The baseline of one line of text centred in a widget of the height, in the widget's font (a line edit, a
+// spin box or a date edit without a frame).
+double centredLineBaseline(const QWidget &widget, double height);
 
 } // namespace sui

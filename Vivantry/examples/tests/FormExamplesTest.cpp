@@ -7,6 +7,8 @@
 #include "Sui/text/StyledTextLayout.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
+#include <QFontMetricsF>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -104,6 +106,48 @@ TEST(FormExamples, FormStylesShowTheirFormsAt300Points)
     ASSERT_EQ(fields.size(), 3u);
     EXPECT_EQ(inRoot(fields[0]).center().y(), inRoot(fields[2]).center().y());
     EXPECT_LT(inRoot(fields[0]).right(), inRoot(fields[1]).left());
+}
+
+// In a columns form a label stands on its control's first text baseline: here on the line the hosted date
+// field writes its date on, as Qt places that line.
+TEST(FormExamples, DatePickerLabelsStandOnTheFieldsText)
+{
+    for (const char *id : {"DefaultDatePickerStyle", "FieldDatePickerStyle", "StepperFieldDatePickerStyle"}) {
+        SCOPED_TRACE(id);
+        ExampleHarness h(id, Size(815, 64));
+        h.graph.render();
+        h.driver->host().advance(); // places the hosted field where the drawing put it
+        const std::vector<Node *> rows = h.all("LabeledRow");
+        ASSERT_EQ(rows.size(), 1u);
+        Node *label = rows.front()->child(0);
+        const double labelBaseline = inRoot(label).y() + label->dimensions(label->frame().size())[VerticalAlignment::firstTextBaseline];
+        auto *field = h.driver->host().findChild<QDateTimeEdit *>();
+        ASSERT_TRUE(field);
+        QLineEdit *line = field->findChild<QLineEdit *>();
+        ASSERT_TRUE(line);
+        line->grab(); // a line edit places its text as it paints
+        const double fieldBaseline =
+            line->mapTo(&h.driver->host(), line->inputMethodQuery(Qt::ImCursorRectangle).toRectF().topLeft().toPoint()).y() +
+            QFontMetricsF(line->font()).ascent();
+        EXPECT_NEAR(labelBaseline, fieldBaseline, 1.0);
+    }
+}
+
+// A grouped form is a scroll view that takes the height offered, its sections from the top: the answer row
+// that the toggle brings moves nothing above it.
+TEST(FormExamples, GroupedFormsKeepTheirRowsWhereTheyStandAsARowAppears)
+{
+    for (const char *id : {"EV_13_0_LabeledContent1", "EV_13_0_LabeledContent3"}) {
+        SCOPED_TRACE(id);
+        ExampleHarness h(id, Size(815, 174));
+        EXPECT_EQ(inRoot(first(h, "Form")).height(), 174);
+        const Rect before = inRoot(first(h, "Switch"));
+        EXPECT_NEAR(before.top(), 20 + 6 + (22 - before.height()) / 2, 1); // margin, row padding, centred in the row
+        h.click(before.center());
+        h.update();
+        ASSERT_TRUE(h.texts().contains("An egg!"));
+        EXPECT_EQ(inRoot(first(h, "Switch")), before);
+    }
 }
 
 TEST(FormExamples, GroupBoxesFrameTheLoginForm)
