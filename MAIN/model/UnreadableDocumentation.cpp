@@ -14,7 +14,7 @@ void tellUnreadableDocumentation(const TocStorage &tableOfContents, AlertPresent
         return;
     QStringList parts;
     for (const TocStorage::UnreadableList &list : lists)
-        parts.append(QStringLiteral("the %1 (%2: %3)").arg(list.title, list.file, list.reason));
+        parts.append(QStringLiteral("the list of %1 (%2: %3)").arg(list.title, list.file, list.reason));
     AlertRequest request;
     request.messageText = QStringLiteral("Documentation Incomplete");
     request.informativeText =

@@ -206,7 +206,7 @@ TEST(TocReader, ListsThatGiveNoTopicAreNamedAndTold)
         ASSERT_EQ(alerts.requests.size(), 1) << c.what;
         EXPECT_EQ(alerts.requests.constFirst().messageText, "Documentation Incomplete");
         EXPECT_TRUE(
-            alerts.requests.constFirst().informativeText.contains("the Views (DOCS/TOC/views.toc: " + c.reason + ")"))
+            alerts.requests.constFirst().informativeText.contains("the list of Views (DOCS/TOC/views.toc: " + c.reason + ")"))
             << c.what << ": " << alerts.requests.constFirst().informativeText.toStdString();
     }
 

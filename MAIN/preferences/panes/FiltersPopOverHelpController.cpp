@@ -4,6 +4,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace quillmark {
 
@@ -42,7 +45,17 @@ FiltersPopOverHelpController::FiltersPopOverHelpController(QWidget *parent)
 void FiltersPopOverHelpController::popUp(QWidget *anchor)
 {
     adjustSize();
-    move(anchor->mapToGlobal(QPoint(anchor->width() - width(), anchor->height())));
+    // Under the button, right edges aligned, and kept on the button's screen: beside a window at the
+    // screen's left edge the aligned place starts off the screen.
+    QPoint place = anchor->mapToGlobal(QPoint(anchor->width() - width(), anchor->height()));
+    if (const QScreen *screen = anchor->screen()) {
+        const QRect area = screen->availableGeometry();
+        if (place.y() + height() > area.bottom() + 1)
+            place.setY(anchor->mapToGlobal(QPoint(0, 0)).y() - height());
+        place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
+        place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
+    }
+    move(place);
     show();
 }
 

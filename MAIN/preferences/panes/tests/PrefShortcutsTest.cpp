@@ -3,6 +3,7 @@
 #include "MAIN/settings/shortcuts/MenuItemLookup.h"
 #include "MAIN/settings/shortcuts/ModifierFlags.h"
 #include "MAIN/preferences/panes/PrefShortcutsController.h"
+#include "MAIN/preferences/panes/FiltersPopOverHelpController.h"
 #include "MAIN/preferences/panes/PreferencesWindow.h"
 #include "MAIN/preferences/panes/ShortcutTableCellView.h"
 #include "MAIN/services/tests/RecordingAlertPresenter.h"
@@ -13,6 +14,8 @@
 #include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -115,6 +118,25 @@ TEST_F(ShortcutsPane, EscapeEndsTheCaptureAndKeepsTheKey)
     EXPECT_FALSE(cell(Action::newTab)->shortcutInput()->isCapturing());
     EXPECT_EQ(cell(Action::newTab)->shortcutInput()->text(), QStringLiteral("Ctrl+N"));
     EXPECT_EQ(writes, 0);
+}
+
+// The help opens on the screen however close to its edge the window stands.
+TEST_F(ShortcutsPane, TheHelpOpensOnTheScreenBesideAWindowAtItsLeftEdge)
+{
+    const QRect area = window.screen()->availableGeometry();
+    window.move(area.topLeft());
+    QPushButton *help = nullptr;
+    for (QPushButton *button : pane->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("?"))
+            help = button;
+    ASSERT_TRUE(help);
+    help->click();
+    auto *popup = pane->findChild<FiltersPopOverHelpController *>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(area.contains(popup->frameGeometry()))
+        << popup->frameGeometry().x() << "," << popup->frameGeometry().y();
+    popup->close();
 }
 
 TEST_F(ShortcutsPane, AKeyAnotherCommandHasIsRefusedWithAMessage)
