@@ -28,7 +28,7 @@ public:
         switch (result.outcome) {
         case SoftwareUpdater::Outcome::NoFeedConfigured:
             box.setIcon(QMessageBox::Information);
-            box.setText(QObject::tr("No update feed is set up."));
+            box.setText(QObject::tr("Cannot Check for Updates"));
             box.setInformativeText(SoftwareUpdater::noFeedAdvice());
             box.exec();
             return false;
