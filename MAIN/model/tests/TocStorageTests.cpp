@@ -205,8 +205,8 @@ TEST(TocReader, ListsThatGiveNoTopicAreNamedAndTold)
         QCoreApplication::processEvents();
         ASSERT_EQ(alerts.requests.size(), 1) << c.what;
         EXPECT_EQ(alerts.requests.constFirst().messageText, "Documentation Incomplete");
-        EXPECT_TRUE(
-            alerts.requests.constFirst().informativeText.contains("the list of Views (DOCS/TOC/views.toc: " + c.reason + ")"))
+        EXPECT_TRUE(alerts.requests.constFirst().informativeText.contains(
+            "the list of Views (DOCS/TOC/views.toc: " + c.reason + ")"))
             << c.what << ": " << alerts.requests.constFirst().informativeText.toStdString();
     }
 
