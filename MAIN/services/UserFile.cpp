@@ -27,6 +27,29 @@ QString failedSaveSubject(const QString &what)
     return QStringLiteral("UserFile.saveFailed:") + what;
 }
 
+// Where the symbolic link at info leads, through every link on the way.
+QString linkTarget(const QFileInfo &info)
+{
+    return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
+}
+
+// Where a symbolic link at info leads, when that lies outside the folder the link is in; empty for a
+// link within its folder and for anything that is no link. Someone else's file that a link names is
+// never written through, nor read as the program's own.
+QString linkOutOfItsFolder(const QFileInfo &info)
+{
+    if (!info.isSymLink())
+        return QString();
+    const QString target = linkTarget(info);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return !folder.isEmpty() && target.startsWith(folder + u'/') ? QString() : target;
+}
+
+QString linkReason(const QString &target)
+{
+    return QStringLiteral("it is a link to \u201C%1\u201D, outside its folder").arg(target);
+}
+
 } // namespace
 
 UserFile::Contents UserFile::read(const QString &path)
@@ -36,6 +59,11 @@ UserFile::Contents UserFile::read(const QString &path)
     if (!info.exists()) {
         contents.status = info.isSymLink() ? Status::unreadable : Status::missing;
         contents.error = info.isSymLink() ? QStringLiteral("it is a link to nothing") : QString();
+        return contents;
+    }
+    if (const QString target = linkOutOfItsFolder(info); !target.isEmpty()) {
+        contents.status = Status::unreadable;
+        contents.error = linkReason(target);
         return contents;
     }
     if (!info.isFile()) {
@@ -73,7 +101,13 @@ bool UserFile::write(const QString &path, const QByteArray &data, QString *error
             *error = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
         return false;
     }
-    return trestle::writeFileAtomically(path, data, error, flush);
+    if (const QString target = linkOutOfItsFolder(info); !target.isEmpty()) {
+        if (error)
+            *error = linkReason(target);
+        return false;
+    }
+    // A link within the folder stays a link: the file it names is replaced.
+    return trestle::writeFileAtomically(info.isSymLink() ? linkTarget(info) : path, data, error, flush);
 }
 
 bool UserFile::writeTellingOnce(const QString &path, const QByteArray &data, const QString &what,
@@ -93,6 +127,15 @@ bool UserFile::writeTellingOnce(const QString &path, const QByteArray &data, con
     if (error)
         *error = reason;
     return false;
+}
+
+void UserFile::tellNotKept(const QString &what, const QString &reason, AlertPresenter &alerts)
+{
+    alerts.presentLaterOnce(QStringLiteral("UserFile.notKept"),
+                            warning(QStringLiteral("Quillmark cannot keep %1 for its next start: %2. Changes to "
+                                                   "them last only while Quillmark runs.")
+                                        .arg(what, reason),
+                                    QStringLiteral("Changes Not Saved")));
 }
 
 QString UserFile::keepAside(const QString &path, const QString &reason, const QString &fallback, AlertPresenter &alerts)

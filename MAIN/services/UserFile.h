@@ -30,12 +30,14 @@ public:
     static constexpr qint64 maximumSize = 16 * 1024 * 1024;
 
     // Reads a regular file of at most maximumSize bytes; anything else (a folder, a named
-    // pipe, a larger file) is unreadable with the reason in error.
+    // pipe, a larger file, a symbolic link to a file outside the link's folder) is unreadable
+    // with the reason in error.
     static Contents read(const QString &path);
 
     // Writes through a temporary file that replaces path only when every byte is written, and
-    // by default on disk (see trestle::DiskFlush); creates the folder when needed. On failure
-    // returns false and, if asked, the reason.
+    // by default on disk (see trestle::DiskFlush); creates the folder when needed. A symbolic link
+    // to a file outside its folder is never written through nor replaced. On failure returns
+    // false and, if asked, the reason.
     static bool write(const QString &path, const QByteArray &data, QString *error = nullptr,
                       trestle::DiskFlush flush = trestle::DiskFlush::beforeReplacing);
 
@@ -46,6 +48,11 @@ public:
     static bool writeTellingOnce(const QString &path, const QByteArray &data, const QString &what,
                                  AlertPresenter &alerts, QString *error = nullptr,
                                  trestle::DiskFlush flush = trestle::DiskFlush::beforeReplacing);
+
+    // Tells the user once per run, on a later turn of the event loop, that `what` cannot be kept
+    // for the next start (its folder cannot be made) and why: changes to it last only while the
+    // program runs. Of several such failures only the first is told.
+    static void tellNotKept(const QString &what, const QString &reason, AlertPresenter &alerts);
 
     // Renames the file to path + ".unreadable" (a numbered name when that is taken), writes a
     // console line and tells the user through alerts, on a later turn of the event loop, that

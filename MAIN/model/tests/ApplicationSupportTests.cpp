@@ -1,5 +1,9 @@
 #include "MAIN/model/ApplicationSupport.h"
+#include "MAIN/services/tests/RecordingAlertPresenter.h"
+#include "testsupport/FullFileSystem.h"
 #include "testsupport/QtPrinters.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +40,52 @@ TEST(ApplicationSupport, RefusesWhatItCannotCreateOrLeadsOutside)
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Failed to create Application Support directory: "),
               std::string::npos);
     QFile::remove(folder + "/blocked");
+}
+
+// A folder for the user's files that cannot be made (a file in its place, a read-only file system) is
+// told in the window once, naming what is not kept and why.
+TEST(ApplicationSupport, AFolderThatCannotBeMadeIsToldOnce)
+{
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    QTemporaryDir blocked;
+    QFile file(blocked.filePath("org.quillmark.Quillmark"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    FullFileSystem readOnly;
+    struct Case
+    {
+        const char *fault;
+        QString dataHome;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"a file in the folder's place", blocked.path(), "could not be created"},
+        {"a read-only file system", readOnly.path(), "Read-only file system"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        if (c.dataHome == readOnly.path() && !readOnly.makeReadOnly()) {
+            std::printf("not checked, %s: %s\n", c.fault, qPrintable(readOnly.problem()));
+            continue;
+        }
+        qputenv("XDG_DATA_HOME", c.dataHome.toLocal8Bit());
+        RecordingAlertPresenter alerts;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(applicationSupportDirectoryTellingUser(alerts));
+        EXPECT_FALSE(applicationSupportDirectoryTellingUser(alerts));
+        testing::internal::GetCapturedStdout();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(alerts.requests.size(), 1);
+        const QString text = alerts.requests.first().informativeText;
+        EXPECT_TRUE(text.contains("your open tabs, bookmarks and filters")) << qPrintable(text);
+        EXPECT_TRUE(text.contains(c.dataHome + "/org.quillmark.Quillmark")) << qPrintable(text);
+        EXPECT_TRUE(text.contains(c.reason)) << qPrintable(text);
+    }
+    qputenv("XDG_DATA_HOME", dataHome);
+    RecordingAlertPresenter alerts;
+    EXPECT_TRUE(applicationSupportDirectoryTellingUser(alerts));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(alerts.requests.isEmpty());
 }
 
 } // namespace quillmark

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,43 @@ TEST(UserFile, ReadRefusesWhatIsNotASmallRegularFile)
         EXPECT_EQ(contents.status, UserFile::Status::unreadable);
         EXPECT_FALSE(contents.error.isEmpty());
     }
+}
+
+// A symbolic link to a file outside its folder is someone else's file: it is neither read nor written
+// through nor replaced. One to a file beside it stays a link, and that file is what is written.
+TEST(UserFile, ALinkOutOfItsFolderIsNeitherReadNorWritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("own")));
+    ASSERT_TRUE(UserFile::write(dir.filePath("elsewhere.json"), "theirs"));
+    ASSERT_TRUE(UserFile::write(dir.filePath("own/real.json"), "ours"));
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere.json"), dir.filePath("own/out.json")));
+    ASSERT_TRUE(QFile::link(dir.filePath("missing.json"), dir.filePath("own/out-to-nothing.json")));
+    ASSERT_TRUE(QFile::link("real.json", dir.filePath("own/within.json")));
+
+    for (const char *name : {"own/out.json", "own/out-to-nothing.json"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(name);
+        const UserFile::Contents contents = UserFile::read(path);
+        EXPECT_EQ(contents.status, UserFile::Status::unreadable);
+        EXPECT_TRUE(contents.data.isEmpty());
+        QString error;
+        EXPECT_FALSE(UserFile::write(path, "new", &error));
+        EXPECT_FALSE(UserFile::write(path, "new", nullptr, trestle::DiskFlush::afterReplacing));
+        EXPECT_TRUE(error.contains(dir.path())) << qPrintable(error);
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+    }
+    EXPECT_EQ(contentsOf(dir.filePath("elsewhere.json")), "theirs");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing.json")));
+
+    const QString within = dir.filePath("own/within.json");
+    EXPECT_EQ(UserFile::read(within).data, "ours");
+    for (const trestle::DiskFlush flush : {trestle::DiskFlush::beforeReplacing, trestle::DiskFlush::afterReplacing}) {
+        ASSERT_TRUE(
+            UserFile::write(within, flush == trestle::DiskFlush::afterReplacing ? "later" : "now", nullptr, flush));
+        EXPECT_TRUE(QFileInfo(within).isSymLink());
+    }
+    EXPECT_EQ(contentsOf(dir.filePath("own/real.json")), "later");
 }
 
 TEST(UserFile, KeepAsideRenamesWithoutOverwritingAndTellsTheUserOnce)

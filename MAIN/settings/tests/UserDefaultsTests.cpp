@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -174,6 +175,32 @@ TEST(UserDefaults, UnreadableFileIsKeptAsideAndNeverOverwritten)
     EXPECT_EQ(aside.readAll(), "{\"DarkMode\": tru");
     EXPECT_TRUE(QFile::exists(path + ".unreadable-2"));
     EXPECT_TRUE(UserDefaults(path, presenter).boolForKey("CardDrawBorder"));
+}
+
+// A settings file that links to a file in another folder (a kept copy of dotfiles, say) is set aside
+// like an unreadable one: the file it names is never rewritten or replaced, and the user is told.
+TEST(UserDefaults, ASettingsFileLinkingOutOfItsFolderIsSetAside)
+{
+    RecordingAlertPresenter presenter;
+    QTemporaryDir dir;
+    const QString target = dir.filePath("dotfiles/settings.json");
+    writeFile(target, "{\"DarkMode\": true}");
+    const QString path = dir.filePath("config/settings.json");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("config")));
+    ASSERT_TRUE(QFile::link(target, path));
+
+    UserDefaults defaults(path, presenter);
+    EXPECT_FALSE(defaults.contains("DarkMode"));
+    EXPECT_TRUE(defaults.setObject("CardDrawBorder", true));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_TRUE(QFileInfo(path + ".unreadable").isSymLink());
+    QFile named(target);
+    ASSERT_TRUE(named.open(QIODevice::ReadOnly));
+    EXPECT_EQ(named.readAll(), "{\"DarkMode\": true}");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(presenter.requests.size(), 1);
+    EXPECT_TRUE(presenter.requests.first().informativeText.contains(target))
+        << qPrintable(presenter.requests.first().informativeText);
 }
 
 TEST(UserDefaults, WriteFailureReachesTheCaller)

@@ -128,7 +128,7 @@ std::optional<QString> BookmarkManager::saveBookmarks()
     const std::optional<QString> path = filePath();
     if (!path) {
         logNoFolder();
-        return std::nullopt;
+        return QStringLiteral("there is no folder to keep them in");
     }
     if (m_readOnly)
         return QStringLiteral("the unreadable %1 could not be set aside").arg(QString::fromLatin1(fileName));

@@ -54,7 +54,7 @@ public:
     static BookmarkFolderPtr seedRootFolder();
 
     std::optional<QString> filePath() const;
-    // Writes the whole tree; the reason when it could not (no folder is no failure).
+    // Writes the whole tree; the reason when it could not, also when there is no folder to write it in.
     std::optional<QString> saveBookmarks();
     // Replaces the tree with the file's; the reason when the file is missing or unreadable
     // (the tree then stays as it was). No folder is no failure.

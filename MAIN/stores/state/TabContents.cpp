@@ -1,6 +1,7 @@
 #include "MAIN/stores/state/TabContents.h"
 
 #include "MAIN/model/TopicTree.h"
+#include "MAIN/services/UserFile.h"
 #include "MAIN/stores/state/History.h"
 #include "MAIN/stores/state/TabFiles.h"
 #include "MAIN/stores/state/TabOwner.h"
@@ -220,8 +221,10 @@ bool TabContents::saveTabContents(AlertPresenter &alerts, QString *error)
 {
     if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
         qFatal("Trying to serialize tabs from outside the main thread");
-    const QString folder = tabsFolder();
+    QString problem;
+    const QString folder = tabsFolder(&problem);
     if (folder.isEmpty()) {
+        UserFile::tellNotKept(QObject::tr("your open tabs"), problem, alerts);
         if (error)
             *error = QStringLiteral("Unable to determine tab content file path!");
         return false;

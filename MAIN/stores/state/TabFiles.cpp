@@ -46,9 +46,9 @@ QHash<QString, FileOnDisk> &tabFilesOnDisk()
 
 } // namespace
 
-QString tabsFolder()
+QString tabsFolder(QString *problem)
 {
-    return applicationSupportDirectory(QStringLiteral("tabs")).value_or(QString());
+    return applicationSupportDirectory(QStringLiteral("tabs"), problem).value_or(QString());
 }
 
 QList<TabContentsPtr> loadAllTabContents(AlertPresenter &alerts)

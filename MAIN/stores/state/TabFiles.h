@@ -15,8 +15,8 @@ class AlertPresenter;
 // The tab files: one JSON file per open tab, "tab-<unique>.json", in the folder "tabs" of
 // the program's user data folder.
 
-// The folder, created when missing; empty when there is none.
-QString tabsFolder();
+// The folder, created when missing; empty when there is none, with problem, if given, saying why.
+QString tabsFolder(QString *problem = nullptr);
 
 // Every tab file of the tabs folder read as a record named after its file, sorted by tab
 // group and tab number (stable). A tab file that cannot be read or decoded gives a default

@@ -242,6 +242,19 @@ TEST_F(BookmarkStoreTest, FailedWriteKeepsAndShowsTheChangeTellsTheUserOnceAndTh
     EXPECT_TRUE(saved.contains("z") && saved.contains("y") && saved.contains("x"));
 }
 
+// Without a folder to write in, a change holds in memory but is reported as not saved.
+TEST_F(BookmarkStoreTest, WithoutAFolderAChangeIsNotSaved)
+{
+    testing::internal::CaptureStdout();
+    BookmarkManager store(std::nullopt, m_notifications, m_alerts);
+    EXPECT_TRUE(store.saveBookmarks().has_value());
+    EXPECT_EQ(store.toggleBookmark("a", 0), Error::notSaved);
+    EXPECT_TRUE(store.rootFolder()->fullcodes.contains("a"));
+    EXPECT_FALSE(store.lastSaveError().isEmpty());
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Unable to determine Bookmarks file path!"),
+              std::string::npos);
+}
+
 TEST_F(BookmarkStoreTest, LookupsOverTheTree)
 {
     std::unique_ptr<BookmarkManager> store = sampleStore();

@@ -5,11 +5,15 @@
 #include "MAIN/services/tests/FileReplacements.h"
 #include "MAIN/services/tests/RecordingAlertPresenter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -45,9 +49,11 @@ void writeFile(const QString &path, const QByteArray &data)
     file.write(data);
 }
 
+// Never QDir("") (the working folder), should the tabs folder be blocked.
 void clearTabsFolder()
 {
-    QDir(tabsFolder()).removeRecursively();
+    if (const QString folder = tabsFolder(); !folder.isEmpty())
+        QDir(folder).removeRecursively();
 }
 
 const QRegularExpression tabFileName(QStringLiteral("^tab-.+\\.json$"));
@@ -363,6 +369,37 @@ TEST(TabFiles, readingSortsByGroupThenNumberAndKeepsBadFilesAside)
     clearTabsFolder();
 }
 
+// A tab file that links to a tab file elsewhere is set aside, and saving the tab never rewrites the
+// file elsewhere.
+TEST(TabFiles, aTabFileLinkingOutOfTheFolderIsSetAsideAndTheFileItNamesIsLeftAlone)
+{
+    clearTabsFolder();
+    RecordingAlertPresenter alerts;
+    QTemporaryDir elsewhere;
+    TabContents outside(QStringLiteral("tab-a.json"));
+    outside.code = QStringLiteral("Text");
+    const QString outsidePath = elsewhere.filePath(QStringLiteral("tab-a.json"));
+    writeFile(outsidePath, outside.encode());
+    const QString link = tabsFolder() + QStringLiteral("/tab-a.json");
+    ASSERT_TRUE(QFile::link(outsidePath, link));
+
+    const QList<TabContentsPtr> records = loadAllTabContents(alerts);
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records.first()->code, std::nullopt);
+    EXPECT_TRUE(QFileInfo(link + QStringLiteral(".unreadable")).isSymLink());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_TRUE(alerts.requests.first().informativeText.contains(outsidePath))
+        << qPrintable(alerts.requests.first().informativeText);
+
+    ASSERT_TRUE(records.first()->saveTabContents(alerts));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    QFile file(outsidePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), outside.encode());
+    clearTabsFolder();
+}
+
 TEST(TabFiles, otherFilesInTheFolderAreNeitherReadNorRenamedNorRemoved)
 {
     clearTabsFolder();
@@ -404,6 +441,32 @@ TEST(TabFiles, savingWritesTheRecordToItsFile)
 
     ASSERT_TRUE(removeTabFilesExcept({tab.filename}));
     EXPECT_EQ(loadAllTabContents(alerts).size(), 1);
+    clearTabsFolder();
+}
+
+// A tabs folder that cannot be made: saving fails and the window says once what is not kept and why.
+TEST(TabFiles, savingWithoutAFolderTellsTheUserOnce)
+{
+    clearTabsFolder();
+    const QString folder = tabsFolder();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto unblock = qScopeGuard([&blocker] { blocker.remove(); });
+    RecordingAlertPresenter alerts;
+    TabContents tab(History::newTabFilename());
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(tab.saveTabContents(alerts));
+    EXPECT_FALSE(tab.saveTabContents(alerts));
+    testing::internal::GetCapturedStdout();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(alerts.requests.size(), 1);
+    const QString text = alerts.requests.first().informativeText;
+    EXPECT_TRUE(text.contains(QStringLiteral("your open tabs"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(folder)) << qPrintable(text);
+    blocker.remove();
+    EXPECT_TRUE(tab.saveTabContents(alerts));
     clearTabsFolder();
 }
 

@@ -26,18 +26,29 @@ QT_END_NAMESPACE
 
 namespace quillmark {
 
+namespace {
+
+// Never QDir("") (the working folder), should the tabs folder be blocked.
+void removeTabsFolder()
+{
+    if (const QString folder = tabsFolder(); !folder.isEmpty())
+        QDir(folder).removeRecursively();
+}
+
+} // namespace
+
 ShellFixture::ShellFixture() : m_stores(QStringLiteral(QM_WINDOWS_FIXTURES))
 {
     useWindowParts({});
     closeAllWindows();
-    QDir(tabsFolder()).removeRecursively();
+    removeTabsFolder();
 }
 
 ShellFixture::~ShellFixture()
 {
     closeAllWindows();
     drainQueue();
-    QDir(tabsFolder()).removeRecursively();
+    removeTabsFolder();
 }
 
 void ShellFixture::drainQueue()
