@@ -21,7 +21,7 @@
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/stores/state/TextSizeRelayouts.h"
-#include "MAIN/windows/main-window/TextZoom.h"
+#include "MAIN/settings/TextZoom.h"
 #include "Trestle/Bundle.h"
 #include "Trestle/widgets/BackingStorePrefault.h"
 #include "Vivantry/runtime/ExampleCommands.h"

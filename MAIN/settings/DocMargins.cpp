@@ -1,5 +1,7 @@
 #include "MAIN/settings/DocMargins.h"
 
+#include <algorithm>
+
 namespace quillmark {
 
 namespace {
@@ -39,6 +41,12 @@ QVariantMap DocMargins::dictionary() const
         {QStringLiteral("leading"), leading},
         {QStringLiteral("trailing"), trailing},
     };
+}
+
+DocMargins DocMargins::clamped(double maximum) const
+{
+    const auto within = [maximum](double value) { return std::clamp(value, 0.0, maximum); };
+    return DocMargins{within(top), within(bottom), within(leading), within(trailing)};
 }
 
 } // namespace quillmark

@@ -20,6 +20,8 @@ struct DocMargins
     // Present only when all four keys hold numbers.
     static std::optional<DocMargins> fromDictionary(const QVariantMap &dictionary);
     QVariantMap dictionary() const;
+    // Each margin within 0 and maximum.
+    DocMargins clamped(double maximum) const;
 };
 
 } // namespace quillmark

@@ -2,10 +2,12 @@
 
 #include "MAIN/model/FilterManager.h"
 #include "MAIN/services/NotificationCenter.h"
+#include "MAIN/settings/TextZoom.h"
 #include "Trestle/MagicWand.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillmark {
@@ -42,7 +44,7 @@ DocMargins readMargins(const UserDefaults &defaults, const char *key, const DocM
     const std::optional<QVariantMap> stored = defaults.dictionaryForKey(QString::fromLatin1(key));
     if (!stored)
         return fallback;
-    return DocMargins::fromDictionary(*stored).value_or(fallback);
+    return DocMargins::fromDictionary(*stored).value_or(fallback).clamped(Settings::maximumMargin);
 }
 
 std::optional<qint64> integerValue(const QVariant &value)
@@ -307,7 +309,8 @@ bool Settings::setFlagConfiguration(const FlagConfiguration &value)
 
 double Settings::platformIndicatorSeparation() const
 {
-    return m_kept->keptNumber(m_defaults, SettingsKey::platformIndicatorSeparation, 5.0);
+    return std::clamp(m_kept->keptNumber(m_defaults, SettingsKey::platformIndicatorSeparation, 5.0), 0.0,
+                      double(maximumIndicatorSeparation));
 }
 bool Settings::setPlatformIndicatorSeparation(double value)
 {
@@ -315,7 +318,7 @@ bool Settings::setPlatformIndicatorSeparation(double value)
 }
 double Settings::textZoomLevel() const
 {
-    return m_kept->keptNumber(m_defaults, SettingsKey::textZoomLevel, 1.0);
+    return TextZoom::clampedLevel(m_kept->keptNumber(m_defaults, SettingsKey::textZoomLevel, 1.0));
 }
 
 bool Settings::setTextZoomLevel(double value)

@@ -91,6 +91,10 @@ public:
 
     static constexpr DocMargins defaultCanvasMargins{20, 0, 20, 20};
     static constexpr DocMargins defaultCardMargins{20, 10, 10, 10};
+    // The largest margin and platform indicator separation the Appearance pane offers, in points;
+    // values read from the file are kept within 0 and these.
+    static constexpr int maximumMargin = 60;
+    static constexpr int maximumIndicatorSeparation = 20;
 
     // The store the properties read, for the keys without a property.
     UserDefaults &defaults() const { return m_defaults; }
@@ -140,7 +144,7 @@ public:
     bool setCanvasMargins(const DocMargins &value);
     DocMargins cardMargins() const;
     bool setCardMargins(const DocMargins &value);
-    // The text size factor of all cards; the text-size commands keep it within 0.5 to 2.0.
+    // The text size factor of all cards, within 0.5 to 2.0 (see TextZoom).
     double textZoomLevel() const;
     bool setTextZoomLevel(double value);
     // The selected tab of each tab group.

@@ -25,9 +25,6 @@ namespace quillmark {
 
 namespace {
 
-constexpr int maximumMargin = 60;
-constexpr int maximumSeparation = 20;
-
 const char *const sideWords[] = {QT_TRANSLATE_NOOP("PrefAppearanceController", "top"),
                                  QT_TRANSLATE_NOOP("PrefAppearanceController", "bottom"),
                                  QT_TRANSLATE_NOOP("PrefAppearanceController", "leading"),
@@ -102,7 +99,7 @@ std::pair<int, int> PrefAppearanceController::fontOptionIndex(double factor)
 QSlider *PrefAppearanceController::marginSlider()
 {
     auto *slider = new QSlider(Qt::Horizontal, this);
-    slider->setRange(0, maximumMargin);
+    slider->setRange(0, Settings::maximumMargin);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(10);
     // The value is stored when the slider is let go; the labels follow while it moves.
@@ -158,7 +155,7 @@ void PrefAppearanceController::build()
     });
 
     m_separation = new QSlider(Qt::Horizontal, this);
-    m_separation->setRange(0, maximumSeparation);
+    m_separation->setRange(0, Settings::maximumIndicatorSeparation);
     m_separation->setTracking(false);
     connect(m_separation, &QSlider::sliderMoved, this, [this] { updateMarginLabels(); });
     connect(m_separation, &QSlider::valueChanged, this, &PrefAppearanceController::actionUpdateMargin);

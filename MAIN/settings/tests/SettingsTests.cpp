@@ -1,4 +1,5 @@
 #include "MAIN/settings/Settings.h"
+#include "MAIN/settings/TextZoom.h"
 
 #include "MAIN/model/FilterManager.h"
 #include "MAIN/services/NotificationCenter.h"
@@ -8,6 +9,8 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace quillmark {
 
@@ -127,6 +130,46 @@ TEST_F(SettingsTest, MistypedValuesReadAsDefaults)
         stored().setObject(SettingsKey::menuBarPopoverNavigateBehavior, c.stored);
         restart();
         EXPECT_EQ(settings().menuBarPopoverNavigateBehavior(), c.index) << c.stored.toString().toStdString();
+    }
+}
+
+TEST(TextZoom, levelsStayWithinTheirLimits)
+{
+    EXPECT_EQ(TextZoom::clampedLevel(2.0000000000000009), 2.0);
+    EXPECT_EQ(TextZoom::clampedLevel(0.49999999999999994), 0.5);
+    EXPECT_EQ(TextZoom::clampedLevel(1.3), 1.3);
+    EXPECT_EQ(TextZoom::clampedLevel(std::nan("")), 1.0);
+}
+
+// A number read from the file stays within what its control offers: margins of 0 to 60 points, an
+// indicator separation of 0 to 20, a text size of 0.5 to 2.0; a page is never laid out with more.
+TEST_F(SettingsTest, NumbersFromTheFileStayWithinTheirControlsRange)
+{
+    const auto margins = [](double value) {
+        return QVariantMap{{"top", value}, {"bottom", value}, {"leading", value}, {"trailing", value}};
+    };
+    struct Case
+    {
+        double stored;
+        double margin;
+        double separation;
+        double zoom;
+    };
+    const Case cases[] = {
+        {1e308, 60, 20, 2.0}, {-1e308, 0, 0, 0.5}, {-0.2, 0, 0, 0.5}, {12, 12, 12, 2.0}, {0.7, 0.7, 0.7, 0.7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        stored().setObject(SettingsKey::canvasMargins, margins(c.stored));
+        stored().setObject(SettingsKey::cardMargins, margins(c.stored));
+        stored().setObject(SettingsKey::platformIndicatorSeparation, c.stored);
+        stored().setObject(SettingsKey::textZoomLevel, c.stored);
+        restart();
+        const DocMargins expected{c.margin, c.margin, c.margin, c.margin};
+        EXPECT_EQ(settings().canvasMargins(), expected);
+        EXPECT_EQ(settings().cardMargins(), expected);
+        EXPECT_DOUBLE_EQ(settings().platformIndicatorSeparation(), c.separation);
+        EXPECT_DOUBLE_EQ(settings().textZoomLevel(), c.zoom);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "MAIN/stores/sidebar-search/SuggestionRows.h"
 
+#include "MAIN/settings/TextZoom.h"
+
 #include <QStringMatcher>
 
 #include <algorithm>
@@ -65,7 +67,8 @@ namespace SuggestionGeometry {
 
 double zoomFactor(double zoom)
 {
-    return zoom == 0 ? 1.2 : zoom;
+    // Unset (0) is the rows' own size; a stored factor keeps within the text size's range.
+    return zoom == 0 ? 1.2 : TextZoom::clampedLevel(zoom);
 }
 
 double rowHeight(double zoom)

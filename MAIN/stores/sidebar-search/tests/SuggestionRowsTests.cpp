@@ -73,6 +73,8 @@ TEST(SuggestionRows, Geometry)
     EXPECT_DOUBLE_EQ(rowHeight(1.0), 28);
     EXPECT_DOUBLE_EQ(badgeSize(1.0), 16);
     EXPECT_DOUBLE_EQ(separation(1.0), 6);
+    EXPECT_DOUBLE_EQ(rowHeight(1e308), 56) << "a factor from the settings file stays within 0.5 to 2";
+    EXPECT_DOUBLE_EQ(rowHeight(-3), 14);
     EXPECT_DOUBLE_EQ(windowHeight(3, 28), 104);
     EXPECT_DOUBLE_EQ(windowHeight(500, 28), 800);
 

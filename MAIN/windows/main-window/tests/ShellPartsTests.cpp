@@ -17,7 +17,6 @@
 #include "MAIN/settings/UserDefaults.h"
 #include "MAIN/windows/main-window/SoftwareUpdater.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
-#include "MAIN/windows/main-window/TextZoom.h"
 #include "MAIN/windows/main-window/WindowParts.h"
 #include "Trestle/Bundle.h"
 
@@ -52,14 +51,6 @@ TEST(MessageBoxAlertPresenter, withoutAScreenTheFirstButtonAnswersWithoutADialog
     presenter.present(request, [&](int r, bool) { response = r; });
     EXPECT_EQ(response, AlertResponse::firstButton);
     EXPECT_TRUE(window.findChildren<QWidget *>().isEmpty());
-}
-
-TEST(TextZoom, levelsStayWithinTheirLimits)
-{
-    EXPECT_EQ(TextZoom::clampedLevel(2.0000000000000009), 2.0);
-    EXPECT_EQ(TextZoom::clampedLevel(0.49999999999999994), 0.5);
-    EXPECT_EQ(TextZoom::clampedLevel(1.3), 1.3);
-    EXPECT_EQ(TextZoom::clampedLevel(std::nan("")), 1.0);
 }
 
 // --- appearance --------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "MAIN/windows/main-window/TextZoom.h"
+#include "MAIN/settings/TextZoom.h"
 
 #include <algorithm>
 #include <cmath>
