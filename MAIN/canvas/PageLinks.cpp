@@ -7,6 +7,7 @@
 
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/services/Alerts.h"
+#include "MAIN/services/UrlOpener.h"
 #include "MAIN/settings/Settings.h"
 #include "MAIN/stores/state/History.h"
 
@@ -38,6 +39,10 @@ void PageLinks::openLink(const QString &href)
         return;
     }
     services.consoleLine(QStringLiteral("Refused to open link: ") + href);
+    // A page's links lead to other pages or to the web, nowhere else.
+    QWidget *view = m_canvas.view();
+    UrlOpener::tellRefused(services.alerts(), QStringLiteral("\u201C%1\u201D is no web page.").arg(href.left(200)),
+                           view ? view->window() : nullptr);
 }
 
 void PageLinks::followLink(const QString &href, bool newTab)

@@ -61,7 +61,7 @@ void removeMade(const QStringList &made)
 QString playgroundFolder()
 {
     const QString fromEnvironment = qEnvironmentVariable("TMPDIR");
-    return QFileInfo(fromEnvironment.isEmpty() ? QStringLiteral("/tmp") : fromEnvironment).absoluteFilePath();
+    return fromEnvironment.isEmpty() ? QStringLiteral("/tmp") : fromEnvironment;
 }
 
 QString playgroundContentsSwift(const QString &code)
@@ -72,9 +72,14 @@ QString playgroundContentsSwift(const QString &code)
 
 std::optional<QString> writePlayground(const QString &code, const QString &folder, QString *error)
 {
+    if (QDir::isRelativePath(folder)) {
+        if (error)
+            *error = QStringLiteral("it is no absolute path");
+        return std::nullopt;
+    }
     QString reason;
     const QString playground =
-        QDir(QFileInfo(folder).absoluteFilePath())
+        QDir(QDir::cleanPath(folder))
             .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".playground"));
     const QStringList made = missingFolders(playground);
     if (makeFolders(playground, &reason)

@@ -15,12 +15,12 @@ class CanvasServices;
 void exportPlayground(CanvasServices &services, const QString &code, bool skipWarning);
 void confirmPlaygroundWarning(CanvasServices &services, const QString &code);
 
-// The temporary folder as TMPDIR names it (relative to the working folder when it is relative),
-// /tmp without it; absolute.
+// The temporary folder as TMPDIR names it, /tmp without it.
 QString playgroundFolder();
 
 // Writes "<UUID>.playground" with its two files into folder, making folder as needed: the
-// playground's absolute path, or nothing with the reason in error, and no folder it made left behind.
+// playground's path, or nothing with the reason in error, and no folder it made left behind. A
+// relative folder is refused: it would lie wherever the program was started from.
 std::optional<QString> writePlayground(const QString &code, const QString &folder, QString *error = nullptr);
 
 QString playgroundContentsSwift(const QString &code);

@@ -33,17 +33,21 @@ bool UrlOpener::isAllowed(const QUrl &url)
     return whyRefused(url).isEmpty();
 }
 
+void UrlOpener::tellRefused(AlertPresenter &alerts, const QString &why, QObject *window)
+{
+    AlertRequest request;
+    request.window = window;
+    request.messageText = QStringLiteral("The Link Cannot Be Opened");
+    request.informativeText = why;
+    alerts.presentLater(request);
+}
+
 bool UrlOpener::open(const QUrl &url, QObject *window) const
 {
     if (const QString why = whyRefused(url); !why.isEmpty()) {
         qInfo().noquote() << "Refusing to open" << url.toString(QUrl::FullyEncoded).left(200) << "-" << why;
-        if (m_alerts) {
-            AlertRequest request;
-            request.window = window;
-            request.messageText = QStringLiteral("The Link Cannot Be Opened");
-            request.informativeText = why;
-            m_alerts->presentLater(request);
-        }
+        if (m_alerts)
+            tellRefused(*m_alerts, why, window);
         return false;
     }
     if (m_handler)

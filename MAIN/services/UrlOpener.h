@@ -38,6 +38,9 @@ public:
     static bool isAllowed(const QUrl &url);
     // The sentence that tells why open() refuses the address; empty when it does not.
     static QString whyRefused(const QUrl &url);
+    // Tells the user, on a later turn of the event loop, that an address is not opened and why: a
+    // sheet on window's window if given.
+    static void tellRefused(AlertPresenter &alerts, const QString &why, QObject *window = nullptr);
 
 private:
     Handler m_handler;

@@ -519,6 +519,15 @@ TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
     tab.canvas.pageLinks().openLink(QStringLiteral("file:///etc/passwd"));
     EXPECT_EQ(services.openedUrls, QList<QUrl>{QUrl(QStringLiteral("https://developer.example.org/doc"))});
     EXPECT_EQ(services.consoleLines.size(), 2);
+    // A link to no web page is refused in the window too.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(stores.alerts().requests.size(), 2);
+    EXPECT_EQ(stores.alerts().requests[0].informativeText,
+              QStringLiteral("\u201Cmailto:someone@example.org\u201D is no web page."));
+    EXPECT_EQ(stores.alerts().requests[1].informativeText,
+              QStringLiteral("\u201Cfile:///etc/passwd\u201D is no web page."));
+    EXPECT_EQ(stores.alerts().requests[1].messageText, QStringLiteral("The Link Cannot Be Opened"));
+    stores.alerts().requests.clear();
     // A web link leaves whole and with a host, or not at all, and the window says why.
     services.openedUrls.clear();
     tab.canvas.pageLinks().openLink(QStringLiteral("https:///etc/passwd"));

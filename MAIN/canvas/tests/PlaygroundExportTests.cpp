@@ -91,16 +91,12 @@ TEST_F(PlaygroundExportTest, WarnsFirstUnlessTheWarningIsSwitchedOff)
     EXPECT_EQ(services.revealedFolders.size(), 2);
 }
 
-// TMPDIR is the folder, also when it is relative (to the working folder) or does not exist yet; the
-// playground is revealed by its absolute path.
+// TMPDIR is the folder, also when it does not exist yet; the playground is revealed by its absolute path.
 TEST_F(PlaygroundExportTest, WritesIntoTheTemporaryFolderAsNamed)
 {
-    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("relative")));
-    const QString workingFolder = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(temp.path()));
     const QString root = QDir(temp.path()).canonicalPath();
-    for (const QString &tmpdir : {temp.filePath(QStringLiteral("absolute")), QStringLiteral("relative"),
-                                  temp.filePath(QStringLiteral("missing/deeper"))}) {
+    for (const QString &tmpdir :
+         {temp.filePath(QStringLiteral("absolute")), temp.filePath(QStringLiteral("missing/deeper"))}) {
         SCOPED_TRACE(qPrintable(tmpdir));
         QDir().mkpath(temp.filePath(QStringLiteral("absolute")));
         services.revealedFolders.clear();
@@ -114,7 +110,6 @@ TEST_F(PlaygroundExportTest, WritesIntoTheTemporaryFolderAsNamed)
         EXPECT_TRUE(QDir(revealed).canonicalPath().startsWith(root));
     }
     EXPECT_TRUE(services.consoleLines.isEmpty());
-    QDir::setCurrent(workingFolder);
 }
 
 // Everything below a folder, by path.
@@ -152,7 +147,11 @@ TEST_F(PlaygroundExportTest, AFailedExportOpensNothingLeavesNothingAndSaysSo)
         {"a file on the way to the folder", temp.path(), temp.filePath(QStringLiteral("file/sub")), false},
         {"a read-only folder", readOnly.path(), readOnly.path(), true},
         {"a full disk under folders still to make", full.path(), full.filePath(QStringLiteral("new/deeper")), true},
+        // It would lie under whatever folder the program was started in.
+        {"a relative folder", temp.path(), QStringLiteral("rel/tmp"), false},
     };
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(temp.path()));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fault);
         if (c.needsRoot && !full.isMounted()) {
@@ -173,6 +172,7 @@ TEST_F(PlaygroundExportTest, AFailedExportOpensNothingLeavesNothingAndSaysSo)
         EXPECT_TRUE(stores.alerts().requests.first().informativeText.contains(c.tmpdir))
             << qPrintable(stores.alerts().requests.first().informativeText);
     }
+    QDir::setCurrent(workingFolder);
 }
 
 } // namespace
