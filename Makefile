@@ -1,15 +1,17 @@
-# The two commands of the README:
-#   make run   installs what is missing, builds and starts Quillmark
-#   make test  installs what is missing, builds and runs every test
-# Both build the same optimised program with debug info in the same folder, so that one follows the
+# The commands of the README:
+#   make run      installs what is missing, builds and starts Quillmark
+#   make test     installs what is missing, builds and runs every test
+#   make install  builds the same and installs the program under PREFIX (by default /usr/local)
+# They build the same optimised program with debug info in the same folder, so that one follows the
 # other without building anything again, and a failing test can be read in a debugger or a backtrace.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 # More cache entries for CMake, e.g. CMAKE_OPTIONS=-DQUILLMARK_WERROR=ON; given, they configure again.
 CMAKE_OPTIONS ?=
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test install clean
 
 all: build
 
@@ -30,6 +32,9 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD_DIR)
