@@ -1,0 +1,99 @@
+#!/usr/bin/env node
+// Parses every piece of Swift in the documentation sources with tree-sitter's Swift grammar and
+// reports each place the grammar cannot read: a missing comma, brace or parenthesis fails here.
+// Usage: check-swift.js DOCS-src-folder
+// Exits 1 when any block fails, 2 when it cannot run.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const { blocksOfPage, snippetCode } = require('./lib/blocks');
+
+let parseErrors;
+let sharedDeclarationFaults;
+try {
+    ({ parseErrors } = require('./lib/grammar'));
+    ({ sharedDeclarationFaults } = require('./lib/declarations'));
+} catch (error) {
+    console.error(`check-swift: cannot load tree-sitter's Swift grammar (${error.message.split('\n')[0]}); `
+        + 'scripts/install-deps installs it');
+    process.exit(2);
+}
+
+function filesUnder(folder, suffix) {
+    const found = [];
+    for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
+        const full = path.join(folder, entry.name);
+        if (entry.isDirectory())
+            found.push(...filesUnder(full, suffix));
+        else if (entry.name.endsWith(suffix))
+            found.push(full);
+    }
+    return found.sort();
+}
+
+// Snippets named with a last letter (view-alignment-1a to -1e) may be pieces that a program joins in
+// that order: a piece that opens a brace another closes reads only as part of the whole.
+function joinedPiecesRead(file, files) {
+    const piece = /^(.*[^a-z])[a-z]\.swift$/.exec(path.basename(file));
+    if (!piece)
+        return false;
+    const pieces = files.filter(f => path.dirname(f) === path.dirname(file)
+        && path.basename(f).startsWith(piece[1]) && /^[a-z]\.swift$/.test(path.basename(f).slice(piece[1].length)));
+    const joined = pieces.map(f => snippetCode(fs.readFileSync(f, 'utf8'))).join('\n');
+    return pieces.length > 1 && parseErrors(joined).length === 0;
+}
+
+function checkFolder(source) {
+    const faults = [];
+    let blocks = 0;
+    for (const file of filesUnder(source, '.page')) {
+        const where = path.relative(source, file);
+        const pageBlocks = blocksOfPage(fs.readFileSync(file, 'utf8'));
+        for (const block of pageBlocks) {
+            ++blocks;
+            for (const error of parseErrors(block.code))
+                faults.push(`${where}:${block.line + error.row}: ${error.text}`);
+        }
+        for (const fault of sharedDeclarationFaults(pageBlocks))
+            faults.push(`${where}:${fault.line}: ${fault.text}`);
+    }
+    const snippets = path.join(source, 'SNIPPETS');
+    if (fs.existsSync(snippets)) {
+        const files = filesUnder(snippets, '.swift');
+        for (const file of files) {
+            ++blocks;
+            const errors = parseErrors(snippetCode(fs.readFileSync(file, 'utf8')));
+            if (errors.length > 0 && joinedPiecesRead(file, files))
+                continue;
+            for (const error of errors)
+                faults.push(`${path.relative(source, file)}:${1 + error.row}: ${error.text}`);
+        }
+    }
+    return { faults, blocks };
+}
+
+function main(argv) {
+    if (argv.length !== 1 || !fs.existsSync(argv[0]) || !fs.statSync(argv[0]).isDirectory()) {
+        console.error('usage: check-swift.js DOCS-src-folder');
+        return 2;
+    }
+    const { faults, blocks } = checkFolder(argv[0]);
+    for (const fault of faults)
+        console.log(fault);
+    if (blocks === 0) {
+        console.log(`check-swift: ${argv[0]} holds no Swift code`);
+        return 1;
+    }
+    if (faults.length > 0) {
+        console.log(`check-swift: ${faults.length} faults in ${blocks} pieces of Swift`);
+        return 1;
+    }
+    console.log(`check-swift: ${blocks} pieces of Swift read without a fault`);
+    return 0;
+}
+
+if (require.main === module)
+    process.exitCode = main(process.argv.slice(2));
+
+module.exports = { checkFolder };

@@ -1,0 +1,100 @@
+'use strict';
+// Runs the checker on small documentation folders, each planting one fault or none.
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { checkFolder } = require('../check-swift');
+
+function folderOf(files) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'check-swift-'));
+    for (const [name, text] of Object.entries(files)) {
+        fs.mkdirSync(path.dirname(path.join(folder, name)), { recursive: true });
+        fs.writeFileSync(path.join(folder, name), text);
+    }
+    return folder;
+}
+
+const playground = body => '== head\nText.\n\n```playground example\n' + body + '\n```\n\n[CUSTOM:EX:100:100]\n';
+
+const sharedPage = `== head
+The rows:
+
+\`\`\`swift
+struct Row: Identifiable {
+    let id: String
+    let daylight: Bool
+}
+
+func makeRows() -> [Row] { [] }
+\`\`\`
+
+== entry plain
+\`\`\`playground example
+struct ExampleView: View {
+    let rows = makeRows()
+    var body: some View {
+        Table(rows) { TableColumn("Daylight") { Text($0.daylight ? "yes" : "no") } }
+    }
+}
+\`\`\`
+
+== entry sortable
+\`\`\`playground example
+struct Row: Identifiable {
+    let id: String
+    let isDaylight: Bool
+    var daylightText: String { isDaylight ? "yes" : "no" }
+}
+
+struct ExampleView: View {
+    var body: some View {
+        Table(of: Row.self) { TableColumn("Daylight", value: \\.daylightText) } rows: { EmptyView() }
+    }
+}
+\`\`\`
+`;
+
+const cases = [
+    { name: 'sound code', files: { 'views/A.page': playground('struct ExampleView: View {\n    var body: some View {\n        Text("a").padding(4)\n    }\n}') }, faults: [] },
+    { name: 'a missing comma between arguments',
+      files: { 'views/A.page': playground('struct ExampleView: View {\n    var body: some View {\n        Text("a")\n            .frame(width: 4, height: 4\n                   alignment: .top)\n    }\n}') },
+      faults: [/^views\/A\.page:8: missing "\)"/, /^views\/A\.page:9: the Swift grammar cannot read "alignment: \.top\)"/] },
+    { name: 'a missing closing brace',
+      files: { 'views/A.page': playground('struct ExampleView: View {\n    var body: some View {\n        Text("a")\n}') },
+      faults: [/^views\/A\.page:\d+: missing "}"/] },
+    { name: 'a plain swift block', files: { 'views/A.page': '== head\n```swift\nlet x = [1, 2\n```\n' }, faults: [/^views\/A\.page:3: /] },
+    { name: 'a snippet with placeholders',
+      files: { 'SNIPPETS/s.swift': 'Text("[NAME]")\n    .frame(width: [WIDTH], alignment: .[ALIGN])\n    .aspectRatio([RATIO]contentMode: .fit)' }, faults: [] },
+    { name: 'snippet pieces that read only joined',
+      files: { 'SNIPPETS/p-1a.swift': 'VStack {\n', 'SNIPPETS/p-1b.swift': '    Text("b")\n', 'SNIPPETS/p-1c.swift': '}' }, faults: [] },
+    { name: 'a broken snippet piece',
+      files: { 'SNIPPETS/p-1a.swift': 'VStack {\n', 'SNIPPETS/p-1b.swift': '    Text("b"\n', 'SNIPPETS/p-1c.swift': '}' },
+      faults: [/^SNIPPETS\/p-1a\.swift/, /^SNIPPETS\/p-1b\.swift/, /^SNIPPETS\/p-1c\.swift/] },
+    { name: 'playgrounds with the shared rows and their own', files: { 'views/T.page': sharedPage }, faults: [] },
+    { name: 'a playground that reads a member its own declaration lacks',
+      files: { 'views/T.page': sharedPage.replace('value: \\.daylightText', 'value: \\.daylight') },
+      faults: [/^views\/T\.page:33: "\.daylight" is no member of the Row this block uses \(its own\)/] },
+    { name: 'a playground that leans on the shared rows for a member they lack',
+      files: { 'views/T.page': sharedPage.replace('$0.daylight ?', '$0.isDaylight ?') },
+      faults: [/^views\/T\.page:18: "\.isDaylight" is no member of the Row this block uses \(the shared one\)/] },
+    { name: 'a playground that uses a type only another card declares',
+      files: { 'views/C.page': '== head\n```playground\nstruct Common: ViewModifier {\n    func body(content: Content) -> some View { content }\n}\n\nstruct ExampleView: View {\n    var body: some View { Text("a").modifier(Common()) }\n}\n```\n\n== entry b\n```playground\nstruct ExampleView: View {\n    var body: some View { Text("b").modifier(Common()) }\n}\n```\n' },
+      faults: [/^views\/C\.page:15: uses Common, which neither this block nor the page's shared code declares/] },
+];
+
+for (const c of cases) {
+    test(c.name, () => {
+        const { faults } = checkFolder(folderOf(c.files));
+        assert.strictEqual(faults.length, c.faults.length, faults.join('\n'));
+        c.faults.forEach((pattern, i) => assert.match(faults[i], pattern));
+    });
+}
+
+test('a folder without Swift fails, as does a faulty one; a sound one passes', () => {
+    const run = folder => require('child_process').spawnSync(process.execPath, [path.join(__dirname, '..', 'check-swift.js'), folder]);
+    assert.strictEqual(run(folderOf({ 'README.md': 'no code' })).status, 1);
+    assert.strictEqual(run(folderOf(cases[1].files)).status, 1);
+    assert.strictEqual(run(folderOf(cases[0].files)).status, 0);
+});
