@@ -13,7 +13,7 @@ HStack(spacing: 0) {
     BlockView(color: .blue)
     BlockView(color: .green)
         // The positioned view takes all the space it is offered;
-        // its centre goes to the point given.
+        // its center goes to the point given.
         .position(x: [X], y: [Y])
         .overlay(Rectangle().strokeBorder(Color.gray, lineWidth: 1))
     BlockView(color: .purple)

@@ -1,5 +1,5 @@
-// Inside the start radius the first colour fills the circle;
-// beyond the end radius the last colour fills the rest.
+// Inside the start radius the first color fills the circle;
+// beyond the end radius the last color fills the rest.
 RadialGradient(gradient: Gradient(colors: [.red, .orange, .yellow, .green, .blue, .purple, .pink]),
                center: UnitPoint(x: [CENTERX], y: [CENTERY]),
                startRadius: [START],

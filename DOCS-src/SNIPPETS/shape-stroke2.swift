@@ -1,5 +1,5 @@
 struct MyShape: Shape {
-    // Three quarters of a circle, then a line to the centre:
+    // Three quarters of a circle, then a line to the center:
     // the open ends show the caps, the corner shows the join.
     func path(in rect: CGRect) -> Path {
         var path = Path()

@@ -1,2 +1,2 @@
-// Without colorInvert() the picture keeps its colours.
+// Without colorInvert() the picture keeps its colors.
 Image("balloon-300")

@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // Parses every piece of Swift in the documentation sources with tree-sitter's Swift grammar and
-// reports each place the grammar cannot read: a missing comma, brace or parenthesis fails here.
+// reports each place the grammar cannot read: a missing comma, brace or parenthesis fails here. It also
+// holds playgrounds to the declarations they may use and the words of code to American spelling.
 // Usage: check-swift.js DOCS-src-folder
 // Exits 1 when any block fails, 2 when it cannot run.
 'use strict';
@@ -11,8 +12,10 @@ const { blocksOfPage, snippetCode } = require('./lib/blocks');
 
 let parseErrors;
 let sharedDeclarationFaults;
+let britishSpellings;
 try {
     ({ parseErrors } = require('./lib/grammar'));
+    ({ britishSpellings } = require('./lib/spelling'));
     ({ sharedDeclarationFaults } = require('./lib/declarations'));
 } catch (error) {
     console.error(`check-swift: cannot load tree-sitter's Swift grammar (${error.message.split('\n')[0]}); `
@@ -52,7 +55,7 @@ function checkFolder(source) {
         const pageBlocks = blocksOfPage(fs.readFileSync(file, 'utf8'));
         for (const block of pageBlocks) {
             ++blocks;
-            for (const error of parseErrors(block.code))
+            for (const error of [...parseErrors(block.code), ...britishSpellings(block.code)])
                 faults.push(`${where}:${block.line + error.row}: ${error.text}`);
         }
         for (const fault of sharedDeclarationFaults(pageBlocks))
@@ -63,10 +66,11 @@ function checkFolder(source) {
         const files = filesUnder(snippets, '.swift');
         for (const file of files) {
             ++blocks;
-            const errors = parseErrors(snippetCode(fs.readFileSync(file, 'utf8')));
+            const code = snippetCode(fs.readFileSync(file, 'utf8'));
+            let errors = parseErrors(code);
             if (errors.length > 0 && joinedPiecesRead(file, files))
-                continue;
-            for (const error of errors)
+                errors = [];
+            for (const error of [...errors, ...britishSpellings(code)])
                 faults.push(`${path.relative(source, file)}:${1 + error.row}: ${error.text}`);
         }
     }
