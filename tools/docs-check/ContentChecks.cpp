@@ -1,5 +1,6 @@
 #include "tools/docs-check/ContentChecks.h"
 
+#include "tools/docs-check/ApiNames.h"
 #include "tools/docs-check/CardWalk.h"
 
 #include "MAIN/canvas/CardDocument.h"
@@ -15,6 +16,8 @@
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <algorithm>
 
 using namespace quillmark;
 
@@ -116,17 +119,27 @@ QStringList imageNamesIn(const QString &code)
     return names;
 }
 
-bool isDeprecated(const Topic &topic)
+// Where the sentences of a paragraph start and end: each ends after ".", "!" or "?" that a space or the
+// paragraph's end follows.
+QList<std::pair<qsizetype, qsizetype>> sentenceRanges(const QString &text)
 {
-    const PlatformVersions &versions = topic.versions();
-    for (Platform platform : versions.platforms())
-        if (const PlatformVersion *version = versions.find(platform); version && version->deprecated)
-            return true;
-    return false;
+    static const QRegularExpression end(QStringLiteral("[.!?](?=\\s|$)"));
+    QList<std::pair<qsizetype, qsizetype>> ranges;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &m : end.globalMatch(text)) {
+        ranges.append({from, m.capturedEnd()});
+        from = m.capturedEnd();
+    }
+    if (!text.mid(from).trimmed().isEmpty())
+        ranges.append({from, text.size()});
+    return ranges;
 }
 
-// Whether one paragraph of running text says the topic is deprecated and names what replaces it.
-bool namesReplacement(const QTextBlock &block, const QString &ownName)
+// Whether one paragraph of running text says the topic is deprecated and, in that sentence or the next,
+// names what replaces it: a link or a piece of code naming a topic available and not deprecated where the
+// topic is deprecated, and no piece of code there that names only topics that are not (a replacement that
+// is itself on its way out); or the words "no replacement".
+bool namesReplacement(const QTextBlock &block, const ApiNames &names, const Topic &topic)
 {
     static const QRegularExpression deprecated(QStringLiteral("\\bdeprecated\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
@@ -135,22 +148,38 @@ bool namesReplacement(const QTextBlock &block, const QString &ownName)
         return false;
     if (text.contains(QLatin1String("no replacement"), Qt::CaseInsensitive))
         return true;
-    const QString own = QString(ownName).remove(u'.');
+    QList<std::pair<qsizetype, qsizetype>> spans; // a sentence that says deprecated and the one after it
+    const auto sentences = sentenceRanges(text);
+    for (qsizetype i = 0; i < sentences.size(); ++i)
+        if (text.mid(sentences[i].first, sentences[i].second - sentences[i].first).contains(deprecated))
+            spans.append({sentences[i].first, sentences[qMin(i + 1, sentences.size() - 1)].second});
+    const auto inSpan = [&](qsizetype at) {
+        return std::any_of(spans.cbegin(), spans.cend(),
+                           [at](const auto &span) { return at >= span.first && at < span.second; });
+    };
+    bool current = false;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
+        if (!inSpan(fragment.position() - block.position()))
+            continue;
         const QTextCharFormat format = fragment.charFormat();
         const bool link = format.isAnchor() && format.anchorHref().startsWith(QLatin1String("anchor://"));
         // The document's own font name: the reader substitutes a font of this system for Menlo.
         const bool code = format.property(trestle::DocumentFontNameProperty).toString() == u"Menlo";
-        if ((link || code) && QString(fragment.text()).remove(u'.').trimmed() != own)
-            return true;
+        if (link)
+            current = names.namesReplacement(format.anchorHref(), true, topic) || current;
+        else if (code && names.namesOnlyOutdatedApi(fragment.text(), topic))
+            return false;
+        else if (code)
+            current = names.namesReplacement(fragment.text(), false, topic) || current;
     }
-    return false;
+    return current;
 }
 
 // Whether a card says in its running text (not in its code or declaration) that the topic is deprecated
 // and what replaces it; says whether it mentions deprecation at all in `mentions`.
-bool saysDeprecatedWithReplacement(const QTextDocument &document, const QString &ownName, bool *mentions)
+bool saysDeprecatedWithReplacement(const QTextDocument &document, const ApiNames &names, const Topic &topic,
+                                   bool *mentions)
 {
     static const QRegularExpression deprecated(QStringLiteral("\\bdeprecated\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
@@ -166,7 +195,7 @@ bool saysDeprecatedWithReplacement(const QTextDocument &document, const QString 
             continue;
         }
         *mentions = *mentions || text.contains(deprecated);
-        if (namesReplacement(block, ownName))
+        if (namesReplacement(block, names, topic))
             return true;
     }
     return false;
@@ -244,18 +273,19 @@ bool ContentChecks::scanDeprecatedTopics(const TopicList &topics, const ScanCont
 {
     context.print(QStringLiteral("Started looking for deprecated topics that do not name their replacement..."));
     bool found = false;
+    const ApiNames names(topics);
     for (const TopicPtr &topic : topics) {
-        if (!isDeprecated(*topic))
+        if (!ApiNames::isDeprecated(*topic))
             continue;
         const CardType type = CardWalk::isEntry(*topic) ? CardType::entry : CardType::head;
         const auto document = context.loadCard(*topic, type, false);
         if (!document)
             continue;
         bool mentions = false;
-        if (saysDeprecatedWithReplacement(*document, topic->name(), &mentions))
+        if (saysDeprecatedWithReplacement(*document, names, *topic, &mentions))
             continue;
         context.print(documentLabel(*topic)
-                      + (mentions ? QStringLiteral(" SAYS IT IS DEPRECATED BUT NAMES NO REPLACEMENT")
+                      + (mentions ? QStringLiteral(" SAYS IT IS DEPRECATED BUT NAMES NO CURRENT REPLACEMENT")
                                   : QStringLiteral(" NEVER SAYS IT IS DEPRECATED")));
         found = true;
     }

@@ -23,8 +23,9 @@ public:
     // A code block that repeats one shown earlier on its page with no words right before it: the reader
     // sees the same code twice and is not told what the second shows.
     static bool scanRepeatedCode(const quillmark::TopicList &topics, const quillmark::ScanContext &context);
-    // Deprecated topics whose own card does not say so in a sentence that also names what replaces
-    // them (a link, a piece of code other than the topic's own name, or the words "no replacement").
+    // Deprecated topics whose own card does not say so in a sentence that, with the next, names what
+    // replaces them: a link or a piece of code naming a topic of the table of contents that no platform
+    // deprecates, or the words "no replacement".
     static bool scanDeprecatedTopics(const quillmark::TopicList &topics, const quillmark::ScanContext &context);
     // Registered examples that no card or shared page shows.
     static bool scanExamplesOnNoPage(const quillmark::TopicList &topics, const QString &docsFolder,

@@ -197,12 +197,12 @@ QStringList colorListProblems(const QString &docsFolder)
     return problems;
 }
 
-// The documents under TOPICS and PAGES that the program reads as empty, each with why: a damaged or
-// enciphered text, or one past what a document's text may be, which would stall its page.
+// The documents under TOPICS, PAGES and SNIPPETS that the program reads as empty, each with why: a damaged
+// or enciphered text, or one past what a document's text may be, which would stall its page.
 QStringList unreadableDocuments(const QString &docsFolder)
 {
     QStringList folders;
-    for (const QString &area : {QStringLiteral("PAGES"), QStringLiteral("TOPICS")}) {
+    for (const QString &area : {QStringLiteral("PAGES"), QStringLiteral("SNIPPETS"), QStringLiteral("TOPICS")}) {
         QDirIterator it(docsFolder + u'/' + area, {QStringLiteral("*.rtfd")}, QDir::Dirs, QDirIterator::Subdirectories);
         while (it.hasNext())
             folders.append(it.next());
@@ -255,6 +255,28 @@ bool DocumentationChecks::scanPagesOfEntries(const TopicList &topics, const Scan
         }
     }
     printEnd(context, found, QStringLiteral("pages of entries without documents"));
+    return found;
+}
+
+bool DocumentationChecks::scanPagesWithoutHead(const TopicList &topics, const ScanContext &context)
+{
+    context.print(QStringLiteral("Started looking for pages without their head document..."));
+    bool found = false;
+    for (const TopicPtr &topic : topics) {
+        if (isEntry(*topic) || context.loadCard(*topic, CardType::head, false))
+            continue;
+        const TopicList &subtopics = topic->subtopics();
+        const bool hasCards = context.loadCard(*topic, CardType::main, false)
+            || context.loadCard(*topic, CardType::tail, false)
+            || std::any_of(subtopics.cbegin(), subtopics.cend(), [&](const TopicPtr &sub) {
+                                  return isEntry(*sub) && context.loadCard(*sub, CardType::entry, false);
+                              });
+        if (hasCards) {
+            context.print(documentLabel(*topic) + QStringLiteral(" HAS CARDS BUT NO HEAD DOCUMENT"));
+            found = true;
+        }
+    }
+    printEnd(context, found, QStringLiteral("pages without their head document"));
     return found;
 }
 

@@ -20,6 +20,9 @@ public:
     // Pages with entries that have no head, main or tail document (the missing-files scan
     // reads only the entries of such pages).
     static bool scanPagesOfEntries(const quillmark::TopicList &topics, const quillmark::ScanContext &context);
+    // Pages that have a main, tail or entry card but no head document: the page would open without its
+    // title, declaration and first words.
+    static bool scanPagesWithoutHead(const quillmark::TopicList &topics, const quillmark::ScanContext &context);
     // Card documents under TOPICS that no topic of the table of contents reads: a card
     // whose topic the table does not show.
     static bool scanStrayDocuments(const quillmark::TopicList &topics, const QString &docsFolder,
@@ -52,6 +55,6 @@ public:
     // light list names too) and the files under Downloadables. Each must be a regular file: a
     // named pipe would stop the program, a link to a device would be read without end. The card
     // documents under TOPICS and PAGES must read (RtfdDocument: not damaged, within what a text
-    // may be); the program shows one that does not as an empty card.
+    // may be), as must the snippets under SNIPPETS; the program shows one that does not as an empty card.
     static bool scanResourceFiles(const QString &docsFolder, const quillmark::ScanContext &context);
 };

@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QSet>
 
+#include <atomic>
 #include <cstdio>
 
 using namespace quillmark;
@@ -64,12 +65,27 @@ bool isImageAsset(const QString &name)
     return !trestle::resourcePath(QStringLiteral("Assets/images/") + name + QStringLiteral(".svg")).isEmpty();
 }
 
+// A warning about a file of the checked folder (a document that is no RTF text, a picture that does not
+// decode) is a fault of the documentation too, whichever check met it: each is printed as before and
+// counted. Warnings about this machine (no runtime folder, no video acceleration) name no such file.
+std::atomic<int> warningsSeen{0};
+QString checkedFolder; // set before the checks start, only read by the handler
+QtMessageHandler earlierHandler = nullptr;
+
+void countWarnings(QtMsgType type, const QMessageLogContext &where, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && !checkedFolder.isEmpty() && message.contains(checkedFolder))
+        ++warningsSeen;
+    earlierHandler(type, where, message);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    earlierHandler = qInstallMessageHandler(&countWarnings);
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Checks the documentation of a DOCS folder."));
@@ -99,6 +115,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "docs-check: %s is not a folder named DOCS\n", qPrintable(docsFolder));
         return 2;
     }
+    checkedFolder = docsFolder + u'/';
     trestle::setResourceRoot(QFileInfo(docsFolder).path());
     trestle::keepResourceListings(true);
 
@@ -127,6 +144,7 @@ int main(int argc, char **argv)
     ExampleInventory::logAllExampleViewNames(context);
     note(DocumentationChecks::scanEmptyEntries(topics, context), "empty entry documents");
     note(DocumentationChecks::scanPagesOfEntries(topics, context), "pages of entries without documents");
+    note(DocumentationChecks::scanPagesWithoutHead(topics, context), "pages without their head document");
     note(DocumentationChecks::scanStrayDocuments(topics, docsFolder, context), "documents of no topic");
     note(DocumentationChecks::scanExampleCode(topics, &showsNoCodeOfItsOwn, context),
          "live examples without their code");
@@ -151,6 +169,10 @@ int main(int argc, char **argv)
     note(DocumentationChecks::scanSkippedTocLines(store.problems(), context), "table-of-contents lines left out");
     note(DocumentationChecks::scanResourceFiles(docsFolder, context), "files the program cannot use");
 
+    if (const int warnings = warningsSeen.load(); warnings > 0) {
+        context.print(QStringLiteral("Oops! %1 warnings about its files were printed.").arg(warnings));
+        failed.append(QStringLiteral("warnings about its files"));
+    }
     if (!failed.isEmpty()) {
         context.print(
             QStringLiteral("docs-check: %1 has problems: %2.").arg(docsFolder, failed.join(QStringLiteral(", "))));

@@ -136,7 +136,7 @@ TEST(ContentChecks, CodeShownAgainOnItsPageHasWordsBeforeIt)
 TEST(ContentChecks, DeprecatedTopicsSayWhatReplacesThem)
 {
     const QString never = "views/Text/bold NEVER SAYS IT IS DEPRECATED";
-    const QString noReplacement = "views/Text/bold SAYS IT IS DEPRECATED BUT NAMES NO REPLACEMENT";
+    const QString noReplacement = "views/Text/bold SAYS IT IS DEPRECATED BUT NAMES NO CURRENT REPLACEMENT";
     struct Case
     {
         QString card;
@@ -150,9 +150,21 @@ TEST(ContentChecks, DeprecatedTopicsSayWhatReplacesThem)
         {"Deprecated: use {\\f1 fontWeight(_:)} instead.\\par ", {}},
         {"Deprecated: use " + hyperlink("anchor://Text/italic", "italic()") + " instead.\\par ", {}},
         {"Deprecated, with no replacement: the system keeps the key.\\par ", {}},
-        // The word must stand in the sentence that names the replacement, and outside code.
+        // A call with its arguments names the topic it calls, in the next sentence as well.
+        {"A bold face, deprecated. Give the text {\\f1 .fontWeight(.bold)} instead.\\par ", {}},
+        // The word must stand in the sentence that names the replacement or the one before it, and outside code.
         {"Deprecated.\\par Use {\\f1 fontWeight(_:)} instead.\\par ", {noReplacement}},
+        {"Deprecated. It was bold. Use {\\f1 fontWeight(_:)} instead.\\par ", {noReplacement}},
         {"[BEGIN CODE]\\par // deprecated: use fontWeight(_:)\\par [END CODE]\\par ", {never}},
+        // A replacement must be a topic of the table of contents that is not deprecated itself.
+        {"Deprecated: use {\\f1 heavy()} instead.\\par ", {noReplacement}},
+        {"Deprecated: use {\\f1 oldWeight(_:)} instead.\\par ", {noReplacement}},
+        {"Deprecated: use " + hyperlink("anchor://Text/oldWeight", "oldWeight(_:)") + ".\\par ", {noReplacement}},
+        // Code naming a deprecated topic beside the replacement recommends it; a link to one is context.
+        {"Deprecated: use {\\f1 oldWeight(_:)} or {\\f1 fontWeight(_:)}.\\par ", {noReplacement}},
+        {"A face of the deprecated " + hyperlink("anchor://Text/oldWeight", "oldWeight(_:)")
+             + ". Use {\\f1 fontWeight(_:)} in its place.\\par ",
+         {}},
     };
     for (const Case &c : cases) {
         FixtureDocs docs;
@@ -161,12 +173,38 @@ TEST(ContentChecks, DeprecatedTopicsSayWhatReplacesThem)
                        "    i|1|init(_:)|views:Image/init-_|1|13.0|10.15|13.0|6.0",
                        "v|1|Text|views:Text|1|13.0|10.15|13.0|6.0",
                        "    m|1|bold()|views:Text/bold|1|13.0-16.0|10.15-13.0|13.0-|!",
-                       "    m|1|italic()|views:Text/italic|1|14.0|11.0|14.0|7.0"});
+                       "    m|1|fontWeight(_:)|views:Text/fontWeight|1|13.0|10.15|13.0|6.0",
+                       "    m|1|italic()|views:Text/italic|1|14.0|11.0|14.0|7.0",
+                       "    m|1|oldWeight(_:)|views:Text/oldWeight|1|13.0-|10.15-|13.0-|!"});
         writeCardWithCode(docs, "views/Text/bold", "bold()\\par [COLLAPSE LIMIT]\\par " + c.card);
         const Findings result = findingsOf(
             [&](const ScanContext &context) { return ContentChecks::scanDeprecatedTopics(docs.topics(), context); });
         EXPECT_EQ(result.lines, c.findings) << c.card.toStdString();
         EXPECT_EQ(result.found, !c.findings.isEmpty()) << c.card.toStdString();
+    }
+}
+
+TEST(ContentChecks, ADeprecatedInitialiserNamesAnotherOfItsType)
+{
+    // A replacement current on one platform where the topic is deprecated is enough; one only on
+    // platforms where it is not deprecated is none.
+    for (const auto &[replacement, replaces] : {std::pair{"init(systemName:)", true}, {"init(tvName:)", false}}) {
+        FixtureDocs docs;
+        docs.writeToc("views",
+                      {"v|1|Image|views:Image|1|13.0|10.15|13.0|6.0",
+                       "    i|1|init(named:)|views:Image/init-named|1|13.0-|10.15|13.0|6.0",
+                       "    i|1|init(systemName:)|views:Image/init-systemName|1|13.0|10.15|13.0|6.0",
+                       "    i|1|init(tvName:)|views:Image/init-tvName|1|!|!|13.0|!",
+                       "    i|1|init(_:)|views:Image/init-_|1|13.0|10.15|13.0|6.0",
+                       "v|1|Text|views:Text|1|13.0|10.15|13.0|6.0",
+                       "    m|1|bold()|views:Text/bold|1|13.0|10.15|13.0|6.0",
+                       "    m|1|italic()|views:Text/italic|1|14.0|11.0|14.0|7.0"});
+        writeCardWithCode(
+            docs, "views/Image/init-named",
+            QString("init(named:)\\par [COLLAPSE LIMIT]\\par Deprecated: use {\\f1 %1}.\\par ").arg(replacement));
+        const Findings result = findingsOf(
+            [&](const ScanContext &context) { return ContentChecks::scanDeprecatedTopics(docs.topics(), context); });
+        EXPECT_EQ(result.found, !replaces) << replacement << "\n" << result.lines.join(u'\n').toStdString();
     }
 }
 

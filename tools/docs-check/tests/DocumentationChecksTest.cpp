@@ -353,6 +353,13 @@ TEST(DocsCheckTool, FailsOnEveryKindOfFault)
          "views/Text/bold: THE CODE OF EXAMPLE Text-bold IS NO PLAYGROUND BLOCK"},
         {"missing entry document", [](FixtureDocs &docs) { docs.removeCard("views/Image/init-_"); },
          "File not found for: views/Image/init-_"},
+        {"page with cards but without its head", [](FixtureDocs &docs) { docs.removeCard("views/Text/__head"); },
+         "views/Text HAS CARDS BUT NO HEAD DOCUMENT"},
+        {"snippet of random bytes",
+         [](FixtureDocs &docs) {
+             writeBytes(docs.docs("SNIPPETS/note.rtfd/TXT.rtf"), QByteArray::fromHex("9f3c00e17a5b22d0c4ff0189"));
+         },
+         "SNIPPETS/note.rtfd CANNOT BE USED: the text is not an RTF document"},
         {"entry without collapse marker",
          [](FixtureDocs &docs) { docs.writeCard("views/Text/italic", "italic()\\par Slanted.\\par"); },
          "views/Text/italic HAS NO COLLAPSE MARKER"},
@@ -425,6 +432,7 @@ TEST(DocsCheckTool, FailsOnEveryKindOfFault)
         c.plant(docs);
         const DocsCheckRun run = runDocsCheck({QDir::cleanPath(docs.docs(QString()))});
         EXPECT_EQ(run.exitCode, 1) << c.fault;
+        EXPECT_FALSE(run.lines.value(run.lines.size() - 1).endsWith("passed every check.")) << c.fault;
         EXPECT_TRUE(std::any_of(run.lines.cbegin(), run.lines.cend(),
                                 [&](const QString &line) { return line.startsWith(c.finding); }))
             << c.fault << "\n"
