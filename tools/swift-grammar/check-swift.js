@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Parses every piece of Swift in the documentation sources with tree-sitter's Swift grammar and
 // reports each place the grammar cannot read: a missing comma, brace or parenthesis fails here. It also
-// holds playgrounds to the declarations they may use and the words of code to American spelling.
+// holds playgrounds to the declarations they may use, and to saying where the pictures they load come
+// from, and the words of code to American spelling.
 // Usage: check-swift.js DOCS-src-folder
 // Exits 1 when any block fails, 2 when it cannot run.
 'use strict';
@@ -9,6 +10,7 @@
 const fs = require('fs');
 const path = require('path');
 const { blocksOfPage, snippetCode } = require('./lib/blocks');
+const { unexplainedImages } = require('./lib/images');
 
 let parseErrors;
 let sharedDeclarationFaults;
@@ -52,13 +54,14 @@ function checkFolder(source) {
     let blocks = 0;
     for (const file of filesUnder(source, '.page')) {
         const where = path.relative(source, file);
-        const pageBlocks = blocksOfPage(fs.readFileSync(file, 'utf8'));
+        const text = fs.readFileSync(file, 'utf8');
+        const pageBlocks = blocksOfPage(text);
         for (const block of pageBlocks) {
             ++blocks;
             for (const error of [...parseErrors(block.code), ...britishSpellings(block.code)])
                 faults.push(`${where}:${block.line + error.row}: ${error.text}`);
         }
-        for (const fault of sharedDeclarationFaults(pageBlocks))
+        for (const fault of [...sharedDeclarationFaults(pageBlocks), ...unexplainedImages(text, pageBlocks)])
             faults.push(`${where}:${fault.line}: ${fault.text}`);
     }
     const snippets = path.join(source, 'SNIPPETS');
