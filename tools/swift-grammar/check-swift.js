@@ -11,6 +11,7 @@ const fs = require('fs');
 const path = require('path');
 const { blocksOfPage, snippetCode } = require('./lib/blocks');
 const { unexplainedImages } = require('./lib/images');
+const { misplacedCodeFaults } = require('./lib/wording');
 
 let parseErrors;
 let sharedDeclarationFaults;
@@ -61,7 +62,8 @@ function checkFolder(source) {
             for (const error of [...parseErrors(block.code), ...britishSpellings(block.code)])
                 faults.push(`${where}:${block.line + error.row}: ${error.text}`);
         }
-        for (const fault of [...sharedDeclarationFaults(pageBlocks), ...unexplainedImages(text, pageBlocks)])
+        for (const fault of [...sharedDeclarationFaults(pageBlocks), ...unexplainedImages(text, pageBlocks),
+                             ...misplacedCodeFaults(text)])
             faults.push(`${where}:${fault.line}: ${fault.text}`);
     }
     const snippets = path.join(source, 'SNIPPETS');
