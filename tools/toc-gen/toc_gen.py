@@ -683,9 +683,51 @@ def with_environment_accessors(rows, accessors):
     return rows
 
 
+def read_property_accessors(path):
+    with open(path, newline="", encoding="utf-8") as f:
+        return {(d["container"], d["name"]): d["accessors"] for d in csv.DictReader(f, delimiter="\t")}
+
+
+# Members that SwiftUI computes for every type that has them: protocol requirements a type meets with a
+# computed property, and collection positions.
+READ_ONLY_MEMBERS = {"body", "hashValue", "description", "debugDescription", "customMirror", "magnitudeSquared",
+                     "startIndex", "endIndex", "indices", "tableRowBody", "tableColumnBody"}
+
+
+def property_accessors(r, table):
+    """The accessor list of a property whose declaration in the data lacks it, or None for a stored
+    property ("-" in the table) and one whose accessors are not known."""
+    known = table.get((r.container, r.name))
+    if known is not None:
+        return None if known == "-" else known
+    if r.static:
+        return "get"  # SwiftUI's static properties are computed: styles, animations, alignments
+    if r.name in READ_ONLY_MEMBERS:
+        return "get"
+    if r.name == "animatableData":
+        return "get set"
+    return None
+
+
+def with_property_accessors(rows, table):
+    """A property's declaration says whether a reader may set it ({ get }, { get nonmutating set });
+    the data drops the lists, so each comes from the table or from what every such member is."""
+    for r in rows:
+        if r.kind != "var" or "{" in r.declaration or "=" in r.declaration:
+            continue
+        accessors = property_accessors(r, table)
+        if accessors is None:
+            continue
+        where = re.search(r"\swhere\s", r.declaration)
+        at = where.start() if where else len(r.declaration)
+        r.declaration = r.declaration[:at] + " { " + accessors + " }" + r.declaration[at:]
+    return rows
+
+
 def read_all_rows(args):
-    return with_environment_accessors(read_rows(args.data) + read_rows(args.overlays),
+    rows = with_environment_accessors(read_rows(args.data) + read_rows(args.overlays),
                                       read_accessors(args.accessors))
+    return with_property_accessors(rows, read_property_accessors(args.property_accessors))
 
 
 def generate(args):
@@ -756,6 +798,7 @@ def main():
     p.add_argument("--data", default=os.path.join(HERE, "data", "swiftui-api.tsv"))
     p.add_argument("--overlays", default=os.path.join(HERE, "data", "overlays-api.tsv"))
     p.add_argument("--accessors", default=os.path.join(HERE, "data", "environment-accessors.tsv"))
+    p.add_argument("--property-accessors", default=os.path.join(HERE, "data", "property-accessors.tsv"))
     p.add_argument("--docs", default=os.path.join(REPO, "DOCS"))
     p.add_argument("--src", default=os.path.join(REPO, "DOCS-src"))
     sub = p.add_subparsers(dest="command")

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Tests of what toc-gen makes of the declarations and availability of the data."""
+import argparse
 import os
 import sys
 import unittest
@@ -61,6 +62,40 @@ class Declarations(unittest.TestCase):
         with self.assertRaises(SystemExit):
             toc_gen.with_environment_accessors(
                 [row("var", "EnvironmentValues", "newValue", ["17.0"] * 4, "public var newValue: Bool")], {})
+
+
+    def test_properties_say_whether_they_can_be_set(self):
+        def shown(kind, container, name, declaration, static=False, table=None):
+            r = row(kind, container, name, ["15.0"] * 4, declaration)
+            r.static = static
+            return toc_gen.with_property_accessors([r], table or {})[0].declaration
+        table = {("FetchedResults", "nsPredicate"): "get nonmutating set", ("Binding", "transaction"): "-"}
+        cases = [
+            (("var", "FetchedResults", "nsPredicate", "public var nsPredicate: NSPredicate?"),
+             "var nsPredicate: NSPredicate? { get nonmutating set }"),
+            (("var", "Animation", "easeIn", "public static var easeIn: Animation", True), "static var easeIn: Animation { get }"),
+            (("var", "Button", "body", "public var body: some View"), "var body: some View { get }"),
+            (("var", "Angle", "animatableData", "public var animatableData: Double"), "var animatableData: Double { get set }"),
+            # Stored, unknown, already listed, or not a property: left as the data gives it.
+            (("var", "Binding", "transaction", "public var transaction: Transaction"), "var transaction: Transaction"),
+            (("var", "Angle", "radians", "public var radians: Double"), "var radians: Double"),
+            (("var", "ColorMatrix", "r1", "public var r1: Float = 1, r2: Float = 0"), "var r1: Float = 1, r2: Float = 0"),
+            (("var", "View", "body", "public var body: Self.Body { get }"), "var body: Self.Body { get }"),
+            (("let", "Color", "red", "public static let red: Color", True), "static let red: Color"),
+        ]
+        for args, expected in cases:
+            self.assertEqual(shown(*args, table=table), expected)
+
+    def test_the_data_gets_the_accessors_of_its_properties(self):
+        args = argparse.Namespace(
+            data=os.path.join(toc_gen.HERE, "data", "swiftui-api.tsv"),
+            overlays=os.path.join(toc_gen.HERE, "data", "overlays-api.tsv"),
+            accessors=os.path.join(toc_gen.HERE, "data", "environment-accessors.tsv"),
+            property_accessors=os.path.join(toc_gen.HERE, "data", "property-accessors.tsv"))
+        declared = {(r.container, r.name): r.declaration for r in toc_gen.read_all_rows(args) if r.kind == "var"}
+        self.assertEqual(declared[("FetchedResults", "nsPredicate")], "var nsPredicate: NSPredicate? { get nonmutating set }")
+        self.assertEqual(declared[("NSViewRepresentableContext", "environment")], "var environment: EnvironmentValues { get }")
+        self.assertEqual(declared[("State", "wrappedValue")], "var wrappedValue: Value { get nonmutating set }")
 
 
 class OverloadAvailability(unittest.TestCase):
