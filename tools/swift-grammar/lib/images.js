@@ -4,8 +4,16 @@
 
 const named = /\b(?:Image\(\s*(?:decorative:\s*)?|NSImage\(\s*named:\s*|\bimage:\s*)"([^"\\\n]+)"/g;
 
+// A name the code computes: Image(imageName), NSImage(named: name), Image(item.image).
+const computed = /\b(?:Image|NSImage)\(\s*(?:named:\s*|decorative:\s*)?(?![A-Za-z]+:)(?!")[A-Za-z_$][\w.$]*\s*[,)]/g;
+
+// The names the code loads images by; "a computed name" for each call whose name is not written out.
 function imageNames(code) {
-    return [...new Set([...code.matchAll(named)].map(m => m[1]))];
+    const names = [...code.matchAll(named)].map(m => m[1]);
+    if (computed.test(code))
+        names.push('a computed name');
+    computed.lastIndex = 0;
+    return [...new Set(names)];
 }
 
 // The paragraph that stands right before a block whose fence is on line `fence` (0-based), or ''.
@@ -32,7 +40,7 @@ function unexplainedImages(pageText, blocks) {
         if (!/\b(images?|pictures?)\b(?:[^.;]|\.(?=\S))*\bwith the example\b/i.test(paragraphBefore(lines, block.line - 2)))
             faults.push({
                 line: block.line - 1,
-                text: `the playground loads the images ${names.join(', ')} by name, and the paragraph before it `
+                text: `the playground loads images by name (${names.join(', ')}), and the paragraph before it `
                     + 'does not say that they come with the example',
             });
     }
