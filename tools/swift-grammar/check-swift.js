@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // Parses every piece of Swift in the documentation sources with tree-sitter's Swift grammar and
 // reports each place the grammar cannot read: a missing comma, brace or parenthesis fails here. It also
-// holds playgrounds to the declarations they may use, and to saying where the pictures they load come
-// from, and the words of code to American spelling.
+// holds playgrounds to the declarations they may use and to saying where the pictures they load come
+// from, the words of code to American spelling, and the pages' words to where a playground's code stands.
 // Usage: check-swift.js DOCS-src-folder
 // Exits 1 when any block fails, 2 when it cannot run.
 'use strict';
