@@ -77,6 +77,8 @@ int fitFolder(const QString &folder, bool write, QStringList *changed, QStringLi
             const bool fitsHeight = fit->fitsHeight(size.height());
             if (!fit->fitsWidth() || (fit->fillsHeight && !fitsHeight))
                 problems->append(describe(name, marker, *fit));
+            for (const QString &covering : fit->covered)
+                problems->append(QStringLiteral("%1: %2: %3").arg(name, marker.name(), covering));
             if (fitsHeight || fit->fillsHeight)
                 return std::nullopt;
             const int height = int(std::ceil(fit->neededHeight - ExampleFit::tolerance)) + air;

@@ -129,6 +129,9 @@ TEST(ExampleInvariants, RegisteredTypesAndExampleFilesAgreeWithTheTables)
 
 TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
 {
+    // What draws past the card's sides because its code says so, as a Mac draws it: the scroll-reader example's
+    // two 200-point grids and the 30 points between them are wider than their half of the card.
+    const QMap<QString, double> drawnPastTheSides{{QStringLiteral("EV_10_15_ScrollViewReader1"), 12}};
     const QMap<QString, QSet<PageSize>> sizes = pageSizesIn(sourceDir + QStringLiteral("/DOCS-src"));
 
     const FetchesToLocalPort network(FetchesToLocalPort::refusingPort());
@@ -165,8 +168,10 @@ TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
                     << where << ": the example needs a marker " << std::ceil(fit->neededHeight) << " high"
                     << (fit->fillsHeight ? " at least" : "") << "; it reaches " << fit->pastTop << " past the top and " << fit->pastBottom
                     << " past the bottom (render-example --fit-markers DOCS-src --write sets the heights)";
-                EXPECT_TRUE(fit->fitsWidth()) << where << ": the example reaches " << fit->pastLeft << " past the left and "
-                                              << fit->pastRight << " past the right";
+                const double pastSides = drawnPastTheSides.value(identifier, 0);
+                EXPECT_TRUE(fit->pastLeft <= pastSides + ExampleFit::tolerance && fit->pastRight <= pastSides + ExampleFit::tolerance)
+                    << where << ": the example reaches " << fit->pastLeft << " past the left and " << fit->pastRight << " past the right";
+                EXPECT_TRUE(fit->covered.isEmpty()) << where << ": " << fit->covered.join(u'\n').toStdString();
             }
         }
     EXPECT_GT(built, 0);

@@ -1,6 +1,7 @@
 // The animation and transition playgrounds: their placeholders and labels, and their figures sampled on the
 // clock after a press of their button.
 #include "ExampleHarness.h"
+#include "PageSizes.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,33 @@ TEST(MotionPlaygrounds, AnimationPlaygroundLabelsAndRise)
     press(h, "Button");
     h.at(60);
     EXPECT_NEAR(rise(), 0, 0.5);
+}
+
+// At its page's marker the stage gets the height left after the snippet and the form (the stack's trailing
+// spacer takes half of what is over): enough that the figures stand between the code and the picker, at rest
+// and risen.
+TEST(MotionPlaygrounds, TheAnimationStageHasRoomAtItsMarker)
+{
+    const QSet<PageSize> sizes = shownSizes(pageSizesIn(QStringLiteral(QUILLMARK_SOURCE_DIR "/DOCS-src")), QStringLiteral("animations1"));
+    ASSERT_FALSE(sizes.isEmpty());
+    for (const auto &[width, height] : sizes) {
+        ExampleHarness h("animations1", Size(width, height));
+        const double code = inRoot(h.all("vivantry::SUITextView").front()).bottom();
+        const double picker = inRoot(h.all("Picker").front()).top();
+        const auto between = [&](const char *when) {
+            for (Node *figure : h.all("RoundedRectangle")) {
+                const Rect at = inRoot(figure);
+                if (at.size() != Size(60, 50))
+                    continue;
+                EXPECT_GE(at.top(), code) << when;
+                EXPECT_LE(at.bottom(), picker) << when;
+            }
+        };
+        between("at rest");
+        press(h, "Button");
+        h.at(30);
+        between("risen");
+    }
 }
 
 // Springs with a mass or stiffness of 0 from the sliders keep every figure at a finite place.

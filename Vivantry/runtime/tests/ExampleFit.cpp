@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QList>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -99,6 +101,8 @@ double wantedHeight(ExampleDriver &driver)
     return driver.host().sizeThatFits(sui::ProposedSize{host.width(), host.height() + taller}).height();
 }
 
+QList<QRectF> leafFrames(const ExampleDriver &driver);
+
 Extent extentNow(ExampleDriver &driver, const Anchoring &anchoring)
 {
     const sui::Node *root = driver.host().graph().root();
@@ -107,9 +111,14 @@ Extent extentNow(ExampleDriver &driver, const Anchoring &anchoring)
     Extent e = extentOfDrawing(driver.drawnBounds(), host, anchoring);
     if (anchoring.laidOutFixed)
         e.needed = std::max({e.needed, frame.height(), wantedHeight(driver)});
-    // Past the sides counts what is laid out there too, empty space included: the example is wider than its marker.
-    e.left = std::max(e.left, -frame.left());
-    e.right = std::max(e.right, frame.right() - host.width());
+    // Past the sides counts what its views lay out there too, empty space inside them included: the example is
+    // wider than its marker. Padding around them that the card cuts leaves nothing out.
+    for (const QRectF &leaf : leafFrames(driver)) {
+        if (leaf.isEmpty())
+            continue;
+        e.left = std::max(e.left, -leaf.left());
+        e.right = std::max(e.right, leaf.right() - host.width());
+    }
     return e;
 }
 
@@ -183,6 +192,9 @@ void clickControls(ExampleDriver &driver, const std::function<void()> &measure)
 {
     forEachControl(driver, [&](std::size_t, const sui::TapTarget &target) {
         driver.click(target.area.boundingRect().center());
+        // A pop-up's menu, open since the press, would take the clicks meant for the controls after it.
+        if (QApplication::activePopupWidget())
+            driver.key(QStringLiteral("Escape"));
         driver.wait(afterClick);
         measure();
     });
@@ -203,6 +215,13 @@ QList<QPointF> endsOf(const QRectF &area)
     if (area.width() >= area.height())
         return {QPointF(area.left() - area.width(), centre.y()), QPointF(area.right() + area.width(), centre.y())};
     return {QPointF(centre.x(), area.top() - area.height()), QPointF(centre.x(), area.bottom() + area.height())};
+}
+
+// A switch or a checkbox: a click turns it over and a second turns it back.
+bool isToggle(const sui::TapTarget &target)
+{
+    const std::string_view name = target.node ? target.node->view().name() : std::string_view();
+    return name == "Switch" || name == "Checkbox";
 }
 
 // Presses at a point; the menu that the press opened (a pop-up's opens as the press goes down), if any.
@@ -281,26 +300,134 @@ void reachControls(ExampleDriver &driver, bool move, const std::function<void(co
     // the later one goes up first: once more, last to first, each to its upper end.
     for (auto i = sliders.rbegin(); sliders.size() > 1 && i != sliders.rend(); ++i)
         dragToEnd(driver, *i, true, measure);
+    if (!move)
+        return;
+    // With the sliders at their upper ends each toggle is switched both ways: every control still stands where
+    // the reader reaches it, and what the example lays out then fits.
+    forEachControl(driver, [&](std::size_t i, const sui::TapTarget &) {
+        for (int flip = 0; flip < 2; ++flip) {
+            const std::optional<sui::TapTarget> toggle = targetAt(driver.host().graph(), i);
+            if (!toggle || !isToggle(*toggle))
+                return;
+            driver.click(toggle->area.boundingRect().center());
+            driver.wait(afterClick);
+            measure();
+            forEachControl(driver, [&](std::size_t, const sui::TapTarget &target) {
+                if (!target.area.boundingRect().isEmpty())
+                    reach(reachOf(target.area));
+            });
+        }
+    });
 }
 
-// The frames of the views at the leaves of the example's view graph, in the host's points, as far as they
-// show: what a scroll view holds, only inside its viewport.
-QList<QRectF> leafFrames(const ExampleDriver &driver)
+// The views at the leaves of the example's view graph with their frames in the host's points, as far as they
+// show: what a scroll view or a clipped view holds, only inside its frame.
+struct Leaf {
+    const sui::Node *node;
+    QRectF shown;
+};
+
+std::vector<Leaf> leavesOf(const ExampleDriver &driver)
 {
-    QList<QRectF> frames;
+    std::vector<Leaf> leaves;
     const std::function<void(const sui::Node &, const std::optional<QRectF> &)> walk = [&](const sui::Node &node,
                                                                                            std::optional<QRectF> viewport) {
         const QRectF frame(node.frameInRoot());
-        if (node.view().name() == std::string_view("ScrollView"))
+        const std::string_view name = node.view().name();
+        if (name == "ScrollView" || name == "clipped")
             viewport = viewport ? viewport->intersected(frame) : frame;
         if (node.children().empty())
-            frames.append(viewport ? frame.intersected(*viewport) : frame);
+            leaves.push_back({&node, viewport ? frame.intersected(*viewport) : frame});
         for (const std::unique_ptr<sui::Node> &child : node.children())
             walk(*child, viewport);
     };
     if (const sui::Node *root = driver.host().graph().root())
         walk(*root, std::nullopt);
+    return leaves;
+}
+
+QList<QRectF> leafFrames(const ExampleDriver &driver)
+{
+    QList<QRectF> frames;
+    for (const Leaf &leaf : leavesOf(driver))
+        frames.append(leaf.shown);
     return frames;
+}
+
+bool isWithin(const sui::Node *node, const sui::Node *ancestor)
+{
+    for (; node; node = node->parent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+// What the reader clicks: the example's controls and a playground's code (a press there selects code).
+std::vector<std::pair<const sui::Node *, QRectF>> clickedParts(ExampleDriver &driver)
+{
+    std::vector<std::pair<const sui::Node *, QRectF>> parts;
+    sui::ViewGraph &graph = driver.host().graph();
+    graph.render();
+    for (const sui::TapTarget &target : graph.input().tapTargets())
+        if (target.node && !target.area.boundingRect().isEmpty())
+            parts.emplace_back(target.node, target.area.boundingRect());
+    const std::function<void(const sui::Node &)> findCode = [&](const sui::Node &node) {
+        if (std::string_view(node.view().name()).ends_with("SUITextView")) {
+            parts.emplace_back(&node, QRectF(node.frameInRoot()));
+            return;
+        }
+        for (const std::unique_ptr<sui::Node> &child : node.children())
+            findCode(*child);
+    };
+    if (const sui::Node *root = graph.root())
+        findCode(*root);
+    return parts;
+}
+
+// A view the example lays out over part of what the reader clicks (a figure over a pop-up or over the code):
+// not the part's own views, and not what stands behind the whole part (a background, a box around a form).
+struct Covering {
+    QString what;
+    double depth = 0; // how far into the part it reaches, up or down
+};
+
+// A covering without its places: which view over which part.
+QString kindOf(const Covering &covering)
+{
+    static const QRegularExpression place(QStringLiteral(" \\([^)]*\\)"));
+    return QString(covering.what).remove(place);
+}
+
+std::vector<Covering> coveredControls(ExampleDriver &driver)
+{
+    std::vector<Covering> covered;
+    const auto parts = clickedParts(driver);
+    const std::vector<Leaf> leaves = leavesOf(driver);
+    for (const auto &[part, area] : parts) {
+        for (const Leaf &leaf : leaves) {
+            const QRectF overlap = leaf.shown.intersected(area);
+            if (overlap.width() < 1 || overlap.height() < 1 || leaf.shown.contains(area) || isWithin(leaf.node, part) ||
+                leaf.node->view().name() == std::string_view("Spacer"))
+                continue;
+            const auto place = [](const QRectF &r) {
+                return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            };
+            covered.push_back({QStringLiteral("%1 %2 covers %3 %4")
+                                   .arg(QString::fromUtf8(leaf.node->view().name()), place(leaf.shown),
+                                        QString::fromUtf8(part->view().name()), place(area)),
+                               overlap.height()});
+        }
+    }
+    return covered;
+}
+
+// Once what a click started has come to rest (a spring's last swing included): the places views keep.
+constexpr double settling = 8;
+
+std::vector<Covering> settledCoverings(ExampleDriver &driver)
+{
+    driver.wait(settling);
+    return coveredControls(driver);
 }
 
 // What the example lays out, with a control at one of its ends, where it did not at rest: the views that
@@ -332,6 +459,36 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
         return std::nullopt;
     ExampleFit fit;
     Extent extent;
+    // What covers the controls or the code only because the marker is low: not what a roomy marker shows covered
+    // too (a handle over the code, a view moved by a slider), since more height mends nothing there. Each kind of
+    // view over each kind of part once, where it was first seen.
+    QSet<QString> coveredWhenRoomy;
+    if (const std::unique_ptr<ExampleDriver> at = openQuietly(identifier, QSize(size.width(), roomyHeight), prepare)) {
+        const auto note = [&] {
+            for (const Covering &covering : settledCoverings(*at))
+                coveredWhenRoomy.insert(kindOf(covering));
+        };
+        note();
+        clickControls(*at, note);
+        reachControls(
+            *at, true, [](const QRectF &) {}, note);
+    }
+    QSet<QString> coverings = coveredWhenRoomy;
+    const auto noteCovered = [&] {
+        for (const Covering &covering : settledCoverings(*driver)) {
+            const QString kind = kindOf(covering);
+            if (!coverings.contains(kind))
+                fit.covered << covering.what;
+            coverings.insert(kind);
+        }
+    };
+    // At rest, on an example of its own: waiting for it to settle would move this one's clock.
+    if (const std::unique_ptr<ExampleDriver> resting = openQuietly(identifier, size, prepare))
+        for (const Covering &covering : settledCoverings(*resting))
+            if (!coverings.contains(kindOf(covering))) {
+                fit.covered << covering.what;
+                coverings.insert(kindOf(covering));
+            }
     if (driver->playgroundColumnHeight()) {
         // The column stands at the top and ends with a spacer; it needs what it holds at their ideal heights,
         // nothing squeezed. What stands below its snippet may still be laid out lower in a marker of just that
@@ -341,7 +498,10 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
         if (const std::unique_ptr<ExampleDriver> low = openQuietly(identifier, QSize(size.width(), 1), prepare))
             extent.needed = std::max(extent.needed, low->playgroundColumnHeight().value_or(0));
         // A control can make the code longer (a placeholder's value, another snippet) and the column with it.
-        clickControls(*driver, [&] { extent.needed = std::max(extent.needed, driver->playgroundColumnIdealHeight().value_or(0)); });
+        clickControls(*driver, [&] {
+            extent.needed = std::max(extent.needed, driver->playgroundColumnIdealHeight().value_or(0));
+            noteCovered();
+        });
         // Its handles and controls stand inside the marker, and what the controls lay out at their ends fits
         // its height.
         const Anchoring top{0, false};
@@ -349,7 +509,10 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
         const QList<QRectF> rest = leafFrames(*driver);
         reachControls(
             *driver, true, [&](const QRectF &reach) { extent.include(extentOfDrawing(reach, host, top)); },
-            [&] { extent.includeHeight(extentOfDrawing(laidOutAnew(rest, leafFrames(*driver)), host, top)); });
+            [&] {
+                extent.includeHeight(extentOfDrawing(laidOutAnew(rest, leafFrames(*driver)), host, top));
+                noteCovered();
+            });
         // A view below the snippet laid out lower than its ideal (a row that shares the height left with the
         // column's trailing spacer) is squeezed too. The marker grows by what is cut, or by twice what such a
         // view lacks (the spacer takes part of what is added), until nothing is; then the least height between
@@ -360,6 +523,11 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
             const std::unique_ptr<ExampleDriver> at = openQuietly(identifier, QSize(size.width(), roomyHeight), prepare);
             return at ? at->playgroundRows() : std::vector<ExampleDriver::PlaygroundRow>{};
         }();
+        // A row that takes what it is given (a stage) takes any height: the marker's height is then the author's
+        // to choose, at least what nothing is cut or covered in.
+        fit.fillsHeight = std::any_of(roomy.begin(), roomy.end(), [](const ExampleDriver::PlaygroundRow &row) {
+            return row.height > row.idealHeight + ExampleFit::tolerance;
+        });
         const auto lacking = [&](ExampleDriver &at) {
             const std::vector<ExampleDriver::PlaygroundRow> rows = at.playgroundRows();
             double lack = 0;
@@ -368,13 +536,28 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
                     lack += std::max(0.0, rows[i].idealHeight - rows[i].height);
             return lack;
         };
+        // A stage that takes the height left to it (a geometry reader) may be left too little for what it shows:
+        // what it lays out over the controls or the code, at rest and after each click, is cut too, twice over.
+        const auto coveredDepth = [&](ExampleDriver &at) {
+            double depth = 0;
+            const auto deepest = [&] {
+                for (const Covering &covering : settledCoverings(at))
+                    if (!coveredWhenRoomy.contains(kindOf(covering)))
+                        depth = std::max(depth, covering.depth);
+            };
+            deepest();
+            clickControls(at, deepest);
+            reachControls(
+                at, true, [](const QRectF &) {}, deepest);
+            return depth;
+        };
         const auto cutAt = [&](int tried) {
             const std::unique_ptr<ExampleDriver> at = openQuietly(identifier, QSize(size.width(), tried), prepare);
-            return std::max(
-                {extentNow(*at, Anchoring{0, false}).bottom, at->playgroundColumnHeight().value_or(0) - tried, 2 * lacking(*at)});
+            return std::max({extentNow(*at, Anchoring{0, false}).bottom, at->playgroundColumnHeight().value_or(0) - tried, 2 * lacking(*at),
+                             2 * coveredDepth(*at)});
         };
         int cutting = -1;
-        for (int attempt = 0; attempt < 8; ++attempt) {
+        for (int attempt = 0; attempt < 16; ++attempt) {
             const int tried = int(std::ceil(extent.needed - ExampleFit::tolerance));
             const double cut = cutAt(tried);
             if (cut <= ExampleFit::tolerance) {
@@ -423,7 +606,10 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
                 }
             }
             // What each control opens is measured before the next click.
-            clickControls(*driver, [&] { extent.include(extentNow(*driver, anchoring)); });
+            clickControls(*driver, [&] {
+                extent.include(extentNow(*driver, anchoring));
+                noteCovered();
+            });
         }
         // Its controls and handles stand inside the marker; those of a view of a fixed height are moved to their
         // ends, and what the example lays out there fits the marker's height.
@@ -433,11 +619,15 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
             *driver, !fit.fillsHeight, [&](const QRectF &reach) { extent.include(extentOfDrawing(reach, hostSize, anchoring)); },
             [&] {
                 extent.includeHeight(extentOfDrawing(laidOutAnew(rest, leafFrames(*driver)), hostSize, anchoring));
+                noteCovered();
                 if (anchoring.laidOutFixed)
                     extent.needed = std::max(extent.needed, wantedHeight(*driver));
             });
     }
     fit.neededHeight = extent.needed;
+    // A marker where a view still covers the controls or the code is too low, whatever the search found.
+    if (!fit.covered.isEmpty())
+        fit.neededHeight = std::max(fit.neededHeight, height + 1);
     fit.pastLeft = extent.left;
     fit.pastRight = extent.right;
     fit.pastTop = extent.top;

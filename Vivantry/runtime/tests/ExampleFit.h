@@ -3,6 +3,7 @@
 #include "Vivantry/runtime/tests/ExampleDriver.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,6 +30,9 @@ struct ExampleFit {
     double pastRight = 0;
     double pastTop = 0;
     double pastBottom = 0;
+    // Where a view the example lays out covers part of one of its controls, at rest or with its controls at
+    // their ends (a figure over a pop-up): the reader could not reach what is under it.
+    QStringList covered;
 
     // Nothing is cut at the sides.
     bool fitsWidth() const { return pastLeft <= tolerance && pastRight <= tolerance; }
