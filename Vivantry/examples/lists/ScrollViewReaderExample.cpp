@@ -80,9 +80,7 @@ struct GridView {
                                                        .id(cellId(n, r, c));
                                                })});
                                            })})})
-            // Two grids and the 30 points between them fit the running example's half of a card 815 points wide:
-            // 185 points, where two of 200 would reach past it.
-            .frame({.width = 185, .height = 185})
+            .frame({.width = 200, .height = 200})
             .border(Color::primary, 1);
     }
 };

@@ -217,9 +217,7 @@ struct SV_ProgressViewStyle_Style {
                              fourViews().progressViewStyle(DefaultProgressViewStyle()),
                              fourViews().progressViewStyle(MyProgressViewStyle()),
                          })
-            // The 800-point grid leaves 7.5 points at each side of a card 815 points wide.
-            .padding(EdgeSet::vertical(), 20)
-            .padding(EdgeSet::horizontal(), 7)
+            .padding(20)
             .onReceive(timer, [this](const QDateTime &) { tick(); });
     }
     void tick() const

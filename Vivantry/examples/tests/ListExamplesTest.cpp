@@ -612,7 +612,7 @@ TEST(ListExamples, ScrollViewReaderScrollsTheChosenGridToTheChosenCell)
     const auto placeGrids = [&] {
         grids.clear();
         for (Node *n : h.all("ScrollView"))
-            if (n->frame().size() == Size(185, 185))
+            if (n->frame().size() == Size(200, 200))
                 grids.push_back(ExampleHarness::presentedInRoot(n));
     };
     placeGrids();
@@ -852,7 +852,7 @@ TEST(ListExamples, ScrollViewReaderAnimatesTheScroll)
     const auto content = [&] {
         std::vector<Node *> grids;
         for (Node *n : h.all("ScrollView"))
-            if (n->frame().size() == Size(185, 185))
+            if (n->frame().size() == Size(200, 200))
                 grids.push_back(n);
         return grids.at(1)->child(0)->frame().topLeft();
     };
