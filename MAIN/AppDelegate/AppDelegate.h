@@ -47,7 +47,6 @@ public:
     void applicationDidFinishLaunching();
     // Saves every tab and marks the run as ended normally; runs once.
     void applicationWillTerminate();
-    bool hasTerminated() const { return m_terminated; }
     // The program was started again while running: without a visible window a new one
     // opens; otherwise the frontmost window comes forward. Answers false (nothing more to do).
     bool applicationShouldHandleReopen(bool hasVisibleWindows);

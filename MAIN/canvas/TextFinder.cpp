@@ -73,20 +73,6 @@ QString TextFinder::focusedSelection()
     return end < 0 ? selected : selected.left(end);
 }
 
-bool TextFinder::validateAction(Action action) const
-{
-    switch (action) {
-    case Action::showFindInterface:
-    case Action::hideFindInterface:
-    case Action::setSearchString: return true;
-    case Action::nextMatch:
-    case Action::previousMatch: return m_client && !searchString().isEmpty();
-    default:
-        // The page is read-only: nothing is replaced or selected.
-        return false;
-    }
-}
-
 void TextFinder::performAction(Action action)
 {
     switch (action) {

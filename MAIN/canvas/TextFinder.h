@@ -63,7 +63,6 @@ public:
     bool isIncrementalSearchingEnabled() const { return m_incremental; }
 
     void performAction(Action action);
-    bool validateAction(Action action) const;
 
     // The client's text changed: the matches are looked for again.
     void noteClientStringDidChange();

@@ -187,7 +187,6 @@ public:
     double zIndex = 0;
 
 private:
-    void reconcile(const Transaction &transaction);
     // A view waiting to be placed is placed before anything of its placement is read.
     void settlePlacement() const
     {

@@ -74,7 +74,6 @@ void PageController::handOnEnvironment()
 }
 
 void PageController::navigateForward() { turn(1); }
-void PageController::navigateBack() { turn(-1); }
 
 void PageController::turn(int step)
 {

@@ -44,7 +44,6 @@ public:
     void completeTransition();
     // What a swipe does: turn to the next or the previous page and tell the delegate.
     void navigateForward();
-    void navigateBack();
     void followColorScheme(ColorScheme scheme) override;
     void followPlatformServices(const std::shared_ptr<const PlatformServices> &services) override;
 

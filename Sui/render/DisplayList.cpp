@@ -262,7 +262,6 @@ public:
             case DisplayItem::Kind::strokePath:
             case DisplayItem::Kind::text:
             case DisplayItem::Kind::image:
-            case DisplayItem::Kind::button:
             case DisplayItem::Kind::drawing: drawLeafItem(item); break;
             case DisplayItem::Kind::backdrop: paintBackdrop(painter(), item.path, item.radius, item.color); break;
             case DisplayItem::Kind::beginShadow: beginShadow(item); break;

@@ -56,7 +56,6 @@ struct DisplayItem {
         strokePath,
         text,
         image,
-        button,
         beginShadow,
         endShadow,
         // Controls and layers (compositing groups, colour effects)
@@ -90,8 +89,6 @@ struct DisplayItem {
     QRectF rect;
     double radius = 0;
     QPointF shadowOffset;
-    bool pressed = false;
-    bool enabled = true;
     // Controls and layers
     std::shared_ptr<const DisplayDrawing> drawing;
     std::shared_ptr<const LayerEffect> effect;

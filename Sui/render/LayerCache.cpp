@@ -112,11 +112,6 @@ std::size_t layerSignature(const std::vector<DisplayItem> &items, std::size_t be
             mixHash(h, it.rect.width());
             mixHash(h, it.rect.height());
             break;
-        case DisplayItem::Kind::button:
-            mixHash(h, it.rect.x());
-            mixHash(h, it.rect.width());
-            mixHash(h, it.pressed);
-            break;
         case DisplayItem::Kind::backdrop:
             mixPath(h, it.path);
             mixHash(h, it.radius);

@@ -3,11 +3,8 @@
 #include "Sui/render/BandedFill.h"
 #include "Sui/render/CoverageFill.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPainterPathStroker>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cmath>
@@ -149,17 +146,6 @@ void drawLeaf(QPainter &p, const DisplayItem &item)
         p.setRenderHint(QPainter::Antialiasing, item.antialiasEdges);
         p.drawImage(item.rect, item.image);
         break;
-    case DisplayItem::Kind::button: {
-        QStyleOptionButton option;
-        option.rect = item.rect.toAlignedRect();
-        option.state = QStyle::State_Raised;
-        if (item.enabled)
-            option.state |= QStyle::State_Enabled;
-        if (item.pressed)
-            option.state |= QStyle::State_Sunken;
-        QApplication::style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p);
-        break;
-    }
     case DisplayItem::Kind::drawing:
         p.setRenderHint(QPainter::Antialiasing, true);
         item.drawing->paint(p);

@@ -133,7 +133,6 @@ bool RenderContext::drawsWithin(std::size_t start, const QRectF &area) const
             margin += 6;
             break;
         case DisplayItem::Kind::image:
-        case DisplayItem::Kind::button:
             bounds = it.transform.isIdentity() ? current.mapRect(it.rect) : it.rect;
             margin += 6;
             break;
@@ -302,14 +301,6 @@ void RenderContext::drawImage(const QImage &image, const QRectF &rect, bool smoo
     item.antialiasEdges = antialiasedEdges;
 }
 
-void RenderContext::drawButton(const QRectF &rect, bool pressed, bool enabled)
-{
-    DisplayItem &item = append(DisplayItem::Kind::button);
-    item.rect = rect;
-    item.pressed = pressed;
-    item.enabled = enabled;
-}
-
 void RenderContext::beginShadow(const QColor &color, double radius, const QPointF &offset)
 {
     m_shadowStarts.push_back(m_list.items.size());
@@ -348,7 +339,7 @@ QRectF RenderContext::drawnBoundsSince(std::size_t start) const
         if (it.kind == DisplayItem::Kind::fillPath || it.kind == DisplayItem::Kind::strokePath || it.kind == DisplayItem::Kind::text ||
             it.kind == DisplayItem::Kind::drawing || it.kind == DisplayItem::Kind::backdrop)
             bounds = bounds.united(it.rect);
-        else if (it.kind == DisplayItem::Kind::image || it.kind == DisplayItem::Kind::button)
+        else if (it.kind == DisplayItem::Kind::image)
             bounds = bounds.united(it.transform.isIdentity() ? m_state.transform.mapRect(it.rect) : it.rect);
         else if (it.kind == DisplayItem::Kind::beginShadow || it.kind == DisplayItem::Kind::beginLayer)
             bounds = bounds.united(it.rect);
@@ -493,7 +484,6 @@ QPainterPath RenderContext::hitAreaSince(std::size_t start) const
                 add(rectPath(it.rect));
             break;
         case DisplayItem::Kind::image:
-        case DisplayItem::Kind::button:
             if (skippedLayers == 0)
                 add(it.transform.isIdentity() ? scope.transform.map(rectPath(it.rect)) : rectPath(it.rect));
             break;

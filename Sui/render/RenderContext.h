@@ -42,10 +42,8 @@ public:
     // a material: what is drawn behind `path` blurred (standard deviation in points) under `tint`.
     void drawStyledText(std::shared_ptr<const QTextLayout> layout, const QPointF &position, const QBrush &brush);
     void drawBackdrop(const QPainterPath &path, double blurRadius, const QColor &tint);
-    // `smooth`: interpolated when scaled (else the nearest pixel).
     // `smooth`: filtered when scaled; `antialiasedEdges`: edges smoothed where a transform turns them.
     void drawImage(const QImage &image, const QRectF &rect, bool smooth = true, bool antialiasedEdges = false);
-    void drawButton(const QRectF &rect, bool pressed, bool enabled);
     void beginShadow(const QColor &color, double radius, const QPointF &offset);
     void endShadow();
     // Controls and layers: a drawing that paints itself within `bounds` (local coordinates); a layer whose

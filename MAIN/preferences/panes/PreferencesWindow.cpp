@@ -133,11 +133,6 @@ QWidget *PreferencesWindow::pane(int index) const
     return m_panes->widget(index);
 }
 
-int PreferencesWindow::currentPane() const
-{
-    return m_panes->currentIndex();
-}
-
 void PreferencesWindow::showPane(int index)
 {
     if (index < 0 || index >= m_panes->count())

@@ -45,7 +45,6 @@ public:
     void addPane(const QString &title, char16_t glyph, QWidget *pane);
     int paneCount() const;
     QWidget *pane(int index) const;
-    int currentPane() const;
     void showPane(int index);
 
 protected:
