@@ -104,6 +104,21 @@ struct HeldBackBar {
     }
 };
 
+// A slider whose bar shows only while a toggle, on at first, stays on: measured as the example opens, a click turns
+// the toggle off before the slider reaches its upper end.
+struct ReservedBar {
+    sui::State<double> length{0};
+    sui::State<bool> reserve{true};
+    sui::View body() const
+    {
+        return sui::VStack({
+            sui::Slider(length.binding(), {0, 200}).frame({.width = 200}),
+            sui::Toggle(QStringLiteral("Reserve"), reserve.binding()),
+            sui::Rectangle().fill(sui::Color::red).frame({.width = 50, .height = reserve() ? length() : 0}),
+        });
+    }
+};
+
 struct OneLineSnippet : PlaygroundModel {
     OneLineSnippet()
         : PlaygroundModel([] {
@@ -148,6 +163,8 @@ using EV_10_15_EnumConicGradient3 = FarHandle;
 VIVANTRY_EXAMPLE(EV_10_15_EnumConicGradient3);
 using SV_View_Adjusting_Text3 = LineLimitedText;
 VIVANTRY_EXAMPLE(SV_View_Adjusting_Text3);
+using EV_10_15_EnumAngularGradient1 = ReservedBar;
+VIVANTRY_EXAMPLE(EV_10_15_EnumAngularGradient1);
 
 TEST(ExampleFit, CountsControlsAtTheirEndsAndHandlesWhereTheyStand)
 {
@@ -173,6 +190,8 @@ TEST(ExampleFit, CountsControlsAtTheirEndsAndHandlesWhereTheyStand)
         // In a marker that holds the three lines it opens with (20, 8 and 3 x 16), the slider's upper end wants
         // the text's nine lines: 20, 8 and 9 x 16.
         {"view-adjusting-text3", 172, 178, 80},
+        // With the slider at its upper end the toggle is switched back on: 20 and 8, the checkbox's 16 and 8, and 200.
+        {"EV_10_15_EnumAngularGradient1", 250, 258},
     };
     for (const Case &c : cases) {
         const std::optional<ExampleFit> fit = measureExampleFit(QString::fromLatin1(c.example), 600, c.marker);
