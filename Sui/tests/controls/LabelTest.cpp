@@ -1,6 +1,14 @@
 // Labels and their styles, labeled content in and out of a form, and links.
 #include "Sui/tests/SuiTestSupport.h"
 
+#include "Sui/graph/Node.h"
+#include "Sui/graph/ViewGraph.h"
+#include "Sui/hosting/HostingView.h"
+#include "Sui/hosting/WidgetView.h"
+
+#include <QFontMetricsF>
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 using namespace sui;
@@ -73,6 +81,35 @@ TEST(LabeledContent, ContentFollowsTheLabelOnItsBaselineAndJoinsTheFormsColumn)
     EXPECT_EQ(form.frameInRoot("Text", 0).right(), form.frameInRoot("Text", 2).right());
     EXPECT_EQ(form.frameInRoot("Text", 1).x(), form.frameInRoot("Text", 3).x());
     EXPECT_EQ(form.frameInRoot("Checkbox").x(), form.frameInRoot("Text", 1).x());
+}
+
+// A hosted one-line field answers the baseline of its text, so the label beside it stands on the line Qt writes
+// the field's text on, not on the field's bottom edge.
+TEST(LabeledContent, ALabelStandsOnAHostedFieldsText)
+{
+    QLineEdit *field = nullptr;
+    HostingView host(LabeledContent(WidgetView({.make =
+                                                    [&field] {
+                                                        field = new QLineEdit(QStringLiteral("Mira"));
+                                                        field->setFrame(false);
+                                                        return static_cast<QWidget *>(field);
+                                                    },
+                                                .textBaseline = centredLineBaseline})
+                                        .frame({.width = 120, .height = 22}),
+                                    Text("Name")));
+    host.resize(300, 40);
+    host.grab();
+    ASSERT_TRUE(field);
+    field->grab(); // a line edit places its text as it paints
+    const Node *label = host.graph().root();
+    while (label && label->view().name() != std::string_view("Text"))
+        label = label->children().empty() ? nullptr : label->children().front().get();
+    ASSERT_TRUE(label);
+    const double labelBaseline =
+        label->frameInRoot().y() + const_cast<Node *>(label)->dimensions(label->frame().size())[VerticalAlignment::firstTextBaseline];
+    const double fieldBaseline = field->mapTo(&host, field->inputMethodQuery(Qt::ImCursorRectangle).toRectF().topLeft().toPoint()).y() +
+                                 QFontMetricsF(field->font()).ascent();
+    EXPECT_NEAR(labelBaseline, fieldBaseline, 1.0);
 }
 
 TEST(LabeledContent, StyleReceivesLabelAndContent)
