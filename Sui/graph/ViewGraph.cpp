@@ -365,9 +365,9 @@ DisplayList ViewGraph::render()
     return context.takeList();
 }
 
-void ViewGraph::addHostedWidget(QWidget *widget, const Rect &rootFrame)
+void ViewGraph::addHostedWidget(const Node &node, QWidget *widget, const Rect &rootFrame)
 {
-    m_widgets.push_back({widget, rootFrame, m_input->tapTargetCount()});
+    m_widgets.push_back({widget, &node, rootFrame, m_input->tapTargetCount()});
 }
 
 std::vector<HostedWidget> ViewGraph::hostedWidgets() const { return m_widgets; }
@@ -378,7 +378,7 @@ std::optional<QTransform> ViewGraph::namedSpace(const QString &name) const
     return it == m_namedSpaces.end() ? std::nullopt : std::optional<QTransform>(it->second);
 }
 
-QString ViewGraph::layoutDump() const
+QString ViewGraph::layoutDump(const std::function<QString(Node &)> &note) const
 {
     QStringList lines;
     auto fmt = [](const Rect &r) {
@@ -388,9 +388,13 @@ QString ViewGraph::layoutDump() const
             .arg(r.width(), 0, 'g', 6)
             .arg(r.height(), 0, 'g', 6);
     };
-    std::function<void(const Node &, int)> visit = [&](const Node &n, int depth) {
-        lines << QStringLiteral("%1%2 %3 root %4")
-                     .arg(QString(depth * 2, QLatin1Char(' ')), QString::fromUtf8(n.view().name()), fmt(n.frame()), fmt(n.frameInRoot()));
+    std::function<void(Node &, int)> visit = [&](Node &n, int depth) {
+        QString line =
+            QStringLiteral("%1%2 %3 root %4")
+                .arg(QString(depth * 2, QLatin1Char(' ')), QString::fromUtf8(n.view().name()), fmt(n.frame()), fmt(n.frameInRoot()));
+        if (const QString said = note ? note(n) : QString(); !said.isEmpty())
+            line += u' ' + said;
+        lines << line;
         for (const auto &c : n.children())
             visit(*c, depth + 1);
     };

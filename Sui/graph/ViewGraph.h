@@ -22,10 +22,12 @@ class Node;
 class InputTargets;
 class KeyboardFocus;
 
-// A hosted QWidget and where the layout put it, in root coordinates; how many tap targets were drawn before
-// it tells where it stands among the controls in the order Tab takes.
+// A hosted QWidget, the view that hosts it and where the layout put it, in root coordinates; how many tap
+// targets were drawn before it tells where it stands among the controls in the order Tab takes, and which
+// targets were drawn over it.
 struct HostedWidget {
     QPointer<QWidget> widget;
+    const Node *node = nullptr;
     Rect frame;
     std::size_t tapTargetsBefore = 0;
 };
@@ -62,7 +64,9 @@ public:
     InputTargets &input() const { return *m_input; }
     KeyboardFocus &keyboard() const { return *m_keyboard; }
     std::vector<HostedWidget> hostedWidgets() const;
-    QString layoutDump() const;
+    // One line per view: its name, its frame in its parent and in the root, and after them what note says of it
+    // (nothing by default).
+    QString layoutDump(const std::function<QString(Node &)> &note = {}) const;
     Node *root() const { return m_root.get(); }
 
     // Called by the graph when the host must update or repaint.
@@ -98,7 +102,7 @@ public:
     void noteLayoutKept() { ++m_layoutsKept; }
     // While the graph goes with all its nodes, which need not take themselves out of its records one by one.
     bool isTornDown() const { return m_tornDown; }
-    void addHostedWidget(QWidget *widget, const Rect &rootFrame);
+    void addHostedWidget(const Node &node, QWidget *widget, const Rect &rootFrame);
     void addPreferenceReader(Node *node) { m_preferenceReaders.insert(node); }
     void removePreferenceReader(Node *node) { m_preferenceReaders.erase(node); }
     // coordinateSpace(name:): the named view's coordinates, recorded while drawing.

@@ -247,7 +247,64 @@ void HostingView::placeHostedWidgets()
         h.widget->setGeometry(pixelsInside(h.frame));
         if (!h.widget->isVisible())
             h.widget->show();
+        routePressesFrom(h.widget);
     }
+}
+
+void HostingView::routePressesFrom(QWidget *hosted)
+{
+    static const char *const routed = "sui.pressesRouted";
+    if (hosted->property(routed).toBool())
+        return;
+    hosted->setProperty(routed, true);
+    hosted->installEventFilter(this);
+    for (QWidget *part : hosted->findChildren<QWidget *>())
+        part->installEventFilter(this);
+}
+
+bool HostingView::drawnOverAt(const QWidget *widget, const QPointF &point) const
+{
+    const std::vector<TapTarget> targets = m_graph->input().tapTargets();
+    for (const HostedWidget &hosted : m_graph->hostedWidgets()) {
+        if (!hosted.widget || (hosted.widget != widget && !hosted.widget->isAncestorOf(widget)))
+            continue;
+        for (std::size_t i = hosted.tapTargetsBefore; i < targets.size(); ++i) {
+            if (!targets[i].area.contains(point))
+                continue;
+            // A container's own target (a list's rows, a gesture on a stack) lies beneath what it holds.
+            bool around = false;
+            for (const Node *n = hosted.node; n && !around; n = n->parent())
+                around = n == targets[i].node;
+            if (!around)
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool HostingView::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || (!press && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+        return QWidget::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPointF point = widget->mapTo(this, mouse->position());
+    if (press) {
+        if (mouse->button() != Qt::LeftButton || !drawnOverAt(widget, point))
+            return false;
+        m_pressedThrough = widget;
+    } else if (!m_pressedThrough || widget != m_pressedThrough) {
+        return false;
+    }
+    if (type == QEvent::MouseButtonRelease)
+        m_pressedThrough = nullptr;
+    QMouseEvent mapped(press ? QEvent::MouseButtonPress : type, point, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
+                       mouse->buttons(), mouse->modifiers());
+    QCoreApplication::sendEvent(this, &mapped);
+    return true;
 }
 
 void HostingView::paintEvent(QPaintEvent *)
@@ -311,6 +368,8 @@ void HostingView::mousePressEvent(QMouseEvent *event)
 
 void HostingView::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::LeftButton)
+        m_pressedThrough = nullptr;
     m_graph->input().setPointerModifiers(event->modifiers());
     if (event->button() == Qt::LeftButton && m_graph->input().release(event->position())) {
         updateFrameTimer();

@@ -68,12 +68,20 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // A hosted widget lies above everything the host draws, yet a view drawn after it stands over it: a left
+    // press on the widget (or on what it holds: a text view's viewport, its buttons) where such a view takes
+    // presses goes to the views, and so do the moves and the release that follow it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void scheduleFlush();
     void syncLayout();
     void updateFrameTimer();
     void placeHostedWidgets();
+    void routePressesFrom(QWidget *hosted);
+    // Whether a view drawn after the hosted widget holding `widget`, and not one around it, takes a press at
+    // a point of the host.
+    bool drawnOverAt(const QWidget *widget, const QPointF &point) const;
     void applyEnvironment();
     void updateFocusPolicy();
     void followFocus(QWidget *now);
@@ -98,6 +106,7 @@ private:
     int m_activeState = -1; // the ControlActiveState the graph was last given
     QPointer<QWidget> m_editingField; // the hosted field that has the keyboard focus, if any
     bool m_pointerInside = false;
+    QPointer<QWidget> m_pressedThrough; // the widget under a press that went to the views drawn over it
 };
 
 // Renders `view` in a host of `size` at clock time `seconds` (appear actions run at time 0); returns the

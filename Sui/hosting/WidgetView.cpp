@@ -70,7 +70,7 @@ public:
     void render(Node &node, RenderContext &context) const override
     {
         if (QWidget *w = node.storage<WidgetData>().widget)
-            node.graph().addHostedWidget(w, context.transform().mapRect(Rect(Point(0, 0), node.presentedFrame().size())));
+            node.graph().addHostedWidget(node, w, context.transform().mapRect(Rect(Point(0, 0), node.presentedFrame().size())));
     }
 
 private:

@@ -191,7 +191,7 @@ public:
         context.restore();
 
         if (PanZoomSurface *input = node.storage<MapData>().input)
-            node.graph().addHostedWidget(input, context.transform().mapRect(Rect(Point(0, 0), size)));
+            node.graph().addHostedWidget(node, input, context.transform().mapRect(Rect(Point(0, 0), size)));
     }
 
 private:

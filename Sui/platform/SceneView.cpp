@@ -150,7 +150,7 @@ public:
         }
         context.restore();
         if (data.input)
-            node.graph().addHostedWidget(data.input, context.transform().mapRect(Rect(Point(0, 0), size)));
+            node.graph().addHostedWidget(node, data.input, context.transform().mapRect(Rect(Point(0, 0), size)));
     }
 
 private:

@@ -9,6 +9,7 @@
 
 #include <QMap>
 #include <QRegularExpression>
+#include <QTextEdit>
 
 #include <array>
 #include <cmath>
@@ -367,6 +368,36 @@ TEST(GestureExamples, CurvePlaygroundsFollowTheirHandles)
         h.graph.input().hover(moved);
         h.wait(1);
         EXPECT_EQ(gesturePixel(h, moved), handleColour) << c.id;
+    }
+}
+
+// A handle that stands over the snippet at its default takes the press and follows the drag, as the
+// demonstration lies above the code; a press on code where nothing is drawn still selects it.
+TEST(GestureExamples, CurveHandlesOverTheCodeTakeTheirPresses)
+{
+    struct Case {
+        const char *id;
+        int handle; // over the snippet at its default
+        QString moved; // the point's placeholders after a drag 30 right and 20 down
+    };
+    const Case cases[] = {{"Path-addCurve", 3, "x: 360.00, y: -120.00"}, {"Path-addQuadCurve", 2, "x: 530.00, y: -30.00"}};
+    for (const Case &c : cases) {
+        ExampleHarness h(c.id, Size(cardWidth, 360));
+        QTextEdit *code = h.driver->record().textView();
+        ASSERT_TRUE(code) << c.id;
+        const QPointF start = gestureCentreOf(h, "Circle", c.handle);
+        h.driver->picture(); // the snippet view stands where the drawing puts it
+        QWidget *under = h.driver->host().childAt(start.toPoint());
+        ASSERT_TRUE(under && (under == code || code->isAncestorOf(under))) << c.id << " handle is not over the code";
+        h.driver->hover(start);
+        h.drag(start, start + QPointF(30, 20));
+        EXPECT_TRUE(h.snippet().contains(c.moved)) << c.id << "\n" << h.snippet().toStdString();
+        EXPECT_NEAR(gestureCentreOf(h, "Circle", c.handle).x() - start.x(), 30, 0.01) << c.id;
+        EXPECT_FALSE(code->textCursor().hasSelection()) << c.id;
+        // The snippet's first line, where no handle and no curve is drawn.
+        const QRectF line = QRectF(code->geometry()).adjusted(10, 0, 0, 0);
+        h.drag(line.topLeft() + QPointF(0, 12), line.topLeft() + QPointF(200, 12));
+        EXPECT_TRUE(code->textCursor().hasSelection()) << c.id;
     }
 }
 
