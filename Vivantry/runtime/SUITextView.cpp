@@ -206,7 +206,8 @@ sui::View SUITextView::body() const
 {
     const SUITextView self = *this;
     const QPointer<SnippetTextView> shown = textView;
-    // The widget takes the pointer and the keys; its text is drawn here, in the tree's order.
+    // The widget takes the pointer and the keys; its text is drawn here, in the tree's order, on one block of the
+    // code colour over the whole frame (the text's own backgrounds stop where its runs do).
     const sui::View text =
         sui::DocumentText([shown](const sui::Size &size) { return shown ? shown->shownDocument(size) : sui::ShownDocument{}; });
     return sui::WidgetView({
@@ -218,7 +219,8 @@ sui::View SUITextView::body() const
                                },
                                .update = [self](QWidget *) { self.updateView(); },
                            })
-        .background(text);
+        .background(text)
+        .background(sui::Color::named(trestle::codeBackgroundName));
 }
 
 } // namespace vivantry

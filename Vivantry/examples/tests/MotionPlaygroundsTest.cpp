@@ -3,6 +3,9 @@
 #include "ExampleHarness.h"
 #include "PageSizes.h"
 
+#include "Trestle/AssetCatalog.h"
+#include "Trestle/AssetNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -180,6 +183,20 @@ TEST(MotionPlaygrounds, RotationPlaceholders)
     for (const char *text :
          {".degrees(0.00)", "axis: (x: -1.50, y: -1.00, z: -0.50)", "anchor: .center", "anchorZ: -60.00", "perspective: -0.50"})
         EXPECT_TRUE(h.snippet().contains(QString::fromUtf8(text))) << text;
+}
+
+// A snippet panel is one block of the code colour: beside the ends of its lines too, down its whole height.
+TEST(MotionPlaygrounds, SnippetPanelIsOneBlockOfCodeColour)
+{
+    const QColor code = trestle::AssetCatalog::color(trestle::codeBackgroundName)->resolved(false);
+    for (const char *id : {"animations1", "transitions1"}) {
+        ExampleHarness h(id, Size(600, 900));
+        h.graph.render();
+        const Rect panel = inRoot(h.all("vivantry::SUITextView").front());
+        const QImage picture = h.picture(Size(600, 900));
+        for (double y = panel.top() + 1; y < panel.bottom() - 1; y += 3)
+            EXPECT_EQ(picture.pixelColor(int(panel.right()) - 2, int(y)), code) << id << " at " << y;
+    }
 }
 
 } // namespace vivantry
