@@ -21,7 +21,7 @@ struct SpriteData {
     bool frameScheduled = false; // the alarm of the next frame is set
     int preferredFramesPerSecond = 60;
     std::shared_ptr<SpriteScene> presented;
-    double lastFrame = -1;
+    double lastFrame = -1; // the clock's time at the last frame rendered
     double framesPerSecond = 0;
     std::function<bool(double)> shouldRender;
 };
@@ -66,7 +66,13 @@ public:
             if (!frames.running)
                 return;
             ViewGraph &g = node.graph();
-            if (!frames.shouldRender || frames.shouldRender(g.clock().now())) {
+            const double now = g.clock().now();
+            if (!frames.shouldRender || frames.shouldRender(now)) {
+                // The rate is that of the frames the clock brought: a picture taken at any moment (a render
+                // on a manual clock, a paint that came late) shows the rate the scene runs at.
+                if (frames.lastFrame >= 0 && now > frames.lastFrame)
+                    frames.framesPerSecond = 1.0 / (now - frames.lastFrame);
+                frames.lastFrame = now;
                 if (g.onNeedsDisplay)
                     g.onNeedsDisplay();
             }
@@ -86,12 +92,8 @@ public:
             return;
         SpriteData &data = node.storage<SpriteData>();
         const double now = node.graph().clock().now();
-        if (!m_options.paused) {
+        if (!m_options.paused)
             m_scene->advance(now);
-            if (data.lastFrame >= 0 && now > data.lastFrame)
-                data.framesPerSecond = 1.0 / (now - data.lastFrame);
-            data.lastFrame = now;
-        }
 
         context.save();
         context.clip(bounds);

@@ -196,6 +196,16 @@ TEST(PlatformExamples, TheSceneWritesTheTimeOfEachFrame)
     }
 }
 
+// The statistics show the rate of the frames the clock brought, whenever the picture is taken.
+TEST(PlatformExamples, SceneStatisticsShowTheFrameRate)
+{
+    ExampleHarness h("EV_12_0_SpriteView2", Size(400, 400));
+    for (const double at : {0.5, 1.0, 2.0}) {
+        h.at(at);
+        EXPECT_TRUE(h.texts().join(" | ").contains("60.0 fps")) << at << " " << h.texts().join(" | ").toStdString();
+    }
+}
+
 TEST(PlatformExamples, PasteButtonsCopyAndPasteImages)
 {
     struct Case {
