@@ -408,11 +408,24 @@ bool ExampleDriver::runScript(const QString &script, QString *error)
             wait(seconds);
         } else if (verb == u"activate") {
             activate();
+        } else if (verb == u"hold") {
+            static const QRegularExpression pointSecondsKeys(QStringLiteral("^\\s*([^,]*,\\s*\\S*)\\s+(\\S+)\\s*(.*)$"));
+            const QRegularExpressionMatch parts = pointSecondsKeys.match(argument);
+            const std::optional<QPointF> p = parts.hasMatch() ? pair(parts.captured(1)) : std::nullopt;
+            bool ok = false;
+            const double seconds = parts.captured(2).toDouble(&ok);
+            const QString keys = parts.captured(3).trimmed();
+            const std::optional<Click> how = keys.isEmpty() ? Click{} : clickKeys(keys);
+            if (!p || !ok || !(seconds >= 0) || !std::isfinite(seconds) || !how)
+                return fail(statement, "takes X,Y, a number of seconds (0 or more) and the keys held, as press does");
+            press(*p, *how);
+            wait(seconds);
+            release(*p, *how);
         } else {
             static const QStringList pointVerbs = {QStringLiteral("press"), QStringLiteral("move"),  QStringLiteral("release"),
                                                    QStringLiteral("click"), QStringLiteral("hover"), QStringLiteral("scroll")};
             if (!pointVerbs.contains(verb))
-                return fail(statement, "unknown action (press, move, release, click, type, key, scroll, hover, wait, activate)");
+                return fail(statement, "unknown action (press, move, release, click, hold, type, key, scroll, hover, wait, activate)");
             static const QRegularExpression pointThenKeys(QStringLiteral("^\\s*([^,]*,\\s*\\S*)\\s*(.*)$"));
             const QRegularExpressionMatch parts = pointThenKeys.match(argument);
             const std::optional<QPointF> p = parts.hasMatch() ? pair(parts.captured(1)) : std::nullopt;

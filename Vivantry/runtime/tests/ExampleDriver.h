@@ -81,14 +81,15 @@ public:
     // A key by its name as QKeySequence reads it: "Return", "Tab", "Ctrl+Z", "Left".
     bool key(const QString &name);
 
-    // Runs "press X,Y; move X,Y; release X,Y; click X,Y; type TEXT; key NAME; scroll DX,DY; hover X,Y;
-    // wait SECONDS; activate" in order. Press, release and click take the keys held and the button after
-    // the point: "click 10,20 shift+ctrl", "click 10,20 right". On a malformed statement runs nothing more
-    // and tells which. While a menu, popover or alert the example opened is up, the pointer and the keys
-    // reach it, as they would on screen.
+    // Runs "press X,Y; move X,Y; release X,Y; click X,Y; hold X,Y SECONDS; type TEXT; key NAME; scroll DX,DY;
+    // hover X,Y; wait SECONDS; activate" in order; hold presses, lets the clock run with the button down
+    // (through every alarm on the way, as wait does) and releases at the same point. Press, release and click take the keys held and the
+    // button after the point: "click 10,20 shift+ctrl", "click 10,20 right". On a malformed statement runs nothing more and tells which.
+    // While a menu, popover or alert the example opened is up, the pointer and the keys reach it, as they would on screen.
     bool runScript(const QString &script, QString *error = nullptr);
     static constexpr const char *scriptHelp =
         "Actions run first, separated by ';': press X,Y [KEYS]; move X,Y; release X,Y [KEYS]; click X,Y [KEYS]; "
+        "hold X,Y SECONDS [KEYS] (press, SECONDS of clock with the button down, release there); "
         "type TEXT; key NAME; scroll DX,DY; hover X,Y; wait SECONDS; activate. KEYS: shift, ctrl, alt, meta and "
         "right (the secondary button), joined by '+'. A pressed pointer moves at a hand's pace, 250 points a "
         "second; the clock runs on while it does.";

@@ -142,11 +142,8 @@ TEST(ExampleDriver, ScriptsClickTypeAndPressKeysThroughTheHost)
     const struct {
         const char *script;
         const char *names;
-    } errors[] = {{"click 1", "click 1"},
-                  {"wobble 1,2", "wobble"},
-                  {"wait -1", "wait -1"},
-                  {"key NoSuchKey", "NoSuchKey"},
-                  {"scroll a,b", "scroll a,b"}};
+    } errors[] = {{"click 1", "click 1"},       {"wobble 1,2", "wobble"}, {"wait -1", "wait -1"},        {"key NoSuchKey", "NoSuchKey"},
+                  {"scroll a,b", "scroll a,b"}, {"hold 1,2", "hold 1,2"}, {"hold 1,2 -1", "hold 1,2 -1"}};
     for (const auto &e : errors) {
         EXPECT_FALSE(driver->runScript(QString::fromUtf8(e.script) + QStringLiteral("; type never"), &error)) << e.script;
         EXPECT_TRUE(error.contains(QString::fromUtf8(e.names))) << error.toStdString();
@@ -279,10 +276,13 @@ TEST(ExampleDriver, AScriptedDragTakesAHandsTimeAndTheReleaseSpringsBack)
     EXPECT_LT(later, soon - 5);
     EXPECT_NEAR(settled, 0, 1);
 
-    // A click takes no time.
+    // A click takes no time; a hold takes the time it is held for.
     const std::unique_ptr<ExampleDriver> driver = ExampleDriver::open(QStringLiteral("gesture-updating"), QSize(300, 60));
     driver->click(QPointF(150, 30));
     EXPECT_EQ(driver->now(), 0);
+    QString error;
+    EXPECT_TRUE(driver->runScript(QStringLiteral("hold 150,30 1.5"), &error)) << error.toStdString();
+    EXPECT_EQ(driver->now(), 1.5);
 }
 
 TEST(ExampleDriver, HoveringAMenuItemOpensItsSubmenu)
