@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace trestle {
+
 // What is drawn on a part of a picture against what it stands on: the colour most of the part
 // has, and the contrast to it of the pixel that differs most from it (the core of a glyph, a
 // mark or an outline).
@@ -34,6 +36,8 @@ inline PictureContrast contrastIn(const QImage &picture, const QRect &part)
         }
     PictureContrast result{QColor(ground), 1};
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        result.strongest = std::max(result.strongest, trestle::contrastRatio(QColor(it.key()), result.ground));
+        result.strongest = std::max(result.strongest, contrastRatio(QColor(it.key()), result.ground));
     return result;
 }
+
+} // namespace trestle

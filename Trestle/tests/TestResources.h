@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace trestle {
+
 // A resource root made of the test fixtures and the repository's Assets, set as the
 // program's resource root for the lifetime of the object.
 class TestResources
@@ -18,15 +20,15 @@ public:
     {
         copyTree(QStringLiteral(TRESTLE_FIXTURES "/resources"), m_root.path());
         copyTree(QStringLiteral(QUILLMARK_SOURCE_ROOT "/Assets"), m_root.filePath(QStringLiteral("Assets")));
-        trestle::setResourceRoot(m_root.path());
-        trestle::AssetCatalog::reload();
-        trestle::ColorManager::setShared(nullptr);
+        setResourceRoot(m_root.path());
+        AssetCatalog::reload();
+        ColorManager::setShared(nullptr);
     }
     ~TestResources()
     {
-        trestle::setResourceRoot(QString());
-        trestle::AssetCatalog::reload();
-        trestle::ColorManager::setShared(nullptr);
+        setResourceRoot(QString());
+        AssetCatalog::reload();
+        ColorManager::setShared(nullptr);
     }
 
     QString path(const QString &relative) const { return m_root.filePath(relative); }
@@ -45,3 +47,5 @@ private:
 
     QTemporaryDir m_root;
 };
+
+} // namespace trestle

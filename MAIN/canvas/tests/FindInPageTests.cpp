@@ -282,13 +282,14 @@ TEST_F(FindInPageTest, EveryMatchReadsInBothAppearances)
             FindIndicatorView *indicator = FindIndicatorView::of(canvas);
             ASSERT_TRUE(indicator && indicator->isVisible());
             animationClock().step(600); // past its pop, at its full size
-            EXPECT_GE(contrastIn(canvas->grab().toImage(), currentBox).strongest, 4.5) << "indicator, " << what;
+            EXPECT_GE(trestle::contrastIn(canvas->grab().toImage(), currentBox).strongest, 4.5)
+                << "indicator, " << what;
             indicator->dismiss();
             const QImage page = canvas->grab().toImage();
-            EXPECT_GE(contrastIn(page, currentBox).strongest, 4.5) << "current match, " << what;
-            EXPECT_GE(contrastIn(page, otherBox).strongest, 4.5) << "other match, " << what;
+            EXPECT_GE(trestle::contrastIn(page, currentBox).strongest, 4.5) << "current match, " << what;
+            EXPECT_GE(trestle::contrastIn(page, otherBox).strongest, 4.5) << "other match, " << what;
             // The current match stands apart from the others.
-            EXPECT_NE(contrastIn(page, currentBox).ground, contrastIn(page, otherBox).ground) << what;
+            EXPECT_NE(trestle::contrastIn(page, currentBox).ground, trestle::contrastIn(page, otherBox).ground) << what;
         }
     }
     stores.darkMode().setDark(false);

@@ -217,9 +217,9 @@ TEST_F(AppearanceContrast, ChecksAndRadiosShowTheirEdgesAndMarks)
                     + (on ? ", on" : ", off");
                 const auto [picture, indicator] =
                     radio ? toggleOnWindow<QRadioButton>(dark, on) : toggleOnWindow<QCheckBox>(dark, on);
-                EXPECT_GE(contrastIn(picture, picture.rect()).strongest, outlineContrast) << "edge, " << what;
+                EXPECT_GE(trestle::contrastIn(picture, picture.rect()).strongest, outlineContrast) << "edge, " << what;
                 // Inside the edge: the mark on the indicator's fill.
-                const PictureContrast inside = contrastIn(picture, indicator.adjusted(3, 3, -3, -3));
+                const trestle::PictureContrast inside = trestle::contrastIn(picture, indicator.adjusted(3, 3, -3, -3));
                 if (!on) {
                     EXPECT_LT(inside.strongest, 1.5) << "no mark, " << what;
                     offFill = inside.ground;
@@ -252,7 +252,7 @@ TEST_F(AppearanceContrast, MenuChecksShowInBothAppearances)
             // The column before the item's text.
             const QRect item = menu.actionGeometry(action);
             const QRect column(item.left() + 2, item.top() + 1, item.height(), item.height() - 2);
-            EXPECT_GE(contrastIn(picture, column).strongest, outlineContrast)
+            EXPECT_GE(trestle::contrastIn(picture, column).strongest, outlineContrast)
                 << action->text().toStdString() << (dark ? " (dark)" : " (light)");
         }
     }

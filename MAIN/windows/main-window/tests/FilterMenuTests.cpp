@@ -103,7 +103,7 @@ TEST_F(FilterMenuTest, APageTheFilterRemovesGivesWayToNothingSelected)
     QWidget *page = tab->canvasViewController()->scrollView()->viewport();
     const QImage shown = page->grab().toImage();
     const QRect middle(page->width() / 4, page->height() / 2 - 10, page->width() / 2, 20);
-    EXPECT_GE(contrastIn(shown, middle).strongest, 3.0) << "no words in the middle of the page";
+    EXPECT_GE(trestle::contrastIn(shown, middle).strongest, 3.0) << "no words in the middle of the page";
 
     FilterMenu::disableFilter(tab);
     ShellFixture::drainQueue();

@@ -184,7 +184,7 @@ TEST(IconView, EveryKindsBadgeStandsOutFromItsRow)
                                        IconView::letterColorOn(badge), IconView::edgeColorOn(badge, row));
             painter.end();
             // The badge's left side and the row beside it, halfway down, clear of the letters.
-            EXPECT_GE(contrastIn(image, QRect(1, 12, 5, 4)).strongest, 3.0)
+            EXPECT_GE(trestle::contrastIn(image, QRect(1, 12, 5, 4)).strongest, 3.0)
                 << topicTypeBadgeLetter(TopicType(raw)).toStdString() << " on " << row.name().toStdString();
         }
     }
