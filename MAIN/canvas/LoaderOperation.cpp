@@ -105,12 +105,7 @@ void LoaderOperation::reloadPage(const TopicPtr &page)
     }
     const std::optional<QString> filter =
         filterName(m_canvas->services().stores().filters, host->canvasHistory().current()->filterId);
-    if (m_requestedTopic->anchor()) {
-        const TopicPtr parent = m_requestedTopic->parent();
-        host->canvasSetWindowTitle(parent ? parent->name() : QStringLiteral("noname"));
-    } else {
-        host->canvasSetWindowTitle(m_requestedTopic->name());
-    }
+    host->canvasSetWindowTitle(windowTitle(m_requestedTopic));
     CanvasView *canvas = m_canvas->canvasView();
     if (!isCancelled() && canvas) {
         canvas->clearCards();
@@ -204,11 +199,22 @@ void LoaderOperation::finishWhenPageBuilt()
     connect(canvas, &QObject::destroyed, this, pageBuilt);
 }
 
+QString LoaderOperation::windowTitle(const TopicPtr &topic)
+{
+    if (!topic->anchor())
+        return topic->name();
+    const TopicPtr parent = topic->parent();
+    return parent ? parent->name() : QStringLiteral("noname");
+}
+
 void LoaderOperation::finish()
 {
     if (isFinished())
         return;
-    if (!isCancelled()) {
+    // The loads of a restored session change no tab's record, which its files hold already: each saving
+    // every tab made restoring many tabs take time growing with their square. The next save (the window
+    // becoming key, the end of the run) writes what else changed.
+    if (!isCancelled() && m_source != LoadSource::boot) {
         if (CanvasHost *host = m_canvas ? m_canvas->host() : nullptr)
             host->canvasSaveAllTabs();
     }

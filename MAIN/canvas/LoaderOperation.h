@@ -15,11 +15,11 @@ class CanvasVC;
 // One request to show a topic in a tab's canvas. It only scrolls when the topic lies on
 // the page shown; otherwise it rebuilds the canvas. Then it records the page in the
 // tab's history (unless the load came from start-up or the back and forward buttons)
-// and saves all tabs. A rebuilt page builds the cards in view first, one per turn of the
-// event loop while the page is not painted, and shows them together; the load finishes once
-// the rest of its cards are built. Runs on the main operation queue; a newer load of the same tab
-// cancels it, and a cancelled load changes neither the canvas nor the history nor the
-// tab files.
+// and, unless it came from start-up, saves all tabs. A rebuilt page builds the cards in view
+// first, one per turn of the event loop while the page is not painted, and shows them
+// together; the load finishes once the rest of its cards are built. Runs on the main
+// operation queue; a newer load of the same tab cancels it, and a cancelled load changes
+// neither the canvas nor the history nor the tab files.
 class LoaderOperation : public CustomOperation
 {
     Q_OBJECT
@@ -35,6 +35,9 @@ public:
 
     // Finishes once: the scroll's completion and the end of a rebuild both arrive here.
     void finish() override;
+
+    // The title of a tab showing topic: the name of its page.
+    static QString windowTitle(const TopicPtr &topic);
 
 protected:
     void main_logic() override;

@@ -200,7 +200,8 @@ TEST_F(PageBuildingTest, ALoadOfAFarEntryShowsItAndFinishesWithTheWholePage)
         // The find text is that of the whole page.
         EXPECT_EQ(tab.canvas.finder()->searchableBlocks().size(),
                   tab.canvas.finder()->rebuildSearchableBlocks().size());
-        EXPECT_EQ(tab.host.saves, 1);
+        // A restored session's loads save nothing: the tab files hold what they show.
+        EXPECT_EQ(tab.host.saves, test.source == LoadSource::boot ? 0 : 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "MAIN/windows/main-window/Loader.h"
 
+#include "MAIN/canvas/LoaderOperation.h"
+
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
 #include "MAIN/windows/main-window/SidebarPane.h"
@@ -31,17 +33,19 @@ void Loader::openTabGroup(TabService &service, LoadSource source, QList<TabConte
             }
         }
     }
-    MainWindowController *previous = nullptr;
+    // The group fills while it is not shown, and only its last tab is selected and made key: a tab bar on
+    // screen lays out and elides every title for each tab added or selected.
+    TabGroupWindow *group = nullptr;
+    MainWindowController *controller = nullptr;
     for (int i = 0; i < tabs.size(); ++i) {
         const TabContentsPtr &tab = tabs.at(i);
-        MainWindowController *controller = service.makeWindowController();
+        controller = service.makeWindowController();
         service.registerWindowController(controller);
-        if (previous && previous->tabGroup()) {
-            const bool last = i == tabs.size() - 1;
-            previous->tabGroup()->insertWindow(controller, last && selectedPosition ? *selectedPosition : i);
-        }
-        controller->makeKeyAndOrderFront();
-        previous = controller;
+        const bool last = i == tabs.size() - 1;
+        if (group)
+            group->insertWindow(controller, last && selectedPosition ? *selectedPosition : i);
+        else
+            group = controller->joinGroup();
 
         MainViewController *content = controller->contentViewController();
         content->history().setCurrent(tab);
@@ -54,9 +58,13 @@ void Loader::openTabGroup(TabService &service, LoadSource source, QList<TabConte
                 content->sidebarPane()->sidebarBookmarks();
             else
                 content->sidebarPane()->sidebarTopics();
+            // Titled now, while the group is not shown, the tab keeps its title when its page loads.
+            controller->setWindowTitle(LoaderOperation::windowTitle(tab->requestedTopic()));
             content->loadTopic(source, tab->requestedTopic(), false);
         }
     }
+    if (controller)
+        controller->makeKeyAndOrderFront();
 }
 
 MainWindowController *Loader::openInNewTab(TabService &service, LoadSource source, const TopicPtr &topic,

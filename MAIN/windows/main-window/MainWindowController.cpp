@@ -173,12 +173,17 @@ void MainWindowController::resizeEvent(QResizeEvent *event)
 
 void MainWindowController::showWindow()
 {
+    joinGroup()->show();
+}
+
+TabGroupWindow *MainWindowController::joinGroup()
+{
     if (!m_group) {
         auto *group = new TabGroupWindow(m_parts->canvasServices->settings().defaults(), m_parts->installMenus,
                                          m_parts->lastWindowClosing);
         group->insertWindow(this, 0);
     }
-    m_group->show();
+    return m_group;
 }
 
 void MainWindowController::makeKeyAndOrderFront()

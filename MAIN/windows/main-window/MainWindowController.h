@@ -63,6 +63,8 @@ public:
     // --- the window ---------------------------------------------------------------------
     // Shows the window: in a group of its own unless it is in one.
     void showWindow();
+    // The group of the tab, a new one not shown yet when it has none.
+    TabGroupWindow *joinGroup();
     // Selects this tab in its group (a new group when it has none) and brings the group
     // to the front.
     void makeKeyAndOrderFront();

@@ -79,6 +79,27 @@ TEST(Loader, tabGroupOpensTheSelectedTabLastAndPutsItBackInPlace)
     }
 }
 
+// A restored group fills before it is shown and makes only its last tab key: a tab selected and made key
+// for every tab added lays out and elides every title of the tab bar each time, so that restoring many
+// tabs took time growing with their square.
+TEST(Loader, aRestoredGroupMakesOnlyItsLastTabKey)
+{
+    ShellFixture shell;
+    int becameKey = 0;
+    QObject::connect(&shell.tabs(), &TabService::windowStateChanged, [&becameKey] { ++becameKey; });
+    QList<int> numbers;
+    for (int number = 0; number < 12; ++number)
+        numbers.append(number);
+    shell.tabs().setBooting(true);
+    Loader::openTabGroup(shell.tabs(), LoadSource::boot, savedTabs(numbers), 5);
+    shell.tabs().setBooting(false);
+    EXPECT_EQ(becameKey, 1);
+    TabGroupWindow *group = TabGroupWindow::inOpeningOrder().constFirst();
+    EXPECT_EQ(group->count(), 12);
+    EXPECT_EQ(tabNumberOf(group->selectedWindow()), 5);
+    EXPECT_TRUE(group->isVisible());
+}
+
 TEST(Loader, restoredTabShowsItsSavedPage)
 {
     ShellFixture shell;
