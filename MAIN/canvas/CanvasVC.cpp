@@ -75,11 +75,11 @@ CanvasVC::CanvasVC(CanvasServices &services, QObject *parent)
       m_view(new RootView(this)),
       m_finder(new PageFinder(this, services)),
       m_pageLinks(*this),
-      m_pageFocus(*this),
+      m_pageFocus(m_widgets),
       m_pageCollapse(*this),
       m_cardSettings(*this),
       m_pageScroller(*this),
-      m_pageKeys(*this)
+      m_pageKeys(m_widgets, m_pageScroller)
 {}
 
 CanvasVC::~CanvasVC()
@@ -117,7 +117,7 @@ void CanvasVC::setUpScrollView()
         if (CanvasView *canvas = canvasView())
             canvas->buildVisibleCards();
     });
-    m_scrollView = area;
+    m_widgets.setScrollView(area);
     m_finder->setUpFindBar();
 }
 
@@ -159,13 +159,8 @@ void CanvasVC::layoutRootView()
         top = m_findBar->sizeHint().height();
         m_findBar->setGeometry(0, 0, all.width(), top);
     }
-    if (m_scrollView)
-        m_scrollView->setGeometry(0, top, all.width(), std::max(0, all.height() - top));
-}
-
-CanvasView *CanvasVC::canvasView() const
-{
-    return m_scrollView ? qobject_cast<CanvasView *>(m_scrollView->widget()) : nullptr;
+    if (QScrollArea *scrollView = m_widgets.scrollView())
+        scrollView->setGeometry(0, top, all.width(), std::max(0, all.height() - top));
 }
 
 void CanvasVC::holdPage(bool held)
@@ -174,8 +169,8 @@ void CanvasVC::holdPage(bool held)
     // A load cut short may leave a card it built unstacked.
     if (canvas && !held)
         canvas->stackNewCards();
-    if (m_scrollView)
-        m_scrollView->viewport()->setUpdatesEnabled(!held);
+    if (QScrollArea *scrollView = m_widgets.scrollView())
+        scrollView->viewport()->setUpdatesEnabled(!held);
     if (canvas)
         canvas->setBackgroundBuildPaused(held);
 }

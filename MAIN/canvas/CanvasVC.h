@@ -6,6 +6,7 @@
 #include "MAIN/canvas/PageKeys.h"
 #include "MAIN/canvas/PageLinks.h"
 #include "MAIN/canvas/PageScroller.h"
+#include "MAIN/canvas/PageWidgets.h"
 #include "MAIN/canvas/TextFinder.h"
 
 #include <QObject>
@@ -42,8 +43,8 @@ public:
     CanvasServices &services() const { return m_services; }
 
     void setUpScrollView();
-    QScrollArea *scrollView() const { return m_scrollView; }
-    CanvasView *canvasView() const;
+    QScrollArea *scrollView() const { return m_widgets.scrollView(); }
+    CanvasView *canvasView() const { return m_widgets.canvasView(); }
     // Find in page over this canvas.
     PageFinder *finder() const { return m_finder; }
 
@@ -78,10 +79,10 @@ public:
 private:
     CanvasServices &m_services;
     QPointer<QWidget> m_view;
-    QPointer<QScrollArea> m_scrollView;
     QPointer<QWidget> m_findBar;
     CanvasHost *m_host = nullptr;
     PageFinder *m_finder = nullptr;
+    PageWidgets m_widgets;
     PageLinks m_pageLinks;
     PageFocus m_pageFocus;
     PageCollapse m_pageCollapse;

@@ -1,10 +1,10 @@
 #include "MAIN/canvas/PageFocus.h"
 
 #include "MAIN/canvas/CanvasTextView.h"
-#include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/CardVC.h"
 #include "MAIN/canvas/CardView.h"
+#include "MAIN/canvas/PageWidgets.h"
 #include "MAIN/canvas/TextGeometry.h"
 
 #include "Sui/hosting/HostingView.h"
@@ -30,14 +30,14 @@ QRect placeOfFocusStop(const PageFocusStop &stop)
 
 void PageFocus::focusPage()
 {
-    if (CanvasView *canvas = m_canvas.canvasView())
+    if (CanvasView *canvas = m_page.canvasView())
         canvas->setFocus(Qt::OtherFocusReason);
 }
 
 QList<PageFocusStop> PageFocus::focusStops()
 {
     QList<PageFocusStop> stops;
-    CanvasView *canvas = m_canvas.canvasView();
+    CanvasView *canvas = m_page.canvasView();
     if (!canvas)
         return stops;
     // Tab walks the whole page, not the part built so far.
@@ -52,8 +52,8 @@ QList<PageFocusStop> PageFocus::focusStops()
 bool PageFocus::focusFirstStop(bool forward)
 {
     const QList<PageFocusStop> stops = focusStops();
-    CanvasView *canvas = m_canvas.canvasView();
-    QScrollArea *scrollView = m_canvas.scrollView();
+    CanvasView *canvas = m_page.canvasView();
+    QScrollArea *scrollView = m_page.scrollView();
     if (stops.isEmpty() || !canvas || !scrollView)
         return false;
     // From where the reader is: the first stop from the view's top on (backwards the last one
@@ -79,7 +79,7 @@ bool PageFocus::focusFirstStop(bool forward)
 
 bool PageFocus::moveFocus(QWidget *from, bool forward)
 {
-    CanvasView *canvas = m_canvas.canvasView();
+    CanvasView *canvas = m_page.canvasView();
     if (!canvas || !from)
         return false;
     // The page itself holds the keys (after a click beside the cards or a new page): Tab goes
@@ -152,8 +152,8 @@ void PageFocus::focusStop(const PageFocusStop &stop, bool forward)
 
 void PageFocus::revealInPage(const QWidget *widget, const QRect &rect)
 {
-    CanvasView *canvas = m_canvas.canvasView();
-    QScrollArea *scrollView = m_canvas.scrollView();
+    CanvasView *canvas = m_page.canvasView();
+    QScrollArea *scrollView = m_page.scrollView();
     if (!scrollView || !canvas || !widget || !canvas->isAncestorOf(widget))
         return;
     constexpr int room = 20;

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace quillmark {
 
-class CanvasVC;
+class PageWidgets;
 
 // The keyboard focus in a tab's page: where Tab stops, in reading order card by card (the links
 // of a card's text and the widgets of its live examples that take the focus), and the page
@@ -17,7 +17,7 @@ class CanvasVC;
 class PageFocus
 {
 public:
-    explicit PageFocus(CanvasVC &canvas) : m_canvas(canvas) {}
+    explicit PageFocus(PageWidgets &page) : m_page(page) {}
 
     // The page takes the keyboard focus, so that its keys scroll it at once.
     void focusPage();
@@ -38,7 +38,7 @@ public:
 private:
     void focusStop(const PageFocusStop &stop, bool forward);
 
-    CanvasVC &m_canvas;
+    PageWidgets &m_page;
 };
 
 } // namespace quillmark

@@ -1,7 +1,8 @@
 #include "MAIN/canvas/PageKeys.h"
 
-#include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CanvasView.h"
+#include "MAIN/canvas/PageScroller.h"
+#include "MAIN/canvas/PageWidgets.h"
 
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -21,8 +22,8 @@ constexpr double keyScrollDuration = 0.2;
 
 bool PageKeys::keyDown(const QKeyEvent *event)
 {
-    CanvasView *canvas = m_canvas.canvasView();
-    QScrollArea *scrollView = m_canvas.scrollView();
+    CanvasView *canvas = m_page.canvasView();
+    QScrollArea *scrollView = m_page.scrollView();
     if (!canvas || !scrollView)
         return false;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -47,10 +48,10 @@ bool PageKeys::keyDown(const QKeyEvent *event)
         return false;
     // A key that comes while the page still moves for the one before goes on from where the
     // page is heading: a held arrow key keeps the page moving at its full pace.
-    const double from = m_canvas.pageScroller().scrollTarget();
+    const double from = m_scroller.scrollTarget();
     // The limit is the page's full height; the scroll bar stops at its own end.
     const double offset = std::min(std::max(0.0, from + *step), double(canvas->height()));
-    m_canvas.pageScroller().animateScroll(QPointF(0, offset), keyScrollDuration, {});
+    m_scroller.animateScroll(QPointF(0, offset), keyScrollDuration, {});
     return true;
 }
 
