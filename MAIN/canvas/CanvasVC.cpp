@@ -77,7 +77,7 @@ CanvasVC::CanvasVC(CanvasServices &services, QObject *parent)
       m_pageLinks(*this),
       m_pageFocus(m_widgets),
       m_pageCollapse(*this),
-      m_cardSettings(*this),
+      m_cardSettings(m_widgets, services.settings(), *m_finder),
       m_pageScroller(*this),
       m_pageKeys(m_widgets, m_pageScroller)
 {}

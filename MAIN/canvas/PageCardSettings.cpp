@@ -1,28 +1,26 @@
 #include "MAIN/canvas/PageCardSettings.h"
 
 #include "MAIN/canvas/BookmarkIndicatorsView.h"
-#include "MAIN/canvas/CanvasServices.h"
 #include "MAIN/canvas/CanvasTextView.h"
-#include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/CardDocument.h"
 #include "MAIN/canvas/CardVC.h"
 #include "MAIN/canvas/CardView.h"
 #include "MAIN/canvas/PageFinder.h"
+#include "MAIN/canvas/PageWidgets.h"
 #include "MAIN/settings/Settings.h"
 #include "MAIN/stores/state/TextSizeRelayouts.h"
 
-#include <QPointer>
 #include <QTimer>
 
 namespace quillmark {
 
 void PageCardSettings::applyTextZoom()
 {
-    CanvasView *canvas = m_canvas.canvasView();
+    CanvasView *canvas = m_page.canvasView();
     if (!canvas)
         return;
-    const double factor = m_canvas.services().settings().textZoomLevel() + 0.2;
+    const double factor = m_settings.textZoomLevel() + 0.2;
     for (CardVC *card : canvas->cardVCs()) {
         CanvasTextView *text = card->view() ? card->view()->textView() : nullptr;
         if (!text || !text->document())
@@ -36,7 +34,7 @@ void PageCardSettings::applyTextZoom()
 void PageCardSettings::redisplayCards()
 {
     TextSizeRelayouts::lower();
-    CanvasView *canvas = m_canvas.canvasView();
+    CanvasView *canvas = m_page.canvasView();
     if (!canvas)
         return;
     for (CardVC *card : canvas->cardVCs()) {
@@ -50,7 +48,7 @@ void PageCardSettings::redisplayCards()
 
 void PageCardSettings::refreshCards()
 {
-    CanvasView *canvas = m_canvas.canvasView();
+    CanvasView *canvas = m_page.canvasView();
     if (!canvas)
         return;
     for (CardVC *card : canvas->cardVCs()) {
@@ -67,7 +65,7 @@ void PageCardSettings::refreshCards()
 
 void PageCardSettings::rebuildLiveExamples()
 {
-    CanvasView *canvas = m_canvas.canvasView();
+    CanvasView *canvas = m_page.canvasView();
     if (!canvas)
         return;
     for (CardVC *card : canvas->cardVCs()) {
@@ -77,11 +75,8 @@ void PageCardSettings::rebuildLiveExamples()
         }
     }
     canvas->layoutCards(false);
-    QPointer<CanvasVC> self(&m_canvas);
-    QTimer::singleShot(0, &m_canvas, [self] {
-        if (self)
-            self->finder()->refreshSearchableBlocks();
-    });
+    PageFinder *finder = &m_finder;
+    QTimer::singleShot(0, finder, [finder] { finder->refreshSearchableBlocks(); });
 }
 
 } // namespace quillmark

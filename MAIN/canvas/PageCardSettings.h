@@ -2,14 +2,20 @@
 
 namespace quillmark {
 
-class CanvasVC;
+class PageFinder;
+class PageWidgets;
+class Settings;
 
 // Every card of a tab's page taking a change of the settings: the text size, the display
 // settings and the live-examples setting.
 class PageCardSettings
 {
 public:
-    explicit PageCardSettings(CanvasVC &canvas) : m_canvas(canvas) {}
+    PageCardSettings(PageWidgets &page, Settings &settings, PageFinder &finder)
+        : m_page(page),
+          m_settings(settings),
+          m_finder(finder)
+    {}
 
     // Every card's text at the text size of the settings.
     void applyTextZoom();
@@ -23,7 +29,9 @@ public:
     void rebuildLiveExamples();
 
 private:
-    CanvasVC &m_canvas;
+    PageWidgets &m_page;
+    Settings &m_settings;
+    PageFinder &m_finder;
 };
 
 } // namespace quillmark
