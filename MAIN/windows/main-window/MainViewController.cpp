@@ -141,6 +141,17 @@ void MainViewController::loadTopic(LoadSource source, const TopicPtr &topic, boo
     OperationQueue::main().addOperation(operation);
 }
 
+void MainViewController::openFromSearch(const TopicPtr &topic)
+{
+    loadTopic(LoadSource::search, topic, false);
+}
+
+void MainViewController::focusPage()
+{
+    if (window() && m_canvasViewController)
+        m_canvasViewController->pageFocus().focusPage();
+}
+
 bool MainViewController::isSelectedTab() const
 {
     const MainWindowController *window = windowController();

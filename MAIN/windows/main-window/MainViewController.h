@@ -66,6 +66,10 @@ public:
     // --- page loads ---------------------------------------------------------------------
     // Cancels the previous load of this tab and queues a new one.
     void loadTopic(LoadSource source, const TopicPtr &topic, bool force);
+    // A topic chosen among the search suggestions: it loads as from the search.
+    void openFromSearch(const TopicPtr &topic);
+    // The page takes the keyboard focus, while the tab is in a window.
+    void focusPage();
     bool isSelectedTab() const;
 
     // Life-cycle steps of the window set-up, in this order (awakeFromNib may come twice).

@@ -1,6 +1,5 @@
 #include "MAIN/windows/sidebar-search-ui/SuggestionsWC.h"
 
-#include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/SidebarController.h"
 #include "MAIN/windows/main-window/RoundedBoxView.h"
@@ -146,13 +145,13 @@ void SuggestionsWC::openSelectedSuggestion()
     const TopicPtr topic = m_list->highlightedTopic();
     if (topic && topic->topicSelectable()) {
         if (mainViewController)
-            mainViewController->loadTopic(LoadSource::search, topic, false);
+            mainViewController->openFromSearch(topic);
         if (m_parentTextField)
             m_parentTextField->clear();
         closeSuggestions();
     }
-    if (mainViewController && mainViewController->window() && mainViewController->canvasViewController())
-        mainViewController->canvasViewController()->pageFocus().focusPage();
+    if (mainViewController)
+        mainViewController->focusPage();
 }
 
 std::optional<int> SuggestionsWC::rowIndexAtMouse(const QPointF &windowPosition) const
