@@ -1,11 +1,13 @@
 #include "Symbols/SymbolShape.h"
 
+#include "Symbols/DrawnSymbol.h"
 #include "Symbols/SymbolGlyphs.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainterPathStroker>
+#include <QSet>
 #include <QStringList>
 #include <QTransform>
 
@@ -264,50 +266,23 @@ SymbolShape fingerprint()
     return shape;
 }
 
-// A rounded square open at its top right, with a pencil across that corner, its point inside the square.
-QPainterPath squareAndPencil()
-{
-    const auto at = [](double x, double y) { return QPointF(x * em / 100, y * em / 100); };
-    const double width = 8 * em / 100;
-    // The square's outline, from the top edge round the left, the bottom and up the right side.
-    const QRectF box(at(-42, -32), at(32, 42));
-    const double r = 14 * em / 100;
-    QPainterPath square;
-    square.moveTo(at(4, -32));
-    square.lineTo(box.left() + r, box.top());
-    square.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 90, 90);
-    square.lineTo(box.left(), box.bottom() - r);
-    square.arcTo(QRectF(box.left(), box.bottom() - 2 * r, 2 * r, 2 * r), 180, 90);
-    square.lineTo(box.right() - r, box.bottom());
-    square.arcTo(QRectF(box.right() - 2 * r, box.bottom() - 2 * r, 2 * r, 2 * r), 270, 90);
-    square.lineTo(at(32, 2));
-    // The pencil along the x axis, its point at the origin, then turned up to the right.
-    QPainterPath pencil;
-    pencil.moveTo(at(0, 0));
-    pencil.lineTo(at(16, -8));
-    pencil.lineTo(at(66, -8));
-    pencil.arcTo(QRectF(at(60, -8), at(72, 8)), 90, -180);
-    pencil.lineTo(at(16, 8));
-    pencil.closeSubpath();
-    pencil = QTransform::fromTranslate(-14 * em / 100, 16 * em / 100).rotate(-45).map(pencil);
-    const QPainterPath gap = pencil.united(strokeOf(pencil, 0.1 * em));
-    return untangled(strokeOf(square, width).subtracted(gap).united(pencil));
-}
-
-// The symbols drawn here rather than taken from the icon font, as the base of a composed name too.
-std::optional<QPainterPath> drawnGlyph(const QString &base)
-{
-    if (base == u"square.and.pencil")
-        return squareAndPencil();
-    return std::nullopt;
-}
+// The lines of a glyph drawn by hand inside an enclosure are drawn heavier, so that at its smaller size they
+// stay a little lighter than the enclosure's own.
+constexpr double enclosedLine = regularSymbolLine * 0.85 / enclosedScale;
 
 std::optional<SymbolShape> composedShape(const SymbolName &name)
 {
     const bool enclosed = name.enclosure != Enclosure::none;
-    std::optional<Glyph> glyph = baseGlyph(name.base, name.fill);
-    if (const std::optional<QPainterPath> drawn = drawnGlyph(name.base))
-        glyph = Glyph{*drawn};
+    std::optional<Glyph> glyph;
+    QPainterPath secondary;
+    if (const std::optional<DrawnSymbol> drawn = drawnSymbol(name.base, name.fill, enclosed ? enclosedLine : regularSymbolLine)) {
+        const bool layered = !enclosed && !name.slash;
+        glyph = Glyph{layered ? drawn->primary : drawn->whole()};
+        if (layered)
+            secondary = drawn->secondary;
+    } else {
+        glyph = baseGlyph(name.base, name.fill);
+    }
     if (!glyph)
         return std::nullopt;
     if (name.slash)
@@ -315,6 +290,8 @@ std::optional<SymbolShape> composedShape(const SymbolName &name)
     SymbolShape shape;
     if (!enclosed) {
         shape.layers.push_back({glyph->path, 0, QColor(), false, glyph->rim});
+        if (!secondary.isEmpty())
+            shape.layers.push_back({secondary, 1, QColor()});
         return shape;
     }
     // Letters and numerals are drawn at their size in a square or circle; icons smaller than on their own.
@@ -330,22 +307,45 @@ std::optional<SymbolShape> composedShape(const SymbolName &name)
     return shape;
 }
 
+// Whether a name is drawn from a glyph of the icon font or the text font rather than in its own shape.
+bool fromFontGlyph(QStringView name)
+{
+    if (name == u"battery.100.bolt" || name == u"touchid")
+        return false;
+    const QString base = parsed(name).base;
+    return !drawnSymbol(base, false, regularSymbolLine) && !(base.size() == 1 && base.front().isLetterOrNumber());
+}
+
 std::optional<SymbolShape> shapeOf(QStringView name)
 {
     if (name == u"battery.100.bolt")
         return chargingBattery();
     if (name == u"touchid")
         return fingerprint();
-    if (drawnGlyph(name.toString()))
-        return composedShape(parsed(name));
-    // A name the table draws as it is, with no variant to compose (info.circle.fill is the icon font's own).
+    const SymbolName parts = parsed(name);
+    if (drawnSymbol(parts.base, parts.fill, regularSymbolLine))
+        return composedShape(parts);
+    // A name the table draws as it is, with no variant to compose.
     if (const std::optional<SymbolGlyph> glyph = tableGlyph(name)) {
         const Glyph drawn = glyphPath(*glyph);
         SymbolShape shape;
         shape.layers.push_back({drawn.path, 0, QColor(), false, drawn.rim});
         return shape;
     }
-    return composedShape(parsed(name));
+    return composedShape(parts);
+}
+
+// The shapes made so far, by name, and the names among them drawn from a font's glyph.
+QHash<QString, std::optional<SymbolShape>> &shapes()
+{
+    static QHash<QString, std::optional<SymbolShape>> made;
+    return made;
+}
+
+QSet<QString> &fontGlyphNames()
+{
+    static QSet<QString> names;
+    return names;
 }
 
 } // namespace
@@ -384,10 +384,9 @@ QString symbolNameWithVariants(QStringView name, QStringView variants)
 
 std::optional<SymbolShape> symbolShape(QStringView name)
 {
-    static QHash<QString, std::optional<SymbolShape>> shapes;
     const QString key = name.toString();
-    auto found = shapes.constFind(key);
-    if (found == shapes.constEnd()) {
+    auto found = shapes().constFind(key);
+    if (found == shapes().constEnd()) {
         std::optional<SymbolShape> shape = shapeOf(name);
         if (shape) {
             QRectF ink;
@@ -401,11 +400,20 @@ std::optional<SymbolShape> symbolShape(QStringView name)
             }
             shape->width = (ink.width() + 2 * sideMargin) / em;
         }
-        found = shapes.insert(key, shape);
+        if (shape && fromFontGlyph(name))
+            fontGlyphNames().insert(key);
+        found = shapes().insert(key, shape);
     }
     if (!*found)
         rememberMissingSymbolName(name);
     return *found;
+}
+
+QStringList symbolNamesFromFontGlyphs()
+{
+    QStringList names(fontGlyphNames().begin(), fontGlyphNames().end());
+    names.sort();
+    return names;
 }
 
 } // namespace symbols

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -54,5 +55,9 @@ std::optional<SymbolShape> symbolShape(QStringView name);
 // The name a symbol draws under variants given apart from it, as a suffix ("heart" and ".slash.circle.fill",
 // "person.fill" and ".circle"): the variants of both, in the order names carry them.
 QString symbolNameWithVariants(QStringView name, QStringView variants);
+
+// The names made into shapes so far that are drawn from a glyph of the icon font or the text font rather than
+// in their own shape (a letter or numeral of the system font is its own shape), sorted.
+QStringList symbolNamesFromFontGlyphs();
 
 } // namespace symbols

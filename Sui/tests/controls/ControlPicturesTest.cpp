@@ -2,16 +2,15 @@
 // pictures in fixtures/controls. After a deliberate change of a control's look, run
 //   SUI_UPDATE_CONTROL_PICTURES=1 build/bin/SuiTests --gtest_filter='ControlPictures*'
 // to write them again, look at each one and commit them. A picture that differs is written beside the build
-// (control-<name>-actual.png in the temporary folder) to look at.
+// (controls-<name>-actual.png in the temporary folder) to look at.
 #include "Sui/hosting/HostingView.h"
 #include "Sui/colors/ShapeStyles.h"
 #include "Sui/Sui.h"
 #include "Sui/presentation/AlertPanel.h"
+#include "Sui/tests/ReferencePictures.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <gtest/gtest.h>
 
@@ -20,11 +19,6 @@
 using namespace sui;
 
 namespace controlpictures {
-
-// A pixel counts as changed when a channel moves by more than this; a picture may have a few such pixels
-// (antialiasing of text differs by a step between runs of the font rasteriser).
-constexpr int channelTolerance = 40;
-constexpr double changedShare = 0.002;
 
 struct PictureCase {
     const char *name;
@@ -130,36 +124,10 @@ const std::vector<PictureCase> &pictureCases()
     return cases;
 }
 
-QString fixturePath(const QString &name) { return QStringLiteral(SUI_TEST_FIXTURES "/controls/%1.png").arg(name); }
-
 QImage picture(const PictureCase &c, ColorScheme scheme)
 {
     const View view = c.view().frame({.maxWidth = infinity, .maxHeight = infinity}).background(ShapeStyle::background());
     return renderView(view.environment(env::colorScheme, scheme), c.size, 0, nullptr, 2).convertToFormat(QImage::Format_ARGB32);
-}
-
-// How many pixels differ by more than the tolerance in some channel (all of them when the sizes differ).
-qsizetype changedPixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return qsizetype(a.width()) * a.height();
-    qsizetype changed = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb *ra = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const QRgb *rb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int d = std::max({std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
-                                    std::abs(qBlue(ra[x]) - qBlue(rb[x])), std::abs(qAlpha(ra[x]) - qAlpha(rb[x]))});
-            changed += d > channelTolerance;
-        }
-    }
-    return changed;
-}
-
-bool save(const QImage &image, const QString &path)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
 } // namespace controlpictures
@@ -169,21 +137,8 @@ using namespace controlpictures;
 TEST(ControlPictures, EachControlLooksAsItsReferenceInBothAppearances)
 {
     const bool update = qEnvironmentVariableIsSet("SUI_UPDATE_CONTROL_PICTURES");
-    for (const PictureCase &c : pictureCases()) {
-        for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
-            const QString name = QString::fromUtf8(c.name) + (scheme == ColorScheme::dark ? "-dark" : "-light");
-            const QImage actual = picture(c, scheme);
-            if (update) {
-                EXPECT_TRUE(save(actual, fixturePath(name))) << qPrintable(fixturePath(name));
-                continue;
-            }
-            const QImage expected = QImage(fixturePath(name)).convertToFormat(QImage::Format_ARGB32);
-            ASSERT_FALSE(expected.isNull()) << "no reference picture " << qPrintable(fixturePath(name));
-            const qsizetype changed = changedPixels(actual, expected);
-            const qsizetype allowed = qsizetype(changedShare * double(expected.width()) * double(expected.height()));
-            if (changed > allowed)
-                save(actual, QDir::temp().filePath(QStringLiteral("control-%1-actual.png").arg(name)));
-            EXPECT_LE(changed, allowed) << qPrintable(name) << ": " << changed << " pixels differ";
-        }
-    }
+    for (const PictureCase &c : pictureCases())
+        for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
+            suitest::expectLooksAsReference(picture(c, scheme), QStringLiteral("controls"),
+                                            QString::fromUtf8(c.name) + (scheme == ColorScheme::dark ? "-dark" : "-light"), update);
 }

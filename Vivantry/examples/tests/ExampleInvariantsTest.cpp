@@ -22,6 +22,7 @@
 #include "Sui/hosting/HostingView.h"
 #include "Sui/presentation/AlertPanel.h"
 #include "Symbols/SymbolGlyphs.h"
+#include "Symbols/SymbolShape.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,10 @@ TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
     QStringList missing = symbols::missingSymbolNames();
     missing.removeAll(QString());
     EXPECT_TRUE(missing.isEmpty()) << "no glyph for " << missing.join(u", ").toStdString();
+    // Each is drawn in its own shape, not as the icon font's nearest glyph; the card suits are the text font's.
+    QStringList fromFonts = symbols::symbolNamesFromFontGlyphs();
+    fromFonts.removeIf([](const QString &name) { return name.startsWith(u"suit."); });
+    EXPECT_TRUE(fromFonts.isEmpty()) << "drawn from a font's glyph: " << fromFonts.join(u", ").toStdString();
 }
 
 // A control can lengthen a playground's code: "Use position method" shows a snippet of three more lines, and the

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QStringView>
+
+#include <optional>
+
+namespace symbols {
+
+// A symbol drawn by hand in its own shape, in units of 1/256 em, (0, 0) the middle of its em: the primary
+// layer, and the secondary one (the person behind another) that the rendering modes colouring layers apart
+// draw at the style's second level. The secondary layer may be empty; the two never overlap.
+struct DrawnSymbol {
+    QPainterPath primary;
+    QPainterPath secondary;
+
+    QPainterPath whole() const;
+};
+
+// The symbol a base name draws ("tray", "paperplane"), filled or outlined, with lines `line` hundredths of an
+// em wide; nothing for a name not drawn by hand.
+std::optional<DrawnSymbol> drawnSymbol(QStringView base, bool filled, double line);
+
+// The width in hundredths of an em of a symbol's lines at the regular weight.
+inline constexpr double regularSymbolLine = 8;
+
+} // namespace symbols
