@@ -190,11 +190,11 @@ QPainterPath enclosureShape(Enclosure enclosure)
     return roundedRect(box.rect, box.radius);
 }
 
-// The enclosure's edge, `stroke` wide inside it.
-QPainterPath enclosureRim(Enclosure enclosure)
+// The enclosure's edge, `width` wide inside it.
+QPainterPath enclosureRim(Enclosure enclosure, double width)
 {
     const EnclosureBox box = enclosureBox(enclosure);
-    const QPainterPath inner = roundedRect(box.rect.adjusted(stroke, stroke, -stroke, -stroke), std::max(0.0, box.radius - stroke));
+    const QPainterPath inner = roundedRect(box.rect.adjusted(width, width, -width, -width), std::max(0.0, box.radius - width));
     return enclosureShape(enclosure).subtracted(inner);
 }
 
@@ -270,12 +270,13 @@ SymbolShape fingerprint()
 // stay a little lighter than the enclosure's own.
 constexpr double enclosedLine = regularSymbolLine * 0.85 / enclosedScale;
 
-std::optional<SymbolShape> composedShape(const SymbolName &name)
+std::optional<SymbolShape> composedShape(const SymbolName &name, double weight)
 {
     const bool enclosed = name.enclosure != Enclosure::none;
     std::optional<Glyph> glyph;
     QPainterPath secondary;
-    if (const std::optional<DrawnSymbol> drawn = drawnSymbol(name.base, name.fill, enclosed ? enclosedLine : regularSymbolLine)) {
+    if (const std::optional<DrawnSymbol> drawn =
+            drawnSymbol(name.base, name.fill, (enclosed ? enclosedLine : regularSymbolLine) * weight)) {
         const bool layered = !enclosed && !name.slash;
         glyph = Glyph{layered ? drawn->primary : drawn->whole()};
         if (layered)
@@ -301,7 +302,7 @@ std::optional<SymbolShape> composedShape(const SymbolName &name)
         shape.layers.push_back({enclosureShape(name.enclosure).subtracted(inner), 1, QColor()});
         shape.layers.push_back({inner, 0, QColor(), true});
     } else {
-        shape.layers.push_back({enclosureRim(name.enclosure), 1, QColor()});
+        shape.layers.push_back({enclosureRim(name.enclosure, stroke * weight), 1, QColor()});
         shape.layers.push_back({inner, 0, QColor(), false, glyph->rim * scale});
     }
     return shape;
@@ -316,7 +317,7 @@ bool fromFontGlyph(QStringView name)
     return !drawnSymbol(base, false, regularSymbolLine) && !(base.size() == 1 && base.front().isLetterOrNumber());
 }
 
-std::optional<SymbolShape> shapeOf(QStringView name)
+std::optional<SymbolShape> shapeOf(QStringView name, double weight)
 {
     if (name == u"battery.100.bolt")
         return chargingBattery();
@@ -324,7 +325,7 @@ std::optional<SymbolShape> shapeOf(QStringView name)
         return fingerprint();
     const SymbolName parts = parsed(name);
     if (drawnSymbol(parts.base, parts.fill, regularSymbolLine))
-        return composedShape(parts);
+        return composedShape(parts, weight);
     // A name the table draws as it is, with no variant to compose.
     if (const std::optional<SymbolGlyph> glyph = tableGlyph(name)) {
         const Glyph drawn = glyphPath(*glyph);
@@ -332,7 +333,7 @@ std::optional<SymbolShape> shapeOf(QStringView name)
         shape.layers.push_back({drawn.path, 0, QColor(), false, drawn.rim});
         return shape;
     }
-    return composedShape(parts);
+    return composedShape(parts, weight);
 }
 
 // The shapes made so far, by name, and the names among them drawn from a font's glyph.
@@ -382,12 +383,12 @@ QString symbolNameWithVariants(QStringView name, QStringView variants)
     return joined(combined);
 }
 
-std::optional<SymbolShape> symbolShape(QStringView name)
+std::optional<SymbolShape> symbolShape(QStringView name, double weight)
 {
-    const QString key = name.toString();
+    const QString key = weight == 1 ? name.toString() : name.toString() + u'@' + QString::number(weight);
     auto found = shapes().constFind(key);
     if (found == shapes().constEnd()) {
-        std::optional<SymbolShape> shape = shapeOf(name);
+        std::optional<SymbolShape> shape = shapeOf(name, weight);
         if (shape) {
             QRectF ink;
             for (const SymbolShapeLayer &layer : shape->layers)
@@ -401,7 +402,7 @@ std::optional<SymbolShape> symbolShape(QStringView name)
             shape->width = (ink.width() + 2 * sideMargin) / em;
         }
         if (shape && fromFontGlyph(name))
-            fontGlyphNames().insert(key);
+            fontGlyphNames().insert(name.toString());
         found = shapes().insert(key, shape);
     }
     if (!*found)

@@ -50,7 +50,8 @@ struct SymbolShape {
 // or rectangle, outlined or filled with the glyph knocked out of it. Single letters and numerals
 // ("1.square.fill") are the system font's characters. Nothing for a name none of this draws (the name is
 // then listed by missingSymbolNames()). GUI thread only; shapes are made once per name.
-std::optional<SymbolShape> symbolShape(QStringView name);
+// `weight` scales the lines of a symbol drawn by hand: 1 at the regular weight, more for heavier text.
+std::optional<SymbolShape> symbolShape(QStringView name, double weight = 1);
 
 // The name a symbol draws under variants given apart from it, as a suffix ("heart" and ".slash.circle.fill",
 // "person.fill" and ".circle"): the variants of both, in the order names carry them.

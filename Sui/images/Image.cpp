@@ -6,6 +6,7 @@
 #include "Sui/render/RenderContext.h"
 #include "Sui/render/FillsOnPaintingThread.h"
 #include "Sui/symbols/SymbolEnvironment.h"
+#include "Sui/symbols/SymbolWeight.h"
 #include "Symbols/SymbolShape.h"
 #include "Sui/symbols/VariableSymbols.h"
 #include "Sui/images/ImagePixels.h"
@@ -132,10 +133,10 @@ QImage variableValueImage(const QImage &image, const VariableLayers &layers, dou
 // A system symbol's shape centred in `rect` at a glyph size: one colour for every layer, or each layer in the
 // colour its level or its own multicolour gives it where the rendering mode colours layers apart.
 // A variable value dims the layers of the bands it does not reach.
-void drawSymbol(QPainter &p, const QString &name, const QRectF &rect, double pixelSize, const SymbolColors &colors,
+void drawSymbol(QPainter &p, const QString &name, double weight, const QRectF &rect, double pixelSize, const SymbolColors &colors,
                 std::optional<SymbolRenderingMode> mode, std::optional<double> variableValue)
 {
-    const std::optional<symbols::SymbolShape> shape = symbols::symbolShape(name);
+    const std::optional<symbols::SymbolShape> shape = symbols::symbolShape(name, weight);
     if (!shape) {
         drawMissingSymbol(p, rect, colors.primary);
         return;
@@ -219,7 +220,7 @@ public:
         if (m_options.system) {
             // As high as the font's line, as wide as the symbol's glyph.
             const double side = std::ceil(symbolPixelSize(environment) * 1.2);
-            const std::optional<symbols::SymbolShape> shape = symbols::symbolShape(symbolName(environment));
+            const std::optional<symbols::SymbolShape> shape = symbols::symbolShape(symbolName(environment), symbolWeight(environment));
             return Size(shape ? std::ceil(shape->width * symbolPixelSize(environment) * glyphScale) : side, side);
         }
         const QImage image = source(environment);
@@ -341,15 +342,16 @@ private:
         const std::optional<SymbolRenderingMode> mode = environment.get(env::symbolRenderingMode);
         // Symbols are drawn once per name, variant, size and colours.
         static QHash<QString, QImage> cache;
-        const QString key = QStringLiteral("%1%2/%3x%4/%5/%6/%7/%8")
-                                .arg(m_options.name, variants.suffix())
-                                .arg(size.width())
-                                .arg(size.height())
-                                .arg(colors.primary.rgba())
-                                .arg(colors.secondary.rgba())
-                                .arg(mode ? int(*mode) : -1)
-                                .arg(symbolPixelSize(environment)) +
-                            QStringLiteral("/%1/%2").arg(m_options.variableValue.value_or(-1)).arg(m_options.resizable);
+        const QString key =
+            QStringLiteral("%1%2/%3x%4/%5/%6/%7/%8")
+                .arg(m_options.name, variants.suffix())
+                .arg(size.width())
+                .arg(size.height())
+                .arg(colors.primary.rgba())
+                .arg(colors.secondary.rgba())
+                .arg(mode ? int(*mode) : -1)
+                .arg(symbolPixelSize(environment)) +
+            QStringLiteral("/%1/%2/%3").arg(m_options.variableValue.value_or(-1)).arg(m_options.resizable).arg(symbolWeight(environment));
         if (const auto it = cache.constFind(key); it != cache.constEnd())
             return *it;
         if (cache.size() > 256)
@@ -368,7 +370,8 @@ private:
             const Size natural = naturalSize(environment);
             glyphSize *= std::min(size.width() / natural.width(), size.height() / natural.height());
         }
-        drawSymbol(p, symbolName(environment), QRectF(QPointF(0, 0), size), glyphSize, colors, mode, m_options.variableValue);
+        drawSymbol(p, symbolName(environment), symbolWeight(environment), QRectF(QPointF(0, 0), size), glyphSize, colors, mode,
+                   m_options.variableValue);
         p.end();
         if (m_options.variableValue)
             if (const std::optional<VariableLayers> layers = systemSymbolVariableLayers(m_options.name))
