@@ -293,7 +293,8 @@ DrawnSymbol info(const S &k, bool)
     return one(k.stroked(stem, 14).united(S::circle(2, -34, 10)));
 }
 
-// A magazine opened flat: two pages meeting at the spine, their top edges bowing up to the outer corners.
+// A magazine opened flat: two pages meeting at the spine, their top edges bowing up to the outer corners,
+// lines of text on the right-hand page.
 DrawnSymbol magazine(const S &k, bool filled)
 {
     QPainterPath page;
@@ -302,14 +303,12 @@ DrawnSymbol magazine(const S &k, bool filled)
     page.lineTo(at(-46, 34));
     page.cubicTo(at(-32, 28), at(-14, 30), at(-3, 40));
     page.closeSubpath();
+    QPainterPath lines;
+    for (const double y : {-12.0, 2.0, 16.0})
+        lines.addPath(S::polyline({at(14, y + 2), at(34, y - 2)}));
     const QPainterPath pages = k.drawn(page, filled).united(k.drawn(mirrored(page), filled));
     if (filled)
-        return one(pages);
-    QPainterPath lines;
-    for (const double y : {-14.0, 0.0, 14.0}) {
-        lines.addPath(S::polyline({at(-36, y - 2), at(-14, y + 2)}));
-        lines.addPath(S::polyline({at(14, y + 2), at(36, y - 2)}));
-    }
+        return one(k.cut(pages, lines, 5));
     return one(pages.united(k.stroked(lines, k.line() * 0.7)));
 }
 
@@ -447,6 +446,67 @@ DrawnSymbol star(const S &k, bool filled)
     }
     outline.closeSubpath();
     return one(k.drawn(outline, filled));
+}
+
+// The card suits: a heart with a sharp point, a diamond with its sides bowed in a little, a spade (a heart
+// upside down on a stem) and a club (three leaves on a stem); the stems flare at their foot.
+DrawnSymbol suitHeart(const S &k, bool filled)
+{
+    QPainterPath outline;
+    outline.moveTo(at(0, 40));
+    outline.cubicTo(at(-10, 24), at(-40, 4), at(-40, -14));
+    outline.cubicTo(at(-40, -30), at(-30, -38), at(-19, -38));
+    outline.cubicTo(at(-9, -38), at(-2, -31), at(0, -24));
+    outline.cubicTo(at(2, -31), at(9, -38), at(19, -38));
+    outline.cubicTo(at(30, -38), at(40, -30), at(40, -14));
+    outline.cubicTo(at(40, 4), at(10, 24), at(0, 40));
+    outline.closeSubpath();
+    return one(k.drawn(outline, filled));
+}
+
+DrawnSymbol suitDiamond(const S &k, bool filled)
+{
+    QPainterPath outline;
+    outline.moveTo(at(0, -44));
+    outline.quadTo(at(14, -18), at(32, 0));
+    outline.quadTo(at(14, 18), at(0, 44));
+    outline.quadTo(at(-14, 18), at(-32, 0));
+    outline.quadTo(at(-14, -18), at(0, -44));
+    outline.closeSubpath();
+    return one(k.drawn(outline, filled));
+}
+
+// A stem from the middle of a suit down to a foot that flares.
+QPainterPath suitStem()
+{
+    QPainterPath stem;
+    stem.moveTo(at(-3, 8));
+    stem.cubicTo(at(-3, 28), at(-10, 38), at(-18, 42));
+    stem.lineTo(at(18, 42));
+    stem.cubicTo(at(10, 38), at(3, 28), at(3, 8));
+    stem.closeSubpath();
+    return stem;
+}
+
+DrawnSymbol suitSpade(const S &k, bool filled)
+{
+    QPainterPath leaf;
+    leaf.moveTo(at(0, -44));
+    leaf.cubicTo(at(-10, -28), at(-38, -14), at(-38, 6));
+    leaf.cubicTo(at(-38, 20), at(-28, 27), at(-18, 27));
+    leaf.cubicTo(at(-9, 27), at(-3, 22), at(0, 16));
+    leaf.cubicTo(at(3, 22), at(9, 27), at(18, 27));
+    leaf.cubicTo(at(28, 27), at(38, 20), at(38, 6));
+    leaf.cubicTo(at(38, -14), at(10, -28), at(0, -44));
+    leaf.closeSubpath();
+    return one(k.drawn(leaf.united(suitStem()), filled));
+}
+
+DrawnSymbol suitClub(const S &k, bool filled)
+{
+    const QPainterPath leaves =
+        S::circle(0, -22, 19).united(S::circle(-20, 10, 19)).united(S::circle(20, 10, 19)).united(S::circle(0, 4, 10));
+    return one(k.drawn(leaves.united(suitStem()), filled));
 }
 
 // The sun: a disc and eight short rays round it.
@@ -606,6 +666,10 @@ constexpr std::pair<std::u16string_view, Drawing> drawings[] = {
     {u"square", square},
     {u"square.and.pencil", squareAndPencil},
     {u"star", star},
+    {u"suit.club", suitClub},
+    {u"suit.diamond", suitDiamond},
+    {u"suit.heart", suitHeart},
+    {u"suit.spade", suitSpade},
     {u"sun.max", sunMax},
     {u"thermometer", thermometer},
     {u"trash", trash},

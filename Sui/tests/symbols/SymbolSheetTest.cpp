@@ -99,7 +99,13 @@ const char *const sheetNames[] = {
     "a.circle.fill",
     "q.circle.fill",
     "suit.heart",
+    "suit.heart.fill",
+    "suit.club",
     "suit.club.fill",
+    "suit.spade",
+    "suit.spade.fill",
+    "suit.diamond",
+    "suit.diamond.fill",
 };
 
 constexpr int columns = 12;

@@ -181,9 +181,8 @@ TEST(ExampleInvariants, EveryBuiltIdentifierRunsAtItsMarkerSizesWithoutWarnings)
     QStringList missing = symbols::missingSymbolNames();
     missing.removeAll(QString());
     EXPECT_TRUE(missing.isEmpty()) << "no glyph for " << missing.join(u", ").toStdString();
-    // Each is drawn in its own shape, not as the icon font's nearest glyph; the card suits are the text font's.
-    QStringList fromFonts = symbols::symbolNamesFromFontGlyphs();
-    fromFonts.removeIf([](const QString &name) { return name.startsWith(u"suit."); });
+    // Each is drawn in its own shape, not as a font's nearest glyph.
+    const QStringList fromFonts = symbols::symbolNamesFromFontGlyphs();
     EXPECT_TRUE(fromFonts.isEmpty()) << "drawn from a font's glyph: " << fromFonts.join(u", ").toStdString();
 }
 
