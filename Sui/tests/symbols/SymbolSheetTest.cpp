@@ -109,6 +109,8 @@ const char *const sheetNames[] = {
 };
 
 constexpr int columns = 12;
+// The symbols after the names, in the rendering modes that colour their layers apart.
+constexpr std::size_t layeredSymbols = 6;
 constexpr double cell = 32;
 
 View symbol(const char *name)
@@ -141,7 +143,7 @@ View sheet()
 TEST(SymbolSheet, EverySymbolTheExamplesDrawLooksAsItsReferenceInBothAppearances)
 {
     const bool update = qEnvironmentVariableIsSet("SUI_UPDATE_SYMBOL_SHEET");
-    const std::size_t rows = (std::size(sheetNames) + columns - 1) / columns + 1;
+    const std::size_t rows = (std::size(sheetNames) + layeredSymbols + columns - 1) / columns;
     const Size size(columns * cell + 8, double(rows) * cell + 8);
     for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         const View view = sheet()
