@@ -449,7 +449,10 @@ DrawnSymbol star(const S &k, bool filled)
 }
 
 // The card suits: a heart with a sharp point, a diamond with its sides bowed in a little, a spade (a heart
-// upside down on a stem) and a club (three leaves on a stem); the stems flare at their foot.
+// upside down on a stem) and a club (three leaves on a stem); the stems flare at their foot. They stand a
+// little smaller than the other symbols, as a suit sits within the capitals of the text beside it.
+constexpr double suitScale = 0.86;
+
 DrawnSymbol suitHeart(const S &k, bool filled)
 {
     QPainterPath outline;
@@ -461,7 +464,7 @@ DrawnSymbol suitHeart(const S &k, bool filled)
     outline.cubicTo(at(30, -38), at(40, -30), at(40, -14));
     outline.cubicTo(at(40, 4), at(10, 24), at(0, 40));
     outline.closeSubpath();
-    return one(k.drawn(outline, filled));
+    return one(k.drawn(placed(outline, suitScale, 0, 0), filled));
 }
 
 DrawnSymbol suitDiamond(const S &k, bool filled)
@@ -473,7 +476,7 @@ DrawnSymbol suitDiamond(const S &k, bool filled)
     outline.quadTo(at(-14, 18), at(-32, 0));
     outline.quadTo(at(-14, -18), at(0, -44));
     outline.closeSubpath();
-    return one(k.drawn(outline, filled));
+    return one(k.drawn(placed(outline, suitScale, 0, 0), filled));
 }
 
 // A stem from the middle of a suit down to a foot that flares.
@@ -499,14 +502,14 @@ DrawnSymbol suitSpade(const S &k, bool filled)
     leaf.cubicTo(at(28, 27), at(38, 20), at(38, 6));
     leaf.cubicTo(at(38, -14), at(10, -28), at(0, -44));
     leaf.closeSubpath();
-    return one(k.drawn(leaf.united(suitStem()), filled));
+    return one(k.drawn(placed(leaf.united(suitStem()), suitScale, 0, 0), filled));
 }
 
 DrawnSymbol suitClub(const S &k, bool filled)
 {
     const QPainterPath leaves =
         S::circle(0, -22, 19).united(S::circle(-20, 10, 19)).united(S::circle(20, 10, 19)).united(S::circle(0, 4, 10));
-    return one(k.drawn(leaves.united(suitStem()), filled));
+    return one(k.drawn(placed(leaves.united(suitStem()), suitScale, 0, 0), filled));
 }
 
 // The sun: a disc and eight short rays round it.
