@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include <mutex>
+
 namespace vivantry {
 
 namespace {
@@ -108,7 +110,18 @@ sui::FontFamilies exampleFontFamilies()
     return families;
 }
 
-QString exampleBaseMapPath() { return trestle::resourcePath(QStringLiteral("Assets/maps/basemap.bin")); }
+// Looked up once per resource folder: every example host asks for it, and finding a resource resolves its path.
+QString exampleBaseMapPath()
+{
+    static std::mutex mutex;
+    static QHash<QString, QString> pathByRoot;
+    const QString root = trestle::resourceRoot();
+    const std::lock_guard lock(mutex);
+    auto it = pathByRoot.constFind(root);
+    if (it == pathByRoot.constEnd())
+        it = pathByRoot.insert(root, trestle::resourcePath(QStringLiteral("Assets/maps/basemap.bin")));
+    return *it;
+}
 
 std::shared_ptr<const sui::PlatformServices> exampleServices()
 {

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace vivantry {
 
@@ -102,6 +105,22 @@ TEST(ExampleArt, ABundleSymbolImageIsAsLargeAsItsGlyph)
                     ink |= QRect(x, y, 1, 1);
         EXPECT_GT(ink.width(), 0.85 * image.width()) << name;
         EXPECT_GT(ink.height(), 0.85 * image.height()) << name;
+    }
+    trestle::setResourceRoot(QString());
+}
+
+// The base map's path is kept per resource folder: the folder in force when the services are made decides it.
+TEST(ExampleArt, TheBaseMapIsTheResourceFolderInForce)
+{
+    QTemporaryDir withMap, withoutMap;
+    ASSERT_TRUE(QDir(withMap.path()).mkpath(QStringLiteral("Assets/maps")));
+    QFile map(withMap.path() + QStringLiteral("/Assets/maps/basemap.bin"));
+    ASSERT_TRUE(map.open(QIODevice::WriteOnly));
+    map.close();
+    for (const bool has : {false, true, false}) {
+        trestle::setResourceRoot(has ? withMap.path() : withoutMap.path());
+        const QString path = exampleServices()->baseMapPath;
+        EXPECT_EQ(path.endsWith(QStringLiteral("/Assets/maps/basemap.bin")), has) << path.toStdString();
     }
     trestle::setResourceRoot(QString());
 }
