@@ -82,6 +82,7 @@ struct TextData {
     const void *source = nullptr;
     EnvironmentValues environment;
     std::vector<ResolvedRun> runs;
+    std::size_t runsHash = 0; // hashOfRuns(runs)
     TextLayoutOptions options;
     // The layouts for the proposals asked lately (width, height; -1 for none), shared with other texts.
     QVarLengthArray<std::pair<std::pair<double, double>, std::shared_ptr<const StyledTextLayout>>, 2> cache;
@@ -429,6 +430,7 @@ public:
                 }
                 if (data.runs.empty())
                     data.runs.push_back(resolveRun(TextRun{}, env, foreground));
+                data.runsHash = hashOfRuns(data.runs);
                 data.options = optionsFrom(env);
                 data.source = this;
                 data.dateCharacters = dates;
@@ -445,7 +447,7 @@ public:
         options.height = proposal.height;
         if (data.cache.size() > 12)
             data.cache.erase(data.cache.begin());
-        data.cache.push_back({key, sharedStyledText(data.runs, options)});
+        data.cache.push_back({key, sharedStyledText(data.runs, options, data.runsHash)});
         return *data.cache.back().second;
     }
 

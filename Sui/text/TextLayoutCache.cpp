@@ -8,8 +8,6 @@
 
 namespace sui {
 
-namespace {
-
 // A text's hash is its runs' hash with the proposal's: a proposal and the text on its own lines hash the
 // runs, their characters and fonts, once between them.
 std::size_t hashOfRuns(const std::vector<ResolvedRun> &runs)
@@ -19,6 +17,8 @@ std::size_t hashOfRuns(const std::vector<ResolvedRun> &runs)
         seed = qHashMulti(seed, run.text, run.font);
     return seed;
 }
+
+namespace {
 
 std::size_t hashOf(std::size_t runsHash, const TextLayoutOptions &options)
 {
@@ -76,6 +76,8 @@ SharedTexts &sharedTexts()
     return cache;
 }
 
+} // namespace
+
 std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options,
                                                          std::size_t runsHash)
 {
@@ -112,8 +114,6 @@ std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<Resol
     }
     return laid;
 }
-
-} // namespace
 
 std::shared_ptr<const StyledTextLayout> sharedStyledText(const std::vector<ResolvedRun> &runs, const TextLayoutOptions &options)
 {
