@@ -108,14 +108,15 @@ QString dumpWithTexts(ExampleDriver &driver)
     });
 }
 
-// The example at each step from the clock's time now to `end`, side by side, each with its time above it.
+// The example at each step from the clock's time now to `end`, side by side in pixels, each with its time above it.
 QImage frameStrip(ExampleDriver &driver, double end, double step, double scale)
 {
     constexpr int mostFrames = 240;
-    constexpr int label = 16; // points above each frame
+    const int label = std::max(14, int(16 * scale)); // pixels above each frame
+    const double start = driver.now();
     QList<std::pair<double, QImage>> frames;
-    for (double t = driver.now(); t <= end + 1e-9 && frames.size() < mostFrames; t += step) {
-        driver.at(t);
+    for (int i = 0; i < mostFrames && start + i * step <= end + 1e-9; ++i) {
+        driver.at(start + i * step);
         driver.settle();
         frames.append({driver.now(), driver.picture(scale)});
     }
@@ -124,18 +125,17 @@ QImage frameStrip(ExampleDriver &driver, double end, double step, double scale)
         width += frame.width();
         height = std::max(height, frame.height());
     }
-    QImage strip(width, height + int(label * scale), QImage::Format_ARGB32_Premultiplied);
+    QImage strip(std::max(1, width), height + label, QImage::Format_ARGB32_Premultiplied);
     strip.fill(QColor(128, 128, 128));
     QPainter painter(&strip);
     QFont font = painter.font();
-    font.setPixelSize(int(11 * scale));
+    font.setPixelSize(label * 3 / 4);
     painter.setFont(font);
     int x = 0;
     for (const auto &[t, frame] : frames) {
         painter.setPen(Qt::white);
-        painter.drawText(QRect(x, 0, frame.width(), int(label * scale)), Qt::AlignCenter,
-                         QStringLiteral("%1 s").arg(t, 0, 'f', 3));
-        painter.drawImage(QPoint(x, int(label * scale)), frame);
+        painter.drawText(QRect(x, 0, frame.width(), label), Qt::AlignCenter, QStringLiteral("%1 s").arg(t, 0, 'f', 3));
+        painter.drawImage(QRect(QPoint(x, label), frame.size()), frame); // its pixels, whatever its pixel ratio
         x += frame.width();
         painter.setPen(Qt::black);
         painter.drawLine(x - 1, 0, x - 1, strip.height()); // between frames
