@@ -39,12 +39,13 @@ constexpr double idealColumnWidth = 100;
 const ViewID headerKey{0x7461626c65686561ULL};
 
 // The table's rows after sections and ForEach were expanded; a view that is not a TableRow (a section's
-// header or footer) spans the columns.
+// header or footer) spans the columns. A row that takes insertions has its index among those that do.
 struct TableRows {
     std::vector<FlatChild> rows;
     std::vector<bool> isRow;
     std::vector<TagValue> tags;
     std::vector<bool> selected;
+    std::vector<std::optional<int>> insertionIndex;
 };
 
 // What a table keeps between updates: the selection clicks work on, which entries have nodes (after the
@@ -76,9 +77,6 @@ struct TableState {
 
 constexpr AxisSet verticalAxis{.horizontal = false, .vertical = true};
 
-// Before its first layout a table builds the rows that would fill this many points (more than any card).
-constexpr double assumedViewport = 1200;
-
 class TableImpl final : public ViewImpl {
 public:
     TableImpl(TableSpec spec, TableRows rows) : m_spec(std::move(spec)), m_rows(std::move(rows)) {}
@@ -103,7 +101,8 @@ public:
         state.selection.cursor = rowNow(state.selection.cursor, state.rowTags, m_rows.tags);
         state.rowTags = m_rows.tags;
         state.selection.selected = m_rows.selected;
-        buildEntries(node, visibleRange(state.offset(), state.viewport.value_or(assumedViewport), {}));
+        // Before its first layout the table does not know its height: its rows are built when it is placed.
+        buildEntries(node, state.viewport ? visibleRange(state.offset(), *state.viewport, {}) : std::pair<std::size_t, std::size_t>{0, 0});
     }
 
     Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
@@ -231,7 +230,7 @@ private:
         for (std::size_t e = 0; e < m_rows.rows.size(); ++e) {
             if (isRow(e) && (e < range.first || e >= range.second))
                 continue;
-            children.push_back(m_rows.rows[e]);
+            children.push_back(entry(e));
             state.built.push_back(e);
         }
         // The window's activation reaches the table's environment without an update, and the rows built
@@ -239,6 +238,17 @@ private:
         if (state.rowEnvironment.get(env::controlActiveState) != node.environment().get(env::controlActiveState))
             state.rowEnvironment = rowEnvironment(node, state);
         node.updateChildList(children, state.rowEnvironment);
+    }
+    // The entry as built: what it stands for in the table's environment, given only to the entries built.
+    FlatChild entry(std::size_t e) const
+    {
+        FlatChild child = m_rows.rows[e];
+        child.view = child.view.environment(env::tableRowSelected, bool(m_rows.selected[e]), "tableRowSelected");
+        if (isRow(e))
+            child.view = child.view.environment(env::tableRowTag, m_rows.tags[e], "tableRowTag");
+        if (m_rows.insertionIndex[e])
+            child.view = child.view.environment(env::insertionIndex, *m_rows.insertionIndex[e], "insertionIndex");
+        return child;
     }
     static EnvironmentValues rowEnvironment(const Node &node, const TableState &state)
     {
@@ -437,17 +447,12 @@ View makeTable(TableSpec spec)
     TableRows rows;
     flattenInto(spec.rows, rows.rows, ViewID{0});
     int insertionIndex = 0; // rows that take insertions, counted in order
-    for (FlatChild &row : rows.rows) {
+    for (const FlatChild &row : rows.rows) {
         const TagValue *tag = tableRowTag(row.view);
         rows.isRow.push_back(tag != nullptr);
         rows.tags.push_back(tag ? *tag : TagValue());
-        const bool selected = spec.selection && tag && !tag->isEmpty() && spec.selection->contains(*tag);
-        rows.selected.push_back(selected);
-        row.view = row.view.environment(env::tableRowSelected, selected, "tableRowSelected");
-        if (tag)
-            row.view = row.view.environment(env::tableRowTag, *tag, "tableRowTag");
-        if (hasInsertAction(row.view))
-            row.view = row.view.environment(env::insertionIndex, insertionIndex++, "insertionIndex");
+        rows.selected.push_back(spec.selection && tag && !tag->isEmpty() && spec.selection->contains(*tag));
+        rows.insertionIndex.push_back(hasInsertAction(row.view) ? std::optional<int>(insertionIndex++) : std::nullopt);
     }
     return View(std::make_shared<TableImpl>(std::move(spec), std::move(rows)));
 }

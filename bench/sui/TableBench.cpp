@@ -1,9 +1,12 @@
-// Tables: a table of 1,000 rows built, laid out, painted and scrolled (only the rows in view are built and drawn).
+// Tables: a table of 1,000 rows built, laid out, painted and scrolled (only the rows in view are built and drawn),
+// and a font table of 500 rows built and laid out.
 #include "Sui/Sui.h"
 #include "Sui/tables/Table.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/gestures/InputTargets.h"
 #include "bench/sui/RepaintLoop.h"
+
+#include <QFontDatabase>
 
 #include <benchmark/benchmark.h>
 
@@ -33,13 +36,14 @@ sui::View tableOfThousandRows()
         .frame({.width = 500, .height = 400});
 }
 
-void tableBuildAndLayOut(benchmark::State &state)
+// A new graph each time, the view built and laid out in it at `size`.
+void buildAndLayOut(benchmark::State &state, sui::View (*view)(), sui::Size size)
 {
     for (auto _ : state) {
         sui::ManualClock clock;
         sui::ViewGraph graph(&clock);
-        graph.setRootView(tableOfThousandRows());
-        graph.layout(sui::Size(500, 400));
+        graph.setRootView(view());
+        graph.layout(size);
         benchmark::DoNotOptimize(graph.root());
     }
 }
@@ -72,8 +76,43 @@ void tableWheelStep(benchmark::State &state)
     }
 }
 
+struct FontRow
+{
+    int id = 0;
+    QString fontName;
+};
+
+// The table styles' font table with 500 rows, the installed families over and over, each row's sample set in
+// its family, in the height its page gives it; the rows' fonts are loaded once, by the first build.
+sui::View fontTableOfFiveHundredRows()
+{
+    using namespace sui;
+    static const std::vector<FontRow> rows = [] {
+        const QStringList families = QFontDatabase::families();
+        std::vector<FontRow> list;
+        for (int i = 0; i < 500; ++i)
+            list.push_back({i, families[i % families.size()]});
+        return list;
+    }();
+    return Table(
+               std::vector<TableColumn<FontRow>>{
+                   TableColumn<FontRow>("Font Name", &FontRow::fontName),
+                   TableColumn<FontRow>(
+                       "Sample",
+                       [](const FontRow &row) { return Text("Hello World!").font(Font::custom(row.fontName, 12)); }),
+               },
+               {ForEach(rows, [](const FontRow &row) { return TableRow(row); })})
+        .modifier(TableStyleModifier{InsetTableStyle(false)})
+        .frame({.width = 400});
+}
+
 } // namespace
 
-BENCHMARK(tableBuildAndLayOut)->Name("build+layout/table-of-1000-rows")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(buildAndLayOut, fontTable, fontTableOfFiveHundredRows, sui::Size(500, 260))
+    ->Name("build+layout/font-table-of-500-rows")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(buildAndLayOut, table, tableOfThousandRows, sui::Size(500, 400))
+    ->Name("build+layout/table-of-1000-rows")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(tablePaint)->Name("paint/table-of-1000-rows")->Unit(benchmark::kMicrosecond);
 BENCHMARK(tableWheelStep)->Name("scroll+render/table-of-1000-rows-wheel-step")->Unit(benchmark::kMicrosecond);

@@ -355,6 +355,25 @@ TEST(Table, RowsScrollUnderTheHeaderAndOnlyTheRowsInViewAreBuilt)
     EXPECT_EQ(view.selection(), std::set<QString>{"Row 0"});
 }
 
+// A table's first build makes the cells of the rows its first layout shows and a row to spare, however many
+// rows it has: 272 points of rows show 12 rows of 24, and the 13th is the spare one below.
+TEST(Table, FirstBuildMakesOnlyTheCellsInView)
+{
+    std::vector<Numbered> rows;
+    for (int i = 0; i < 500; ++i)
+        rows.push_back({QStringLiteral("Row %1").arg(i)});
+    int made = 0;
+    Harness h(Table(rows, {TableColumn<Numbered>("Name",
+                                                 [&made](const Numbered &row) {
+                                                     ++made;
+                                                     return Text(row.id);
+                                                 })})
+                  .frame({.width = 400, .height = 300}),
+              Size(400, 300));
+    EXPECT_EQ(made, 13);
+    EXPECT_EQ(builtRowCount(h), 13);
+}
+
 // Reads the controls' state each time a row's body runs.
 struct StateReadingCell {
     std::map<QString, ControlActiveState> *seen;
@@ -387,7 +406,7 @@ TEST(Table, RowsBuiltAfterTheWindowsActivationChangedReadItsState)
     values.set(env::controlActiveState, ControlActiveState::inactive); // the window went behind another
     h.graph.setEnvironment(values);
     h.graph.layout(Size(400, 300));
-    seen.clear(); // rows built before (a table builds more before its first layout) read their state then
+    seen.clear(); // the rows built before read their state then
     h.graph.render();
     ASSERT_TRUE(h.graph.input().scroll(Point(200, 150), Point(0, -240)));
     h.graph.layout(Size(400, 300));
