@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace sui::platform {
+
 // Waits for the condition with a real event loop between checks (worker threads post to it).
 inline bool waitWithEvents(const std::function<bool()> &condition, int milliseconds = 15000)
 {
@@ -84,3 +86,5 @@ struct NoRegularFiles {
     bool linked = false;
     WatchedFifo fifo;
 };
+
+} // namespace sui::platform
