@@ -84,8 +84,9 @@ TEST(Loader, tabGroupOpensTheSelectedTabLastAndPutsItBackInPlace)
 // tabs took time growing with their square.
 TEST(Loader, aRestoredGroupMakesOnlyItsLastTabKey)
 {
-    ShellFixture shell;
+    // Counted past the test's end too: the fixture's windows close after it, and they still signal.
     int becameKey = 0;
+    ShellFixture shell;
     QObject::connect(&shell.tabs(), &TabService::windowStateChanged, [&becameKey] { ++becameKey; });
     QList<int> numbers;
     for (int number = 0; number < 12; ++number)
