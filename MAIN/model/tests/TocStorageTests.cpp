@@ -157,6 +157,14 @@ TEST(TocReader, ListsThatGiveNoTopicAreNamedAndTold)
         std::function<void(const QString &path)> damage;
         QString reason;
     };
+    // The list's file replaced by these bytes (up to the first NUL, as QIODevice::write takes a C string).
+    const auto writing = [](const char *bytes) {
+        return [bytes](const QString &path) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(bytes);
+        };
+    };
     const QList<Case> cases = {
         {"absent", [](const QString &path) { QFile::remove(path); }, "the file is missing"},
         {"a folder",
@@ -171,19 +179,8 @@ TEST(TocReader, ListsThatGiveNoTopicAreNamedAndTold)
              mkfifo(QFile::encodeName(path).constData(), 0600);
          },
          "not a regular file"},
-        {"not text",
-         [](const QString &path) {
-             QFile file(path);
-             if (file.open(QIODevice::WriteOnly))
-                 file.write("\xFF\xFE\x00garbage");
-         },
-         "the file is not valid UTF-8 text"},
-        {"text without an entry",
-         [](const QString &path) {
-             QFile file(path);
-             if (file.open(QIODevice::WriteOnly))
-                 file.write("garbage\nmore garbage\n");
-         },
+        {"not text", writing("\xFF\xFE\x00garbage"), "the file is not valid UTF-8 text"},
+        {"text without an entry", writing("garbage\nmore garbage\n"),
          "Skipping table-of-contents line 1 with fewer than 4 fields: garbage"},
         {"empty", [](const QString &) {}, "it lists no topics"},
     };
