@@ -23,8 +23,7 @@ namespace trestle {
 
 namespace {
 
-struct Catalogue
-{
+struct Catalogue {
     bool loaded = false;
     QHash<QString, DynamicColor> colors;
 };
@@ -46,8 +45,7 @@ Catalogue &catalogue()
                     return QColor(text);
                 };
                 const QColor light = parse(entry.value(QLatin1String("light")).toString());
-                const QColor dark =
-                    parse(entry.value(QLatin1String("dark")).toString(entry.value(QLatin1String("light")).toString()));
+                const QColor dark = parse(entry.value(QLatin1String("dark")).toString(entry.value(QLatin1String("light")).toString()));
                 if (light.isValid() && dark.isValid())
                     instance.colors.insert(it.key(), DynamicColor{it.key(), dark, light});
             }
@@ -57,10 +55,7 @@ Catalogue &catalogue()
 }
 
 // Asset names are plain names; anything that could name another folder is refused.
-bool isPlainName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('.'));
-}
+bool isPlainName(const QString &name) { return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('.')); }
 
 // The file of the named image for the appearance: its dark variant when it has one.
 QString imagePath(const QString &name, bool darkAppearance)
@@ -136,8 +131,7 @@ QIcon AssetCatalog::icon(const QString &name, bool darkAppearance)
     return icon;
 }
 
-QImage AssetCatalog::systemSymbol(const QString &symbolName, const QSize &size, const QColor &color,
-                                  qreal devicePixelRatio)
+QImage AssetCatalog::systemSymbol(const QString &symbolName, const QSize &size, const QColor &color, qreal devicePixelRatio)
 {
     const std::optional<symbols::SymbolShape> shape = symbols::symbolShape(symbolName);
     if (!shape || size.isEmpty())

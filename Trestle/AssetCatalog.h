@@ -14,8 +14,7 @@ namespace trestle {
 //   Assets/colors.json         {"name": {"light": "#rrggbbaa", "dark": "#rrggbbaa"}, ...}
 //   Assets/images/NAME.svg     with an optional NAME-dark.svg for the dark appearance
 // System symbol images ("chevron.compact.up") are drawn from the Material Icons font.
-class AssetCatalog
-{
+class AssetCatalog {
 public:
     // The named colour; nothing when the catalogue has no such colour.
     static std::optional<DynamicColor> color(const QString &name);
@@ -27,8 +26,7 @@ public:
     static QIcon icon(const QString &name, bool darkAppearance);
 
     // A system symbol in color; a null image for a symbol the table does not know.
-    static QImage systemSymbol(const QString &symbolName, const QSize &size, const QColor &color,
-                               qreal devicePixelRatio = 1.0);
+    static QImage systemSymbol(const QString &symbolName, const QSize &size, const QColor &color, qreal devicePixelRatio = 1.0);
     // A system symbol as a bundle's symbol image holds it: its glyph `em` points a glyph in a picture as wide as
     // the glyph stands in a line and as high as its ink with the same margin, so that the picture resized fills
     // its frame with the glyph. A null image for a symbol the table does not know.

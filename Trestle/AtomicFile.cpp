@@ -58,8 +58,7 @@ bool replaceThenFlush(const QString &path, const QByteArray &data, QString *erro
     }
     file.close();
     std::error_code failure;
-    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
-                            failure);
+    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(), failure);
     if (failure) {
         file.remove();
         return failWith(error, QString::fromLocal8Bit(failure.message()));

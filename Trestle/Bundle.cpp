@@ -65,8 +65,7 @@ QHash<QString, bool> readListing(const QString &folder)
         bool link = entry->d_type == DT_LNK;
         if (entry->d_type == DT_UNKNOWN) {
             struct stat status;
-            link =
-                ::lstat(QFile::encodeName(folder + u'/' + name).constData(), &status) != 0 || S_ISLNK(status.st_mode);
+            link = ::lstat(QFile::encodeName(folder + u'/' + name).constData(), &status) != 0 || S_ISLNK(status.st_mode);
         }
         names.insert(name, link);
     }
@@ -126,14 +125,10 @@ QString resourceRoot()
     if (!rootOverride().isEmpty())
         return rootOverride();
     const QString &folder = folderOfRunningProgram();
-    return QDir::cleanPath((folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder)
-                           + QStringLiteral("/../share/quillmark"));
+    return QDir::cleanPath((folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder) + QStringLiteral("/../share/quillmark"));
 }
 
-void setResourceRoot(const QString &path)
-{
-    rootOverride() = path.isEmpty() ? QString() : QDir::cleanPath(QDir(path).absolutePath());
-}
+void setResourceRoot(const QString &path) { rootOverride() = path.isEmpty() ? QString() : QDir::cleanPath(QDir(path).absolutePath()); }
 
 QString resourcePath(const QString &relativePath, QString *refusal)
 {
@@ -203,19 +198,10 @@ QVariantMap bundleInfo()
     return {{QStringLiteral("CFBundleVersion"), version}, {QStringLiteral("CFBundleShortVersionString"), version}};
 }
 
-void setBundleInfo(const std::optional<QVariantMap> &info)
-{
-    infoOverride() = info;
-}
+void setBundleInfo(const std::optional<QVariantMap> &info) { infoOverride() = info; }
 
-QString bundleVersion()
-{
-    return infoText(QStringLiteral("CFBundleVersion"));
-}
+QString bundleVersion() { return infoText(QStringLiteral("CFBundleVersion")); }
 
-QString shortVersionString()
-{
-    return infoText(QStringLiteral("CFBundleShortVersionString"));
-}
+QString shortVersionString() { return infoText(QStringLiteral("CFBundleShortVersionString")); }
 
 } // namespace trestle

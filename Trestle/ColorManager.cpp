@@ -30,10 +30,7 @@ ColorManager &ColorManager::shared()
     return *instance;
 }
 
-void ColorManager::setShared(std::unique_ptr<ColorManager> manager)
-{
-    sharedInstance() = std::move(manager);
-}
+void ColorManager::setShared(std::unique_ptr<ColorManager> manager) { sharedInstance() = std::move(manager); }
 
 ColorManager::ColorManager()
 {
@@ -44,10 +41,9 @@ ColorManager::ColorManager()
 void ColorManager::loadColorMapping()
 {
     colorMapping.clear();
-    const auto dark = loadColorDictionary(QStringLiteral("DOCS/COLORS/source-code-dark"))
-                          .value_or(QList<std::pair<QString, QColor>>());
-    const auto lightList = loadColorDictionary(QStringLiteral("DOCS/COLORS/source-code-light"))
-                               .value_or(QList<std::pair<QString, QColor>>());
+    const auto dark = loadColorDictionary(QStringLiteral("DOCS/COLORS/source-code-dark")).value_or(QList<std::pair<QString, QColor>>());
+    const auto lightList =
+        loadColorDictionary(QStringLiteral("DOCS/COLORS/source-code-light")).value_or(QList<std::pair<QString, QColor>>());
     QHash<QString, QColor> light;
     for (const auto &[name, color] : lightList)
         light.insert(name, color);
@@ -72,8 +68,7 @@ std::optional<QList<std::pair<QString, QColor>>> ColorManager::loadColorDictiona
     return entries;
 }
 
-std::optional<QList<std::pair<QString, QString>>> ColorManager::colorTexts(const QString &resourceName,
-                                                                           QString *problem)
+std::optional<QList<std::pair<QString, QString>>> ColorManager::colorTexts(const QString &resourceName, QString *problem)
 {
     const auto fail = [problem](const QString &why) -> std::optional<QList<std::pair<QString, QString>>> {
         if (problem)
@@ -146,8 +141,8 @@ bool ColorManager::colorsMatch(const QColor &first, const QColor &second) const
 {
     const QColor a = first.toRgb();
     const QColor b = second.toRgb();
-    return std::abs(a.redF() - b.redF()) < 0.05f && std::abs(a.greenF() - b.greenF()) < 0.05f
-        && std::abs(a.blueF() - b.blueF()) < 0.05f && std::abs(a.alphaF() - b.alphaF()) < 0.05f;
+    return std::abs(a.redF() - b.redF()) < 0.05f && std::abs(a.greenF() - b.greenF()) < 0.05f && std::abs(a.blueF() - b.blueF()) < 0.05f &&
+           std::abs(a.alphaF() - b.alphaF()) < 0.05f;
 }
 
 } // namespace trestle

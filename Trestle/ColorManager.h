@@ -13,8 +13,7 @@ namespace trestle {
 
 // Pairs the colours of the dark and light source-code themes (DOCS/COLORS/*.plist) by
 // name, so code written in the dark theme's colours follows the appearance.
-class ColorManager
-{
+class ColorManager {
 public:
     // The shared instance, made on first use; replaceable.
     static ColorManager &shared();
@@ -33,8 +32,7 @@ public:
     virtual std::optional<QList<std::pair<QString, QColor>>> loadColorDictionary(const QString &resourceName) const;
     // The same resource's names and colour texts ("0.99 0.37 0.64") as written; nothing, with the
     // reason in problem, when it is missing, no regular file, or does not parse as above.
-    static std::optional<QList<std::pair<QString, QString>>> colorTexts(const QString &resourceName,
-                                                                        QString *problem = nullptr);
+    static std::optional<QList<std::pair<QString, QString>>> colorTexts(const QString &resourceName, QString *problem = nullptr);
 
     // The replacement for a document colour: the first mapping whose colour matches.
     virtual std::optional<DynamicColor> mappedColor(const QColor &color) const;
@@ -43,8 +41,7 @@ public:
     virtual bool colorsMatch(const QColor &first, const QColor &second) const;
 
 protected:
-    struct NoLoad
-    {};
+    struct NoLoad {};
     explicit ColorManager(NoLoad) {}
 };
 

@@ -6,8 +6,7 @@ namespace trestle {
 
 // A colour as documents write it (the dark theme's value) and its appearance-following
 // replacement.
-struct ColorMapper
-{
+struct ColorMapper {
     QColor from;
     DynamicColor to;
 };

@@ -5,8 +5,7 @@
 namespace trestle {
 
 // The key (32 bytes) and IV (16 bytes) that card documents are enciphered with.
-struct ContentKey
-{
+struct ContentKey {
     QByteArray key;
     QByteArray iv;
 };

@@ -7,8 +7,7 @@ namespace trestle {
 // Whether what is handed it draws in the dark appearance, with a signal when that turns. Its
 // owner (the application's appearance, a tool's or a test's own) sets it; named and theme
 // colours resolve by it.
-class DarkModeState : public QObject
-{
+class DarkModeState : public QObject {
     Q_OBJECT
 
 public:

@@ -9,8 +9,7 @@
 
 namespace trestle {
 
-struct EncipherResult
-{
+struct EncipherResult {
     QStringList enciphered; // the TXT.rtx files written
     QStringList failures; // one line per document that could not be enciphered
 };

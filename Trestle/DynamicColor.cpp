@@ -44,9 +44,8 @@ std::optional<QTextCharFormat> resolvedFormat(const QTextCharFormat &format, boo
 
 void resolveDynamicColors(QTextDocument &document, bool darkAppearance)
 {
-    changeFragmentFormats(
-        document, {0, document.characterCount() - 1},
-        [darkAppearance](const QTextCharFormat &format) { return resolvedFormat(format, darkAppearance); });
+    changeFragmentFormats(document, {0, document.characterCount() - 1},
+                          [darkAppearance](const QTextCharFormat &format) { return resolvedFormat(format, darkAppearance); });
 }
 
 QColor colorFromComponents(const QString &text)

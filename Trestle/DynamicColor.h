@@ -10,8 +10,7 @@ class QTextDocument;
 namespace trestle {
 
 // A named colour with one value for the dark appearance and one for every other.
-struct DynamicColor
-{
+struct DynamicColor {
     QString name;
     QColor dark;
     QColor light;

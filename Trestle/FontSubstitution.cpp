@@ -58,8 +58,7 @@ const QHash<QString, QString> &familyTable()
     return table;
 }
 
-struct StyleWord
-{
+struct StyleWord {
     const char *word;
     QFont::Weight weight;
     bool italic;
@@ -105,8 +104,7 @@ FontFace resolve(const QString &name)
         bool stripped = false;
         for (const StyleWord &word : styleWords) {
             const QLatin1String text(word.word);
-            if (text.size() > 1 && trimmed.size() > text.size() && trimmed.endsWith(text)
-                && text != QLatin1String("it")) {
+            if (text.size() > 1 && trimmed.size() > text.size() && trimmed.endsWith(text) && text != QLatin1String("it")) {
                 trailing.prepend(text);
                 trimmed.chop(text.size());
                 stripped = true;

@@ -7,8 +7,7 @@ namespace trestle {
 
 // A face that documents and examples name by their macOS font ("Menlo-Regular",
 // "Helvetica-Bold", "SF Pro Text", ".AppleSystemUIFont"), resolved to an installed font.
-struct FontFace
-{
+struct FontFace {
     QString family;
     QFont::Weight weight = QFont::Normal;
     bool italic = false;

@@ -11,16 +11,14 @@ namespace trestle {
 namespace {
 
 // A run of a document's characters and the whole format they take.
-struct FragmentFormat
-{
+struct FragmentFormat {
     int position;
     int length;
     QTextCharFormat format;
 };
 
 // The runs to change: those of each format the change gives a format to, each format's change worked out once.
-class FormatChanges
-{
+class FormatChanges {
 public:
     explicit FormatChanges(const FormatChange &change) : m_change(change) {}
 

@@ -39,11 +39,9 @@ void hangWrappedLines(QTextDocument &document, const TextRange &range, qreal rig
          block = block.next()) {
         if (block.position() < range.location)
             continue;
-        const QTextCharFormat format =
-            block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
+        const QTextCharFormat format = block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
         const QFontMetricsF metrics(format.font());
-        const qreal hang = leadingBlankWidth(block, metrics, tabStop)
-            + continuationSpaces * metrics.horizontalAdvance(QLatin1Char(' '));
+        const qreal hang = leadingBlankWidth(block, metrics, tabStop) + continuationSpaces * metrics.horizontalAdvance(QLatin1Char(' '));
         QTextBlockFormat lines;
         lines.setLeftMargin(hang);
         lines.setTextIndent(-hang);

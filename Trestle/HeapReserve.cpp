@@ -63,10 +63,7 @@ HeapReserve::HeapReserve(QObject *parent) : QObject(parent)
     connect(&m_giveBack, &QTimer::timeout, this, &HeapReserve::giveBackFreedMemory);
 }
 
-HeapReserve::~HeapReserve()
-{
-    release();
-}
+HeapReserve::~HeapReserve() { release(); }
 
 void HeapReserve::fill()
 {
@@ -96,15 +93,9 @@ void HeapReserve::fillSlice()
     m_filled = true;
 }
 
-void HeapReserve::windowsClosed()
-{
-    m_giveBack.start();
-}
+void HeapReserve::windowsClosed() { m_giveBack.start(); }
 
-std::size_t HeapReserve::giveBackThreshold()
-{
-    return thresholdBytes;
-}
+std::size_t HeapReserve::giveBackThreshold() { return thresholdBytes; }
 
 void HeapReserve::giveBackFreedMemory()
 {

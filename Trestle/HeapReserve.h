@@ -13,8 +13,7 @@ namespace trestle {
 // when first written: the first page of many views grew the heap by about ten megabytes, some 2,400 faults,
 // which on a virtual machine (about 10 µs a fault) was half of the time its first frame took. The reserve
 // is written a slice at a time between events, then given back to the heap, which keeps it for the pages.
-class HeapReserve : public QObject
-{
+class HeapReserve : public QObject {
 public:
     static constexpr std::size_t reserveBytes = std::size_t(16) << 20;
 

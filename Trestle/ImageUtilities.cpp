@@ -21,10 +21,7 @@ QImage tinted(const QImage &image, const QColor &color)
     return copy;
 }
 
-QImage accentTinted(const QImage &image)
-{
-    return tinted(image, QGuiApplication::palette().color(QPalette::Highlight));
-}
+QImage accentTinted(const QImage &image) { return tinted(image, QGuiApplication::palette().color(QPalette::Highlight)); }
 
 QIcon copyWithTemplate(const QIcon &icon, bool isTemplate)
 {
@@ -34,21 +31,14 @@ QIcon copyWithTemplate(const QIcon &icon, bool isTemplate)
     return copy;
 }
 
-QIcon templateCopy(const QIcon &icon)
-{
-    return copyWithTemplate(icon, true);
-}
+QIcon templateCopy(const QIcon &icon) { return copyWithTemplate(icon, true); }
 
-QIcon nonTemplateCopy(const QIcon &icon)
-{
-    return copyWithTemplate(icon, false);
-}
+QIcon nonTemplateCopy(const QIcon &icon) { return copyWithTemplate(icon, false); }
 
 std::optional<QImage> resized(const QImage &image, const QSizeF &size)
 {
     constexpr qreal limit = 1 << 15;
-    if (!std::isfinite(size.width()) || !std::isfinite(size.height()) || size.width() >= limit
-        || size.height() >= limit)
+    if (!std::isfinite(size.width()) || !std::isfinite(size.height()) || size.width() >= limit || size.height() >= limit)
         return std::nullopt;
     const int width = int(size.width());
     const int height = int(size.height());

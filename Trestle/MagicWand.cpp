@@ -14,10 +14,7 @@ MagicWand::ContentKeySource &contentKeySource()
     return source;
 }
 
-[[noreturn]] void cryptoFailed(qint32 status)
-{
-    throw MagicWand::Error(MagicWand::Error::Kind::cryptoFailed, status);
-}
+[[noreturn]] void cryptoFailed(qint32 status) { throw MagicWand::Error(MagicWand::Error::Kind::cryptoFailed, status); }
 
 // The library's functions; a missing library fails the cipher as a bad parameter would.
 const OpenSslLibrary &openSsl(MagicWand::Error::Kind failure)
@@ -60,15 +57,9 @@ MagicWand::MagicWand(const QByteArray &key, const QByteArray &iv)
     this->iv = iv;
 }
 
-QByteArray MagicWand::encipher(const QByteArray &data) const
-{
-    return crypt(data, Operation::encrypt, key, iv);
-}
+QByteArray MagicWand::encipher(const QByteArray &data) const { return crypt(data, Operation::encrypt, key, iv); }
 
-QByteArray MagicWand::decipher(const QByteArray &data) const
-{
-    return crypt(data, Operation::decrypt, key, iv);
-}
+QByteArray MagicWand::decipher(const QByteArray &data) const { return crypt(data, Operation::decrypt, key, iv); }
 
 QByteArray MagicWand::crypt(const QByteArray &data, Operation operation, const QByteArray &key, const QByteArray &iv)
 {
@@ -82,8 +73,7 @@ QByteArray MagicWand::crypt(const QByteArray &data, Operation operation, const Q
     if (operation == Operation::decrypt && data.size() % 16 != 0)
         cryptoFailed(alignmentError);
 
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(ssl.newCipherContext(),
-                                                                            ssl.freeCipherContext);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(ssl.newCipherContext(), ssl.freeCipherContext);
     const int encrypt = operation == Operation::encrypt ? 1 : 0;
     const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
     const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
@@ -93,9 +83,7 @@ QByteArray MagicWand::crypt(const QByteArray &data, Operation operation, const Q
     QByteArray output(data.size() + 16, Qt::Uninitialized);
     auto *out = reinterpret_cast<unsigned char *>(output.data());
     int produced = 0;
-    if (ssl.cipherUpdate(context.get(), out, &produced, reinterpret_cast<const unsigned char *>(data.constData()),
-                         int(data.size()))
-        != 1)
+    if (ssl.cipherUpdate(context.get(), out, &produced, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size())) != 1)
         cryptoFailed(paramError);
     int last = 0;
     if (ssl.cipherFinal(context.get(), out + produced, &last) != 1)
@@ -104,27 +92,20 @@ QByteArray MagicWand::crypt(const QByteArray &data, Operation operation, const Q
     return output;
 }
 
-void MagicWand::prepare()
-{
-    OpenSslLibrary::functions();
-}
+void MagicWand::prepare() { OpenSslLibrary::functions(); }
 
 QByteArray MagicWand::pbkdf2Sha1(const QByteArray &password, const QByteArray &salt, int iterations, int length)
 {
     const OpenSslLibrary &ssl = openSsl(Error::Kind::keyGeneration);
     QByteArray output(length, '\0');
-    const int status = ssl.pbkdf2Hmac(password.constData(), int(password.size()),
-                                      reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
-                                      iterations, ssl.sha1(), length, reinterpret_cast<unsigned char *>(output.data()));
+    const int status = ssl.pbkdf2Hmac(password.constData(), int(password.size()), reinterpret_cast<const unsigned char *>(salt.constData()),
+                                      int(salt.size()), iterations, ssl.sha1(), length, reinterpret_cast<unsigned char *>(output.data()));
     if (status != 1)
         throw Error(Error::Kind::keyGeneration, status);
     return output;
 }
 
-QByteArray MagicWand::createKey(const QByteArray &password, const QByteArray &salt)
-{
-    return pbkdf2Sha1(password, salt, 10000, 32);
-}
+QByteArray MagicWand::createKey(const QByteArray &password, const QByteArray &salt) { return pbkdf2Sha1(password, salt, 10000, 32); }
 
 ContentKey MagicWand::deriveContentKey(const QByteArray &passPhrase, const QByteArray &salt)
 {
@@ -135,38 +116,21 @@ ContentKey MagicWand::deriveContentKey(const QByteArray &passPhrase, const QByte
 QByteArray MagicWand::randomData(int length)
 {
     QByteArray bytes(qMax(length, 0), '\0');
-    if (!bytes.isEmpty()
-        && openSsl(Error::Kind::cryptoFailed)
-                .randomBytes(reinterpret_cast<unsigned char *>(bytes.data()), int(bytes.size()))
-            != 1)
+    if (!bytes.isEmpty() &&
+        openSsl(Error::Kind::cryptoFailed).randomBytes(reinterpret_cast<unsigned char *>(bytes.data()), int(bytes.size())) != 1)
         cryptoFailed(paramError);
     return bytes;
 }
 
-QByteArray MagicWand::randomSalt()
-{
-    return randomData(8);
-}
+QByteArray MagicWand::randomSalt() { return randomData(8); }
 
-QByteArray MagicWand::randomIv()
-{
-    return randomData(16);
-}
+QByteArray MagicWand::randomIv() { return randomData(16); }
 
-QByteArray MagicWand::decrypt(const QByteArray &data)
-{
-    return MagicWand(contentKeyAndIV()).decipher(data);
-}
+QByteArray MagicWand::decrypt(const QByteArray &data) { return MagicWand(contentKeyAndIV()).decipher(data); }
 
-QByteArray MagicWand::encryptContent(const QByteArray &data)
-{
-    return MagicWand(contentKeyAndIV()).encipher(data);
-}
+QByteArray MagicWand::encryptContent(const QByteArray &data) { return MagicWand(contentKeyAndIV()).encipher(data); }
 
-void MagicWand::setContentKeySource(ContentKeySource source)
-{
-    contentKeySource() = std::move(source);
-}
+void MagicWand::setContentKeySource(ContentKeySource source) { contentKeySource() = std::move(source); }
 
 ContentKey MagicWand::contentKeyAndIV()
 {
@@ -177,12 +141,9 @@ ContentKey MagicWand::contentKeyAndIV()
 ContentKey MagicWand::builtInCipherKeyAndIV()
 {
     // Kept in pieces so the pair does not stand in the binary as one run of bytes.
-    static const unsigned char keyHead[] = {0x3a, 0x0f, 0x05, 0x9d, 0x70, 0xf3, 0x7e, 0x1b,
-                                            0x06, 0x73, 0x9d, 0x18, 0x11, 0xba, 0x7e, 0xc6};
-    static const unsigned char ivPart[] = {0x0b, 0xa8, 0x06, 0x2e, 0xe8, 0x05, 0xa6, 0x5e,
-                                           0x20, 0x38, 0x14, 0xa4, 0x61, 0xb0, 0x8d, 0x73};
-    static const unsigned char keyTail[] = {0x93, 0xd9, 0xd7, 0x0b, 0x2d, 0xe2, 0x07, 0x76,
-                                            0x92, 0x0e, 0xd6, 0x2f, 0xd0, 0x27, 0x30, 0x75};
+    static const unsigned char keyHead[] = {0x3a, 0x0f, 0x05, 0x9d, 0x70, 0xf3, 0x7e, 0x1b, 0x06, 0x73, 0x9d, 0x18, 0x11, 0xba, 0x7e, 0xc6};
+    static const unsigned char ivPart[] = {0x0b, 0xa8, 0x06, 0x2e, 0xe8, 0x05, 0xa6, 0x5e, 0x20, 0x38, 0x14, 0xa4, 0x61, 0xb0, 0x8d, 0x73};
+    static const unsigned char keyTail[] = {0x93, 0xd9, 0xd7, 0x0b, 0x2d, 0xe2, 0x07, 0x76, 0x92, 0x0e, 0xd6, 0x2f, 0xd0, 0x27, 0x30, 0x75};
     QByteArray key(reinterpret_cast<const char *>(keyHead), sizeof keyHead);
     key.append(reinterpret_cast<const char *>(keyTail), sizeof keyTail);
     return {key, QByteArray(reinterpret_cast<const char *>(ivPart), sizeof ivPart)};

@@ -11,11 +11,9 @@ namespace trestle {
 
 // AES-256-CBC with PKCS#7 padding, the cipher of enciphered card documents ("TXT.rtx":
 // the ciphertext alone, no header), plus PBKDF2-HMAC-SHA1 key derivation.
-class MagicWand
-{
+class MagicWand {
 public:
-    class Error : public std::exception
-    {
+    class Error : public std::exception {
     public:
         enum class Kind { keyGeneration, cryptoFailed, badKeyLength, badInputVectorLength };
 

@@ -71,8 +71,7 @@ void mergeFormat(QTextDocument &document, const TextRange &range, const QTextCha
 
 QStringList &hiddenMarkupTags()
 {
-    static QStringList tags{beginCodeTag, endCodeTag, beginPlaygroundTag, endPlaygroundTag,
-                            beginDefTag,  endDefTag,  collapseLimitTag};
+    static QStringList tags{beginCodeTag, endCodeTag, beginPlaygroundTag, endPlaygroundTag, beginDefTag, endDefTag, collapseLimitTag};
     return tags;
 }
 
@@ -100,13 +99,9 @@ QTextCharFormat hiddenTagFormat()
     return format;
 }
 
-TextRange fullRange(const QTextDocument &document)
-{
-    return {0, document.characterCount() - 1};
-}
+TextRange fullRange(const QTextDocument &document) { return {0, document.characterCount() - 1}; }
 
-QList<TextRange> rangesOfPattern(const QTextDocument &document, const QString &pattern,
-                                 QRegularExpression::PatternOptions options)
+QList<TextRange> rangesOfPattern(const QTextDocument &document, const QString &pattern, QRegularExpression::PatternOptions options)
 {
     return matchRanges(document.toPlainText(), pattern, options);
 }
@@ -188,8 +183,7 @@ void unhideMarkupTags(QTextDocument &document)
 
 void deleteRanges(QTextDocument &document, QList<TextRange> ranges)
 {
-    std::sort(ranges.begin(), ranges.end(),
-              [](const TextRange &a, const TextRange &b) { return a.location > b.location; });
+    std::sort(ranges.begin(), ranges.end(), [](const TextRange &a, const TextRange &b) { return a.location > b.location; });
     const qsizetype length = fullRange(document).length;
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
@@ -211,10 +205,7 @@ void removeMarkupTags(QTextDocument &document)
         deleteRanges(document, matchRanges(document.toPlainText(), pattern, QRegularExpression::CaseInsensitiveOption));
 }
 
-void removeDevComments(QTextDocument &document)
-{
-    removeMatches(document, devCommentPattern, QRegularExpression::CaseInsensitiveOption);
-}
+void removeDevComments(QTextDocument &document) { removeMatches(document, devCommentPattern, QRegularExpression::CaseInsensitiveOption); }
 
 void removeMatches(QTextDocument &document, const QString &pattern, QRegularExpression::PatternOptions options)
 {
@@ -267,8 +258,7 @@ std::unique_ptr<QTextDocument> copyRange(const QTextDocument &source, const Text
     return copy;
 }
 
-std::unique_ptr<QTextDocument> extractBlock(QTextDocument &document, const QString &beginTag, const QString &endTag,
-                                            bool remove)
+std::unique_ptr<QTextDocument> extractBlock(QTextDocument &document, const QString &beginTag, const QString &endTag, bool remove)
 {
     const auto ranges = blockRanges(document, beginTag, endTag);
     if (!ranges)

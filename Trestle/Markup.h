@@ -57,8 +57,7 @@ QTextCharFormat hiddenTagFormat();
 TextRange fullRange(const QTextDocument &document);
 
 // Every match over the whole text; empty when the pattern does not compile.
-QList<TextRange> rangesOfPattern(const QTextDocument &document, const QString &pattern,
-                                 QRegularExpression::PatternOptions options);
+QList<TextRange> rangesOfPattern(const QTextDocument &document, const QString &pattern, QRegularExpression::PatternOptions options);
 // The same, case-insensitive.
 QList<TextRange> rangesOfPattern(const QTextDocument &document, const QString &pattern);
 
@@ -66,8 +65,7 @@ QList<TextRange> rangesOfPattern(const QTextDocument &document, const QString &p
 // the begin tag (its line break).
 QList<TextRange> contentRanges(const QTextDocument &document, const QString &beginTag, const QString &endTag);
 
-struct BlockRanges
-{
+struct BlockRanges {
     TextRange content; // from after the begin tag's line break to the end tag
     TextRange whole; // from the begin tag to the line break after the end tag
 };
@@ -95,8 +93,7 @@ void addAttributesToMatches(QTextDocument &document, const QTextCharFormat &form
 
 // A copy of the first block's content (with the images it shows); with remove set the
 // whole block is then deleted from document. Nothing when there is no block.
-std::unique_ptr<QTextDocument> extractBlock(QTextDocument &document, const QString &beginTag, const QString &endTag,
-                                            bool remove);
+std::unique_ptr<QTextDocument> extractBlock(QTextDocument &document, const QString &beginTag, const QString &endTag, bool remove);
 
 // Copies range of source to a new document, with the image resources it refers to.
 std::unique_ptr<QTextDocument> copyRange(const QTextDocument &source, const TextRange &range);

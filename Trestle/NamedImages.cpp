@@ -21,61 +21,19 @@ QIcon accentIcon(const QString &name, bool dark)
 
 } // namespace
 
-QIcon copyButtonFill(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("copy-button-fill"), dark);
-}
-QIcon playgroundFill(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("playground-fill"), dark);
-}
-QIcon filterIcon(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("filter"), dark);
-}
-QIcon filterFill(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("filter-fill"), dark);
-}
-QIcon filterFillAccent(bool dark)
-{
-    return accentIcon(QStringLiteral("filter-fill"), dark);
-}
-QIcon filterAccent(bool dark)
-{
-    return accentIcon(QStringLiteral("filter"), dark);
-}
-QIcon bookmarkIndicator(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("bookmark-indicator"), dark);
-}
-QIcon bookmarkIndicatorFill(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("bookmark-indicator-fill"), dark);
-}
-QIcon folderIconFill(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("folder-icon-fill"), dark);
-}
-QIcon folderIcon(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("folder-icon"), dark);
-}
-QIcon optionAFill(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("option-a-fill"), dark);
-}
-QIcon optionA(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("option-a"), dark);
-}
-QIcon optionBFill(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("option-b-fill"), dark);
-}
-QIcon optionB(bool dark)
-{
-    return AssetCatalog::icon(QStringLiteral("option-b"), dark);
-}
+QIcon copyButtonFill(bool dark) { return AssetCatalog::icon(QStringLiteral("copy-button-fill"), dark); }
+QIcon playgroundFill(bool dark) { return AssetCatalog::icon(QStringLiteral("playground-fill"), dark); }
+QIcon filterIcon(bool dark) { return AssetCatalog::icon(QStringLiteral("filter"), dark); }
+QIcon filterFill(bool dark) { return AssetCatalog::icon(QStringLiteral("filter-fill"), dark); }
+QIcon filterFillAccent(bool dark) { return accentIcon(QStringLiteral("filter-fill"), dark); }
+QIcon filterAccent(bool dark) { return accentIcon(QStringLiteral("filter"), dark); }
+QIcon bookmarkIndicator(bool dark) { return AssetCatalog::icon(QStringLiteral("bookmark-indicator"), dark); }
+QIcon bookmarkIndicatorFill(bool dark) { return AssetCatalog::icon(QStringLiteral("bookmark-indicator-fill"), dark); }
+QIcon folderIconFill(bool dark) { return AssetCatalog::icon(QStringLiteral("folder-icon-fill"), dark); }
+QIcon folderIcon(bool dark) { return AssetCatalog::icon(QStringLiteral("folder-icon"), dark); }
+QIcon optionAFill(bool dark) { return AssetCatalog::icon(QStringLiteral("option-a-fill"), dark); }
+QIcon optionA(bool dark) { return AssetCatalog::icon(QStringLiteral("option-a"), dark); }
+QIcon optionBFill(bool dark) { return AssetCatalog::icon(QStringLiteral("option-b-fill"), dark); }
+QIcon optionB(bool dark) { return AssetCatalog::icon(QStringLiteral("option-b"), dark); }
 
 } // namespace trestle

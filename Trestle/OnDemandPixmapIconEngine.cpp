@@ -8,10 +8,9 @@
 namespace trestle {
 
 OnDemandPixmapIconEngine::OnDemandPixmapIconEngine(int count, Needed needed, Draw draw)
-    : m_needed(std::move(needed)),
-      m_draw(std::move(draw)),
-      m_drawn(std::size_t(count), false)
-{}
+    : m_needed(std::move(needed)), m_draw(std::move(draw)), m_drawn(std::size_t(count), false)
+{
+}
 
 QIcon OnDemandPixmapIconEngine::forRatios(std::function<QPixmap(qreal ratio)> draw)
 {
@@ -29,8 +28,7 @@ QIcon OnDemandPixmapIconEngine::forSides(std::function<QPixmap(int side)> draw)
             ++index;
         return std::vector{index};
     };
-    return QIcon(new OnDemandPixmapIconEngine(int(sides.size()), needed,
-                                              [draw](int index) { return draw(sides[std::size_t(index)]); }));
+    return QIcon(new OnDemandPixmapIconEngine(int(sides.size()), needed, [draw](int index) { return draw(sides[std::size_t(index)]); }));
 }
 
 void OnDemandPixmapIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
@@ -63,15 +61,9 @@ QList<QSize> OnDemandPixmapIconEngine::availableSizes(QIcon::Mode mode, QIcon::S
     return m_icon.availableSizes(mode, state);
 }
 
-QIconEngine *OnDemandPixmapIconEngine::clone() const
-{
-    return new OnDemandPixmapIconEngine(*this);
-}
+QIconEngine *OnDemandPixmapIconEngine::clone() const { return new OnDemandPixmapIconEngine(*this); }
 
-QString OnDemandPixmapIconEngine::key() const
-{
-    return QStringLiteral("OnDemandPixmapIconEngine");
-}
+QString OnDemandPixmapIconEngine::key() const { return QStringLiteral("OnDemandPixmapIconEngine"); }
 
 QIcon &OnDemandPixmapIconEngine::iconFor(const QSize &devicePixels, qreal ratio)
 {

@@ -13,8 +13,7 @@ namespace trestle {
 // them at once: before each question it draws the ones Qt could choose from for it, then asks an
 // icon of the pixmaps drawn so far, so that the choice, the scaling and the shading of the modes
 // are Qt's own.
-class OnDemandPixmapIconEngine final : public QIconEngine
-{
+class OnDemandPixmapIconEngine final : public QIconEngine {
 public:
     // The pixmaps, by index, that an icon holding all of them chooses from for so many device
     // pixels at a device pixel ratio.

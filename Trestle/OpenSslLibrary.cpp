@@ -8,7 +8,8 @@ namespace trestle {
 
 namespace {
 
-template <typename Function> bool resolveFunction(QLibrary &library, const char *name, Function &function)
+template <typename Function>
+bool resolveFunction(QLibrary &library, const char *name, Function &function)
 {
     function = reinterpret_cast<Function>(library.resolve(name));
     return function != nullptr;
@@ -22,16 +23,14 @@ const OpenSslLibrary *OpenSslLibrary::functions()
         // The major version names the interface the headers describe.
         QLibrary library(QStringLiteral("crypto"), 3);
         static OpenSslLibrary f;
-        const bool complete = library.load() && resolveFunction(library, "EVP_aes_128_cbc", f.aes128Cbc)
-            && resolveFunction(library, "EVP_aes_192_cbc", f.aes192Cbc)
-            && resolveFunction(library, "EVP_aes_256_cbc", f.aes256Cbc) && resolveFunction(library, "EVP_sha1", f.sha1)
-            && resolveFunction(library, "EVP_CIPHER_CTX_new", f.newCipherContext)
-            && resolveFunction(library, "EVP_CIPHER_CTX_free", f.freeCipherContext)
-            && resolveFunction(library, "EVP_CipherInit_ex", f.cipherInit)
-            && resolveFunction(library, "EVP_CipherUpdate", f.cipherUpdate)
-            && resolveFunction(library, "EVP_CipherFinal_ex", f.cipherFinal)
-            && resolveFunction(library, "PKCS5_PBKDF2_HMAC", f.pbkdf2Hmac)
-            && resolveFunction(library, "RAND_bytes", f.randomBytes);
+        const bool complete =
+            library.load() && resolveFunction(library, "EVP_aes_128_cbc", f.aes128Cbc) &&
+            resolveFunction(library, "EVP_aes_192_cbc", f.aes192Cbc) && resolveFunction(library, "EVP_aes_256_cbc", f.aes256Cbc) &&
+            resolveFunction(library, "EVP_sha1", f.sha1) && resolveFunction(library, "EVP_CIPHER_CTX_new", f.newCipherContext) &&
+            resolveFunction(library, "EVP_CIPHER_CTX_free", f.freeCipherContext) &&
+            resolveFunction(library, "EVP_CipherInit_ex", f.cipherInit) && resolveFunction(library, "EVP_CipherUpdate", f.cipherUpdate) &&
+            resolveFunction(library, "EVP_CipherFinal_ex", f.cipherFinal) && resolveFunction(library, "PKCS5_PBKDF2_HMAC", f.pbkdf2Hmac) &&
+            resolveFunction(library, "RAND_bytes", f.randomBytes);
         if (!complete) {
             std::fprintf(stderr, "The content cipher cannot run: %s\n", qPrintable(library.errorString()));
             return nullptr;

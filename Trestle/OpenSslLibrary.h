@@ -7,8 +7,7 @@ namespace trestle {
 
 // The functions of OpenSSL's libcrypto that the content cipher uses. The library is loaded when the cipher
 // first runs, not with the program: only the pages' documents need it.
-struct OpenSslLibrary
-{
+struct OpenSslLibrary {
     decltype(&EVP_aes_128_cbc) aes128Cbc;
     decltype(&EVP_aes_192_cbc) aes192Cbc;
     decltype(&EVP_aes_256_cbc) aes256Cbc;

@@ -37,8 +37,7 @@ enum class Destination {
 
 enum class PictureKind { Unknown, Png, Jpeg };
 
-struct CharProps
-{
+struct CharProps {
     int font = -1;
     int halfPoints = 24;
     bool bold = false;
@@ -53,8 +52,7 @@ struct CharProps
     bool operator==(const CharProps &) const = default;
 };
 
-struct ParaProps
-{
+struct ParaProps {
     Qt::Alignment alignment = Qt::AlignLeft;
     int leftIndent = 0; // twips
     int rightIndent = 0;
@@ -68,8 +66,7 @@ struct ParaProps
     bool operator==(const ParaProps &) const = default;
 };
 
-struct State
-{
+struct State {
     Destination destination = Destination::Text;
     CharProps chars;
     ParaProps para;
@@ -77,20 +74,17 @@ struct State
     bool dropText = false; // the placeholder character after an RTFD attachment
 };
 
-struct FontEntry
-{
+struct FontEntry {
     QString name;
     int charset = 0;
 };
 
-struct Field
-{
+struct Field {
     size_t depth;
     QString instruction;
 };
 
-struct Picture
-{
+struct Picture {
     PictureKind kind = PictureKind::Unknown;
     QByteArray bytes;
     int pendingNibble = -1;
@@ -102,8 +96,7 @@ struct Picture
     int scaleY = 100;
 };
 
-struct Graphic
-{
+struct Graphic {
     QString name;
     bool nameDone = false;
     int width = 0; // twips
@@ -111,23 +104,20 @@ struct Graphic
 };
 
 // Windows-1252's printable characters in 0x80-0x9f; the rest of the byte range is Latin-1.
-constexpr std::array<char16_t, 32> cp1252High{0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                              0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> cp1252High{0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                              0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                              0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 // Mac OS Roman, 0x80-0xff.
 constexpr std::array<char16_t, 128> macRomanHigh{
-    0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4, 0x00E3, 0x00E5,
-    0x00E7, 0x00E9, 0x00E8, 0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3, 0x00F2, 0x00F4,
-    0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC, 0x2020, 0x00B0, 0x00A2, 0x00A3, 0x00A7, 0x2022, 0x00B6,
-    0x00DF, 0x00AE, 0x00A9, 0x2122, 0x00B4, 0x00A8, 0x2260, 0x00C6, 0x00D8, 0x221E, 0x00B1, 0x2264, 0x2265,
-    0x00A5, 0x00B5, 0x2202, 0x2211, 0x220F, 0x03C0, 0x222B, 0x00AA, 0x00BA, 0x03A9, 0x00E6, 0x00F8, 0x00BF,
-    0x00A1, 0x00AC, 0x221A, 0x0192, 0x2248, 0x2206, 0x00AB, 0x00BB, 0x2026, 0x00A0, 0x00C0, 0x00C3, 0x00D5,
-    0x0152, 0x0153, 0x2013, 0x2014, 0x201C, 0x201D, 0x2018, 0x2019, 0x00F7, 0x25CA, 0x00FF, 0x0178, 0x2044,
-    0x20AC, 0x2039, 0x203A, 0xFB01, 0xFB02, 0x2021, 0x00B7, 0x201A, 0x201E, 0x2030, 0x00C2, 0x00CA, 0x00C1,
-    0x00CB, 0x00C8, 0x00CD, 0x00CE, 0x00CF, 0x00CC, 0x00D3, 0x00D4, 0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9,
-    0x0131, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7};
+    0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4, 0x00E3, 0x00E5, 0x00E7, 0x00E9, 0x00E8,
+    0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3, 0x00F2, 0x00F4, 0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC,
+    0x2020, 0x00B0, 0x00A2, 0x00A3, 0x00A7, 0x2022, 0x00B6, 0x00DF, 0x00AE, 0x00A9, 0x2122, 0x00B4, 0x00A8, 0x2260, 0x00C6, 0x00D8,
+    0x221E, 0x00B1, 0x2264, 0x2265, 0x00A5, 0x00B5, 0x2202, 0x2211, 0x220F, 0x03C0, 0x222B, 0x00AA, 0x00BA, 0x03A9, 0x00E6, 0x00F8,
+    0x00BF, 0x00A1, 0x00AC, 0x221A, 0x0192, 0x2248, 0x2206, 0x00AB, 0x00BB, 0x2026, 0x00A0, 0x00C0, 0x00C3, 0x00D5, 0x0152, 0x0153,
+    0x2013, 0x2014, 0x201C, 0x201D, 0x2018, 0x2019, 0x00F7, 0x25CA, 0x00FF, 0x0178, 0x2044, 0x20AC, 0x2039, 0x203A, 0xFB01, 0xFB02,
+    0x2021, 0x00B7, 0x201A, 0x201E, 0x2030, 0x00C2, 0x00CA, 0x00C1, 0x00CB, 0x00C8, 0x00CD, 0x00CE, 0x00CF, 0x00CC, 0x00D3, 0x00D4,
+    0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7};
 
 enum class Keyword {
     Unknown,
@@ -209,8 +199,7 @@ enum class Keyword {
 
 // The reader looks up every control word: an open-addressed table with a short hash
 // (FNV-1a) finds one in a few dozen instructions.
-class KeywordTable
-{
+class KeywordTable {
 public:
     void emplace(std::string_view word, Keyword keyword)
     {
@@ -243,8 +232,7 @@ private:
         return value;
     }
 
-    struct Slot
-    {
+    struct Slot {
         std::string_view word;
         Keyword keyword = Keyword::Unknown;
     };
@@ -436,15 +424,9 @@ constexpr std::array<unsigned char, 256> charClasses = [] {
     return classes;
 }();
 
-constexpr bool isPlainText(char c)
-{
-    return charClasses[static_cast<unsigned char>(c)] & PlainText;
-}
+constexpr bool isPlainText(char c) { return charClasses[static_cast<unsigned char>(c)] & PlainText; }
 
-constexpr bool isLetter(char c)
-{
-    return charClasses[static_cast<unsigned char>(c)] & Letter;
-}
+constexpr bool isLetter(char c) { return charClasses[static_cast<unsigned char>(c)] & Letter; }
 
 constexpr int hexDigit(char c)
 {
@@ -457,8 +439,7 @@ constexpr int hexDigit(char c)
     return -1;
 }
 
-class Parser
-{
+class Parser {
 public:
     Parser(const QByteArray &rtf, QTextDocument &document, const RtfAttachmentSource &attachments)
         : m_data(rtf.constData()),
@@ -539,8 +520,7 @@ private:
     // Documents switch between a handful of formats, each made once. The first run in a
     // format is given the document's own copy of it: QTextDocument has worked out that
     // copy's hash, so later runs in the format are found without hashing it again.
-    struct CachedFormat
-    {
+    struct CachedFormat {
         CharProps props;
         QTextCharFormat format;
         bool fromDocument = false;
@@ -600,9 +580,9 @@ void Parser::run()
             ++m_data;
         } else if (m_state.destination == Destination::Picture) {
             pictureData();
-        } else if (isPlainText(c) && m_skipCount == 0
-                   && ((m_state.destination == Destination::Text && !m_state.dropText)
-                       || m_state.destination == Destination::FieldInstruction)) {
+        } else if (isPlainText(c) && m_skipCount == 0 &&
+                   ((m_state.destination == Destination::Text && !m_state.dropText) ||
+                    m_state.destination == Destination::FieldInstruction)) {
             plainText();
         } else {
             ++m_data;
@@ -651,8 +631,7 @@ void Parser::closeGroup()
         m_fonts.insert(m_fontIndex, {m_fontName.trimmed(), m_fontCharset});
         m_fontName.clear();
     }
-    if (closing == Destination::FontTable || closing == Destination::ColorTable
-        || closing == Destination::ExpandedColorTable) {
+    if (closing == Destination::FontTable || closing == Destination::ColorTable || closing == Destination::ExpandedColorTable) {
         flushText();
         m_formatCache.clear();
         m_formatValid = false;
@@ -695,8 +674,8 @@ void Parser::byteCharacter(unsigned char byte)
         --m_skipCount;
         return;
     }
-    if (m_state.destination == Destination::Text || m_state.destination == Destination::GraphicName
-        || m_state.destination == Destination::FieldInstruction || m_state.destination == Destination::FontTable)
+    if (m_state.destination == Destination::Text || m_state.destination == Destination::GraphicName ||
+        m_state.destination == Destination::FieldInstruction || m_state.destination == Destination::FontTable)
         character(decodeByte(byte), false);
     else
         destinationText(byte);
@@ -787,11 +766,9 @@ void Parser::destinationText(char16_t unit)
             const auto &c = m_components;
             const auto unit100k = [](int v) { return std::clamp(v / 100000.0, 0.0, 1.0); };
             if (m_colorSpace == "csgray" && !c.empty())
-                value = QColor::fromRgbF(unit100k(c[0]), unit100k(c[0]), unit100k(c[0]),
-                                         c.size() > 1 ? unit100k(c[1]) : 1.0);
+                value = QColor::fromRgbF(unit100k(c[0]), unit100k(c[0]), unit100k(c[0]), c.size() > 1 ? unit100k(c[1]) : 1.0);
             else if (!m_colorSpace.isEmpty() && c.size() >= 3)
-                value = QColor::fromRgbF(unit100k(c[0]), unit100k(c[1]), unit100k(c[2]),
-                                         c.size() > 3 ? unit100k(c[3]) : 1.0);
+                value = QColor::fromRgbF(unit100k(c[0]), unit100k(c[1]), unit100k(c[2]), c.size() > 3 ? unit100k(c[3]) : 1.0);
             m_expandedColors.push_back(value);
             m_components.clear();
             m_colorSpace.clear();
@@ -1292,13 +1269,11 @@ void Parser::insertImage(const QString &fileName, const QByteArray &bytes, qreal
     // A picture larger than any page would make the page's layout unusable: it is left out
     // and the rest of the text shows.
     if (!(widthPoints <= RtfReader::maximumPictureExtent && heightPoints <= RtfReader::maximumPictureExtent)) {
-        qWarning("RTF picture %s of %g x %g points is too large to show; left out", qPrintable(fileName), widthPoints,
-                 heightPoints);
+        qWarning("RTF picture %s of %g x %g points is too large to show; left out", qPrintable(fileName), widthPoints, heightPoints);
         return;
     }
     flushText();
-    const QString name =
-        QLatin1String(attachmentScheme) + QLatin1Char(':') + QString::fromLatin1(QUrl::toPercentEncoding(fileName));
+    const QString name = QLatin1String(attachmentScheme) + QLatin1Char(':') + QString::fromLatin1(QUrl::toPercentEncoding(fileName));
     m_document.addResource(QTextDocument::ImageResource, QUrl(name), bytes);
     QTextImageFormat format;
     format.merge(charFormat());

@@ -25,8 +25,7 @@ using RtfAttachmentSource = std::function<std::optional<QByteArray>(const QStrin
 //
 // Pictures become image resources holding their encoded bytes; they are decoded when
 // first drawn.
-class RtfReader
-{
+class RtfReader {
 public:
     // Pictures wider or taller than this many points are left out (with a console line):
     // no page shows them, and laying one out stalls the page.

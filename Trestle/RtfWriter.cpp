@@ -20,8 +20,7 @@ namespace trestle {
 
 namespace {
 
-struct EncodedPicture
-{
+struct EncodedPicture {
     QByteArray bytes;
     bool jpeg = false;
     QSize pixels;
@@ -59,14 +58,12 @@ EncodedPicture encodedPicture(const QTextDocument &document, const QString &name
     return picture;
 }
 
-class Writer
-{
+class Writer {
 public:
     Writer(const QTextDocument &document, RtfAttachments *attachments)
-        : m_document(document),
-          m_attachments(attachments),
-          m_pixelsPerPoint(pixelsPerPoint())
-    {}
+        : m_document(document), m_attachments(attachments), m_pixelsPerPoint(pixelsPerPoint())
+    {
+    }
 
     QByteArray write();
 
@@ -123,10 +120,7 @@ void Writer::collectTables()
     }
 }
 
-int Writer::fontIndex(const QTextCharFormat &format) const
-{
-    return int(qMax<qsizetype>(m_fonts.indexOf(fontName(format)), 0));
-}
+int Writer::fontIndex(const QTextCharFormat &format) const { return int(qMax<qsizetype>(m_fonts.indexOf(fontName(format)), 0)); }
 
 int Writer::colorIndex(const QBrush &brush) const
 {
@@ -173,8 +167,8 @@ void Writer::writeHeader(QByteArray &out) const
     }
     out += "}\n{\\colortbl;";
     for (const QRgb rgb : m_colors)
-        out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) + "\\blue"
-            + QByteArray::number(qBlue(rgb)) + ';';
+        out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) + "\\blue" +
+               QByteArray::number(qBlue(rgb)) + ';';
     out += "}\n{\\*\\expandedcolortbl;";
     const auto component = [](int value) { return QByteArray::number(std::lround(value * 100000.0 / 255.0)); };
     for (const QRgb rgb : m_colors) {
@@ -211,12 +205,8 @@ void Writer::writeBlockFormat(QByteArray &out, const QTextBlockFormat &format) c
     case QTextBlockFormat::ProportionalHeight:
         out += "\\sl" + QByteArray::number(std::lround(format.lineHeight() * 240.0 / 100.0)) + "\\slmult1";
         break;
-    case QTextBlockFormat::FixedHeight:
-        out += "\\sl-" + QByteArray::number(twips(format.lineHeight())) + "\\slmult0";
-        break;
-    case QTextBlockFormat::MinimumHeight:
-        out += "\\sl" + QByteArray::number(twips(format.lineHeight())) + "\\slmult0";
-        break;
+    case QTextBlockFormat::FixedHeight: out += "\\sl-" + QByteArray::number(twips(format.lineHeight())) + "\\slmult0"; break;
+    case QTextBlockFormat::MinimumHeight: out += "\\sl" + QByteArray::number(twips(format.lineHeight())) + "\\slmult0"; break;
     default: break;
     }
     for (const QTextOption::Tab &tab : format.tabPositions())
@@ -263,11 +253,9 @@ QString Writer::attachmentName(const QTextImageFormat &format, bool jpeg)
     for (QChar &ch : name)
         if (!(ch.isLetterOrNumber() && ch.unicode() < 0x80) && ch != u'.' && ch != u'-' && ch != u'_' && ch != u' ')
             ch = u'_';
-    if (name.isEmpty() || name.startsWith(u'.') || name.startsWith(QLatin1String("TXT."))
-        || name.endsWith(QLatin1String(".rtx")) || m_attachments->contains(name))
-        name = QStringLiteral("image-%1.%2")
-                   .arg(m_pictureCount)
-                   .arg(jpeg ? QStringLiteral("jpeg") : QStringLiteral("png"));
+    if (name.isEmpty() || name.startsWith(u'.') || name.startsWith(QLatin1String("TXT.")) || name.endsWith(QLatin1String(".rtx")) ||
+        m_attachments->contains(name))
+        name = QStringLiteral("image-%1.%2").arg(m_pictureCount).arg(jpeg ? QStringLiteral("jpeg") : QStringLiteral("png"));
     while (m_attachments->contains(name))
         name.prepend(u'_');
     return name;
@@ -286,15 +274,13 @@ void Writer::writePicture(QByteArray &out, const QTextImageFormat &format)
         m_attachments->insert(name, picture.bytes);
         out += "{{\\NeXTGraphic ";
         writeText(out, name);
-        out += " \\width" + QByteArray::number(twips(widthPixels)) + " \\height"
-            + QByteArray::number(twips(heightPixels))
-            + " \\appleattachmentpadding0 \\appleembedtype0 \\appleaqc\n}\\'ac}";
+        out += " \\width" + QByteArray::number(twips(widthPixels)) + " \\height" + QByteArray::number(twips(heightPixels)) +
+               " \\appleattachmentpadding0 \\appleembedtype0 \\appleaqc\n}\\'ac}";
         return;
     }
     out += picture.jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
-    out += "\\picw" + QByteArray::number(picture.pixels.width()) + "\\pich"
-        + QByteArray::number(picture.pixels.height()) + "\\picwgoal" + QByteArray::number(twips(widthPixels))
-        + "\\pichgoal" + QByteArray::number(twips(heightPixels));
+    out += "\\picw" + QByteArray::number(picture.pixels.width()) + "\\pich" + QByteArray::number(picture.pixels.height()) + "\\picwgoal" +
+           QByteArray::number(twips(widthPixels)) + "\\pichgoal" + QByteArray::number(twips(heightPixels));
     const QByteArray hex = picture.bytes.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128)
         out += '\n' + hex.mid(i, 128);
@@ -348,14 +334,8 @@ QByteArray Writer::write()
 
 } // namespace
 
-QByteArray RtfWriter::write(const QTextDocument &document)
-{
-    return Writer(document, nullptr).write();
-}
+QByteArray RtfWriter::write(const QTextDocument &document) { return Writer(document, nullptr).write(); }
 
-QByteArray RtfWriter::write(const QTextDocument &document, RtfAttachments *attachments)
-{
-    return Writer(document, attachments).write();
-}
+QByteArray RtfWriter::write(const QTextDocument &document, RtfAttachments *attachments) { return Writer(document, attachments).write(); }
 
 } // namespace trestle

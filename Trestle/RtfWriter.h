@@ -10,8 +10,7 @@ namespace trestle {
 
 // Writes a QTextDocument as RTF that TextEdit, LibreOffice and RtfReader open with the
 // same text, fonts, colours, paragraph formatting, links and pictures.
-class RtfWriter
-{
+class RtfWriter {
 public:
     // Pictures embedded as \pict PNG or JPEG data (for the clipboard and for LibreOffice).
     static QByteArray write(const QTextDocument &document);

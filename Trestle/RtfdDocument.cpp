@@ -122,8 +122,8 @@ std::optional<QString> pastTheLimits(const QByteArray &text)
 // An attachment is a file of the folder itself, never the text and never a way out.
 bool isAttachmentName(const QString &name)
 {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(0))
-        && !name.endsWith(QLatin1String(".rtx")) && name != u"TXT.rtf";
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(0)) &&
+           !name.endsWith(QLatin1String(".rtx")) && name != u"TXT.rtf";
 }
 
 } // namespace
@@ -172,8 +172,7 @@ RtfdDocument::Status RtfdDocument::read(const QString &folder, QTextDocument &do
         auto known = loaded.find(name);
         if (known == loaded.end()) {
             QByteArray bytes;
-            const bool read =
-                readRegularFile(folder + QLatin1Char('/') + name, FollowLinks::No, &bytes) == FileRead::Read;
+            const bool read = readRegularFile(folder + QLatin1Char('/') + name, FollowLinks::No, &bytes) == FileRead::Read;
             known = loaded.insert(name, read ? std::optional(bytes) : std::nullopt);
         }
         return *known;

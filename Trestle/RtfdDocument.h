@@ -10,8 +10,7 @@ namespace trestle {
 
 // A rich-text document folder: "TXT.rtf" (or the enciphered "TXT.rtx") with the
 // pictures it shows as further files.
-class RtfdDocument
-{
+class RtfdDocument {
 public:
     enum class Status { Read, Missing, Unreadable };
 

@@ -17,8 +17,7 @@ namespace trestle {
 
 namespace {
 
-struct Cluster
-{
+struct Cluster {
     qsizetype start;
     qsizetype length;
     QString normalized;
@@ -71,8 +70,7 @@ QList<CharacterRange> characterRangesOfString(const QString &text, const QString
     return ranges;
 }
 
-QList<TextRange> rangesOfString(const QString &text, const QString &string, Qt::CaseSensitivity sensitivity,
-                                qsizetype start)
+QList<TextRange> rangesOfString(const QString &text, const QString &string, Qt::CaseSensitivity sensitivity, qsizetype start)
 {
     QList<TextRange> ranges;
     if (string.isEmpty())
@@ -96,10 +94,7 @@ std::pair<QString, std::optional<QString>> codeAndAnchor(const QString &fullCode
     return {parts[0], parts[1]};
 }
 
-bool hasCasedLetters(const QString &text)
-{
-    return text.toLower() != text.toUpper();
-}
+bool hasCasedLetters(const QString &text) { return text.toLower() != text.toUpper(); }
 
 QString uniqueName(const std::optional<QString> &prefix, const std::optional<QString> &extension)
 {

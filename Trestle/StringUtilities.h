@@ -12,8 +12,7 @@ namespace trestle {
 
 // A stretch of text counted in user-perceived characters (grapheme clusters), with
 // the same stretch in UTF-16 units for callers that work on QString or QTextDocument.
-struct CharacterRange
-{
+struct CharacterRange {
     qsizetype offset = 0;
     qsizetype length = 0;
     TextRange utf16;
@@ -27,8 +26,7 @@ struct CharacterRange
 QList<CharacterRange> characterRangesOfString(const QString &text, const QString &substring);
 
 // Every non-overlapping occurrence of a literal string at or after start, in UTF-16 units.
-QList<TextRange> rangesOfString(const QString &text, const QString &string, Qt::CaseSensitivity sensitivity,
-                                qsizetype start = 0);
+QList<TextRange> rangesOfString(const QString &text, const QString &string, Qt::CaseSensitivity sensitivity, qsizetype start = 0);
 
 // A full code "code/anchor" split at its slashes; parts after the second are ignored.
 std::pair<QString, std::optional<QString>> codeAndAnchor(const QString &fullCode);
@@ -36,8 +34,7 @@ std::pair<QString, std::optional<QString>> codeAndAnchor(const QString &fullCode
 bool hasCasedLetters(const QString &text);
 
 // prefix-UNIQUE.extension, where UNIQUE differs on every call.
-QString uniqueName(const std::optional<QString> &prefix = std::nullopt,
-                   const std::optional<QString> &extension = std::nullopt);
+QString uniqueName(const std::optional<QString> &prefix = std::nullopt, const std::optional<QString> &extension = std::nullopt);
 
 // Leading blanks skipped, the longest numeric prefix read as a float, 0 when there is
 // none. Independent of the process locale.

@@ -6,8 +6,7 @@ namespace trestle {
 
 // A stretch of text in UTF-16 units, the unit QTextDocument positions and QString
 // indexes use.
-struct TextRange
-{
+struct TextRange {
     qsizetype location = 0;
     qsizetype length = 0;
 

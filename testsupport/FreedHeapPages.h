@@ -6,8 +6,7 @@
 // What a closed window's page leaves in the heap: the given bytes freed in blocks, between blocks still in
 // use (one in each megabyte, the last one at the top), so that the heap, which gives back only what is free
 // at its top, keeps all of it. The blocks in use go with the object.
-class FreedHeapPages
-{
+class FreedHeapPages {
 public:
     explicit FreedHeapPages(std::size_t bytes);
     ~FreedHeapPages();

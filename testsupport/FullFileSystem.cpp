@@ -11,8 +11,7 @@
 FullFileSystem::FullFileSystem(qint64 bytes)
 {
     if (geteuid() != 0) {
-        m_problem =
-            QStringLiteral("mounting a small tmpfs takes root; run the tests as root to write onto a full disk");
+        m_problem = QStringLiteral("mounting a small tmpfs takes root; run the tests as root to write onto a full disk");
         return;
     }
     const QByteArray options = "size=" + QByteArray::number(bytes);
@@ -31,8 +30,7 @@ FullFileSystem::~FullFileSystem()
 
 void FullFileSystem::fillToTheBrim()
 {
-    const int fd =
-        ::open(filePath(QStringLiteral(".filler")).toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const int fd = ::open(filePath(QStringLiteral(".filler")).toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (fd < 0)
         return;
     static const char block[4096] = {};
@@ -45,6 +43,5 @@ void FullFileSystem::fillToTheBrim()
 
 bool FullFileSystem::makeReadOnly()
 {
-    return m_mounted
-        && mount(nullptr, m_folder.path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    return m_mounted && mount(nullptr, m_folder.path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }

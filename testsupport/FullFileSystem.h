@@ -6,8 +6,7 @@
 // A small tmpfs mounted on a temporary folder for the life of the object, to write onto a
 // full disk or a read-only one. Mounting takes root; elsewhere isMounted() is false and problem()
 // says why, for the test to skip.
-class FullFileSystem
-{
+class FullFileSystem {
 public:
     explicit FullFileSystem(qint64 bytes = 256 * 1024);
     ~FullFileSystem();

@@ -4,15 +4,9 @@
 
 #include <algorithm>
 
-SteppedAnimationClock::SteppedAnimationClock()
-{
-    install();
-}
+SteppedAnimationClock::SteppedAnimationClock() { install(); }
 
-SteppedAnimationClock::~SteppedAnimationClock()
-{
-    uninstall();
-}
+SteppedAnimationClock::~SteppedAnimationClock() { uninstall(); }
 
 void SteppedAnimationClock::start()
 {

@@ -5,8 +5,7 @@
 // The clock of Qt's animations (and of everything timed through them) for a test: while the
 // object lives, animations move only when the test steps the clock, frame by frame, and
 // events are handled between frames.
-class SteppedAnimationClock : public QAnimationDriver
-{
+class SteppedAnimationClock : public QAnimationDriver {
 public:
     SteppedAnimationClock();
     ~SteppedAnimationClock() override;

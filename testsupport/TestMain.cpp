@@ -26,8 +26,7 @@ int main(int argc, char **argv)
     for (const char *sub : {"/config", "/data", "/cache", "/state", "/runtime", "/tmp"})
         QDir().mkpath(home.path() + QString::fromLatin1(sub));
     // Qt warns about a runtime folder others may read.
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QString());

@@ -33,14 +33,10 @@ using namespace vivantry;
 
 namespace quillmark {
 
-AppCommands::AppCommands(const Stores &stores, TabService &tabs, KeyboardSetup &shortcuts, const UrlOpener &urls,
-                         Appearance &appearance)
-    : m_stores(stores),
-      m_tabs(tabs),
-      m_shortcuts(shortcuts),
-      m_urls(urls),
-      m_appearance(appearance)
-{}
+AppCommands::AppCommands(const Stores &stores, TabService &tabs, KeyboardSetup &shortcuts, const UrlOpener &urls, Appearance &appearance)
+    : m_stores(stores), m_tabs(tabs), m_shortcuts(shortcuts), m_urls(urls), m_appearance(appearance)
+{
+}
 
 AppCommands::~AppCommands()
 {
@@ -48,10 +44,7 @@ AppCommands::~AppCommands()
     delete m_aboutWindow.data();
 }
 
-void AppCommands::setMenuStateChanged(std::function<void()> menuStateChanged)
-{
-    m_menuStateChanged = std::move(menuStateChanged);
-}
+void AppCommands::setMenuStateChanged(std::function<void()> menuStateChanged) { m_menuStateChanged = std::move(menuStateChanged); }
 
 void AppCommands::menuStateChanged() const
 {
@@ -91,10 +84,7 @@ MainViewController *AppCommands::keyViewController() const
 
 // --- the application's commands ----------------------------------------------------------------
 
-void AppCommands::newWindow()
-{
-    Loader::openNewWindow(m_tabs)->makeKeyAndOrderFront();
-}
+void AppCommands::newWindow() { Loader::openNewWindow(m_tabs)->makeKeyAndOrderFront(); }
 
 void AppCommands::newWindowForTab()
 {
@@ -110,25 +100,13 @@ void AppCommands::newWindowForTab()
     controller->makeKeyAndOrderFront();
 }
 
-void AppCommands::goAuto()
-{
-    m_stores.settings.setDarkMode(std::nullopt);
-}
+void AppCommands::goAuto() { m_stores.settings.setDarkMode(std::nullopt); }
 
-void AppCommands::goLight()
-{
-    m_stores.settings.setDarkMode(false);
-}
+void AppCommands::goLight() { m_stores.settings.setDarkMode(false); }
 
-void AppCommands::goDark()
-{
-    m_stores.settings.setDarkMode(true);
-}
+void AppCommands::goDark() { m_stores.settings.setDarkMode(true); }
 
-void AppCommands::toggleStyle()
-{
-    m_stores.settings.setDarkMode(!m_appearance.isDark());
-}
+void AppCommands::toggleStyle() { m_stores.settings.setDarkMode(!m_appearance.isDark()); }
 
 void AppCommands::applyAppearance()
 {
@@ -136,10 +114,7 @@ void AppCommands::applyAppearance()
     menuStateChanged();
 }
 
-void AppCommands::searchTopic()
-{
-    focusSearchField();
-}
+void AppCommands::searchTopic() { focusSearchField(); }
 
 void AppCommands::focusSearchField()
 {
@@ -166,23 +141,16 @@ void AppCommands::showPreferencesWindow()
     // Made on first use (the panes read every setting), then kept for the run.
     if (!m_preferencesWindowController)
         m_preferencesWindowController = PreferencesWindow::createWithPanes(
-            m_stores.settings, m_shortcuts, m_stores.alerts, m_stores.tableOfContents.knownVersions(),
-            m_stores.darkMode, paneActions());
+            m_stores.settings, m_shortcuts, m_stores.alerts, m_stores.tableOfContents.knownVersions(), m_stores.darkMode, paneActions());
     m_preferencesWindowController->show();
     trestle::prefaultBackingStore(m_preferencesWindowController.get());
     m_preferencesWindowController->raise();
     m_preferencesWindowController->activateWindow();
 }
 
-QString AppCommands::privacyPolicyAddress()
-{
-    return QStringLiteral("https://quillmark.org/privacy");
-}
+QString AppCommands::privacyPolicyAddress() { return QStringLiteral("https://quillmark.org/privacy"); }
 
-QString AppCommands::supportAddress()
-{
-    return QStringLiteral("support@quillmark.org");
-}
+QString AppCommands::supportAddress() { return QStringLiteral("support@quillmark.org"); }
 
 void AppCommands::privacyPolicy()
 {
@@ -223,10 +191,7 @@ void AppCommands::contactSupport()
 
 // --- what the pages show --------------------------------------------------------------------------
 
-void AppCommands::toggleLiveExamples()
-{
-    m_stores.settings.setLiveExamplesOff(!m_stores.settings.liveExamplesOff());
-}
+void AppCommands::toggleLiveExamples() { m_stores.settings.setLiveExamplesOff(!m_stores.settings.liveExamplesOff()); }
 
 void AppCommands::textBigger()
 {

@@ -28,16 +28,14 @@ class UrlOpener;
 // The application-wide commands of the menus: appearance, text size, what the pages show,
 // windows and tabs, help. Each acts on the key window's tab or on every open canvas of the
 // tab service it was given.
-class AppCommands : public QObject
-{
+class AppCommands : public QObject {
     Q_OBJECT
 
 public:
     // stores: the settings the commands change and the table of contents whose versions the
     // preferences' flag settings offer; urls: where the help pages open; appearance: what the
     // appearance commands apply. What is given is not owned.
-    AppCommands(const Stores &stores, TabService &tabs, KeyboardSetup &shortcuts, const UrlOpener &urls,
-                Appearance &appearance);
+    AppCommands(const Stores &stores, TabService &tabs, KeyboardSetup &shortcuts, const UrlOpener &urls, Appearance &appearance);
     ~AppCommands() override;
 
     TabService &tabService() const { return m_tabs; }

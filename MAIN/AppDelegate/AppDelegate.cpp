@@ -54,8 +54,7 @@ constexpr int firstPaintPatienceMs = 2000;
 // And how long the rest of the start then waits for the window server to have shown it.
 constexpr int serverCatchUpPatienceMs = 500;
 
-struct LaunchFlags
-{
+struct LaunchFlags {
     bool isNewVersion = false;
     bool preload = false;
     bool debug = false;
@@ -75,8 +74,8 @@ LaunchFlags &launchFlags()
 
 } // namespace
 
-AppDelegate::AppDelegate(const Stores &stores, TabService &tabs, KeyboardSetup &shortcuts, const UrlOpener &urls,
-                         Appearance &appearance, StatusItemPopover *popover)
+AppDelegate::AppDelegate(const Stores &stores, TabService &tabs, KeyboardSetup &shortcuts, const UrlOpener &urls, Appearance &appearance,
+                         StatusItemPopover *popover)
     : m_stores(stores),
       m_tabs(tabs),
       m_shortcuts(shortcuts),
@@ -102,30 +101,15 @@ AppDelegate::~AppDelegate()
     m_developmentCommands.reset();
 }
 
-void AppDelegate::noteProcessStart()
-{
-    processClock().start();
-}
+void AppDelegate::noteProcessStart() { processClock().start(); }
 
-bool AppDelegate::isNewVersion()
-{
-    return launchFlags().isNewVersion;
-}
+bool AppDelegate::isNewVersion() { return launchFlags().isNewVersion; }
 
-bool AppDelegate::preloadFlag()
-{
-    return launchFlags().preload;
-}
+bool AppDelegate::preloadFlag() { return launchFlags().preload; }
 
-bool AppDelegate::debugFlag()
-{
-    return launchFlags().debug;
-}
+bool AppDelegate::debugFlag() { return launchFlags().debug; }
 
-QString AppDelegate::developerSourceFolderPath()
-{
-    return CanvasServices::developerSourceFolderPath();
-}
+QString AppDelegate::developerSourceFolderPath() { return CanvasServices::developerSourceFolderPath(); }
 
 // --- launch ----------------------------------------------------------------------------------
 
@@ -161,8 +145,8 @@ void AppDelegate::observeSettings()
 {
     m_settingsObservers.clear();
     const auto on = [this](const char *name, std::function<void()> action) {
-        m_settingsObservers.push_back(m_stores.notifications.observe(
-            QLatin1String(name), [action = std::move(action)](const Notification &) { action(); }));
+        m_settingsObservers.push_back(
+            m_stores.notifications.observe(QLatin1String(name), [action = std::move(action)](const Notification &) { action(); }));
     };
     AppCommands *commands = m_commands.get();
     on(Settings::appearanceChangedNotification, [commands] { commands->applyAppearance(); });
@@ -279,8 +263,7 @@ void AppDelegate::quit()
 
 void AppDelegate::afterFirstPaint()
 {
-    struct PaintWatch : QObject
-    {
+    struct PaintWatch : QObject {
         PaintWatch(AppDelegate *delegate) : QObject(delegate), delegate(delegate) {}
         bool eventFilter(QObject *watched, QEvent *event) override
         {
@@ -303,8 +286,7 @@ void AppDelegate::afterFirstPaint()
             // The rest of the start waits for the server to have shown the window: run beside its copy of the
             // first frame, it delayed the window by 10-15 ms.
             afterWindowServerCatchesUp(
-                delegate, [delegate = delegate] { delegate->finishLaunchingAfterFirstPaint(); },
-                serverCatchUpPatienceMs);
+                delegate, [delegate = delegate] { delegate->finishLaunchingAfterFirstPaint(); }, serverCatchUpPatienceMs);
             deleteLater();
         }
         AppDelegate *delegate;
@@ -330,10 +312,7 @@ void AppDelegate::addWindowParts(WindowParts &parts)
     };
 }
 
-void AppDelegate::installMenus(TabGroupWindow *window)
-{
-    m_menu->installIn(window);
-}
+void AppDelegate::installMenus(TabGroupWindow *window) { m_menu->installIn(window); }
 
 void AppDelegate::setUpUpdater()
 {
@@ -375,8 +354,7 @@ void AppDelegate::buildDevelopmentMenu()
     };
     host.suggestionListDemo = [tabs]() -> std::function<void(bool)> {
         MainWindowController *window = tabs->mainWindow();
-        const QPointer<SuggestionsWC> list =
-            window ? dynamic_cast<SuggestionsWC *>(window->suggestionController()) : nullptr;
+        const QPointer<SuggestionsWC> list = window ? dynamic_cast<SuggestionsWC *>(window->suggestionController()) : nullptr;
         if (!list)
             return {};
         return [list](bool running) {
@@ -384,8 +362,7 @@ void AppDelegate::buildDevelopmentMenu()
                 list->setScrollDemoRunning(running);
         };
     };
-    m_developmentCommands =
-        std::make_unique<DevelopmentCommands>(m_stores.tableOfContents, m_stores.settings, std::move(host));
+    m_developmentCommands = std::make_unique<DevelopmentCommands>(m_stores.tableOfContents, m_stores.settings, std::move(host));
     m_menu->appendMenu(std::unique_ptr<QMenu>(m_developmentCommands->buildDevelopmentMenu()));
 }
 

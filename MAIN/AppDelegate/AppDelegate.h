@@ -29,8 +29,7 @@ struct WindowParts;
 // The application's start-up and end: prepares the settings-driven state before launch
 // completes, opens the windows of its tab service once it has, and saves the open tabs when
 // the program ends. It owns the main menu, the commands and the wiring between them.
-class AppDelegate : public QObject
-{
+class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
@@ -39,8 +38,8 @@ public:
     // version. urls: where the help and update pages open; appearance: what the "DarkMode"
     // setting applies to; popover: the menu-bar popover (none: there is none). What is given
     // is not owned and outlives the delegate.
-    AppDelegate(const Stores &stores, TabService &tabs, KeyboardSetup &shortcuts, const UrlOpener &urls,
-                Appearance &appearance, StatusItemPopover *popover = nullptr);
+    AppDelegate(const Stores &stores, TabService &tabs, KeyboardSetup &shortcuts, const UrlOpener &urls, Appearance &appearance,
+                StatusItemPopover *popover = nullptr);
     ~AppDelegate() override;
 
     void applicationWillFinishLaunching();

@@ -29,14 +29,12 @@ ApplicationContext::ApplicationContext(std::unique_ptr<TocStorage> tableOfConten
       m_userDefaults(std::make_unique<UserDefaults>(UserDefaults::standardPath(), *m_alertPresenter)),
       m_settings(std::make_unique<Settings>(*m_userDefaults, *m_notifications)),
       m_tableOfContents(std::move(tableOfContents)),
-      m_filters(std::make_unique<FilterManager>(applicationSupportDirectoryTellingUser(*m_alertPresenter), false,
-                                                *m_notifications, *m_alertPresenter,
-                                                FilterManager::FirstFile::writeWhenAsked)),
-      m_bookmarks(std::make_unique<BookmarkManager>(applicationSupportDirectoryTellingUser(*m_alertPresenter),
-                                                    *m_notifications, *m_alertPresenter)),
+      m_filters(std::make_unique<FilterManager>(applicationSupportDirectoryTellingUser(*m_alertPresenter), false, *m_notifications,
+                                                *m_alertPresenter, FilterManager::FirstFile::writeWhenAsked)),
+      m_bookmarks(std::make_unique<BookmarkManager>(applicationSupportDirectoryTellingUser(*m_alertPresenter), *m_notifications,
+                                                    *m_alertPresenter)),
       m_appearance(std::make_unique<Appearance>()),
-      m_stores{*m_tableOfContents,      *m_filters, *m_bookmarks, *m_settings, *m_notifications, *m_alertPresenter,
-               m_appearance->darkMode()},
+      m_stores{*m_tableOfContents, *m_filters, *m_bookmarks, *m_settings, *m_notifications, *m_alertPresenter, m_appearance->darkMode()},
       m_exampleStorage(std::make_unique<ExampleStorage>(*m_settings)),
       m_urls(std::make_unique<UrlOpener>(UrlOpener::Handler(), m_alertPresenter.get()))
 {
@@ -45,11 +43,9 @@ ApplicationContext::ApplicationContext(std::unique_ptr<TocStorage> tableOfConten
     const auto parts = std::make_shared<WindowParts>(SidebarExtensions::windowParts(m_stores));
     m_tabService = std::make_unique<TabService>(parts);
     m_hotKeys = std::make_unique<GlobalHotKeys>();
-    m_shortcuts =
-        std::make_unique<KeyboardSetup>(ShortcutSettings::storage(*m_userDefaults, *m_notifications), *m_hotKeys);
+    m_shortcuts = std::make_unique<KeyboardSetup>(ShortcutSettings::storage(*m_userDefaults, *m_notifications), *m_hotKeys);
     m_menuBarPopover = std::make_unique<MenuBarPopover>(*m_tabService, m_stores);
-    m_delegate = std::make_unique<AppDelegate>(m_stores, *m_tabService, *m_shortcuts, *m_urls, *m_appearance,
-                                               m_menuBarPopover.get());
+    m_delegate = std::make_unique<AppDelegate>(m_stores, *m_tabService, *m_shortcuts, *m_urls, *m_appearance, m_menuBarPopover.get());
     m_delegate->addWindowParts(*parts);
 }
 

@@ -31,8 +31,7 @@ class UserDefaults;
 // the sidebar's menus and cells, the search suggestions, the delegate's menus), the menu-bar
 // popover, and the application delegate, which works on that service and plugs the popover
 // in. Each is handed to what uses it; none is reached through a global.
-class ApplicationContext
-{
+class ApplicationContext {
 public:
     // tableOfContents: the store, already being read.
     explicit ApplicationContext(std::unique_ptr<TocStorage> tableOfContents);

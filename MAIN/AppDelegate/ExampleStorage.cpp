@@ -5,15 +5,11 @@
 
 namespace quillmark {
 
-ExampleStorage::ExampleStorage(Settings &settings)
-    : m_storage(std::make_unique<UserDefaultsSettingsStore>(settings.defaults()))
+ExampleStorage::ExampleStorage(Settings &settings) : m_storage(std::make_unique<UserDefaultsSettingsStore>(settings.defaults()))
 {
     sui::setStandardSettingsStore(m_storage.get());
 }
 
-ExampleStorage::~ExampleStorage()
-{
-    sui::setStandardSettingsStore(nullptr);
-}
+ExampleStorage::~ExampleStorage() { sui::setStandardSettingsStore(nullptr); }
 
 } // namespace quillmark

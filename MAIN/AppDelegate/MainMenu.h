@@ -17,8 +17,7 @@ class TabGroupWindow;
 // The application's main menu: one set of menus and items, shown in the menu bar of
 // every tab-group window. Items whose keys the user may redefine carry their command's
 // number as tag (the shortcut table puts the keys on them).
-class MainMenu : public QObject
-{
+class MainMenu : public QObject {
     Q_OBJECT
 
 public:

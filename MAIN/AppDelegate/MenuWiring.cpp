@@ -19,9 +19,7 @@
 namespace quillmark {
 
 MenuWiring::MenuWiring(MainMenu &menu, AppCommands &commands, std::function<void()> quit)
-    : m_menu(menu),
-      m_commands(commands),
-      m_quit(std::move(quit))
+    : m_menu(menu), m_commands(commands), m_quit(std::move(quit))
 {
     connectApplicationItems();
     connectPageItems();
@@ -105,11 +103,9 @@ void MenuWiring::connectPageItems()
                 view->canvasViewController()->finder()->performFindPanelAction(menuItemTag(item));
         });
     }
-    toKeyViewFunction(m.collapseAllCards, [](MainViewController *view) {
-        view->canvasViewController()->pageCollapse().collapseAllCards();
-    });
-    toKeyViewFunction(m.expandAllCards,
-                      [](MainViewController *view) { view->canvasViewController()->pageCollapse().expandAllCards(); });
+    toKeyViewFunction(m.collapseAllCards,
+                      [](MainViewController *view) { view->canvasViewController()->pageCollapse().collapseAllCards(); });
+    toKeyViewFunction(m.expandAllCards, [](MainViewController *view) { view->canvasViewController()->pageCollapse().expandAllCards(); });
 }
 
 // The items that act on the key window and its tabs.
@@ -144,8 +140,7 @@ void MenuWiring::validateMenuItems()
     m.toggleUnavailablePlatforms->setEnabled(!m_commands.settings().cardHideAvailability());
     for (QAction *a : {m.showHideSidebar, m.showTOC, m.showBookmarks, m.closeTab, m.searchTopic})
         a->setEnabled(view != nullptr);
-    m.showHideSidebar->setText(view && view->sidebarPane()->isSidebarHidden() ? tr("Show Sidebar")
-                                                                              : tr("Hide Sidebar"));
+    m.showHideSidebar->setText(view && view->sidebarPane()->isSidebarHidden() ? tr("Show Sidebar") : tr("Hide Sidebar"));
     m.closeWindow->setEnabled(group != nullptr);
     m.minimize->setEnabled(group != nullptr);
     const bool severalTabs = group && group->count() > 1;
@@ -153,8 +148,8 @@ void MenuWiring::validateMenuItems()
     m.nextTab->setEnabled(severalTabs);
     m.moveTabToNewWindow->setEnabled(severalTabs);
     m.mergeAllWindows->setEnabled(TabGroupWindow::inOpeningOrder().size() > 1);
-    for (QAction *a : {m.scrollToPrevItem, m.scrollToNextItem, m.scrollToTop, m.scrollToBottom, m.find, m.findNext,
-                       m.findPrevious, m.useSelectionForFind, m.collapseAllCards, m.expandAllCards})
+    for (QAction *a : {m.scrollToPrevItem, m.scrollToNextItem, m.scrollToTop, m.scrollToBottom, m.find, m.findNext, m.findPrevious,
+                       m.useSelectionForFind, m.collapseAllCards, m.expandAllCards})
         a->setEnabled(view != nullptr);
     const std::optional<bool> dark = m_commands.settings().darkMode();
     m.appearanceAuto->setChecked(!dark);

@@ -13,8 +13,7 @@ class MainMenu;
 
 // Connects the main menu's items to the commands and to the key window's tab, and keeps
 // every item's enabled and checked state up to date.
-class MenuWiring : public QObject
-{
+class MenuWiring : public QObject {
     Q_OBJECT
 
 public:

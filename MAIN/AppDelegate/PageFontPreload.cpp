@@ -44,8 +44,7 @@ TopicPtr firstPageWithEntries(const TopicList &topics)
 // A card's text, read as the canvas reads it, then laid out: two steps.
 std::vector<std::function<void()>> cardTextSteps(const Stores &stores, const TopicPtr &topic, CardType type)
 {
-    struct CardText
-    {
+    struct CardText {
         explicit CardText(const Stores &stores) : services(stores), view(services) {}
         CanvasServices services;
         CanvasTextView view;
@@ -77,8 +76,8 @@ std::vector<std::function<void()>> pageFontPreloadSteps(const Stores &stores)
     steps.push_back([] {
         // The examples' texts get the fonts made for their characters.
         const sui::FontFamilies families = exampleFontFamilies();
-        for (const QFont &font : {SUITextView::snippetFont(1), sui::Font::body.toQFont(families, sample),
-                                  sui::Font::headline.toQFont(families, sample)})
+        for (const QFont &font :
+             {SUITextView::snippetFont(1), sui::Font::body.toQFont(families, sample), sui::Font::headline.toQFont(families, sample)})
             shapeIn(font);
     });
     return steps;

@@ -42,10 +42,7 @@ QString runtimePath(const QString &name)
     return folder + u'/' + name;
 }
 
-QString lockPath(const QString &name)
-{
-    return runtimePath(name) + QStringLiteral(".lock");
-}
+QString lockPath(const QString &name) { return runtimePath(name) + QStringLiteral(".lock"); }
 
 // The socket's address; false when the path is too long for one.
 bool socketAddress(const QString &path, sockaddr_un &address)
@@ -59,10 +56,7 @@ bool socketAddress(const QString &path, sockaddr_un &address)
     return true;
 }
 
-int newSocket()
-{
-    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-}
+int newSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 
 // Waits until the socket can be written to, at most timeoutMs.
 bool writable(int socket, int timeoutMs)
@@ -77,14 +71,12 @@ bool writable(int socket, int timeoutMs)
 
 } // namespace
 
-struct SingleInstance::Connection
-{
+struct SingleInstance::Connection {
     std::unique_ptr<QSocketNotifier> notifier;
     QByteArray received;
 };
 
-SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(parent), m_name(name)
-{}
+SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(parent), m_name(name) {}
 
 SingleInstance::~SingleInstance()
 {
@@ -168,12 +160,11 @@ bool SingleInstance::tellRunningInstanceToReopen()
     if (socket < 0)
         return false;
     bool told = false;
-    if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
-        || ((errno == EINPROGRESS || errno == EAGAIN) && writable(socket, handOverTimeoutMs))) {
+    if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ||
+        ((errno == EINPROGRESS || errno == EAGAIN) && writable(socket, handOverTimeoutMs))) {
         qsizetype written = 0;
         while (written < reopenMessage.size() && writable(socket, handOverTimeoutMs)) {
-            const ssize_t sent = ::send(socket, reopenMessage.constData() + written,
-                                        size_t(reopenMessage.size() - written), MSG_NOSIGNAL);
+            const ssize_t sent = ::send(socket, reopenMessage.constData() + written, size_t(reopenMessage.size() - written), MSG_NOSIGNAL);
             if (sent < 0 && errno != EINTR && errno != EAGAIN)
                 break;
             written += std::max<ssize_t>(sent, 0);
@@ -198,9 +189,9 @@ bool SingleInstance::listen()
     if (listener < 0)
         return false;
     ::unlink(address.sun_path);
-    if (::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
-        || ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(listener, SOMAXCONN) != 0
-        || ::rename(address.sun_path, QFile::encodeName(path).constData()) != 0) {
+    if (::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(listener, SOMAXCONN) != 0 ||
+        ::rename(address.sun_path, QFile::encodeName(path).constData()) != 0) {
         ::unlink(address.sun_path);
         ::close(listener);
         return false;

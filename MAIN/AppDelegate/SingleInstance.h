@@ -16,8 +16,7 @@ namespace quillmark {
 // start takes the instance lock before anything else, and only the holder of the lock runs.
 // Neither the claim nor the hand-over needs the application object, so a second start
 // ends before it makes one or starts any thread.
-class SingleInstance : public QObject
-{
+class SingleInstance : public QObject {
     Q_OBJECT
 
 public:

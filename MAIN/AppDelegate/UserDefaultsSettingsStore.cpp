@@ -4,10 +4,7 @@
 
 namespace quillmark {
 
-QVariant UserDefaultsSettingsStore::value(const QString &key) const
-{
-    return m_settings.object(key);
-}
+QVariant UserDefaultsSettingsStore::value(const QString &key) const { return m_settings.object(key); }
 
 void UserDefaultsSettingsStore::setValue(const QString &key, const QVariant &value)
 {

@@ -8,8 +8,7 @@ class UserDefaults;
 
 // The examples' AppStorage on the application's settings file: every write and removal made
 // through it tells the views that show the key.
-class UserDefaultsSettingsStore final : public sui::SettingsStore
-{
+class UserDefaultsSettingsStore final : public sui::SettingsStore {
 public:
     // The settings outlive the store.
     explicit UserDefaultsSettingsStore(UserDefaults &settings) : m_settings(settings) {}

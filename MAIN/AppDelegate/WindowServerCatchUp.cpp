@@ -45,8 +45,7 @@ bool answered(xcb_connection_t *connection, unsigned int request)
 xcb_atom_t serverTimeAtom(xcb_connection_t *connection)
 {
     static const char name[] = "_QUILLMARK_SERVER_TIME";
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
@@ -54,15 +53,10 @@ xcb_atom_t serverTimeAtom(xcb_connection_t *connection)
 
 // Waits for the server's note of a change of `atom` on `window`: Qt takes its time from that note as it
 // handles it, after the program's filters, so `then` runs on the turn after.
-class PropertyNoteWatch final : public QObject, public QAbstractNativeEventFilter
-{
+class PropertyNoteWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
-    PropertyNoteWatch(QObject *context, xcb_window_t window, xcb_atom_t atom, std::function<void()> then,
-                      int patienceMs)
-        : QObject(context),
-          m_window(window),
-          m_atom(atom),
-          m_then(std::move(then))
+    PropertyNoteWatch(QObject *context, xcb_window_t window, xcb_atom_t atom, std::function<void()> then, int patienceMs)
+        : QObject(context), m_window(window), m_atom(atom), m_then(std::move(then))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
         QTimer::singleShot(patienceMs, this, &PropertyNoteWatch::finish);

@@ -64,8 +64,7 @@ int main(int argc, char **argv)
     // A polite request to stop (logout, kill, Ctrl+C in a terminal) ends the run normally.
     TerminationSignals::install([&delegate] { delegate.quit(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
-                     [&context] { TabSession::saveAllTabs(context.tabService()); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate, [&context] { TabSession::saveAllTabs(context.tabService()); });
 
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();

@@ -23,10 +23,7 @@ trestle::DynamicColor badgeColor(const QString &name)
     return trestle::AssetCatalog::color(name).value_or(trestle::DynamicColor{name, Qt::gray, Qt::gray});
 }
 
-QFont badgeFont()
-{
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-}
+QFont badgeFont() { return QFontDatabase::systemFont(QFontDatabase::GeneralFont); }
 
 qreal lineHeightAt12Pixels()
 {
@@ -35,8 +32,7 @@ qreal lineHeightAt12Pixels()
     return QFontMetricsF(font).height();
 }
 
-void fillPart(QPainter &painter, const QPainterPath &path, const QRectF &rect,
-              const BadgeView::Configuration &configuration, bool dark)
+void fillPart(QPainter &painter, const QPainterPath &path, const QRectF &rect, const BadgeView::Configuration &configuration, bool dark)
 {
     const QList<trestle::DynamicColor> &colors = configuration.backgroundColors;
     if (colors.size() >= 2) {
@@ -54,8 +50,7 @@ void fillPart(QPainter &painter, const QPainterPath &path, const QRectF &rect,
     }
 }
 
-void drawPartText(QPainter &painter, const QRectF &rect, const QString &text,
-                  const BadgeView::TextAttributes &attributes)
+void drawPartText(QPainter &painter, const QRectF &rect, const QString &text, const BadgeView::TextAttributes &attributes)
 {
     QFont font = attributes.font;
     font.setStrikeOut(attributes.stricken);
@@ -69,8 +64,7 @@ void drawPartText(QPainter &painter, const QRectF &rect, const QString &text,
 
 } // namespace
 
-BadgeView::Configuration BadgeView::Configuration::named(const QString &textColorName,
-                                                         const QString &backgroundColorName)
+BadgeView::Configuration BadgeView::Configuration::named(const QString &textColorName, const QString &backgroundColorName)
 {
     return {badgeColor(textColorName), false, 5.0, {badgeColor(backgroundColorName)}};
 }
@@ -97,16 +91,11 @@ BadgeView::Configuration BadgeView::Configuration::obsolete()
 
 BadgeView::Configuration BadgeView::Configuration::disabled()
 {
-    return {badgeColor(QStringLiteral("badge-disabled-text")),
-            true,
-            5.0,
-            {badgeColor(QStringLiteral("badge-disabled-background"))}};
+    return {badgeColor(QStringLiteral("badge-disabled-text")), true, 5.0, {badgeColor(QStringLiteral("badge-disabled-background"))}};
 }
 
 BadgeView::BadgeView(const trestle::DarkModeState &darkMode, QWidget *parent)
-    : FadingView(parent),
-      m_darkMode(darkMode),
-      m_unitFont(lineHeightAt12Pixels())
+    : FadingView(parent), m_darkMode(darkMode), m_unitFont(lineHeightAt12Pixels())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // A new badge has no size until its row lays it out.
@@ -125,10 +114,7 @@ void BadgeView::setTrailingText(const std::optional<QString> &text)
     measureTexts();
 }
 
-qreal BadgeView::leadingPartWidth() const
-{
-    return m_leadingText ? m_leadingTextWidth + 2 * m_leadingConfiguration.horizontalMargins : 0;
-}
+qreal BadgeView::leadingPartWidth() const { return m_leadingText ? m_leadingTextWidth + 2 * m_leadingConfiguration.horizontalMargins : 0; }
 
 qreal BadgeView::trailingPartWidth() const
 {
@@ -149,9 +135,7 @@ void BadgeView::measureTexts()
     // Measured at the badge's height of the moment; a new badge has none yet, so its texts
     // are measured in the default system font.
     const QFontMetricsF metrics(textAttributes(Qt::black, false).font);
-    const auto measure = [&metrics](const std::optional<QString> &text) {
-        return text ? metrics.horizontalAdvance(*text) : 0.0;
-    };
+    const auto measure = [&metrics](const std::optional<QString> &text) { return text ? metrics.horizontalAdvance(*text) : 0.0; };
     m_leadingTextWidth = measure(m_leadingText);
     m_trailingTextWidth = measure(m_trailingText);
 }
@@ -181,13 +165,11 @@ void BadgeView::paintEvent(QPaintEvent *)
         drawPartText(painter, leading.adjusted(0, inset, 0, -inset), *m_leadingText,
                      textAttributes(m_leadingConfiguration.textColor.resolved(dark), m_leadingConfiguration.stricken));
     if (m_trailingText)
-        drawPartText(
-            painter, trailing.adjusted(0, inset, 0, -inset), *m_trailingText,
-            textAttributes(m_trailingConfiguration.textColor.resolved(dark), m_trailingConfiguration.stricken));
+        drawPartText(painter, trailing.adjusted(0, inset, 0, -inset), *m_trailingText,
+                     textAttributes(m_trailingConfiguration.textColor.resolved(dark), m_trailingConfiguration.stricken));
 }
 
-std::unique_ptr<BadgeView> makePlatformBadge(Platform platform, const PlatformVersions &versions,
-                                             const trestle::DarkModeState &darkMode)
+std::unique_ptr<BadgeView> makePlatformBadge(Platform platform, const PlatformVersions &versions, const trestle::DarkModeState &darkMode)
 {
     const PlatformVersion *entry = versions.find(platform);
     if (!entry)
@@ -197,9 +179,9 @@ std::unique_ptr<BadgeView> makePlatformBadge(Platform platform, const PlatformVe
     badge->setTrailingText(entry->availabilityText());
     if (entry->introduced || entry->deprecated || entry->obsoleted) {
         badge->setLeadingConfiguration(BadgeView::Configuration::label());
-        badge->setTrailingConfiguration(entry->obsoleted        ? BadgeView::Configuration::obsolete()
-                                            : entry->deprecated ? BadgeView::Configuration::deprecated()
-                                                                : BadgeView::Configuration::available());
+        badge->setTrailingConfiguration(entry->obsoleted    ? BadgeView::Configuration::obsolete()
+                                        : entry->deprecated ? BadgeView::Configuration::deprecated()
+                                                            : BadgeView::Configuration::available());
     } else {
         badge->setLeadingConfiguration(BadgeView::Configuration::disabled());
     }

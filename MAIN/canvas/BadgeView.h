@@ -21,14 +21,12 @@ class PlatformVersions;
 // A two-part pill: the left part names a platform, the right part gives the availability
 // there, each part with its own text and background colours. Its height comes from its
 // row; its width from its texts.
-class BadgeView : public FadingView
-{
+class BadgeView : public FadingView {
     Q_OBJECT
 
 public:
     // One part of a badge.
-    struct Configuration
-    {
+    struct Configuration {
         trestle::DynamicColor textColor;
         // Struck through; a badge whose left part is struck through shows an unavailable
         // platform.
@@ -47,8 +45,7 @@ public:
     };
 
     // What text of a part is drawn with.
-    struct TextAttributes
-    {
+    struct TextAttributes {
         QColor color;
         QFont font;
         bool stricken = false;
@@ -104,7 +101,6 @@ private:
 
 // The badge of one platform from a topic's availability; none when the topic has no entry
 // for the platform.
-std::unique_ptr<BadgeView> makePlatformBadge(Platform platform, const PlatformVersions &versions,
-                                             const trestle::DarkModeState &darkMode);
+std::unique_ptr<BadgeView> makePlatformBadge(Platform platform, const PlatformVersions &versions, const trestle::DarkModeState &darkMode);
 
 } // namespace quillmark

@@ -33,20 +33,18 @@ namespace BookmarkFolderMenu {
 
 QIcon colorIcon(BookmarkFolder::Color color, bool dark)
 {
-    return assetIcon(QStringLiteral("bookmark-indicator-fill"), dark,
-                     systemColor(BookmarkFolder::systemColor(color), dark));
+    return assetIcon(QStringLiteral("bookmark-indicator-fill"), dark, systemColor(BookmarkFolder::systemColor(color), dark));
 }
 
-QMenu *buildBookmarksMenu(const BookmarkFolderPtr &folder, const TopicPtr &topic, const BookmarkManager &store,
-                          bool dark, const std::function<void(const TopicPtr &, qint64)> &toggle,
+QMenu *buildBookmarksMenu(const BookmarkFolderPtr &folder, const TopicPtr &topic, const BookmarkManager &store, bool dark,
+                          const std::function<void(const TopicPtr &, qint64)> &toggle,
                           const std::function<void(qint64, const TopicPtr &)> &newFolder, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     const QString fullcode = topic->fullcode();
     const bool topLevel = folder == store.rootFolder();
     for (const BookmarkFolderPtr &subfolder : folder->subfolders) {
-        const QIcon icon =
-            topLevel ? colorIcon(subfolder->color, dark) : assetIcon(trestle::folderIconName, dark, std::nullopt);
+        const QIcon icon = topLevel ? colorIcon(subfolder->color, dark) : assetIcon(trestle::folderIconName, dark, std::nullopt);
         const bool holds = subfolder->fullcodes.contains(fullcode);
         QMenu *submenu = buildBookmarksMenu(subfolder, topic, store, dark, toggle, newFolder, menu);
         // A menu item that opens a submenu cannot itself be chosen: the folder's own
@@ -58,8 +56,7 @@ QMenu *buildBookmarksMenu(const BookmarkFolderPtr &folder, const TopicPtr &topic
         self->setChecked(holds);
         self->setIcon(icon);
         if (toggle)
-            QObject::connect(self, &QAction::triggered, submenu,
-                             [toggle, topic, id = subfolder->folderId] { toggle(topic, id); });
+            QObject::connect(self, &QAction::triggered, submenu, [toggle, topic, id = subfolder->folderId] { toggle(topic, id); });
         submenu->insertAction(submenu->actions().value(0), self);
         submenu->insertSeparator(submenu->actions().value(1));
 
@@ -75,8 +72,7 @@ QMenu *buildBookmarksMenu(const BookmarkFolderPtr &folder, const TopicPtr &topic
     QAction *create = menu->addAction(QStringLiteral("New Bookmark Folder..."));
     create->setObjectName(QStringLiteral("addToNewBookmarkFolder:"));
     if (newFolder)
-        QObject::connect(create, &QAction::triggered, menu,
-                         [newFolder, id = folder->folderId, topic] { newFolder(id, topic); });
+        QObject::connect(create, &QAction::triggered, menu, [newFolder, id = folder->folderId, topic] { newFolder(id, topic); });
     create->setData(folder->folderId);
     return menu;
 }

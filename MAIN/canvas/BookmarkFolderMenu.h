@@ -22,10 +22,9 @@ namespace BookmarkFolderMenu {
 // with the folder itself (ticked when it holds the topic's full code; choosing it adds or
 // removes the bookmark), then its subfolders, then "New Bookmark Folder..." for that level.
 // Top-level folders show their colour.
-QMenu *buildBookmarksMenu(const BookmarkFolderPtr &folder, const TopicPtr &topic, const BookmarkManager &store,
-                          bool dark, const std::function<void(const TopicPtr &, qint64 folderId)> &toggle,
-                          const std::function<void(qint64 parentFolderId, const TopicPtr &)> &newFolder,
-                          QWidget *parent = nullptr);
+QMenu *buildBookmarksMenu(const BookmarkFolderPtr &folder, const TopicPtr &topic, const BookmarkManager &store, bool dark,
+                          const std::function<void(const TopicPtr &, qint64 folderId)> &toggle,
+                          const std::function<void(qint64 parentFolderId, const TopicPtr &)> &newFolder, QWidget *parent = nullptr);
 
 // The bookmark indicator in a folder colour.
 QIcon colorIcon(BookmarkFolder::Color color, bool dark);

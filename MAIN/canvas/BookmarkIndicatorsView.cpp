@@ -17,12 +17,9 @@
 
 namespace quillmark {
 
-BookmarkIndicatorsView::BookmarkIndicatorsView(BookmarkManager &bookmarks, const TopicPtr &topic,
-                                               const trestle::DarkModeState &darkMode, QWidget *parent)
-    : QWidget(parent),
-      m_store(bookmarks),
-      m_darkMode(darkMode),
-      m_topic(topic)
+BookmarkIndicatorsView::BookmarkIndicatorsView(BookmarkManager &bookmarks, const TopicPtr &topic, const trestle::DarkModeState &darkMode,
+                                               QWidget *parent)
+    : QWidget(parent), m_store(bookmarks), m_darkMode(darkMode), m_topic(topic)
 {
     setCursor(Qt::ArrowCursor);
     refresh();
@@ -37,10 +34,7 @@ void BookmarkIndicatorsView::refresh()
     update();
 }
 
-QSize BookmarkIndicatorsView::sizeHint() const
-{
-    return QSize(int(slotWidth() * m_bookmarks.size()), markerImageSize.height());
-}
+QSize BookmarkIndicatorsView::sizeHint() const { return QSize(int(slotWidth() * m_bookmarks.size()), markerImageSize.height()); }
 
 QColor BookmarkIndicatorsView::markerColor(BookmarkFolder::Color color, bool dark)
 {
@@ -55,8 +49,7 @@ QImage BookmarkIndicatorsView::markerImage(const QColor &color, bool dark, qreal
         return *found;
     // The picture fills the middle of a square; the marker is that middle.
     const int side = markerImageSize.height();
-    const QImage square =
-        trestle::AssetCatalog::image(QStringLiteral("bookmark-indicator-fill"), QSize(side, side), dark, ratio);
+    const QImage square = trestle::AssetCatalog::image(QStringLiteral("bookmark-indicator-fill"), QSize(side, side), dark, ratio);
     if (square.isNull())
         return {};
     const int left = (side - markerImageSize.width()) / 2;
@@ -75,8 +68,7 @@ void BookmarkIndicatorsView::paintEvent(QPaintEvent *)
     const bool dark = m_darkMode.isDark();
     for (qsizetype i = 0; i < m_bookmarks.size(); ++i) {
         const QImage image = markerImage(markerColor(m_bookmarks.at(i)->color, dark), dark, devicePixelRatioF());
-        painter.drawImage(QRectF(QPointF(slotWidth() * qreal(i) + markerSpacing * 0.5, 0), QSizeF(markerImageSize)),
-                          image);
+        painter.drawImage(QRectF(QPointF(slotWidth() * qreal(i) + markerSpacing * 0.5, 0), QSizeF(markerImageSize)), image);
     }
 }
 
@@ -91,8 +83,8 @@ void BookmarkIndicatorsView::mousePressEvent(QMouseEvent *event)
     delete m_menuPop.data();
     auto *menu = new QMenu(QStringLiteral("Bookmark"), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *remove = menu->addAction(QStringLiteral("Remove bookmark from folder \"")
-                                      + trestle::literalMenuText(folder->name) + QLatin1Char('"'));
+    QAction *remove =
+        menu->addAction(QStringLiteral("Remove bookmark from folder \"") + trestle::literalMenuText(folder->name) + QLatin1Char('"'));
     remove->setData(folder->folderId);
     const qint64 folderId = folder->folderId;
     connect(remove, &QAction::triggered, this, [this, folderId] { removeFromBookmarkFolder(folderId); });

@@ -19,8 +19,7 @@ class BookmarkManager;
 // One coloured marker for each bookmark folder that holds a card's topic, lying across the
 // card's top edge (it is a view of the canvas, beside the card). A click on a marker
 // offers to remove the bookmark from that folder.
-class BookmarkIndicatorsView : public QWidget
-{
+class BookmarkIndicatorsView : public QWidget {
     Q_OBJECT
 
 public:

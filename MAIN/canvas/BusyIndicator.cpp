@@ -18,15 +18,9 @@ BusyIndicator::BusyIndicator(ControlSize size, QWidget *parent) : QWidget(parent
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void BusyIndicator::startAnimation()
-{
-    m_timer.start(1000 / spokes, this);
-}
+void BusyIndicator::startAnimation() { m_timer.start(1000 / spokes, this); }
 
-void BusyIndicator::stopAnimation()
-{
-    m_timer.stop();
-}
+void BusyIndicator::stopAnimation() { m_timer.stop(); }
 
 void BusyIndicator::timerEvent(QTimerEvent *event)
 {

@@ -6,8 +6,7 @@
 namespace quillmark {
 
 // A small spinning progress indicator, in a regular or a mini variant.
-class BusyIndicator : public QWidget
-{
+class BusyIndicator : public QWidget {
     Q_OBJECT
 
 public:

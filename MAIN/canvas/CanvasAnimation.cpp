@@ -12,8 +12,7 @@ namespace quillmark {
 namespace {
 
 // The animations of one group; its completion runs when the last of them has ended.
-struct Group
-{
+struct Group {
     double duration = 0;
     int running = 0;
     bool changesDone = false;
@@ -26,10 +25,7 @@ std::vector<std::shared_ptr<Group>> &groups()
     return stack;
 }
 
-QByteArray animationName(const char *property)
-{
-    return QByteArrayLiteral("CanvasAnimation:") + property;
-}
+QByteArray animationName(const char *property) { return QByteArrayLiteral("CanvasAnimation:") + property; }
 
 void finishOne(const std::shared_ptr<Group> &group)
 {
@@ -43,8 +39,7 @@ void finishOne(const std::shared_ptr<Group> &group)
 
 QPropertyAnimation *runningAnimation(const QObject *target, const char *property)
 {
-    return target->findChild<QPropertyAnimation *>(QString::fromLatin1(animationName(property)),
-                                                   Qt::FindDirectChildrenOnly);
+    return target->findChild<QPropertyAnimation *>(QString::fromLatin1(animationName(property)), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -68,10 +63,7 @@ void runGroup(double duration, const std::function<void()> &changes, const std::
     }
 }
 
-double currentDuration()
-{
-    return groups().empty() ? 0 : groups().back()->duration;
-}
+double currentDuration() { return groups().empty() ? 0 : groups().back()->duration; }
 
 void setNow(QObject *target, const char *property, const QVariant &value)
 {

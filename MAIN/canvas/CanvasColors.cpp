@@ -40,25 +40,13 @@ trestle::DynamicColor canvasBackgroundColor()
     return namedColor(QStringLiteral("canvas-background"), QColor(0xec, 0xec, 0xec), QColor(0x0c, 0x0c, 0x0e));
 }
 
-trestle::DynamicColor linkColor()
-{
-    return {QStringLiteral("linkColor"), QColor(0x41, 0x9C, 0xFF), QColor(0x00, 0x68, 0xDA)};
-}
+trestle::DynamicColor linkColor() { return {QStringLiteral("linkColor"), QColor(0x41, 0x9C, 0xFF), QColor(0x00, 0x68, 0xDA)}; }
 
-QColor currentMatchColor()
-{
-    return QColor(0xff, 0xe2, 0x2e);
-}
+QColor currentMatchColor() { return QColor(0xff, 0xe2, 0x2e); }
 
-QColor otherMatchColor()
-{
-    return QColor(0xff, 0xf3, 0xa8);
-}
+QColor otherMatchColor() { return QColor(0xff, 0xf3, 0xa8); }
 
-QColor currentMatchTextColor()
-{
-    return QColor(0x1d, 0x1d, 0x1f);
-}
+QColor currentMatchTextColor() { return QColor(0x1d, 0x1d, 0x1f); }
 
 void resolveCardColors(QTextDocument &document, bool darkAppearance)
 {
@@ -78,8 +66,7 @@ void resolveCardColors(QTextDocument &document, bool darkAppearance)
 
 void leaveBackgroundsToParagraphs(QTextDocument &document)
 {
-    struct Run
-    {
+    struct Run {
         int position;
         int length;
         QTextCharFormat format;

@@ -12,8 +12,7 @@ class History;
 
 // What the canvas needs of the tab that shows it, without knowing the window classes. Each
 // tab of a main window hands its CanvasVC a host of its own; tests hand one that records.
-class CanvasHost
-{
+class CanvasHost {
 public:
     virtual ~CanvasHost() = default;
 

@@ -21,9 +21,8 @@ void CanvasScrollBar::paintEvent(QPaintEvent *event)
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
     const bool pointerOnBar = underMouse() || isSliderDown() || QWidget::mouseGrabber() == this;
-    if (orientation() != Qt::Vertical || pointerOnBar || toDevice.type() > QTransform::TxScale
-        || toDevice.m11() != scale || scale < 1 || scale != std::round(scale)
-        || style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this)) {
+    if (orientation() != Qt::Vertical || pointerOnBar || toDevice.type() > QTransform::TxScale || toDevice.m11() != scale || scale < 1 ||
+        scale != std::round(scale) || style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this)) {
         painter.end();
         QScrollBar::paintEvent(event);
         return;
@@ -58,13 +57,10 @@ void CanvasScrollBar::paintEvent(QPaintEvent *event)
     // and the arrows, whose outlines and shading may reach beyond their rectangles. With
     // nothing to scroll (an empty page) the knob fills the groove and is as even along it.
     constexpr int clearance = 4;
-    const auto partRect = [&](QStyle::SubControl part) {
-        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
-    };
+    const auto partRect = [&](QStyle::SubControl part) { return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this); };
     const QRect groove = partRect(QStyle::SC_ScrollBarGroove).adjusted(0, clearance, 0, -clearance);
     QRegion others;
-    for (const QStyle::SubControl part :
-         {QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine}) {
+    for (const QStyle::SubControl part : {QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine}) {
         if (part != QStyle::SC_ScrollBarSlider || minimum() != maximum())
             others += partRect(part).adjusted(0, -clearance, 0, clearance);
     }

@@ -12,8 +12,7 @@ namespace quillmark {
 // vertical bar, the style draws it into a band of 32 device rows at a time, which Qt fills on
 // the painting thread, and one band of bare groove serves wherever the bar shows nothing
 // else; otherwise, and on a scale that is not a whole number, it draws as QScrollBar does.
-class CanvasScrollBar : public QScrollBar
-{
+class CanvasScrollBar : public QScrollBar {
     Q_OBJECT
 
 public:

@@ -15,20 +15,11 @@
 
 namespace quillmark {
 
-void CanvasServices::clearClipboard()
-{
-    QGuiApplication::clipboard()->clear();
-}
+void CanvasServices::clearClipboard() { QGuiApplication::clipboard()->clear(); }
 
-void CanvasServices::setClipboard(QMimeData *data)
-{
-    QGuiApplication::clipboard()->setMimeData(data);
-}
+void CanvasServices::setClipboard(QMimeData *data) { QGuiApplication::clipboard()->setMimeData(data); }
 
-QString CanvasServices::copyFormatDefaultsKey() const
-{
-    return QString::fromLatin1(SettingsKey::inverseCopyBehavior);
-}
+QString CanvasServices::copyFormatDefaultsKey() const { return QString::fromLatin1(SettingsKey::inverseCopyBehavior); }
 
 void CanvasServices::writeToClipboard(std::unique_ptr<QMimeData> data)
 {
@@ -52,20 +43,11 @@ bool CanvasServices::openUrl(const QUrl &url)
     return opener.open(url, QApplication::activeWindow());
 }
 
-bool CanvasServices::openWithDesktop(const QUrl &url)
-{
-    return QDesktopServices::openUrl(url);
-}
+bool CanvasServices::openWithDesktop(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
-void CanvasServices::revealFolder(const QString &path)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+void CanvasServices::revealFolder(const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
-void CanvasServices::beep()
-{
-    QApplication::beep();
-}
+void CanvasServices::beep() { QApplication::beep(); }
 
 void CanvasServices::consoleLine(const QString &line)
 {
@@ -73,30 +55,18 @@ void CanvasServices::consoleLine(const QString &line)
     std::fflush(stdout);
 }
 
-Qt::KeyboardModifiers CanvasServices::keyboardModifiers() const
-{
-    return QGuiApplication::queryKeyboardModifiers();
-}
+Qt::KeyboardModifiers CanvasServices::keyboardModifiers() const { return QGuiApplication::queryKeyboardModifiers(); }
 
-const trestle::DarkModeState &CanvasServices::darkMode() const
-{
-    return m_stores.darkMode;
-}
+const trestle::DarkModeState &CanvasServices::darkMode() const { return m_stores.darkMode; }
 
-QString CanvasServices::emulatedMacOSVersion() const
-{
-    return settings().emulatedMacOSVersion();
-}
+QString CanvasServices::emulatedMacOSVersion() const { return settings().emulatedMacOSVersion(); }
 
-bool CanvasServices::boolForKey(const QString &key) const
-{
-    return settings().defaults().boolForKey(key);
-}
+bool CanvasServices::boolForKey(const QString &key) const { return settings().defaults().boolForKey(key); }
 
 void CanvasServices::showAlert(const Alert &alert, std::function<void()> dismissed)
 {
-    quillmark::showAlert(alerts(), QApplication::activeWindow(), alert.informativeText, alert.messageText,
-                         alert.buttonTitles, AlertStyle::warning, std::nullopt, [dismissed](int, bool) {
+    quillmark::showAlert(alerts(), QApplication::activeWindow(), alert.informativeText, alert.messageText, alert.buttonTitles,
+                         AlertStyle::warning, std::nullopt, [dismissed](int, bool) {
                              if (dismissed)
                                  dismissed();
                          });

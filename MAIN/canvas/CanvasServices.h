@@ -17,8 +17,7 @@ namespace quillmark {
 // the program's settings and show its alerts through it. This class is the desktop's own; each canvas is handed one
 // when it is made, and passes it on to its cards, texts and finders. Tests hand one that records what would have left
 // the program.
-class CanvasServices : public vivantry::ExampleHost
-{
+class CanvasServices : public vivantry::ExampleHost {
 public:
     explicit CanvasServices(const Stores &stores) : m_stores(stores) {}
 

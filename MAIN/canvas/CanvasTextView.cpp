@@ -60,10 +60,7 @@ void prepareDocument(QTextDocument &document)
     document.setDefaultTextOption(option);
 }
 
-qsizetype textLength(const QTextDocument &document)
-{
-    return document.characterCount() - 1;
-}
+qsizetype textLength(const QTextDocument &document) { return document.characterCount() - 1; }
 
 // Shift with the arrow keys (and the other keys that move the cursor) selecting text.
 bool extendsTextSelection(const QKeyEvent *event)
@@ -74,8 +71,7 @@ bool extendsTextSelection(const QKeyEvent *event)
         QKeySequence::SelectStartOfLine,  QKeySequence::SelectEndOfLine,       QKeySequence::SelectStartOfBlock,
         QKeySequence::SelectEndOfBlock,   QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
     };
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [event](QKeySequence::StandardKey key) { return event->matches(key); });
+    return std::any_of(std::begin(keys), std::end(keys), [event](QKeySequence::StandardKey key) { return event->matches(key); });
 }
 
 constexpr qreal linkFocusRingWidth = 2;
@@ -93,9 +89,7 @@ void keepShapedGlyphs(QTextDocument &document)
 } // namespace
 
 CanvasTextView::CanvasTextView(CanvasServices &services, QWidget *parent)
-    : QTextEdit(parent),
-      m_services(services),
-      m_codeBlockButtons(*this)
+    : QTextEdit(parent), m_services(services), m_codeBlockButtons(*this)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse);
@@ -155,8 +149,7 @@ void CanvasTextView::showCardText(std::unique_ptr<QTextDocument> text)
     m_codeBlockButtons.addCodeBlockButtons();
 }
 
-bool CanvasTextView::loadCardContent(LoadSource source, const TopicPtr &topic, CardType type,
-                                     const std::optional<QString> &filterName)
+bool CanvasTextView::loadCardContent(LoadSource source, const TopicPtr &topic, CardType type, const std::optional<QString> &filterName)
 {
     m_effectiveFontFactor = 1.0;
     std::unique_ptr<QTextDocument> text = topic ? loadCardDocument(*topic, type, true) : nullptr;
@@ -164,8 +157,8 @@ bool CanvasTextView::loadCardContent(LoadSource source, const TopicPtr &topic, C
     if (text) {
         std::optional<QString> caption;
         if (source == LoadSource::sidebarBookmark) {
-            const TopicPtr listed = findTopicByCodeAndAnchor(topic->code(), topic->anchor(),
-                                                             m_services.stores().tableOfContents.allTopics());
+            const TopicPtr listed =
+                findTopicByCodeAndAnchor(topic->code(), topic->anchor(), m_services.stores().tableOfContents.allTopics());
             caption = Topic::containerName(listed.get()).value_or(QStringLiteral("?"));
         }
         buildPageContent(caption, topic, filterName, m_services.darkMode().isDark(), *text);
@@ -211,8 +204,7 @@ std::optional<qreal> CanvasTextView::collapsedHeight() const
         if (const std::optional<QRectF> rect = glyphRect(limits.first()))
             return rect->bottom();
     }
-    const QList<trestle::TextRange> definitions =
-        trestle::contentRanges(text, trestle::beginDefTag, trestle::endDefTag);
+    const QList<trestle::TextRange> definitions = trestle::contentRanges(text, trestle::beginDefTag, trestle::endDefTag);
     if (!definitions.isEmpty()) {
         if (const std::optional<QRectF> rect = glyphRect(definitions.first()))
             return rect->bottom() + collapseBarHeight;
@@ -234,15 +226,9 @@ void CanvasTextView::setFrame(const QRectF &frame)
     setGeometry(QRectF(frame.topLeft(), QSizeF(frame.width(), height)).toRect());
 }
 
-std::optional<QRectF> CanvasTextView::glyphRect(const trestle::TextRange &range) const
-{
-    return TextGeometry::glyphRect(*this, range);
-}
+std::optional<QRectF> CanvasTextView::glyphRect(const trestle::TextRange &range) const { return TextGeometry::glyphRect(*this, range); }
 
-std::optional<qsizetype> CanvasTextView::characterIndexAt(const QPointF &point) const
-{
-    return TextGeometry::characterIndex(*this, point);
-}
+std::optional<qsizetype> CanvasTextView::characterIndexAt(const QPointF &point) const { return TextGeometry::characterIndex(*this, point); }
 
 void CanvasTextView::resizeEvent(QResizeEvent *event)
 {
@@ -271,16 +257,12 @@ std::optional<trestle::TextRange> CanvasTextView::copyableSelection() const
     return trestle::TextRange{location, std::max<qsizetype>(0, std::min(length, total - 1))};
 }
 
-CardView *CanvasTextView::cardView() const
-{
-    return qobject_cast<CardView *>(parentWidget());
-}
+CardView *CanvasTextView::cardView() const { return qobject_cast<CardView *>(parentWidget()); }
 
 QMimeData *CanvasTextView::richTextOfSelection() const
 {
     const std::optional<trestle::TextRange> range = copyableSelection();
-    return range ? CopiedText::richTextOfRange(*document(), *range, cardView(), m_services.darkMode().isDark())
-                 : nullptr;
+    return range ? CopiedText::richTextOfRange(*document(), *range, cardView(), m_services.darkMode().isDark()) : nullptr;
 }
 
 void CanvasTextView::copySelectionAsRichText()
@@ -334,8 +316,7 @@ void CanvasTextView::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Return follows the link Tab rang or a click selected.
-        const QString link =
-            m_focusedLink ? TextLinks::targetOf(*document(), *m_focusedLink) : TextLinks::selected(textCursor());
+        const QString link = m_focusedLink ? TextLinks::targetOf(*document(), *m_focusedLink) : TextLinks::selected(textCursor());
         if (!link.isEmpty()) {
             emit linkActivated(link, event->modifiers(), Qt::NoButton);
             event->accept();
@@ -366,10 +347,7 @@ void CanvasTextView::keyPressEvent(QKeyEvent *event)
     event->ignore();
 }
 
-void CanvasTextView::keyReleaseEvent(QKeyEvent *event)
-{
-    event->ignore();
-}
+void CanvasTextView::keyReleaseEvent(QKeyEvent *event) { event->ignore(); }
 
 void CanvasTextView::wheelEvent(QWheelEvent *event)
 {
@@ -400,8 +378,7 @@ void CanvasTextView::mouseReleaseEvent(QMouseEvent *event)
     // A click is a press and release on the same link without a drag between them. The
     // text edit selects a clicked link as its focus frame, so the selection says nothing.
     const QString anchor = anchorAt(event->position().toPoint());
-    const bool dragged =
-        (event->position().toPoint() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance();
+    const bool dragged = (event->position().toPoint() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance();
     const bool clicked = !m_pressedAnchor.isEmpty() && anchor == m_pressedAnchor && !dragged;
     m_pressedAnchor.clear();
     QTextEdit::mouseReleaseEvent(event);

@@ -22,8 +22,7 @@ class CardView;
 // The text of one card: read-only rich text whose height follows its text. Live
 // examples lie over reserved lines of it and code blocks carry copy and playground
 // buttons; both are child widgets, so the text leaves their clicks to them.
-class CanvasTextView : public QTextEdit
-{
+class CanvasTextView : public QTextEdit {
     Q_OBJECT
 
 public:
@@ -55,8 +54,7 @@ public:
     // --- loading ------------------------------------------------------------------------
     // Fills the view with the card's document, built into page text and scaled to the
     // text size; true when the card has a document.
-    bool loadCardContent(LoadSource source, const TopicPtr &topic, CardType type,
-                         const std::optional<QString> &filterName);
+    bool loadCardContent(LoadSource source, const TopicPtr &topic, CardType type, const std::optional<QString> &filterName);
     // The head card of a bookmark folder page: "Bookmarks" and the folder's name.
     void loadBookmarkHeader(const TopicPtr &topic);
 

@@ -17,8 +17,7 @@ namespace quillmark {
 
 namespace {
 
-class RootView : public QWidget
-{
+class RootView : public QWidget {
 public:
     explicit RootView(CanvasVC *controller) : m_controller(controller) {}
 
@@ -41,8 +40,7 @@ private:
 
 // The canvas scroll view: the page's keys go to its controller; keys it leaves go on to
 // the window.
-class CanvasScrollView : public QScrollArea
-{
+class CanvasScrollView : public QScrollArea {
 public:
     CanvasScrollView(CanvasVC *controller, QWidget *parent) : QScrollArea(parent), m_controller(controller)
     {
@@ -80,7 +78,8 @@ CanvasVC::CanvasVC(CanvasServices &services, QObject *parent)
       m_cardSettings(m_widgets, services.settings(), *m_finder),
       m_pageScroller(*this),
       m_pageKeys(m_widgets, m_pageScroller)
-{}
+{
+}
 
 CanvasVC::~CanvasVC()
 {
@@ -144,10 +143,7 @@ void CanvasVC::setFindBarVisible(bool visible)
         m_pageFocus.focusPage();
 }
 
-bool CanvasVC::isFindBarVisible() const
-{
-    return m_findBar && !m_findBar->isHidden();
-}
+bool CanvasVC::isFindBarVisible() const { return m_findBar && !m_findBar->isHidden(); }
 
 void CanvasVC::layoutRootView()
 {

@@ -25,8 +25,7 @@ class PageFinder;
 // The page area of one tab: a root view holding the canvas scroll view, whose document is
 // the column of cards, and the find bar above it. The page's scrolling, links, focus, keys
 // and card-wide commands are parts of their own that it holds and ties to the tab's host.
-class CanvasVC : public QObject, public FindBarContainer
-{
+class CanvasVC : public QObject, public FindBarContainer {
     Q_OBJECT
 
 public:

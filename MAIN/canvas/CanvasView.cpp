@@ -44,10 +44,7 @@ constexpr qreal estimatedCardHeight = 300;
 constexpr qint64 backgroundSliceMilliseconds = 4;
 
 // The key of a topic's card on its page: its full code up to a "#".
-QString pageKeyOf(const Topic &topic)
-{
-    return topic.fullcode().section(QLatin1Char('#'), 0, 0);
-}
+QString pageKeyOf(const Topic &topic) { return topic.fullcode().section(QLatin1Char('#'), 0, 0); }
 
 } // namespace
 
@@ -67,10 +64,7 @@ CanvasView::CanvasView(CanvasServices &services, QWidget *parent) : QWidget(pare
     connect(&m_services.darkMode(), &trestle::DarkModeState::changed, this, &CanvasView::paintOpaqueIn);
 }
 
-void CanvasView::paintOpaqueIn(bool dark)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, canvasBackgroundColor().resolved(dark).alpha() == 255);
-}
+void CanvasView::paintOpaqueIn(bool dark) { setAttribute(Qt::WA_OpaquePaintEvent, canvasBackgroundColor().resolved(dark).alpha() == 255); }
 
 void CanvasView::mousePressEvent(QMouseEvent *event)
 {
@@ -145,8 +139,7 @@ void CanvasView::planSlots(const TopicPtr &page)
 
 std::pair<double, double> CanvasView::readingSpan(const QRect &frame, const DocMargins &canvasMargins)
 {
-    return {std::round(frame.top() - canvasMargins.top),
-            std::round(frame.top() + frame.height() + canvasMargins.bottom)};
+    return {std::round(frame.top() - canvasMargins.top), std::round(frame.top() + frame.height() + canvasMargins.bottom)};
 }
 
 bool CanvasView::buildSlot(size_t index)
@@ -292,10 +285,7 @@ void CanvasView::buildVisibleCards()
         buildCardsMeeting([this] { return visibleArea(); });
 }
 
-bool CanvasView::buildNextCardIn(const QRectF &area)
-{
-    return buildUnstacked(pendingSlotMeeting(area));
-}
+bool CanvasView::buildNextCardIn(const QRectF &area) { return buildUnstacked(pendingSlotMeeting(area)); }
 
 void CanvasView::buildCardsMeeting(const std::function<QRectF()> &area)
 {
@@ -310,8 +300,7 @@ std::optional<size_t> CanvasView::pendingSlotMeeting(const QRectF &area) const
     const auto meets = [&](const CardSlot &slot) {
         return slot.frame.top() - margins.top < area.bottom() && slot.frame.bottom() + margins.bottom > area.top();
     };
-    const bool noCard =
-        std::none_of(m_slots.cbegin(), m_slots.cend(), [](const CardSlot &slot) { return slot.card != nullptr; });
+    const bool noCard = std::none_of(m_slots.cbegin(), m_slots.cend(), [](const CardSlot &slot) { return slot.card != nullptr; });
     for (size_t i = 0; i < m_slots.size(); ++i)
         if (!m_slots[i].card && (noCard || meets(m_slots[i])))
             return i;
@@ -395,10 +384,7 @@ std::optional<size_t> CanvasView::pendingSlotWithKey(const QString &pageKey) con
     return index && !m_slots[*index].card ? index : std::nullopt;
 }
 
-bool CanvasView::buildNextCardWithKey(const QString &pageKey)
-{
-    return buildUnstacked(pendingSlotWithKey(pageKey));
-}
+bool CanvasView::buildNextCardWithKey(const QString &pageKey) { return buildUnstacked(pendingSlotWithKey(pageKey)); }
 
 CardVC *CanvasView::cardWithKey(const QString &pageKey)
 {
@@ -417,15 +403,9 @@ qreal CanvasView::textWidth() const
     return canvasWidth - canvasMargins.leading - canvasMargins.trailing - cardMargins.leading - cardMargins.trailing;
 }
 
-void CanvasView::layoutCards(bool animated)
-{
-    placeCards(animated, true);
-}
+void CanvasView::layoutCards(bool animated) { placeCards(animated, true); }
 
-void CanvasView::stackCards()
-{
-    placeCards(false, false);
-}
+void CanvasView::stackCards() { placeCards(false, false); }
 
 void CanvasView::placeCards(bool animated, bool allInsides)
 {
@@ -460,8 +440,7 @@ void CanvasView::placeCards(bool animated, bool allInsides)
         y = frame.bottom() + canvasMargins.bottom;
         // The last card can be scrolled to the top of the visible area.
         if (area)
-            contentHeight =
-                y + std::max<qreal>(0, visibleHeight - (cardHeight + canvasMargins.top + canvasMargins.bottom));
+            contentHeight = y + std::max<qreal>(0, visibleHeight - (cardHeight + canvasMargins.top + canvasMargins.bottom));
         if (view && (allInsides || sizeBefore != slot.frame.size()))
             view->updateFrame(animated);
     }
@@ -501,8 +480,8 @@ void CanvasView::paintEvent(QPaintEvent *event)
         const CardView *view = slot.card ? slot.card->view() : nullptr;
         if (!view || !view->hasShadow() || view->isHidden())
             continue;
-        const QRect outline = view->geometry().adjusted(int(CardView::borderInset), int(CardView::borderInset),
-                                                        -int(CardView::borderInset), -int(CardView::borderInset));
+        const QRect outline = view->geometry().adjusted(int(CardView::borderInset), int(CardView::borderInset), -int(CardView::borderInset),
+                                                        -int(CardView::borderInset));
         if (outline.adjusted(-shadowReach, -shadowReach, shadowReach, shadowReach).intersects(event->rect()))
             paintCardShadow(painter, outline, shadowColor, background.alpha() == 255);
     }

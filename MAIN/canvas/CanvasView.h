@@ -28,8 +28,7 @@ class CustomOperation;
 // A page can be built at once or planned: then only the cards that come into view are
 // built at once, and the others on later turns of the event loop, a few milliseconds at a
 // time, while places not yet built keep an estimated height.
-class CanvasView : public QWidget
-{
+class CanvasView : public QWidget {
     Q_OBJECT
 
 public:
@@ -52,8 +51,7 @@ public:
     // Removes every card and the "Nothing Selected" label.
     void clearCards();
     // Builds and adds the cards of page; once operation is cancelled no further card is added.
-    void buildCards(LoadSource source, const TopicPtr &page, const CustomOperation *operation,
-                    const std::optional<QString> &filterName);
+    void buildCards(LoadSource source, const TopicPtr &page, const CustomOperation *operation, const std::optional<QString> &filterName);
     // Plans the cards of page without building any, and starts building them in the
     // background; the visible area's cards are built as soon as it is laid out or scrolled.
     void planCards(LoadSource source, const TopicPtr &page, const std::optional<QString> &filterName);

@@ -29,16 +29,13 @@ constexpr double hoverDuration = 0.25;
 
 } // namespace
 
-CardCollapseBarView::CardCollapseBarView(CollapseBarLocation location, bool collapsed,
-                                         const trestle::DarkModeState &darkMode, QWidget *parent)
-    : FadingView(parent),
-      m_location(location),
-      m_collapsed(collapsed),
-      m_darkMode(darkMode)
+CardCollapseBarView::CardCollapseBarView(CollapseBarLocation location, bool collapsed, const trestle::DarkModeState &darkMode,
+                                         QWidget *parent)
+    : FadingView(parent), m_location(location), m_collapsed(collapsed), m_darkMode(darkMode)
 {
-    auto *chevron = new ImageView(
-        [this](const QSize &size, bool dark, qreal ratio) { return chevronImage(showsChevronUp(), size, dark, ratio); },
-        chevronSize, darkMode, this);
+    auto *chevron =
+        new ImageView([this](const QSize &size, bool dark, qreal ratio) { return chevronImage(showsChevronUp(), size, dark, ratio); },
+                      chevronSize, darkMode, this);
     chevron->setObjectName(QStringLiteral("chevron"));
     setCollapsed(collapsed);
     setAlpha(0);
@@ -46,10 +43,7 @@ CardCollapseBarView::CardCollapseBarView(CollapseBarLocation location, bool coll
     setCursor(Qt::ArrowCursor);
 }
 
-ImageView *CardCollapseBarView::imageView() const
-{
-    return findChild<ImageView *>(QString(), Qt::FindDirectChildrenOnly);
-}
+ImageView *CardCollapseBarView::imageView() const { return findChild<ImageView *>(QString(), Qt::FindDirectChildrenOnly); }
 
 void CardCollapseBarView::setCollapsed(bool collapsed)
 {
@@ -63,22 +57,19 @@ QImage CardCollapseBarView::chevronImage(bool up, const QSize &size, bool dark, 
     // The symbol font draws a chevron in the middle band of its square; that band,
     // flattened, is the compact chevron.
     static QHash<QString, QImage> cache;
-    const QString key =
-        QStringLiteral("%1:%2x%3:%4:%5").arg(up).arg(size.width()).arg(size.height()).arg(dark).arg(ratio);
+    const QString key = QStringLiteral("%1:%2x%3:%4:%5").arg(up).arg(size.width()).arg(size.height()).arg(dark).arg(ratio);
     if (const auto found = cache.constFind(key); found != cache.cend())
         return *found;
     const QColor color = dark ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 140);
-    const QImage square = trestle::AssetCatalog::systemSymbol(up ? QStringLiteral("chevron.compact.up")
-                                                                 : QStringLiteral("chevron.compact.down"),
-                                                              QSize(48, 48), color, ratio);
+    const QImage square = trestle::AssetCatalog::systemSymbol(
+        up ? QStringLiteral("chevron.compact.up") : QStringLiteral("chevron.compact.down"), QSize(48, 48), color, ratio);
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     if (!square.isNull()) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), square,
-                          QRectF(9 * ratio, 15 * ratio, 30 * ratio, 18 * ratio));
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), square, QRectF(9 * ratio, 15 * ratio, 30 * ratio, 18 * ratio));
     }
     cache.insert(key, image);
     return image;
@@ -155,8 +146,7 @@ void CardCollapseBarView::updateHoverFromCursor(const QPoint &globalCursor)
         return;
     const QPointF point = mapFromGlobal(globalCursor);
     m_pointerInside = rect().contains(point.toPoint());
-    CanvasAnimation::runGroup(hoverDuration,
-                              [this] { CanvasAnimation::set(this, "alpha", m_pointerInside ? 1.0 : 0.0); });
+    CanvasAnimation::runGroup(hoverDuration, [this] { CanvasAnimation::set(this, "alpha", m_pointerInside ? 1.0 : 0.0); });
 }
 
 void CardCollapseBarView::paintEvent(QPaintEvent *)
@@ -169,8 +159,7 @@ void CardCollapseBarView::paintEvent(QPaintEvent *)
     QPainterPath path;
     trestle::addRectRoundingOneEdge(path, QRectF(rect()).adjusted(inset, inset, -inset, -inset), CardView::cornerRadius,
                                     m_location == CollapseBarLocation::bottom);
-    const std::optional<trestle::DynamicColor> color =
-        trestle::AssetCatalog::color(QStringLiteral("card-collapse-bar"));
+    const std::optional<trestle::DynamicColor> color = trestle::AssetCatalog::color(QStringLiteral("card-collapse-bar"));
     painter.fillPath(path, color ? color->resolved(m_darkMode.isDark()) : QColor(Qt::black));
 }
 

@@ -17,8 +17,7 @@ class ImageView;
 enum class CollapseBarLocation { top, bottom };
 
 // What a collapse bar tells its card when it is clicked.
-class CardCollapseBarDelegate
-{
+class CardCollapseBarDelegate {
 public:
     virtual ~CardCollapseBarDelegate() = default;
     virtual void collapseBarDidToggle(bool collapsed) = 0;
@@ -27,8 +26,7 @@ public:
 // A thin strip along the top or bottom edge of an entry card, invisible until the pointer
 // is over it; a click collapses or expands the card. Its chevron points the way the card
 // will go.
-class CardCollapseBarView : public FadingView
-{
+class CardCollapseBarView : public FadingView {
     Q_OBJECT
 
 public:
@@ -36,8 +34,7 @@ public:
     static constexpr QSize chevronSize{16, 6};
 
     // darkMode: the appearance the bar and its chevron are drawn for; not owned.
-    CardCollapseBarView(CollapseBarLocation location, bool collapsed, const trestle::DarkModeState &darkMode,
-                        QWidget *parent = nullptr);
+    CardCollapseBarView(CollapseBarLocation location, bool collapsed, const trestle::DarkModeState &darkMode, QWidget *parent = nullptr);
 
     CollapseBarLocation location() const { return m_location; }
     bool isCollapsed() const { return m_collapsed; }

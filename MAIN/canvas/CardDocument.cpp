@@ -37,15 +37,9 @@ bool isSafePathPiece(const QString &piece)
 
 namespace {
 
-QString cardsTopicsBase(const Topic &topic)
-{
-    return QStringLiteral("DOCS/TOPICS/") + topic.location();
-}
+QString cardsTopicsBase(const Topic &topic) { return QStringLiteral("DOCS/TOPICS/") + topic.location(); }
 
-bool isFile(const QString &path)
-{
-    return QFileInfo(path).isFile();
-}
+bool isFile(const QString &path) { return QFileInfo(path).isFile(); }
 
 } // namespace
 
@@ -60,8 +54,7 @@ std::optional<DocumentPath> documentPath(const Topic &topic, CardType type, cons
     const QString part = documentPart(topic, type);
     if (!isSafePathPiece(topic.code()) || !isSafePathPiece(part))
         return std::nullopt;
-    const QString relativeFolder =
-        base + QLatin1Char('/') + topic.code() + QLatin1Char('/') + part + QStringLiteral(".rtfd");
+    const QString relativeFolder = base + QLatin1Char('/') + topic.code() + QLatin1Char('/') + part + QStringLiteral(".rtfd");
     // The folder is resolved once (inside the resources); its text file is looked for in it.
     const QString folder = base.startsWith(QLatin1Char('/')) ? relativeFolder : trestle::resourcePath(relativeFolder);
     if (folder.isEmpty())
@@ -140,8 +133,8 @@ namespace {
 
 bool hasFont(const QTextCharFormat &format)
 {
-    return format.hasProperty(QTextFormat::FontPointSize) || format.hasProperty(QTextFormat::FontPixelSize)
-        || format.hasProperty(QTextFormat::FontFamilies) || format.hasProperty(QTextFormat::FontFamily);
+    return format.hasProperty(QTextFormat::FontPointSize) || format.hasProperty(QTextFormat::FontPixelSize) ||
+           format.hasProperty(QTextFormat::FontFamilies) || format.hasProperty(QTextFormat::FontFamily);
 }
 
 } // namespace
@@ -150,8 +143,7 @@ QTextCharFormat scaleFonts(const QTextCharFormat &format, double oldFactor, doub
 {
     QTextCharFormat scaled = format;
     if (hasFont(format)) {
-        const qreal size =
-            format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : format.font().pointSizeF();
+        const qreal size = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : format.font().pointSizeF();
         if (size > 0)
             scaled.setFontPointSize(size / oldFactor * newFactor);
         return scaled;
@@ -181,10 +173,7 @@ void scaleFonts(QTextDocument &document, double oldFactor, double newFactor)
 
 namespace {
 
-bool isHidden(const QTextCharFormat &format)
-{
-    return format.fontPointSize() < 0.1 && format.foreground().color().alpha() == 0;
-}
+bool isHidden(const QTextCharFormat &format) { return format.fontPointSize() < 0.1 && format.foreground().color().alpha() == 0; }
 
 } // namespace
 

@@ -19,8 +19,7 @@ class QTextDocument;
 
 namespace quillmark {
 
-struct DocumentPath
-{
+struct DocumentPath {
     QString path;
     bool enciphered = false;
 };

@@ -67,8 +67,7 @@ QImage enlargedByPixels(const QImage &image, int scaleX, int scaleY)
 // is clipped around its cards' texts), takes Qt's general path, which hands it to a thread pool
 // in slices: on a busy machine, slower than all the rest of the canvas. Pieces reach at most 64
 // device rows down, which Qt blends on the painting thread.
-struct DeviceShadow
-{
+struct DeviceShadow {
     static constexpr int across = 512; // points
     int down = 0; // points
     QImage tile;
@@ -99,8 +98,8 @@ std::optional<int> wholeDeviceScale(const QPainter &painter)
 {
     const QTransform toDevice = painter.deviceTransform();
     const qreal scale = toDevice.m11();
-    if (toDevice.type() > QTransform::TxScale || toDevice.m22() != scale || scale < 1 || scale != std::round(scale)
-        || toDevice.dx() != std::round(toDevice.dx()) || toDevice.dy() != std::round(toDevice.dy()))
+    if (toDevice.type() > QTransform::TxScale || toDevice.m22() != scale || scale < 1 || scale != std::round(scale) ||
+        toDevice.dx() != std::round(toDevice.dx()) || toDevice.dy() != std::round(toDevice.dy()))
         return std::nullopt;
     return int(scale);
 }
@@ -128,8 +127,8 @@ void drawInPieces(QPainter &painter, const QRect &target, const QImage &image, i
 void paintCardShadow(QPainter &painter, const QRect &outline, const QColor &color, bool cardIsOpaque)
 {
     const int margin = CanvasView::shadowReach + int(CardView::cornerRadius);
-    const QRect target = outline.adjusted(-CanvasView::shadowReach, -CanvasView::shadowReach, CanvasView::shadowReach,
-                                          CanvasView::shadowReach);
+    const QRect target =
+        outline.adjusted(-CanvasView::shadowReach, -CanvasView::shadowReach, CanvasView::shadowReach, CanvasView::shadowReach);
     const QPixmap &tile = shadowTile(color);
     const std::optional<int> scale = wholeDeviceScale(painter);
     if (!cardIsOpaque || !scale || target.width() <= 2 * margin || target.height() <= 2 * margin) {

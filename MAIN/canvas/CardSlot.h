@@ -14,8 +14,7 @@ class CardVC;
 // One place in a page's column of cards: what the card shows and, once it is built, the
 // card itself. Until then the place holds an estimated frame, so the page has its length
 // and the cards below have their places.
-struct CardSlot
-{
+struct CardSlot {
     CardType type = CardType::head;
     TopicPtr topic;
     bool collapsed = false;

@@ -23,15 +23,9 @@ std::optional<CardType> cardTypeFromRawValue(const QString &raw)
     return std::nullopt;
 }
 
-QString caseName(CardType type)
-{
-    return rawValue(type).mid(2);
-}
+QString caseName(CardType type) { return rawValue(type).mid(2); }
 
-bool showsAsEntryCard(const Topic &topic)
-{
-    return topic.anchor() && topic.subtopics().isEmpty();
-}
+bool showsAsEntryCard(const Topic &topic) { return topic.anchor() && topic.subtopics().isEmpty(); }
 
 TopicPtr firstEntryCardOf(const Topic &page)
 {

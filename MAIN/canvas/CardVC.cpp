@@ -40,17 +40,13 @@ TopicPtr findSameTopic(const TopicPtr &topic, const TopicList &topics)
     return nullptr;
 }
 
-QString withoutMnemonic(QString title)
-{
-    return title.remove(QLatin1Char('&'));
-}
+QString withoutMnemonic(QString title) { return title.remove(QLatin1Char('&')); }
 
 // The first top-level item of the title, or of the standard command it is named after.
 void removeItem(QMenu *menu, const QString &title, const QString &commandName = {})
 {
     for (QAction *action : menu->actions()) {
-        if (withoutMnemonic(action->text()) == title
-            || (!commandName.isEmpty() && action->objectName() == commandName)) {
+        if (withoutMnemonic(action->text()) == title || (!commandName.isEmpty() && action->objectName() == commandName)) {
             menu->removeAction(action);
             return;
         }
@@ -76,22 +72,14 @@ void insertSeparator(QMenu *menu)
 
 CardVC::CardVC(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic, bool show,
                const std::optional<QString> &filterName)
-    : m_services(services),
-      m_topic(topic),
-      m_show(show),
-      m_type(type),
-      m_source(source),
-      m_filterName(filterName)
-{}
-
-CardVC::~CardVC()
+    : m_services(services), m_topic(topic), m_show(show), m_type(type), m_source(source), m_filterName(filterName)
 {
-    delete m_view.data();
 }
 
-std::unique_ptr<CardVC> CardVC::create(CanvasServices &services, LoadSource source, CardType type,
-                                       const TopicPtr &topic, bool show, const std::optional<QString> &filterName,
-                                       bool collapsed, qreal textWidth)
+CardVC::~CardVC() { delete m_view.data(); }
+
+std::unique_ptr<CardVC> CardVC::create(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic, bool show,
+                                       const std::optional<QString> &filterName, bool collapsed, qreal textWidth)
 {
     std::unique_ptr<CardVC> card(new CardVC(services, source, type, topic, show, filterName));
     card->m_view = CardView::create(services, source, type, topic, false, filterName, textWidth);
@@ -111,8 +99,7 @@ std::unique_ptr<CardVC> CardVC::create(CanvasServices &services, LoadSource sour
             if (!canvas || !canvas->host())
                 return;
             const QTextCursor cursor = text->textCursor();
-            canvas->finder()->selectionChanged(
-                text, {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()});
+            canvas->finder()->selectionChanged(text, {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()});
         });
     }
     if (collapsed)
@@ -139,8 +126,8 @@ void CardVC::applyCollapsedState()
 
 QString CardVC::description() const
 {
-    return caseName(m_type) + QStringLiteral(" - ") + (m_topic ? m_topic->name() : QString()) + QStringLiteral(": ")
-        + (m_topic ? m_topic->fullcode() : QString());
+    return caseName(m_type) + QStringLiteral(" - ") + (m_topic ? m_topic->name() : QString()) + QStringLiteral(": ") +
+           (m_topic ? m_topic->fullcode() : QString());
 }
 
 // --- context menu ------------------------------------------------------------------------------
@@ -171,14 +158,13 @@ void CardVC::fillContextMenu(QMenu *menu, qsizetype characterIndex)
     insertSeparator(menu);
     if (m_type == CardType::entry) {
         if (m_view->isCollapsed())
-            connect(insertItem(menu, QStringLiteral("Expand"), QStringLiteral("expand:")), &QAction::triggered, this,
-                    &CardVC::expand);
+            connect(insertItem(menu, QStringLiteral("Expand"), QStringLiteral("expand:")), &QAction::triggered, this, &CardVC::expand);
         else
-            connect(insertItem(menu, QStringLiteral("Collapse"), QStringLiteral("collapse:")), &QAction::triggered,
-                    this, &CardVC::collapse);
+            connect(insertItem(menu, QStringLiteral("Collapse"), QStringLiteral("collapse:")), &QAction::triggered, this,
+                    &CardVC::collapse);
     }
-    connect(insertItem(menu, QStringLiteral("Reveal in Sidebar"), QStringLiteral("revealInSidebar:")),
-            &QAction::triggered, this, &CardVC::revealInSidebar);
+    connect(insertItem(menu, QStringLiteral("Reveal in Sidebar"), QStringLiteral("revealInSidebar:")), &QAction::triggered, this,
+            &CardVC::revealInSidebar);
     if (m_topic && m_topic->anchor()) {
         BookmarkManager &store = m_services.stores().bookmarks;
         QPointer<CardVC> self(this);
@@ -198,13 +184,12 @@ void CardVC::fillContextMenu(QMenu *menu, qsizetype characterIndex)
     }
     if (m_services.settings().developmentMenuEnabled()) {
         insertSeparator(menu);
-        connect(insertItem(menu, QStringLiteral("Open with TextEdit"), QStringLiteral("openRtfFileWithTextEdit:")),
-                &QAction::triggered, this, &CardVC::openRtfFileWithTextEdit);
-        connect(insertItem(menu, QStringLiteral("Open in Finder"), QStringLiteral("openRtfFileWithFinder:")),
-                &QAction::triggered, this, &CardVC::openRtfFileWithFinder);
+        connect(insertItem(menu, QStringLiteral("Open with TextEdit"), QStringLiteral("openRtfFileWithTextEdit:")), &QAction::triggered,
+                this, &CardVC::openRtfFileWithTextEdit);
+        connect(insertItem(menu, QStringLiteral("Open in Finder"), QStringLiteral("openRtfFileWithFinder:")), &QAction::triggered, this,
+                &CardVC::openRtfFileWithFinder);
         insertSeparator(menu);
-        connect(insertItem(menu,
-                           QStringLiteral("Copy '") + (m_topic ? m_topic->fullcode() : QString()) + QLatin1Char('\''),
+        connect(insertItem(menu, QStringLiteral("Copy '") + (m_topic ? m_topic->fullcode() : QString()) + QLatin1Char('\''),
                            QStringLiteral("copyFullcodeToClipboard:")),
                 &QAction::triggered, this, &CardVC::copyFullcodeToClipboard);
     }
@@ -239,8 +224,7 @@ void CardVC::openSourceDocument(bool reveal)
 {
     if (!m_topic)
         return;
-    const QString base =
-        CanvasServices::developerSourceFolderPath() + QStringLiteral("/DOC_SOURCES/") + m_topic->location();
+    const QString base = CanvasServices::developerSourceFolderPath() + QStringLiteral("/DOC_SOURCES/") + m_topic->location();
     const std::optional<DocumentPath> path = documentPath(*m_topic, m_type, base);
     if (!path)
         return;
@@ -252,15 +236,9 @@ void CardVC::openSourceDocument(bool reveal)
         m_services.openWithDesktop(QUrl::fromLocalFile(path->path));
 }
 
-void CardVC::openRtfFileWithFinder()
-{
-    openSourceDocument(true);
-}
+void CardVC::openRtfFileWithFinder() { openSourceDocument(true); }
 
-void CardVC::openRtfFileWithTextEdit()
-{
-    openSourceDocument(false);
-}
+void CardVC::openRtfFileWithTextEdit() { openSourceDocument(false); }
 
 void CardVC::expand()
 {
@@ -309,9 +287,8 @@ void CardVC::revealInSidebar()
         {findTopicByFullcode(m_topic->fullcode(), toc), false},
         {findTopicByFullcode(m_topic->fullcode(), bookmarks), true},
     };
-    const auto found =
-        std::find_if(std::begin(candidates), std::end(candidates),
-                     [](const std::pair<TopicPtr, bool> &candidate) { return candidate.first != nullptr; });
+    const auto found = std::find_if(std::begin(candidates), std::end(candidates),
+                                    [](const std::pair<TopicPtr, bool> &candidate) { return candidate.first != nullptr; });
     if (found == std::end(candidates)) {
         m_services.beep();
         return;

@@ -20,16 +20,14 @@ class CanvasServices;
 
 // The controller of one card. It owns its card view, which lives in the canvas, shapes the
 // context menu of the card's text and performs its commands.
-class CardVC : public QObject
-{
+class CardVC : public QObject {
     Q_OBJECT
 
 public:
     // The card, or nothing when its view cannot be made (no text for it). textWidth: the
     // width its text will have, when known. services: the canvas's, not owned.
-    static std::unique_ptr<CardVC> create(CanvasServices &services, LoadSource source, CardType type,
-                                          const TopicPtr &topic, bool show, const std::optional<QString> &filterName,
-                                          bool collapsed, qreal textWidth = 0);
+    static std::unique_ptr<CardVC> create(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic, bool show,
+                                          const std::optional<QString> &filterName, bool collapsed, qreal textWidth = 0);
     ~CardVC() override;
 
     CardView *view() const { return m_view; }

@@ -46,14 +46,10 @@ namespace {
 
 // Lies over a card's text, in the card's colour, as opaque as the text is dimmed; it follows
 // the text wherever the text moves.
-class TextVeil : public QWidget
-{
+class TextVeil : public QWidget {
 public:
     TextVeil(CardView *card, QWidget *text, const trestle::DarkModeState &darkMode)
-        : QWidget(card),
-          m_card(card),
-          m_text(text),
-          m_darkMode(darkMode)
+        : QWidget(card), m_card(card), m_text(text), m_darkMode(darkMode)
     {
         setObjectName(QStringLiteral("textVeil"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -84,14 +80,9 @@ private:
 
 } // namespace
 
-CardView::CardView(BookmarkManager &bookmarks, const Settings &settings, const trestle::DarkModeState &darkMode,
-                   CardType type, const TopicPtr &topic, bool collapsed)
-    : m_bookmarks(bookmarks),
-      m_settings(settings),
-      m_darkMode(darkMode),
-      m_type(type),
-      m_topic(topic),
-      m_collapsed(collapsed)
+CardView::CardView(BookmarkManager &bookmarks, const Settings &settings, const trestle::DarkModeState &darkMode, CardType type,
+                   const TopicPtr &topic, bool collapsed)
+    : m_bookmarks(bookmarks), m_settings(settings), m_darkMode(darkMode), m_type(type), m_topic(topic), m_collapsed(collapsed)
 {
     setFocusPolicy(Qt::ClickFocus);
     setShadow(!m_settings.cardHideShadow());
@@ -103,11 +94,10 @@ CardView::~CardView()
     delete m_bookmarkIndicators.data();
 }
 
-CardView *CardView::create(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic,
-                           bool collapsed, const std::optional<QString> &filterName, qreal textWidth)
+CardView *CardView::create(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic, bool collapsed,
+                           const std::optional<QString> &filterName, qreal textWidth)
 {
-    auto *card =
-        new CardView(services.stores().bookmarks, services.settings(), services.darkMode(), type, topic, collapsed);
+    auto *card = new CardView(services.stores().bookmarks, services.settings(), services.darkMode(), type, topic, collapsed);
     auto *text = new CanvasTextView(services, card);
     if (textWidth > 0)
         text->resize(int(textWidth), text->height());
@@ -121,10 +111,7 @@ CardView *CardView::create(CanvasServices &services, LoadSource source, CardType
     return card;
 }
 
-CanvasTextView *CardView::textView() const
-{
-    return findChild<CanvasTextView *>(QString(), Qt::FindDirectChildrenOnly);
-}
+CanvasTextView *CardView::textView() const { return findChild<CanvasTextView *>(QString(), Qt::FindDirectChildrenOnly); }
 
 const Example *CardView::exampleNamed(const QString &name) const
 {
@@ -134,15 +121,9 @@ const Example *CardView::exampleNamed(const QString &name) const
     return nullptr;
 }
 
-bool CardView::hasBadges() const
-{
-    return m_platformIndicators && !m_platformIndicators->badges().isEmpty();
-}
+bool CardView::hasBadges() const { return m_platformIndicators && !m_platformIndicators->badges().isEmpty(); }
 
-qreal CardView::indicatorRowHeight() const
-{
-    return indicatorRowHeight(m_frame.isNull() ? width() : m_frame.width());
-}
+qreal CardView::indicatorRowHeight() const { return indicatorRowHeight(m_frame.isNull() ? width() : m_frame.width()); }
 
 qreal CardView::indicatorRowHeight(qreal cardWidth) const
 {
@@ -225,8 +206,8 @@ void CardView::setShadow(bool visible)
     m_hasShadow = visible;
     // The canvas draws the cards' shadows beneath them.
     if (QWidget *canvas = parentWidget())
-        canvas->update(geometry().adjusted(-CanvasView::shadowReach, -CanvasView::shadowReach, CanvasView::shadowReach,
-                                           CanvasView::shadowReach));
+        canvas->update(
+            geometry().adjusted(-CanvasView::shadowReach, -CanvasView::shadowReach, CanvasView::shadowReach, CanvasView::shadowReach));
 }
 
 CardCollapseBarView *CardView::makeCollapseBar(CollapseBarLocation location)
@@ -331,10 +312,7 @@ void CardView::resizeEvent(QResizeEvent *event)
 
 // --- collapsing --------------------------------------------------------------------------------
 
-void CardView::collapseBarDidToggle(bool collapsed)
-{
-    setCollapsed(collapsed, true, true);
-}
+void CardView::collapseBarDidToggle(bool collapsed) { setCollapsed(collapsed, true, true); }
 
 void CardView::setCollapsed(bool collapsed, bool relayout, bool updateFind)
 {
@@ -356,7 +334,7 @@ void CardView::setCollapsed(bool collapsed, bool relayout, bool updateFind)
         if (m_platformIndicators)
             CanvasAnimation::set(m_platformIndicators, "alpha",
                                  m_settings.cardHideAvailability() || !hasBadges() ? 0.0
-                                     : collapsed                                   ? 0.4
+                                 : collapsed                                       ? 0.4
                                                                                    : 1.0);
         if (relayout && host && canvas->canvasView())
             canvas->canvasView()->layoutCards(0.3, {});
@@ -502,8 +480,7 @@ QList<PageFocusStop> CardView::focusStops(qsizetype card) const
         for (QWidget *widget : trestle::tabFocusStops(host))
             stops.append({widget, std::nullopt, card, markers.at(i).range().location});
     }
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const PageFocusStop &a, const PageFocusStop &b) { return a.position < b.position; });
+    std::stable_sort(stops.begin(), stops.end(), [](const PageFocusStop &a, const PageFocusStop &b) { return a.position < b.position; });
     return stops;
 }
 

@@ -38,8 +38,7 @@ class CardVC;
 // row, with the card's live examples laid over their reserved lines. Its decorations are
 // the platform badges above the text, the bookmark markers across its top edge (a view of
 // the canvas), and, on entry cards, the collapse bars and the ellipsis of a collapsed card.
-class CardView : public QWidget, public CardCollapseBarDelegate
-{
+class CardView : public QWidget, public CardCollapseBarDelegate {
     Q_OBJECT
     Q_PROPERTY(qreal textAlpha READ textAlpha WRITE setTextAlpha)
 
@@ -54,8 +53,8 @@ public:
     // textWidth, when known, is the width the canvas will give the card's text: the text
     // is then laid out once.
     // services: handed to the card's text; not owned.
-    static CardView *create(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic,
-                            bool collapsed, const std::optional<QString> &filterName, qreal textWidth = 0);
+    static CardView *create(CanvasServices &services, LoadSource source, CardType type, const TopicPtr &topic, bool collapsed,
+                            const std::optional<QString> &filterName, qreal textWidth = 0);
 
     CardType type() const { return m_type; }
     const TopicPtr &topic() const { return m_topic; }
@@ -136,8 +135,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    CardView(BookmarkManager &bookmarks, const Settings &settings, const trestle::DarkModeState &darkMode,
-             CardType type, const TopicPtr &topic, bool collapsed);
+    CardView(BookmarkManager &bookmarks, const Settings &settings, const trestle::DarkModeState &darkMode, CardType type,
+             const TopicPtr &topic, bool collapsed);
 
     CardCollapseBarView *makeCollapseBar(CollapseBarLocation location);
     ImageView *makeEllipsisView();

@@ -8,8 +8,8 @@ namespace quillmark {
 
 QAbstractButton *makeCodeBlockButton(CodeBlockButtonKind kind, const trestle::DarkModeState &darkMode, QWidget *parent)
 {
-    QToolButton *button = kind == CodeBlockButtonKind::copy ? trestle::makeCopyButton(darkMode, parent)
-                                                            : trestle::makePlaygroundButton(darkMode, parent);
+    QToolButton *button =
+        kind == CodeBlockButtonKind::copy ? trestle::makeCopyButton(darkMode, parent) : trestle::makePlaygroundButton(darkMode, parent);
     button->setCursor(Qt::ArrowCursor);
     button->setFocusPolicy(Qt::NoFocus);
     button->resize(24, 24);

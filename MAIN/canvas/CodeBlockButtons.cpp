@@ -53,21 +53,18 @@ void CodeBlockButtons::addCodeBlockButtons()
     QTextDocument *text = m_text.document();
     QList<StringMarker> markers = StringMarker::markersOfTag(trestle::beginCodeTag, text);
     markers.append(StringMarker::markersOfTag(trestle::beginPlaygroundTag, text));
-    std::stable_sort(markers.begin(), markers.end(), [](const StringMarker &a, const StringMarker &b) {
-        return a.range().location < b.range().location;
-    });
+    std::stable_sort(markers.begin(), markers.end(),
+                     [](const StringMarker &a, const StringMarker &b) { return a.range().location < b.range().location; });
     const trestle::DarkModeState &darkMode = m_text.services().darkMode();
     for (const StringMarker &marker : std::as_const(markers)) {
         Block block{nullptr, nullptr, marker};
         block.copy = makeCodeBlockButton(CodeBlockButtonKind::copy, darkMode, m_text.viewport());
         QAbstractButton *copyButton = block.copy;
-        QObject::connect(copyButton, &QAbstractButton::clicked, &m_text,
-                         [this, copyButton]() { copyCode(copyButton); });
+        QObject::connect(copyButton, &QAbstractButton::clicked, &m_text, [this, copyButton]() { copyCode(copyButton); });
         if (marker.label() == QLatin1String("BEGIN PLAYGROUND")) {
             block.play = makeCodeBlockButton(CodeBlockButtonKind::playground, darkMode, m_text.viewport());
             QAbstractButton *playButton = block.play;
-            QObject::connect(playButton, &QAbstractButton::clicked, &m_text,
-                             [this, playButton]() { playCode(playButton); });
+            QObject::connect(playButton, &QAbstractButton::clicked, &m_text, [this, playButton]() { playCode(playButton); });
         }
         // Until the text is laid out the buttons wait at the top; each layout of the card
         // moves them to their blocks.
@@ -92,8 +89,7 @@ void CodeBlockButtons::positionCodeBlockButtons()
         block.copy->show();
         if (block.play) {
             block.play->setGeometry(
-                QRectF(copyFrame.left() - playButtonGap - buttonSize, copyFrame.top(), buttonSize, buttonSize)
-                    .toRect());
+                QRectF(copyFrame.left() - playButtonGap - buttonSize, copyFrame.top(), buttonSize, buttonSize).toRect());
             block.play->show();
         }
     }
@@ -108,8 +104,8 @@ void CodeBlockButtons::copyCode(QAbstractButton *sender)
     const StringMarker *marker = markerOf(sender);
     if (!marker)
         return;
-    const QString endPattern = marker->label() == QLatin1String("BEGIN CODE") ? QString(trestle::endCodePattern)
-                                                                              : QString(trestle::endPlaygroundPattern);
+    const QString endPattern =
+        marker->label() == QLatin1String("BEGIN CODE") ? QString(trestle::endCodePattern) : QString(trestle::endPlaygroundPattern);
     const std::unique_ptr<QTextDocument> code = marker->textUpTo(*m_text.document(), endPattern);
     if (!code)
         return;

@@ -14,8 +14,7 @@ class CanvasTextView;
 // The buttons beside the code blocks of a card's text: a copy button at the right of every code
 // and playground block, and a play button beside it in a playground block. They are children of
 // the text's viewport and move to their blocks whenever the text is laid out.
-class CodeBlockButtons
-{
+class CodeBlockButtons {
 public:
     explicit CodeBlockButtons(CanvasTextView &text) : m_text(text) {}
 
@@ -34,8 +33,7 @@ public:
     void playCode(QAbstractButton *sender);
 
 private:
-    struct Block
-    {
+    struct Block {
         QPointer<QAbstractButton> copy;
         QPointer<QAbstractButton> play;
         StringMarker marker;

@@ -10,8 +10,7 @@ namespace quillmark {
 
 void layOutCodeBlocks(QTextDocument &document)
 {
-    struct Kind
-    {
+    struct Kind {
         QLatin1String begin;
         QLatin1String end;
         qreal rightMargin;

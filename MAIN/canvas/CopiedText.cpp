@@ -39,13 +39,9 @@ QMimeData *richAndPlainText(const QTextDocument &text)
     return data;
 }
 
-void colourAsShown(QTextDocument &copy, bool darkAppearance)
-{
-    trestle::resolveDynamicColors(copy, darkAppearance);
-}
+void colourAsShown(QTextDocument &copy, bool darkAppearance) { trestle::resolveDynamicColors(copy, darkAppearance); }
 
-QMimeData *richTextOfRange(const QTextDocument &text, trestle::TextRange range, const CardView *card,
-                           bool darkAppearance)
+QMimeData *richTextOfRange(const QTextDocument &text, trestle::TextRange range, const CardView *card, bool darkAppearance)
 {
     if (range.length == 0)
         return nullptr;
@@ -53,8 +49,7 @@ QMimeData *richTextOfRange(const QTextDocument &text, trestle::TextRange range, 
     colourAsShown(*copy, darkAppearance);
     trestle::removeMarkupTags(*copy);
     // The places a title may break are not characters of it.
-    for (QTextCursor mark = copy->find(QString(lineBreakMark)); !mark.isNull();
-         mark = copy->find(QString(lineBreakMark), mark))
+    for (QTextCursor mark = copy->find(QString(lineBreakMark)); !mark.isNull(); mark = copy->find(QString(lineBreakMark), mark))
         mark.removeSelectedText();
 
     QList<StringMarker> markers = StringMarker::markers(trestle::customMarkerPattern, copy.get());

@@ -26,8 +26,7 @@ void colourAsShown(QTextDocument &copy, bool darkAppearance);
 // The range of a card's text as the reader copies it: in the colours it shows in, tags and
 // title break marks removed, and each live example of card (none: the markers go) as a picture
 // of what it shows now; none for an empty range.
-QMimeData *richTextOfRange(const QTextDocument &text, trestle::TextRange range, const CardView *card,
-                           bool darkAppearance);
+QMimeData *richTextOfRange(const QTextDocument &text, trestle::TextRange range, const CardView *card, bool darkAppearance);
 
 } // namespace CopiedText
 

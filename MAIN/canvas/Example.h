@@ -8,8 +8,7 @@ namespace quillmark {
 
 // One live example placed in a card: the name its marker gives and what the example
 // runtime returned for it.
-struct Example
-{
+struct Example {
     QString name;
     vivantry::AnyViewWithModel viewAndSnippet;
 };

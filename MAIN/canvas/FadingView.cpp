@@ -4,8 +4,7 @@
 
 namespace quillmark {
 
-FadingView::FadingView(QWidget *parent) : QWidget(parent)
-{}
+FadingView::FadingView(QWidget *parent) : QWidget(parent) {}
 
 void FadingView::setAlpha(qreal alpha)
 {

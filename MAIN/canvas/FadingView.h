@@ -11,8 +11,7 @@ namespace quillmark {
 // A view with an opacity of its own, as the platform's views have: it and its subviews
 // draw with the product of its alpha and that of its fading ancestors. A view at alpha 0
 // is invisible but still takes the pointer.
-class FadingView : public QWidget
-{
+class FadingView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(qreal alpha READ alpha WRITE setAlpha)
 

@@ -51,25 +51,13 @@ FindBar::FindBar(QWidget *parent)
     connect(m_field, &QLineEdit::textEdited, this, [this] { setStatus(QString()); });
 }
 
-QString FindBar::searchString() const
-{
-    return m_field->text();
-}
+QString FindBar::searchString() const { return m_field->text(); }
 
-void FindBar::setSearchString(const QString &text)
-{
-    m_field->setText(text);
-}
+void FindBar::setSearchString(const QString &text) { m_field->setText(text); }
 
-void FindBar::setStatus(const QString &status)
-{
-    m_status->setText(status);
-}
+void FindBar::setStatus(const QString &status) { m_status->setText(status); }
 
-QString FindBar::status() const
-{
-    return m_status->text();
-}
+QString FindBar::status() const { return m_status->text(); }
 
 void FindBar::focusField()
 {

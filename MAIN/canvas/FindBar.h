@@ -11,8 +11,7 @@ namespace quillmark {
 
 // The bar of find in page: the search field, the number of matches, previous and next,
 // and Done. It only reports what the reader asks; the text finder does the searching.
-class FindBar : public QWidget
-{
+class FindBar : public QWidget {
     Q_OBJECT
 
 public:

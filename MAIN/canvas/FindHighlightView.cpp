@@ -17,9 +17,7 @@ constexpr qsizetype markedMatchLimit = 2000;
 } // namespace
 
 FindHighlightView::FindHighlightView(QWidget *host, RectsOf rectsOf, DrawCharacters drawCharacters)
-    : QWidget(host),
-      m_rectsOf(std::move(rectsOf)),
-      m_drawCharacters(std::move(drawCharacters))
+    : QWidget(host), m_rectsOf(std::move(rectsOf)), m_drawCharacters(std::move(drawCharacters))
 {
     setObjectName(QStringLiteral("findHighlights"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -59,8 +57,7 @@ void FindHighlightView::paintEvent(QPaintEvent *event)
         markMatch(painter, dirty, m_matches.at(*m_current), currentMatchColor());
 }
 
-void FindHighlightView::markMatch(QPainter &painter, const QRectF &dirty, trestle::TextRange match,
-                                  const QColor &colour)
+void FindHighlightView::markMatch(QPainter &painter, const QRectF &dirty, trestle::TextRange match, const QColor &colour)
 {
     QPainterPath mark;
     for (const QRectF &rect : m_rectsOf(match))

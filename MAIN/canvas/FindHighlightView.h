@@ -13,8 +13,7 @@ namespace quillmark {
 // that its characters are drawn on again in a dark colour, the current one in a brighter yellow
 // than the others: a wash over the characters left them in their own colours on a ground they
 // did not read on. The pointer passes through it.
-class FindHighlightView : public QWidget
-{
+class FindHighlightView : public QWidget {
     Q_OBJECT
 
 public:

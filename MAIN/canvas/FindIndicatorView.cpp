@@ -17,10 +17,7 @@ constexpr int holdMilliseconds = 1200;
 constexpr int fadeMilliseconds = 250;
 constexpr qreal boxMargin = 3;
 
-QRectF boxOf(const QRectF &rect)
-{
-    return rect.adjusted(-boxMargin, -1, boxMargin, 1);
-}
+QRectF boxOf(const QRectF &rect) { return rect.adjusted(-boxMargin, -1, boxMargin, 1); }
 
 } // namespace
 

@@ -11,8 +11,7 @@ namespace quillmark {
 
 // The find indicator: a yellow box that pops up over a match, with the match's characters
 // drawn on it, and fades away a moment later. One per view it is shown in.
-class FindIndicatorView : public QWidget
-{
+class FindIndicatorView : public QWidget {
     Q_OBJECT
 
 public:

@@ -8,10 +8,7 @@
 namespace quillmark {
 
 ImageView::ImageView(Drawing drawing, const QSize &imageSize, const trestle::DarkModeState &darkMode, QWidget *parent)
-    : FadingView(parent),
-      m_drawing(std::move(drawing)),
-      m_imageSize(imageSize),
-      m_darkMode(darkMode)
+    : FadingView(parent), m_drawing(std::move(drawing)), m_imageSize(imageSize), m_darkMode(darkMode)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(imageSize);
@@ -19,9 +16,7 @@ ImageView::ImageView(Drawing drawing, const QSize &imageSize, const trestle::Dar
 
 ImageView::Drawing ImageView::assetImage(const QString &name)
 {
-    return [name](const QSize &size, bool dark, qreal ratio) {
-        return trestle::AssetCatalog::image(name, size, dark, ratio);
-    };
+    return [name](const QSize &size, bool dark, qreal ratio) { return trestle::AssetCatalog::image(name, size, dark, ratio); };
 }
 
 void ImageView::redraw()
@@ -43,8 +38,8 @@ void ImageView::paintEvent(QPaintEvent *)
         return;
     const bool dark = m_darkMode.isDark();
     const qreal ratio = devicePixelRatioF();
-    if (m_cached.isNull() || m_cachedDark != dark || m_cached.deviceIndependentSize() != QSizeF(shown)
-        || !qFuzzyCompare(m_cached.devicePixelRatio(), ratio)) {
+    if (m_cached.isNull() || m_cachedDark != dark || m_cached.deviceIndependentSize() != QSizeF(shown) ||
+        !qFuzzyCompare(m_cached.devicePixelRatio(), ratio)) {
         m_cached = m_drawing(shown, dark, ratio);
         m_cachedDark = dark;
     }

@@ -14,8 +14,7 @@ namespace quillmark {
 
 // A fading view that shows one image, drawn for the appearance darkMode tells at the view's size
 // (scaled down to fit, never up, and centred).
-class ImageView : public FadingView
-{
+class ImageView : public FadingView {
     Q_OBJECT
 
 public:
@@ -23,8 +22,7 @@ public:
     using Drawing = std::function<QImage(const QSize &size, bool dark, qreal devicePixelRatio)>;
 
     // darkMode: not owned.
-    ImageView(Drawing drawing, const QSize &imageSize, const trestle::DarkModeState &darkMode,
-              QWidget *parent = nullptr);
+    ImageView(Drawing drawing, const QSize &imageSize, const trestle::DarkModeState &darkMode, QWidget *parent = nullptr);
     // The named image of the asset catalogue.
     static Drawing assetImage(const QString &name);
 

@@ -6,10 +6,7 @@ namespace quillmark {
 
 namespace {
 
-QString beforeHash(const QString &text)
-{
-    return text.section(QLatin1Char('#'), 0, 0);
-}
+QString beforeHash(const QString &text) { return text.section(QLatin1Char('#'), 0, 0); }
 
 } // namespace
 
@@ -19,8 +16,7 @@ bool isAnchorLink(const QString &href)
     return href.section(QLatin1Char(':'), 0, 0) == QLatin1String("anchor");
 }
 
-LinkTarget linkTarget(const QString &fullcode, const TopicPtr &page, const TopicList &tocTreeTopics,
-                      const TopicList &allTopics)
+LinkTarget linkTarget(const QString &fullcode, const TopicPtr &page, const TopicList &tocTreeTopics, const TopicList &allTopics)
 {
     using Action = LinkTarget::Action;
     if (page) {

@@ -7,8 +7,7 @@
 namespace quillmark {
 
 // Where an "anchor://" link leads from the page shown.
-struct LinkTarget
-{
+struct LinkTarget {
     enum class Action {
         open, // load topic (in this tab, or a new one when asked)
         scrollInPage, // a place inside a card of this page: scroll there only
@@ -28,7 +27,6 @@ bool isAnchorLink(const QString &href);
 // all topics. In order: a subtopic of the page with exactly this full code; a subtopic
 // whose full code matches up to the "#" (a place inside its card); the page itself; a
 // topic of the sidebar; a topic the filter hides; nothing.
-LinkTarget linkTarget(const QString &fullcode, const TopicPtr &page, const TopicList &tocTreeTopics,
-                      const TopicList &allTopics);
+LinkTarget linkTarget(const QString &fullcode, const TopicPtr &page, const TopicList &tocTreeTopics, const TopicList &allTopics);
 
 } // namespace quillmark

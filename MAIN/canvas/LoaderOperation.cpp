@@ -25,29 +25,18 @@ std::optional<QString> filterName(const FilterManager &filters, std::optional<in
     return std::nullopt;
 }
 
-std::optional<QString> code(const TopicPtr &topic)
-{
-    return topic ? std::optional<QString>(topic->code()) : std::nullopt;
-}
+std::optional<QString> code(const TopicPtr &topic) { return topic ? std::optional<QString>(topic->code()) : std::nullopt; }
 
 } // namespace
 
 LoaderOperation::LoaderOperation(CanvasVC *canvasViewController, LoadSource source, TopicPtr requestedTopic, bool force)
-    : m_canvas(canvasViewController),
-      m_source(source),
-      m_requestedTopic(std::move(requestedTopic)),
-      m_force(force)
-{}
-
-LoaderOperation::~LoaderOperation()
+    : m_canvas(canvasViewController), m_source(source), m_requestedTopic(std::move(requestedTopic)), m_force(force)
 {
-    releasePage();
 }
 
-CanvasVC *LoaderOperation::canvasViewController() const
-{
-    return m_canvas;
-}
+LoaderOperation::~LoaderOperation() { releasePage(); }
+
+CanvasVC *LoaderOperation::canvasViewController() const { return m_canvas; }
 
 void LoaderOperation::main_logic()
 {
@@ -72,8 +61,7 @@ void LoaderOperation::main_logic()
     scrollInPage(m_requestedTopic->fullcode(), true, 0.3, 0);
 }
 
-void LoaderOperation::scrollInPage(const std::optional<QString> &fullcode, bool pushHistory, double duration,
-                                   double percent)
+void LoaderOperation::scrollInPage(const std::optional<QString> &fullcode, bool pushHistory, double duration, double percent)
 {
     CanvasHost *host = m_canvas ? m_canvas->host() : nullptr;
     if (!host) {
@@ -103,8 +91,7 @@ void LoaderOperation::reloadPage(const TopicPtr &page)
         finish();
         return;
     }
-    const std::optional<QString> filter =
-        filterName(m_canvas->services().stores().filters, host->canvasHistory().current()->filterId);
+    const std::optional<QString> filter = filterName(m_canvas->services().stores().filters, host->canvasHistory().current()->filterId);
     host->canvasSetWindowTitle(windowTitle(m_requestedTopic));
     CanvasView *canvas = m_canvas->canvasView();
     if (!isCancelled() && canvas) {

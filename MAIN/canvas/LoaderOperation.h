@@ -20,8 +20,7 @@ class CanvasVC;
 // together; the load finishes once the rest of its cards are built. Runs on the main
 // operation queue; a newer load of the same tab cancels it, and a cancelled load changes
 // neither the canvas nor the history nor the tab files.
-class LoaderOperation : public CustomOperation
-{
+class LoaderOperation : public CustomOperation {
     Q_OBJECT
 
 public:

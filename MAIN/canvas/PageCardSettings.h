@@ -8,14 +8,9 @@ class Settings;
 
 // Every card of a tab's page taking a change of the settings: the text size, the display
 // settings and the live-examples setting.
-class PageCardSettings
-{
+class PageCardSettings {
 public:
-    PageCardSettings(PageWidgets &page, Settings &settings, PageFinder &finder)
-        : m_page(page),
-          m_settings(settings),
-          m_finder(finder)
-    {}
+    PageCardSettings(PageWidgets &page, Settings &settings, PageFinder &finder) : m_page(page), m_settings(settings), m_finder(finder) {}
 
     // Every card's text at the text size of the settings.
     void applyTextZoom();

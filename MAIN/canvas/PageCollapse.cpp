@@ -18,22 +18,15 @@ namespace quillmark {
 void PageCollapse::addAllCardsCollapsedOperation(bool collapsed)
 {
     QPointer<CanvasVC> canvas(&m_canvas);
-    OperationQueue::main().addOperation(
-        std::make_shared<PreservedScrollOperation>(&m_canvas, std::nullopt, [canvas, collapsed] {
-            if (canvas)
-                canvas->pageCollapse().setAllCardsCollapsed(collapsed);
-        }));
+    OperationQueue::main().addOperation(std::make_shared<PreservedScrollOperation>(&m_canvas, std::nullopt, [canvas, collapsed] {
+        if (canvas)
+            canvas->pageCollapse().setAllCardsCollapsed(collapsed);
+    }));
 }
 
-void PageCollapse::expandAllCards()
-{
-    addAllCardsCollapsedOperation(false);
-}
+void PageCollapse::expandAllCards() { addAllCardsCollapsedOperation(false); }
 
-void PageCollapse::collapseAllCards()
-{
-    addAllCardsCollapsedOperation(true);
-}
+void PageCollapse::collapseAllCards() { addAllCardsCollapsedOperation(true); }
 
 void PageCollapse::setAllCardsCollapsed(bool collapsed)
 {

@@ -5,8 +5,7 @@ namespace quillmark {
 class CanvasVC;
 
 // Every card of a tab's page collapsed or expanded at once, the reader's place kept.
-class PageCollapse
-{
+class PageCollapse {
 public:
     explicit PageCollapse(CanvasVC &canvas) : m_canvas(canvas) {}
 

@@ -64,11 +64,9 @@ std::unique_ptr<QTextDocument> charactersOnMark(const QTextDocument &text, trest
 } // namespace
 
 PageFinder::PageFinder(CanvasVC *canvas, CanvasServices &services)
-    : QObject(canvas),
-      m_canvas(canvas),
-      m_services(services),
-      m_finder(services)
-{}
+    : QObject(canvas), m_canvas(canvas), m_services(services), m_finder(services)
+{
+}
 
 void PageFinder::setUpFindBar()
 {
@@ -83,10 +81,7 @@ void PageFinder::performFindPanelAction(int tag)
         m_finder.performAction(TextFinder::Action(tag));
 }
 
-void PageFinder::hideFindInterface()
-{
-    m_finder.performAction(TextFinder::Action::hideFindInterface);
-}
+void PageFinder::hideFindInterface() { m_finder.performAction(TextFinder::Action::hideFindInterface); }
 
 // --- the blocks ---------------------------------------------------------------------------------
 
@@ -118,10 +113,7 @@ QList<SearchableBlock> PageFinder::rebuildSearchableBlocks() const
     return blocks;
 }
 
-void PageFinder::refreshSearchableBlocks()
-{
-    setSearchableBlocks(rebuildSearchableBlocks());
-}
+void PageFinder::refreshSearchableBlocks() { setSearchableBlocks(rebuildSearchableBlocks()); }
 
 void PageFinder::willSearch()
 {
@@ -165,8 +157,7 @@ void PageFinder::updateFirstSelectedRange(const CardView *card)
         return;
     }
     // A collapsed card may be left out of the find text: the search goes on after it.
-    const QList<CardVC *> cards =
-        m_canvas && m_canvas->canvasView() ? m_canvas->canvasView()->cardVCs() : QList<CardVC *>();
+    const QList<CardVC *> cards = m_canvas && m_canvas->canvasView() ? m_canvas->canvasView()->cardVCs() : QList<CardVC *>();
     qsizetype at = -1;
     for (qsizetype i = 0; i < cards.size(); ++i)
         if (cards.at(i)->view() && cards.at(i)->view()->textView() == text)
@@ -259,10 +250,7 @@ QString PageFinder::stringAt(qsizetype index, trestle::TextRange *effectiveRange
     return block->tv->document()->toRawText().mid(block->localRange.location, block->localRange.length);
 }
 
-QWidget *PageFinder::contentView() const
-{
-    return m_canvas ? m_canvas->canvasView() : nullptr;
-}
+QWidget *PageFinder::contentView() const { return m_canvas ? m_canvas->canvasView() : nullptr; }
 
 QList<QRectF> PageFinder::rectsInCanvas(const SearchableBlock &block, trestle::TextRange local) const
 {
@@ -341,11 +329,10 @@ void PageFinder::emphasizeIndicator(const SearchableBlock &block, trestle::TextR
     connect(pause, &QAbstractAnimation::finished, this, [self, block, local, remaining] {
         if (!self)
             return;
-        FindIndicatorView::showIn(self->contentView(), self->rectsInCanvas(block, local),
-                                  [self, block, local](QPainter &painter) {
-                                      if (self)
-                                          self->drawCharacters(block, local, painter);
-                                  });
+        FindIndicatorView::showIn(self->contentView(), self->rectsInCanvas(block, local), [self, block, local](QPainter &painter) {
+            if (self)
+                self->drawCharacters(block, local, painter);
+        });
         self->emphasizeIndicator(block, local, remaining - 1);
     });
     pause->start(QAbstractAnimation::DeleteWhenStopped);

@@ -20,8 +20,7 @@ class CardView;
 // finder maps every range of that text back to a text view, opens the card that holds a
 // match, brings the match to the middle of the view and, when asked to, shows the find
 // indicator again a few times so it is not lost while the page moves.
-class PageFinder : public QObject, public TextFinderClient
-{
+class PageFinder : public QObject, public TextFinderClient {
     Q_OBJECT
 
 public:

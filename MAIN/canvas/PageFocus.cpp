@@ -158,8 +158,7 @@ void PageFocus::revealInPage(const QWidget *widget, const QRect &rect)
         return;
     constexpr int room = 20;
     const QRect place(widget->mapTo(canvas, rect.topLeft()), rect.size());
-    scrollView->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + room,
-                              place.height() / 2 + room);
+    scrollView->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + room, place.height() / 2 + room);
 }
 
 } // namespace quillmark

@@ -14,8 +14,7 @@ class PageWidgets;
 // The keyboard focus in a tab's page: where Tab stops, in reading order card by card (the links
 // of a card's text and the widgets of its live examples that take the focus), and the page
 // scrolled to show the stop that has it.
-class PageFocus
-{
+class PageFocus {
 public:
     explicit PageFocus(PageWidgets &page) : m_page(page) {}
 

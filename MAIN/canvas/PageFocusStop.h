@@ -13,8 +13,7 @@ namespace quillmark {
 // widget inside a live example that takes the focus. card and position give the reading
 // order: the card's place in the page, and where in its text the link or the example's
 // marker stands.
-struct PageFocusStop
-{
+struct PageFocusStop {
     QPointer<QWidget> widget;
     std::optional<trestle::TextRange> link;
     qsizetype card = 0;

@@ -9,8 +9,7 @@ class PageWidgets;
 
 // The keys of a tab's page: arrows move it by 50 points, the page keys and Space (Shift+Space
 // back) by a screen, Home and End to its ends.
-class PageKeys
-{
+class PageKeys {
 public:
     PageKeys(PageWidgets &page, PageScroller &scroller) : m_page(page), m_scroller(scroller) {}
 

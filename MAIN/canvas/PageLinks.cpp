@@ -53,8 +53,8 @@ void PageLinks::followLink(const QString &href, bool newTab)
     CanvasServices &services = m_canvas.services();
     const QString fullcode = href.mid(9);
     const TabContentsPtr entry = host->canvasHistory().current();
-    const LinkTarget target = linkTarget(fullcode, entry->groupTopic(), host->canvasTocTreeTopics(),
-                                         services.stores().tableOfContents.allTopics());
+    const LinkTarget target =
+        linkTarget(fullcode, entry->groupTopic(), host->canvasTocTreeTopics(), services.stores().tableOfContents.allTopics());
     switch (target.action) {
     case LinkTarget::Action::open:
         if (newTab)
@@ -80,8 +80,8 @@ void PageLinks::followLink(const QString &href, bool newTab)
     showAlert(services.alerts(), view ? view->window() : nullptr,
               QStringLiteral("The link points to a topic that is currently excluded by your filter "
                              "selection. A new unfiltered tab will be created to display the content."),
-              QStringLiteral("Link Destination Hidden"), {QStringLiteral("Continue")}, AlertStyle::informational,
-              QString(), [guard, topic, settings = &services.settings()](int response, bool suppressed) {
+              QStringLiteral("Link Destination Hidden"), {QStringLiteral("Continue")}, AlertStyle::informational, QString(),
+              [guard, topic, settings = &services.settings()](int response, bool suppressed) {
                   if (suppressed)
                       settings->setFilteredLinkWarning(true);
                   if (response == AlertResponse::firstButton && guard && guard->host())

@@ -9,8 +9,7 @@ class CanvasVC;
 
 // Where the links of a tab's page lead: "anchor://" links to their topic (in this tab or a new
 // one, or a place on this page), https links to the desktop's browser; anything else is refused.
-class PageLinks
-{
+class PageLinks {
 public:
     explicit PageLinks(CanvasVC &canvas) : m_canvas(canvas) {}
 

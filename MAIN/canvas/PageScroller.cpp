@@ -23,10 +23,7 @@ namespace quillmark {
 
 namespace {
 
-QRect frameOf(const CardView *view)
-{
-    return view->frame().isNull() ? view->geometry() : view->frame();
-}
+QRect frameOf(const CardView *view) { return view->frame().isNull() ? view->geometry() : view->frame(); }
 
 // "code/anchor#place": the page key and the place.
 std::pair<QString, std::optional<QString>> splitFullcode(const QString &fullcode)
@@ -74,11 +71,10 @@ void PageScroller::animateScroll(const QPointF &point, double duration, const Co
             guardedBar->setValue(value.toInt());
     });
     // Stopped also covers an animation cut short by the next scroll: its completion still runs.
-    QObject::connect(animation, &QAbstractAnimation::stateChanged, &m_canvas,
-                     [completion](QAbstractAnimation::State state) {
-                         if (state == QAbstractAnimation::Stopped && completion)
-                             completion();
-                     });
+    QObject::connect(animation, &QAbstractAnimation::stateChanged, &m_canvas, [completion](QAbstractAnimation::State state) {
+        if (state == QAbstractAnimation::Stopped && completion)
+            completion();
+    });
     m_scrollAnimation = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -137,8 +133,8 @@ qreal PageScroller::placeOf(const CardVC *card, const std::optional<QString> &an
     return start + percent * (end - start);
 }
 
-void PageScroller::scrollTo(const std::optional<QString> &fullcode, std::optional<bool> expand, double percent,
-                            double duration, const Completion &completion)
+void PageScroller::scrollTo(const std::optional<QString> &fullcode, std::optional<bool> expand, double percent, double duration,
+                            const Completion &completion)
 {
     if (!fullcode) {
         animateScroll(QPointF(0, 0), duration, completion);

@@ -21,8 +21,7 @@ class CardVC;
 // Where a tab's page is scrolled: it turns reading positions (a card and a fraction of it, or
 // an anchor) into scroll offsets and back, moves the page there, and keeps the tab's history
 // entry and sidebar at the card the reader is at.
-class PageScroller
-{
+class PageScroller {
 public:
     using Completion = std::function<void()>;
 
@@ -30,8 +29,7 @@ public:
 
     // Scrolls to a card: to an anchor inside it when its text has one, else to a fraction
     // of its span (as the reading position measures it); no card scrolls to the top.
-    void scrollTo(CardVC *card, const std::optional<QString> &anchor, double percent, double duration,
-                  const Completion &completion);
+    void scrollTo(CardVC *card, const std::optional<QString> &anchor, double percent, double duration, const Completion &completion);
     // Scrolls to the card of a full code ("code", "code/anchor", "…#place"), opening it
     // first with expand; without a full code to the top. A full code of no card only runs
     // the completion.
@@ -68,8 +66,7 @@ private:
     QPointer<QVariantAnimation> m_scrollAnimation;
     ScrollLocation m_lastScrollLocation;
     std::optional<int> m_placeWhenShown;
-    struct HiddenPlace
-    {
+    struct HiddenPlace {
         QPointer<CardVC> card;
         std::optional<QString> anchor;
         double percent = 0;

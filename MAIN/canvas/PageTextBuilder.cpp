@@ -64,15 +64,13 @@ QTextCharFormat listEntryStyle()
 QTextCharFormat listNoteStyle(bool dark)
 {
     QTextCharFormat format;
-    format.setFont(trestle::substitutedFont(QStringLiteral("Helvetica-Oblique"), 10),
-                   QTextCharFormat::FontPropertiesAll);
+    format.setFont(trestle::substitutedFont(QStringLiteral("Helvetica-Oblique"), 10), QTextCharFormat::FontPropertiesAll);
     trestle::setDynamicForeground(format, secondaryLabelColor(), dark);
     return format;
 }
 
 // One kind of block (code, playground, definition) while the runs are walked.
-struct BlockKind
-{
+struct BlockKind {
     BlockKind(const QString &begin, const QString &end) : beginTag(begin), endTag(end) {}
 
     QString beginTag;
@@ -96,8 +94,7 @@ std::optional<QColor> brushColor(const QTextCharFormat &format, QTextFormat::Pro
 // Restyles one attribute run; returns the new format, or nothing when it stays.
 // Recognises the block tags (each a run of its own once hidden) and keeps the scanner
 // state in kinds.
-std::optional<QTextCharFormat> styleBlockRun(const AttributeRun &run, const QString &runText,
-                                             std::array<BlockKind, 3> &kinds, bool dark)
+std::optional<QTextCharFormat> styleBlockRun(const AttributeRun &run, const QString &runText, std::array<BlockKind, 3> &kinds, bool dark)
 {
     const QTextCharFormat &received = run.format;
     QTextCharFormat styled = received;
@@ -128,8 +125,7 @@ std::optional<QTextCharFormat> styleBlockRun(const AttributeRun &run, const QStr
             changed = true;
         }
         if (const std::optional<QColor> colour = brushColor(received, QTextFormat::ForegroundBrush)) {
-            if (const std::optional<trestle::DynamicColor> mapped =
-                    trestle::ColorManager::shared().mappedColor(*colour)) {
+            if (const std::optional<trestle::DynamicColor> mapped = trestle::ColorManager::shared().mappedColor(*colour)) {
                 trestle::setDynamicForeground(styled, *mapped, dark);
                 changed = true;
             }
@@ -148,8 +144,7 @@ std::optional<QTextCharFormat> styleBlockRun(const AttributeRun &run, const QStr
             trestle::setDynamicForeground(styled, secondaryLabelColor(), dark);
             changed = true;
         }
-        if (const std::optional<QColor> colour = brushColor(received, QTextFormat::BackgroundBrush);
-            colour && trestle::isWhite(*colour)) {
+        if (const std::optional<QColor> colour = brushColor(received, QTextFormat::BackgroundBrush); colour && trestle::isWhite(*colour)) {
             styled.clearBackground();
             styled.clearProperty(trestle::DynamicBackgroundProperty);
             changed = true;
@@ -233,8 +228,7 @@ void styleBlocks(QTextDocument &text, const std::array<BlockKind, 3> &kinds, boo
 void replaceDividers(QTextDocument &text)
 {
     const QTextCharFormat style = dividerStyle();
-    const QList<trestle::TextRange> dividers =
-        trestle::rangesOfString(text.toPlainText(), trestle::dividerTag, Qt::CaseInsensitive, 0);
+    const QList<trestle::TextRange> dividers = trestle::rangesOfString(text.toPlainText(), trestle::dividerTag, Qt::CaseInsensitive, 0);
     QTextCursor cursor(&text);
     for (auto it = dividers.crbegin(); it != dividers.crend(); ++it) {
         cursor.setPosition(int(it->location));
@@ -290,22 +284,20 @@ void insertCaptionLine(const QString &caption, bool dark, QTextDocument &text)
     cursor.insertText(caption + QLatin1Char('\n'), captionStyle(dark));
 }
 
-std::unique_ptr<QTextDocument> buildSubtopicList(const TopicPtr &topic, const std::optional<QString> &filterName,
-                                                 const QString &name, bool dark)
+std::unique_ptr<QTextDocument> buildSubtopicList(const TopicPtr &topic, const std::optional<QString> &filterName, const QString &name,
+                                                 bool dark)
 {
     auto list = std::make_unique<QTextDocument>();
     if (!topic)
         return list;
-    const bool selective =
-        name.endsWith(QLatin1String("_CUSTOM_STYLES")) || name.endsWith(QLatin1String("_NOCUSTOM_STYLES"));
+    const bool selective = name.endsWith(QLatin1String("_CUSTOM_STYLES")) || name.endsWith(QLatin1String("_NOCUSTOM_STYLES"));
     const bool custom = name.endsWith(QLatin1String("_CUSTOM_STYLES"));
 
     QTextCursor cursor(list.get());
     const QTextCharFormat entryStyle = listEntryStyle();
     const QTextCharFormat noteStyle = listNoteStyle(dark);
     if (filterName && !filterName->isEmpty())
-        cursor.insertText(QStringLiteral("List restricted to your current filter selection: ") + *filterName
-                              + QStringLiteral("\n\n"),
+        cursor.insertText(QStringLiteral("List restricted to your current filter selection: ") + *filterName + QStringLiteral("\n\n"),
                           noteStyle);
     // The first line takes the list's formats rather than the document's default block.
     cursor.setBlockCharFormat(entryStyle);
@@ -330,8 +322,8 @@ std::unique_ptr<QTextDocument> buildSubtopicList(const TopicPtr &topic, const st
         list = std::make_unique<QTextDocument>();
         QTextCursor notice(list.get());
         notice.setBlockCharFormat(noteStyle);
-        notice.insertText(QStringLiteral("No items match your current filter selection: ")
-                              + filterName.value_or(QStringLiteral("-")) + QLatin1Char('\n'),
+        notice.insertText(QStringLiteral("No items match your current filter selection: ") + filterName.value_or(QStringLiteral("-")) +
+                              QLatin1Char('\n'),
                           noteStyle);
     }
     return list;
@@ -347,8 +339,7 @@ std::unique_ptr<QTextDocument> loadPageDocument(const QString &name)
     return trestle::RtfdDocument::read(folder);
 }
 
-void expandPageInclusions(const TopicPtr &topic, const std::optional<QString> &filterName, bool dark,
-                          QTextDocument &text)
+void expandPageInclusions(const TopicPtr &topic, const std::optional<QString> &filterName, bool dark, QTextDocument &text)
 {
     const QList<trestle::TextRange> inclusions = trestle::rangesOfPattern(text, trestle::attPattern);
     if (inclusions.isEmpty())
@@ -371,8 +362,8 @@ void expandPageInclusions(const TopicPtr &topic, const std::optional<QString> &f
     }
 }
 
-void buildPageContent(const std::optional<QString> &caption, const TopicPtr &topic,
-                      const std::optional<QString> &filterName, bool dark, QTextDocument &text)
+void buildPageContent(const std::optional<QString> &caption, const TopicPtr &topic, const std::optional<QString> &filterName, bool dark,
+                      QTextDocument &text)
 {
     // One edit for the whole build: cursors inside an edit do not ask the text layout
     // where they are, which would measure a paragraph on every move.

@@ -4,9 +4,6 @@
 
 namespace quillmark {
 
-CanvasView *PageWidgets::canvasView() const
-{
-    return m_scrollView ? qobject_cast<CanvasView *>(m_scrollView->widget()) : nullptr;
-}
+CanvasView *PageWidgets::canvasView() const { return m_scrollView ? qobject_cast<CanvasView *>(m_scrollView->widget()) : nullptr; }
 
 } // namespace quillmark

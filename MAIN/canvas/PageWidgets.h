@@ -9,8 +9,7 @@ class CanvasView;
 
 // The widgets of a tab's page that the page's parts work on: the canvas scroll view, once it is
 // set up, and the column of cards it shows.
-class PageWidgets
-{
+class PageWidgets {
 public:
     QScrollArea *scrollView() const { return m_scrollView; }
     void setScrollView(QScrollArea *scrollView) { m_scrollView = scrollView; }

@@ -11,12 +11,9 @@
 
 namespace quillmark {
 
-PlatformIndicatorsView::PlatformIndicatorsView(const TopicPtr &topic, const Settings &settings,
-                                               const trestle::DarkModeState &darkMode, QWidget *parent)
-    : FadingView(parent),
-      m_topic(topic),
-      m_settings(settings),
-      m_darkMode(darkMode)
+PlatformIndicatorsView::PlatformIndicatorsView(const TopicPtr &topic, const Settings &settings, const trestle::DarkModeState &darkMode,
+                                               QWidget *parent)
+    : FadingView(parent), m_topic(topic), m_settings(settings), m_darkMode(darkMode)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     makeBadges();
@@ -68,15 +65,9 @@ qreal PlatformIndicatorsView::shownWidth(const BadgeView *badge) const
     return std::ceil(std::max<qreal>(0, badge->intrinsicWidth()));
 }
 
-qreal PlatformIndicatorsView::rowWidth() const
-{
-    return layoutIn(std::numeric_limits<qreal>::infinity()).size.width();
-}
+qreal PlatformIndicatorsView::rowWidth() const { return layoutIn(std::numeric_limits<qreal>::infinity()).size.width(); }
 
-QSizeF PlatformIndicatorsView::rowSize(qreal maxWidth) const
-{
-    return layoutIn(maxWidth).size;
-}
+QSizeF PlatformIndicatorsView::rowSize(qreal maxWidth) const { return layoutIn(maxWidth).size; }
 
 PlatformIndicatorsView::Layout PlatformIndicatorsView::layoutIn(qreal maxWidth) const
 {

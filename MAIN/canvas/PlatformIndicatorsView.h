@@ -17,8 +17,7 @@ class Settings;
 // has availability information for, side by side, 20 points high; in a card too narrow for
 // them all they go on in further lines, each ending at the row's right edge. Badges of
 // unavailable platforms shrink away while "CardHideUnavailablePlatforms" is set.
-class PlatformIndicatorsView : public FadingView
-{
+class PlatformIndicatorsView : public FadingView {
     Q_OBJECT
 
 public:
@@ -55,8 +54,7 @@ private:
     qreal shownWidth(const BadgeView *badge) const;
     // Where each badge goes in a row of lines no wider than maxWidth (in the order of badges()),
     // and the row's size: its widest line, and its lines' height (none without badges shown).
-    struct Layout
-    {
+    struct Layout {
         QList<QRectF> places;
         QSizeF size;
     };

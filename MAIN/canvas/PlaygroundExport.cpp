@@ -66,8 +66,8 @@ QString playgroundFolder()
 
 QString playgroundContentsSwift(const QString &code)
 {
-    return QStringLiteral("import SwiftUI\nimport PlaygroundSupport\n\n") + code
-        + QStringLiteral("\n\nPlaygroundPage.current.setLiveView(ExampleView())");
+    return QStringLiteral("import SwiftUI\nimport PlaygroundSupport\n\n") + code +
+           QStringLiteral("\n\nPlaygroundPage.current.setLiveView(ExampleView())");
 }
 
 std::optional<QString> writePlayground(const QString &code, const QString &folder, QString *error)
@@ -78,15 +78,14 @@ std::optional<QString> writePlayground(const QString &code, const QString &folde
         return std::nullopt;
     }
     QString reason;
-    const QString playground =
-        QDir(QDir::cleanPath(folder))
-            .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".playground"));
+    const QString playground = QDir(QDir::cleanPath(folder))
+                                   .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".playground"));
     const QStringList made = missingFolders(playground);
-    if (makeFolders(playground, &reason)
-        && trestle::writeFileAtomically(QDir(playground).filePath(QStringLiteral("contents.xcplayground")),
-                                        QByteArray(playgroundContentsXml), &reason)
-        && trestle::writeFileAtomically(QDir(playground).filePath(QStringLiteral("Contents.swift")),
-                                        playgroundContentsSwift(code).toUtf8(), &reason))
+    if (makeFolders(playground, &reason) &&
+        trestle::writeFileAtomically(QDir(playground).filePath(QStringLiteral("contents.xcplayground")), QByteArray(playgroundContentsXml),
+                                     &reason) &&
+        trestle::writeFileAtomically(QDir(playground).filePath(QStringLiteral("Contents.swift")), playgroundContentsSwift(code).toUtf8(),
+                                     &reason))
         return playground;
     removeMade(made);
     if (error)
@@ -121,8 +120,8 @@ void confirmPlaygroundWarning(CanvasServices &services, const QString &code)
                              "result, the Playground app may crash or show unexpected results. Should "
                              "that be the case, run the code on the iOS Simulator or a real device "
                              "instead."),
-              QStringLiteral("Playground Support"), {QStringLiteral("OK"), QStringLiteral("Cancel")},
-              AlertStyle::informational, QString(), [target = &services, code](int response, bool suppressed) {
+              QStringLiteral("Playground Support"), {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::informational, QString(),
+              [target = &services, code](int response, bool suppressed) {
                   if (response == AlertResponse::firstButton)
                       exportPlayground(*target, code, true);
                   if (suppressed)

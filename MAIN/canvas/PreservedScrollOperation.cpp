@@ -9,11 +9,9 @@ namespace quillmark {
 
 PreservedScrollOperation::PreservedScrollOperation(CanvasVC *canvasViewController, std::optional<double> duration,
                                                    std::function<void()> changes, std::function<void()> completion)
-    : m_canvas(canvasViewController),
-      m_duration(duration),
-      m_changes(std::move(changes)),
-      m_completion(std::move(completion))
-{}
+    : m_canvas(canvasViewController), m_duration(duration), m_changes(std::move(changes)), m_completion(std::move(completion))
+{
+}
 
 void PreservedScrollOperation::main_logic()
 {

@@ -17,13 +17,12 @@ class CardVC;
 // reader is, applies the change, lays the cards out again and scrolls back to the same
 // card at the same fraction. Runs on the main operation queue, after the page load
 // queued before it.
-class PreservedScrollOperation : public CustomOperation
-{
+class PreservedScrollOperation : public CustomOperation {
     Q_OBJECT
 
 public:
-    PreservedScrollOperation(CanvasVC *canvasViewController, std::optional<double> duration,
-                             std::function<void()> changes, std::function<void()> completion = {});
+    PreservedScrollOperation(CanvasVC *canvasViewController, std::optional<double> duration, std::function<void()> changes,
+                             std::function<void()> completion = {});
 
 protected:
     void main_logic() override;

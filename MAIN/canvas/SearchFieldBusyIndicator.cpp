@@ -29,8 +29,7 @@ void showBusyIndicator(QLineEdit *field)
 
     // Qt keeps the small and mini control sizes as widget attributes on every platform.
     const bool regular = !field->testAttribute(Qt::WA_MacSmallSize) && !field->testAttribute(Qt::WA_MacMiniSize);
-    auto *indicator =
-        new BusyIndicator(regular ? BusyIndicator::ControlSize::regular : BusyIndicator::ControlSize::mini);
+    auto *indicator = new BusyIndicator(regular ? BusyIndicator::ControlSize::regular : BusyIndicator::ControlSize::mini);
     const QRect frame = field->geometry();
     indicator->setGeometry(frame.x() + frame.width() - 16, frame.y() + frame.height() / 2 - 6, 13, 13);
     if (!field->property(clearButtonBeforeSpinner).isValid())

@@ -10,8 +10,7 @@ namespace quillmark {
 
 // One stretch of one text view in a page's find text: a card's text (or a piece of it
 // between live examples) or the snippet beside a live example.
-struct SearchableBlock
-{
+struct SearchableBlock {
     QPointer<QTextEdit> tv;
     trestle::TextRange localRange;
     trestle::TextRange globalRange;

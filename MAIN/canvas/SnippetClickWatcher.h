@@ -10,8 +10,7 @@ namespace quillmark {
 // Makes a click into a live example's code snippet move the place where the page's next
 // search starts to the clicked character, as a click into card text does. The search
 // commands themselves are window shortcuts and reach the page's find bar from any text.
-class SnippetClickWatcher : public QObject
-{
+class SnippetClickWatcher : public QObject {
     Q_OBJECT
 
 public:

@@ -8,13 +8,11 @@
 namespace quillmark {
 
 StringMarker::StringMarker(trestle::TextRange range, QString label, QStringList parameters)
-    : m_range(range),
-      m_label(std::move(label)),
-      m_parameters(std::move(parameters))
-{}
+    : m_range(range), m_label(std::move(label)), m_parameters(std::move(parameters))
+{
+}
 
-std::optional<StringMarker> StringMarker::parse(std::optional<trestle::TextRange> range, const QString *text,
-                                                Error *error)
+std::optional<StringMarker> StringMarker::parse(std::optional<trestle::TextRange> range, const QString *text, Error *error)
 {
     auto fail = [error](Error reason) -> std::optional<StringMarker> {
         if (error)
@@ -39,8 +37,7 @@ std::optional<StringMarker> StringMarker::parse(std::optional<trestle::TextRange
     return StringMarker(*range, std::move(label), std::move(parts));
 }
 
-std::optional<StringMarker> StringMarker::parse(std::optional<trestle::TextRange> range, const QTextDocument *text,
-                                                Error *error)
+std::optional<StringMarker> StringMarker::parse(std::optional<trestle::TextRange> range, const QTextDocument *text, Error *error)
 {
     if (!text)
         return parse(range, static_cast<const QString *>(nullptr), error);

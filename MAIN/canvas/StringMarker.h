@@ -15,17 +15,14 @@ namespace quillmark {
 // One bracketed mark-up tag found in card text, "[LABEL:param:param]", split into
 // its label and parameters. Immutable; its range stays valid while the text it was
 // read from is unchanged.
-class StringMarker
-{
+class StringMarker {
 public:
     enum class Error { noRange, noString, badStart, badEnd, empty };
 
     // The tag at range of text; blanks and line breaks around the brackets are allowed
     // and stay inside the range.
-    static std::optional<StringMarker> parse(std::optional<trestle::TextRange> range, const QTextDocument *text,
-                                             Error *error = nullptr);
-    static std::optional<StringMarker> parse(std::optional<trestle::TextRange> range, const QString *text,
-                                             Error *error = nullptr);
+    static std::optional<StringMarker> parse(std::optional<trestle::TextRange> range, const QTextDocument *text, Error *error = nullptr);
+    static std::optional<StringMarker> parse(std::optional<trestle::TextRange> range, const QString *text, Error *error = nullptr);
 
     // Every tag matching pattern (case-insensitive), in text order; matches that are no
     // tag are left out.

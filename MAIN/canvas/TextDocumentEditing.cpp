@@ -17,8 +17,7 @@ QList<AttributeRun> attributeRuns(const QTextDocument &document)
         int formatIndex = -1;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!runs.isEmpty() && fragment.charFormatIndex() == formatIndex
-                && runs.last().range.end() == fragment.position()) {
+            if (!runs.isEmpty() && fragment.charFormatIndex() == formatIndex && runs.last().range.end() == fragment.position()) {
                 runs.last().range.length += fragment.length();
                 continue;
             }
@@ -31,8 +30,7 @@ QList<AttributeRun> attributeRuns(const QTextDocument &document)
 
 namespace {
 
-struct Picture
-{
+struct Picture {
     int position;
     QTextImageFormat format;
 };

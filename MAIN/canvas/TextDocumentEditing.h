@@ -11,8 +11,7 @@ class QTextDocument;
 namespace quillmark {
 
 // A stretch of text whose characters share one format, within one paragraph.
-struct AttributeRun
-{
+struct AttributeRun {
     trestle::TextRange range;
     QTextCharFormat format;
 };

@@ -18,8 +18,7 @@
 
 namespace quillmark {
 
-TextFinder::TextFinder(CanvasServices &services, QObject *parent) : QObject(parent), m_services(services)
-{}
+TextFinder::TextFinder(CanvasServices &services, QObject *parent) : QObject(parent), m_services(services) {}
 
 TextFinder::~TextFinder()
 {
@@ -52,15 +51,9 @@ FindBar *TextFinder::bar()
     return m_bar;
 }
 
-QString TextFinder::searchString() const
-{
-    return m_bar ? m_bar->searchString() : QString();
-}
+QString TextFinder::searchString() const { return m_bar ? m_bar->searchString() : QString(); }
 
-void TextFinder::setSearchString(const QString &text)
-{
-    bar()->setSearchString(text);
-}
+void TextFinder::setSearchString(const QString &text) { bar()->setSearchString(text); }
 
 QString TextFinder::focusedSelection()
 {

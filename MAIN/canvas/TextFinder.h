@@ -18,8 +18,7 @@ class CanvasServices;
 class TextFinderClient;
 
 // Where a text finder puts its bar.
-class FindBarContainer
-{
+class FindBarContainer {
 public:
     virtual ~FindBarContainer() = default;
     virtual void setFindBarView(QWidget *bar) = 0;
@@ -30,8 +29,7 @@ public:
 // Find in a client's text: shows the find bar, looks for the bar's text (ignoring case)
 // through the client's pieces of text, counts and marks the matches, and jumps to the
 // next or previous one from where the client says the search starts, wrapping around.
-class TextFinder : public QObject
-{
+class TextFinder : public QObject {
     Q_OBJECT
 
 public:

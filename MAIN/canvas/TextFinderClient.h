@@ -13,8 +13,7 @@ namespace quillmark {
 
 // What a text finder searches and shows its matches in: a text that it reads piece by
 // piece (never as one string), and a view its matches lie in.
-class TextFinderClient
-{
+class TextFinderClient {
 public:
     virtual ~TextFinderClient() = default;
 

@@ -46,8 +46,8 @@ QList<QRectF> enclosingRects(const QTextEdit &view, trestle::TextRange range)
         return rects;
     // Lays the text out to its end: the layout is otherwise built lazily, from the top.
     text.documentLayout()->documentSize();
-    for (QTextBlock block = text.findBlock(int(range.location));
-         block.isValid() && (block.position() < range.end() || range.length == 0); block = block.next()) {
+    for (QTextBlock block = text.findBlock(int(range.location)); block.isValid() && (block.position() < range.end() || range.length == 0);
+         block = block.next()) {
         const QTextLayout *layout = block.layout();
         if (!layout)
             continue;
@@ -60,8 +60,7 @@ QList<QRectF> enclosingRects(const QTextEdit &view, trestle::TextRange range)
             const qsizetype lineStart = line.textStart();
             const qsizetype lineEnd = lineStart + line.textLength();
             // A range that only holds the paragraph break still marks its line.
-            const bool touches =
-                (from < lineEnd && to > lineStart) || (from == to && from >= lineStart && from <= lineEnd);
+            const bool touches = (from < lineEnd && to > lineStart) || (from == to && from >= lineStart && from <= lineEnd);
             if (!touches)
                 continue;
             const qreal x1 = line.cursorToX(int(std::max(from, lineStart)));

@@ -63,8 +63,7 @@ bool finish(const ScanContext &context, bool found, const char *oops, const char
 
 // What the missing-examples scan looks at in a document: the identifiers its example markers name, and the
 // markers it refuses.
-struct ExampleMarkers
-{
+struct ExampleMarkers {
     QStringList identifiers;
     QStringList refused;
 };
@@ -169,16 +168,15 @@ QString CardDocumentScans::linkScheme(const QString &link)
         return {};
     for (qsizetype i = 1; i < colon; ++i) {
         const char16_t c = link.at(i).unicode();
-        const bool allowed = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-            || c == u'+' || c == u'-' || c == u'.';
+        const bool allowed =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.';
         if (!allowed)
             return {};
     }
     return link.left(colon);
 }
 
-bool CardDocumentScans::checkLink(const QString &link, const QString &cardName, const FullcodeIndex &topics,
-                                  const ScanContext &context)
+bool CardDocumentScans::checkLink(const QString &link, const QString &cardName, const FullcodeIndex &topics, const ScanContext &context)
 {
     const QString scheme = linkScheme(link);
     if (scheme == QLatin1String("anchor")) {
@@ -205,19 +203,16 @@ bool CardDocumentScans::scanMissingLinks(const TopicList &topics, const ScanCont
     context.print(QStringLiteral("Started looking for missing links..."));
     const FullcodeIndex index(topics);
     bool found = false;
-    if (!forEachLink(topics, context, [&](const QString &link, const QString &card) {
-            found = checkLink(link, card, index, context) || found;
-        }))
+    if (!forEachLink(topics, context,
+                     [&](const QString &link, const QString &card) { found = checkLink(link, card, index, context) || found; }))
         return found;
-    return finish(context, found, "Oops! Finished looking, and found missing links!",
-                  "Congratulations, no missing links found!");
+    return finish(context, found, "Oops! Finished looking, and found missing links!", "Congratulations, no missing links found!");
 }
 
 void CardDocumentScans::scanAllLinks(const TopicList &topics, const ScanContext &context)
 {
     context.print(QStringLiteral("Started looking for missing links..."));
-    if (forEachLink(topics, context,
-                    [&](const QString &link, const QString &card) { printAnchorLink(link, card, context); }))
+    if (forEachLink(topics, context, [&](const QString &link, const QString &card) { printAnchorLink(link, card, context); }))
         context.print(QStringLiteral("Finished listing links!"));
 }
 
@@ -248,8 +243,7 @@ bool CardDocumentScans::scanMissingFiles(const TopicList &topics, const ScanCont
             found = true;
         }
     }
-    return finish(context, found, "Oops! Finished looking, and found missing files!",
-                  "Congratulations, no missing files found!");
+    return finish(context, found, "Oops! Finished looking, and found missing files!", "Congratulations, no missing files found!");
 }
 
 // --- collapse markers and dividers --------------------------------------------------------
@@ -266,8 +260,8 @@ bool CardDocumentScans::scanCollapseMarkers(const TopicList &topics, const ScanC
         const auto document = context.loadCard(*topic, CardType::entry, true);
         if (!document)
             continue;
-        if (trestle::rangesOfPattern(*document, trestle::beginDefPattern).isEmpty()
-            && trestle::rangesOfPattern(*document, trestle::collapseLimitPattern).isEmpty()) {
+        if (trestle::rangesOfPattern(*document, trestle::beginDefPattern).isEmpty() &&
+            trestle::rangesOfPattern(*document, trestle::collapseLimitPattern).isEmpty()) {
             context.print(documentLabel(*topic) + QStringLiteral(" HAS NO COLLAPSE MARKER"));
             found = true;
         }
@@ -296,8 +290,7 @@ bool CardDocumentScans::scanDividers(const TopicList &topics, bool allCards, con
         if (allCards)
             check(*topic, CardType::entry, true);
     }
-    return finish(context, found, "Oops! Finished looking, and found cards with dividers!",
-                  "Congratulations, no dividers found!");
+    return finish(context, found, "Oops! Finished looking, and found cards with dividers!", "Congratulations, no dividers found!");
 }
 
 } // namespace quillmark

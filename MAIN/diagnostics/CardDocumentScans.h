@@ -20,8 +20,7 @@ namespace quillmark {
 // Every other topic is a page, read through its head, main and tail cards; a leaf
 // without anchor (an environment value) is a page without entries, and its entry card
 // would be a document without a name.
-class CardDocumentScans
-{
+class CardDocumentScans {
 public:
     // Example markers whose identifier no registry knows, in every card of every topic.
     static bool scanMissingExamples(const TopicList &topics, const ScanContext &context);
@@ -43,8 +42,7 @@ public:
     static bool missingExamples(const QTextDocument *document, const QString &label, const ScanContext &context);
 
     // The first topics of a list by full code, for the link checks.
-    class FullcodeIndex
-    {
+    class FullcodeIndex {
     public:
         explicit FullcodeIndex(const TopicList &topics);
         // The first topic whose full code equals the text exactly.
@@ -55,8 +53,7 @@ public:
     };
 
     // Checks one link value of a card; prints and returns true when it is bad.
-    static bool checkLink(const QString &link, const QString &cardName, const FullcodeIndex &topics,
-                          const ScanContext &context);
+    static bool checkLink(const QString &link, const QString &cardName, const FullcodeIndex &topics, const ScanContext &context);
     static void printAnchorLink(const QString &link, const QString &cardName, const ScanContext &context);
 
     // The link value of every run of the document that carries one, in text order.

@@ -12,8 +12,8 @@
 
 namespace quillmark {
 
-DevelopmentCommands::DevelopmentCommands(const TocStorage &tableOfContents, const Settings &settings,
-                                         DevelopmentHost host, const DiagnosticConsole &console, QObject *parent)
+DevelopmentCommands::DevelopmentCommands(const TocStorage &tableOfContents, const Settings &settings, DevelopmentHost host,
+                                         const DiagnosticConsole &console, QObject *parent)
     : QObject(parent),
       m_tableOfContents(tableOfContents),
       m_settings(settings),
@@ -21,7 +21,8 @@ DevelopmentCommands::DevelopmentCommands(const TocStorage &tableOfContents, cons
       m_console(console),
       m_scanRunner(console, ExampleLookup::registries(settings)),
       m_pageWalker(console)
-{}
+{
+}
 
 DevelopmentCommands::~DevelopmentCommands()
 {
@@ -31,8 +32,7 @@ DevelopmentCommands::~DevelopmentCommands()
 
 QMenu *DevelopmentCommands::buildDevelopmentMenu(QWidget *parent)
 {
-    struct Item
-    {
+    struct Item {
         QString title;
         void (DevelopmentCommands::*command)();
         QKeySequence keys;
@@ -77,20 +77,11 @@ void DevelopmentCommands::startPageWalk(LoadSource source, bool includeAnchors)
     m_pageWalker.startPageWalk(source, includeAnchors, everyTopic(), m_host.mainWindowCanvas);
 }
 
-TopicList DevelopmentCommands::everyTopic() const
-{
-    return flattenTopics(m_tableOfContents.allTopics());
-}
+TopicList DevelopmentCommands::everyTopic() const { return flattenTopics(m_tableOfContents.allTopics()); }
 
-void DevelopmentCommands::openEveryTopic()
-{
-    startPageWalk(LoadSource::debugEveryPage, false);
-}
+void DevelopmentCommands::openEveryTopic() { startPageWalk(LoadSource::debugEveryPage, false); }
 
-void DevelopmentCommands::openEveryAnchor()
-{
-    startPageWalk(LoadSource::debugEveryAnchor, true);
-}
+void DevelopmentCommands::openEveryAnchor() { startPageWalk(LoadSource::debugEveryAnchor, true); }
 
 void DevelopmentCommands::doScrollDemo()
 {
@@ -123,25 +114,13 @@ void DevelopmentCommands::logStuffx()
 
 // --- background scans ---------------------------------------------------------------------------
 
-void DevelopmentCommands::logMissingExamples()
-{
-    m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanMissingExamples);
-}
+void DevelopmentCommands::logMissingExamples() { m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanMissingExamples); }
 
-void DevelopmentCommands::logMissingLinks()
-{
-    m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanMissingLinks);
-}
+void DevelopmentCommands::logMissingLinks() { m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanMissingLinks); }
 
-void DevelopmentCommands::logAllLinks()
-{
-    m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanAllLinks);
-}
+void DevelopmentCommands::logAllLinks() { m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanAllLinks); }
 
-void DevelopmentCommands::logEmptyContent()
-{
-    m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanMissingFiles);
-}
+void DevelopmentCommands::logEmptyContent() { m_scanRunner.runScanInBackground(everyTopic(), &CardDocumentScans::scanMissingFiles); }
 
 void DevelopmentCommands::logNoCollapseMarking()
 {
@@ -150,27 +129,19 @@ void DevelopmentCommands::logNoCollapseMarking()
 
 void DevelopmentCommands::logHeadWithDivider()
 {
-    m_scanRunner.runScanInBackground(everyTopic(), [](const TopicList &topics, const ScanContext &context) {
-        CardDocumentScans::scanDividers(topics, false, context);
-    });
+    m_scanRunner.runScanInBackground(
+        everyTopic(), [](const TopicList &topics, const ScanContext &context) { CardDocumentScans::scanDividers(topics, false, context); });
 }
 
 void DevelopmentCommands::logCardsWithDivider()
 {
-    m_scanRunner.runScanInBackground(everyTopic(), [](const TopicList &topics, const ScanContext &context) {
-        CardDocumentScans::scanDividers(topics, true, context);
-    });
+    m_scanRunner.runScanInBackground(
+        everyTopic(), [](const TopicList &topics, const ScanContext &context) { CardDocumentScans::scanDividers(topics, true, context); });
 }
 
-void DevelopmentCommands::logWrongParents()
-{
-    m_scanRunner.runScanInBackground(everyTopic(), &TopicTreeChecks::checkParents);
-}
+void DevelopmentCommands::logWrongParents() { m_scanRunner.runScanInBackground(everyTopic(), &TopicTreeChecks::checkParents); }
 
-void DevelopmentCommands::logCountLeafs()
-{
-    m_scanRunner.runScanInBackground(everyTopic(), &TopicTreeChecks::countLeaves);
-}
+void DevelopmentCommands::logCountLeafs() { m_scanRunner.runScanInBackground(everyTopic(), &TopicTreeChecks::countLeaves); }
 
 void DevelopmentCommands::historySummary()
 {

@@ -19,8 +19,7 @@ class TocStorage;
 
 // What the development commands need of the program's windows; the application delegate
 // fills it in. Either member may be empty.
-struct DevelopmentHost
-{
+struct DevelopmentHost {
     // The main window's canvas, for the page walks; nothing without a main window controller.
     std::function<std::optional<PageWalkTarget>()> mainWindowCanvas;
     // A switch for the scroll demonstration of the main window's suggestion list; an empty
@@ -31,16 +30,14 @@ struct DevelopmentHost
 // The commands of the development menu: they walk the table of contents, open every page,
 // read every card document and print what they find on the standard output. Nothing is
 // shown, written or kept beyond the run.
-class DevelopmentCommands : public QObject
-{
+class DevelopmentCommands : public QObject {
     Q_OBJECT
 
 public:
     // tableOfContents: what the walks and scans go through; settings: the emulated system
     // whose registries the example commands ask. Neither is owned.
     DevelopmentCommands(const TocStorage &tableOfContents, const Settings &settings, DevelopmentHost host,
-                        const DiagnosticConsole &console = DiagnosticConsole::standardOutput(),
-                        QObject *parent = nullptr);
+                        const DiagnosticConsole &console = DiagnosticConsole::standardOutput(), QObject *parent = nullptr);
     ~DevelopmentCommands() override;
 
     // The "Development" menu with its 14 commands and 4 separators, owned by parent.

@@ -17,8 +17,7 @@ DiagnosticConsole &DiagnosticConsole::standardOutput()
     return console;
 }
 
-DiagnosticConsole::DiagnosticConsole(Sink sink) : m_sink(std::move(sink))
-{}
+DiagnosticConsole::DiagnosticConsole(Sink sink) : m_sink(std::move(sink)) {}
 
 void DiagnosticConsole::print(const QString &line) const
 {

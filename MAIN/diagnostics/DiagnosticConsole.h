@@ -10,8 +10,7 @@ namespace quillmark {
 // Where the development commands write their report: plain lines ended by a line feed,
 // without time stamp, level or prefix. Commands running at the same time interleave
 // their lines, but a line is never torn.
-class DiagnosticConsole
-{
+class DiagnosticConsole {
 public:
     using Sink = std::function<void(const QString &line)>;
 

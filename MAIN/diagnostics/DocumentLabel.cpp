@@ -2,10 +2,7 @@
 
 namespace quillmark {
 
-QString documentLabel(const Topic &topic)
-{
-    return topic.location() + u'/' + topic.fullcode();
-}
+QString documentLabel(const Topic &topic) { return topic.location() + u'/' + topic.fullcode(); }
 
 QString cardName(const Topic &topic, CardType type)
 {

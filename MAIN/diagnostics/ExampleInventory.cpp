@@ -407,7 +407,8 @@ constexpr std::string_view list3[] = {
     "TitleAndIconLabelStyle",
 };
 
-template <std::size_t N> QStringList toList(const std::string_view (&ids)[N])
+template <std::size_t N>
+QStringList toList(const std::string_view (&ids)[N])
 {
     QStringList list;
     list.reserve(qsizetype(N));

@@ -9,8 +9,7 @@
 namespace quillmark {
 
 // Facts about the build and the live examples.
-class ExampleInventory
-{
+class ExampleInventory {
 public:
     // The example identifiers the inventory walks, in three lists visited in order.
     static const QList<QStringList> &exampleInventoryLists();

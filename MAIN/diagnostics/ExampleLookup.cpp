@@ -9,21 +9,16 @@ namespace quillmark {
 
 namespace {
 
-QString typeNameOf(const ExampleEntry &entry)
-{
-    return QString::fromUtf8(entry.typeName.data(), qsizetype(entry.typeName.size()));
-}
+QString typeNameOf(const ExampleEntry &entry) { return QString::fromUtf8(entry.typeName.data(), qsizetype(entry.typeName.size())); }
 
 } // namespace
 
-ExampleLookup::ExampleLookup(Query query) : m_query(std::move(query))
-{}
+ExampleLookup::ExampleLookup(Query query) : m_query(std::move(query)) {}
 
 ExampleLookup ExampleLookup::registries(const Settings &settings)
 {
     return ExampleLookup([&settings](const QString &identifier) -> std::optional<QString> {
-        const ExampleRegistry *registry =
-            registryKnowing(identifier, emulatedSystemVersionFrom(settings.emulatedMacOSVersion()));
+        const ExampleRegistry *registry = registryKnowing(identifier, emulatedSystemVersionFrom(settings.emulatedMacOSVersion()));
         if (!registry)
             return std::nullopt;
         return typeNameOf(*registry->listedEntry(identifier));

@@ -12,8 +12,7 @@ class Settings;
 // How the diagnostics ask the live example registries about an example identifier: the
 // name of the example type a registry would build for it, or nothing when no registry
 // knows it. Asking never builds an example, so no video, scene or sprite starts.
-class ExampleLookup
-{
+class ExampleLookup {
 public:
     using Query = std::function<std::optional<QString>(const QString &identifier)>;
 

@@ -17,8 +17,7 @@ constexpr std::array<std::array<const char *, 4>, 4> yearPrefixes = {{
     {"13.", "16.", "16.", "9."},
 }};
 
-struct Row
-{
+struct Row {
     const char *label;
     const char *key;
     const char *dataType;
@@ -44,23 +43,16 @@ constexpr int firstMemberRow = 8;
 
 using Counter = QMap<QString, int>;
 
-struct Counts
-{
+struct Counts {
     std::array<Counter, 5> introduced; // the four years, then every other
     std::array<Counter, 4> deprecated;
     std::array<Counter, 4> extended;
     QSet<QString> letters;
 };
 
-int yearIndex(int year)
-{
-    return year - HistorySummary::years.front();
-}
+int yearIndex(int year) { return year - HistorySummary::years.front(); }
 
-void addOne(Counter &counter, const QString &key)
-{
-    ++counter[key];
-}
+void addOne(Counter &counter, const QString &key) { ++counter[key]; }
 
 QString mapText(const Counter &counter)
 {
@@ -124,8 +116,8 @@ void printRows(const Counter &counter, const QString &keyPrefix, const ScanConte
     for (int row = 0; row < int(std::size(rows)); ++row) {
         if (row == firstMemberRow)
             context.print(QString());
-        context.print(QString::fromLatin1(rows[row].label)
-                      + QString::number(counter.value(keyPrefix + QString::fromLatin1(rows[row].key))));
+        context.print(QString::fromLatin1(rows[row].label) +
+                      QString::number(counter.value(keyPrefix + QString::fromLatin1(rows[row].key))));
     }
 }
 
@@ -141,8 +133,8 @@ QList<PlatformVersions> HistorySummary::subtreeVersions(const Topic &topic)
 std::optional<int> HistorySummary::historyYear(const Topic &topic, Kind kind)
 {
     const QList<PlatformVersions> subtree = subtreeVersions(topic);
-    const PlatformVersions earliest = kind == Kind::introduced ? PlatformVersion::earliestIntroduced(subtree)
-                                                               : PlatformVersion::earliestDeprecated(subtree);
+    const PlatformVersions earliest =
+        kind == Kind::introduced ? PlatformVersion::earliestIntroduced(subtree) : PlatformVersion::earliestDeprecated(subtree);
     for (std::size_t year = 0; year < years.size(); ++year) {
         for (Platform platform : allPlatforms) {
             const PlatformVersion *version = earliest.find(platform);
@@ -178,9 +170,8 @@ std::map<Platform, int> HistorySummary::extensionYears(const Topic &topic)
     std::map<Platform, int> extended;
     for (const auto &[platform, year] : yearOf) {
         // Copies: clang before 16 cannot capture structured bindings.
-        const bool cameLater = std::any_of(yearOf.cbegin(), yearOf.cend(), [p = platform, y = year](const auto &other) {
-            return other.first != p && other.second < y;
-        });
+        const bool cameLater = std::any_of(yearOf.cbegin(), yearOf.cend(),
+                                           [p = platform, y = year](const auto &other) { return other.first != p && other.second < y; });
         if (cameLater)
             extended[platform] = year;
     }
@@ -229,8 +220,7 @@ void HistorySummary::printHistorySummary(const TopicList &topics, const ScanCont
         }
     }
 
-    struct Operation
-    {
+    struct Operation {
         const char *text;
         const std::array<Counter, 4> *counters;
         QString keyPrefix;
@@ -251,9 +241,9 @@ void HistorySummary::printHistorySummary(const TopicList &topics, const ScanCont
             const Counter &counter = operation.counters ? (*operation.counters)[index] : counts.introduced[index];
             for (const Row &row : rows) {
                 const int value = counter.value(operation.keyPrefix + QString::fromLatin1(row.key));
-                context.print(QStringLiteral("    HistoryDataPoint(year: ") + QString::number(year)
-                              + QStringLiteral(", dataType: ") + QString::fromLatin1(row.dataType)
-                              + QString::fromLatin1(operation.text) + QString::number(value) + QStringLiteral("), "));
+                context.print(QStringLiteral("    HistoryDataPoint(year: ") + QString::number(year) + QStringLiteral(", dataType: ") +
+                              QString::fromLatin1(row.dataType) + QString::fromLatin1(operation.text) + QString::number(value) +
+                              QStringLiteral("), "));
             }
         }
     }

@@ -17,8 +17,7 @@ namespace quillmark {
 // The yearly history of the documented interface, 2019 to 2022: how many topics were
 // introduced, deprecated, or brought to a further platform each year, by category and by
 // kind of member. Counts only the platform versions of each topic and its descendants.
-class HistorySummary
-{
+class HistorySummary {
 public:
     enum class Kind { introduced, deprecated };
 

@@ -8,8 +8,7 @@
 
 namespace quillmark {
 
-struct MainThreadBridge::Job
-{
+struct MainThreadBridge::Job {
     std::mutex mutex;
     std::condition_variable settled;
     bool done = false;
@@ -25,8 +24,7 @@ const QEvent::Type jobEventType = static_cast<QEvent::Type>(QEvent::registerEven
 
 // The event carries one job; it settles the job when it is destroyed, whether it ran or was
 // dropped with its receiver, so the waiting thread always wakes up.
-class JobEvent : public QEvent
-{
+class JobEvent : public QEvent {
 public:
     explicit JobEvent(std::function<void()> run) : QEvent(jobEventType), m_run(std::move(run)) {}
     ~JobEvent() override;
@@ -43,8 +41,7 @@ JobEvent::~JobEvent()
         settle();
 }
 
-class MainThreadBridge::Receiver : public QObject
-{
+class MainThreadBridge::Receiver : public QObject {
 public:
     bool event(QEvent *event) override
     {
@@ -55,13 +52,9 @@ public:
     }
 };
 
-MainThreadBridge::MainThreadBridge() : m_receiver(new Receiver)
-{}
+MainThreadBridge::MainThreadBridge() : m_receiver(new Receiver) {}
 
-std::shared_ptr<MainThreadBridge> MainThreadBridge::create()
-{
-    return std::shared_ptr<MainThreadBridge>(new MainThreadBridge);
-}
+std::shared_ptr<MainThreadBridge> MainThreadBridge::create() { return std::shared_ptr<MainThreadBridge>(new MainThreadBridge); }
 
 MainThreadBridge::~MainThreadBridge()
 {

@@ -16,8 +16,7 @@ namespace quillmark {
 // thread never waits for the background thread. Once closed (on the GUI thread), calls
 // that are still waiting and every later call return nothing at once, so a background
 // command never keeps the program from ending. Shared by the commands' threads.
-class MainThreadBridge
-{
+class MainThreadBridge {
 public:
     // On the GUI thread.
     static std::shared_ptr<MainThreadBridge> create();
@@ -31,7 +30,8 @@ public:
     // bridge was closed before it could run. On the GUI thread itself work runs at once.
     bool run(const std::function<void()> &work);
 
-    template <typename T> std::optional<T> call(const std::function<T()> &work)
+    template <typename T>
+    std::optional<T> call(const std::function<T()> &work)
     {
         std::optional<T> result;
         if (!run([&result, &work] { result = work(); }))

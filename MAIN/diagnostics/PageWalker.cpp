@@ -9,8 +9,7 @@
 
 namespace quillmark {
 
-struct PageWalker::Walk
-{
+struct PageWalker::Walk {
     std::atomic<bool> running{true};
     LoadSource source = LoadSource::debugEveryPage;
     TopicList topics;
@@ -30,10 +29,7 @@ PageWalker::~PageWalker()
     m_pool.waitForDone();
 }
 
-bool PageWalker::isRunning() const
-{
-    return m_current && m_current->running;
-}
+bool PageWalker::isRunning() const { return m_current && m_current->running; }
 
 void PageWalker::startPageWalk(LoadSource source, bool includeAnchors, const TopicList &topics,
                                const std::function<std::optional<PageWalkTarget>()> &findTarget)
@@ -84,18 +80,14 @@ void PageWalker::runPageWalk(const std::shared_ptr<Walk> &walk) const
         maximum = std::max(maximum, elapsed);
         total += elapsed;
     }
-    m_console.print(QStringLiteral("Finished opening every page")
-                    + (walk->running ? QStringLiteral(".") : QStringLiteral(" (cancelled).")));
+    m_console.print(QStringLiteral("Finished opening every page") +
+                    (walk->running ? QStringLiteral(".") : QStringLiteral(" (cancelled).")));
     const double average = count >= 1 ? total / double(count) : 0;
-    m_console.print(QStringLiteral("Opened every page in ") + secondsText(total) + QStringLiteral(" seconds (min ")
-                    + secondsText(minimum) + QStringLiteral(", avg ") + secondsText(average) + QStringLiteral(", max ")
-                    + secondsText(maximum) + u')');
+    m_console.print(QStringLiteral("Opened every page in ") + secondsText(total) + QStringLiteral(" seconds (min ") + secondsText(minimum) +
+                    QStringLiteral(", avg ") + secondsText(average) + QStringLiteral(", max ") + secondsText(maximum) + u')');
     walk->running = false;
 }
 
-bool PageWalker::waitForWalks(int timeoutMs)
-{
-    return waitServingCalls(m_pool, timeoutMs);
-}
+bool PageWalker::waitForWalks(int timeoutMs) { return waitServingCalls(m_pool, timeoutMs); }
 
 } // namespace quillmark

@@ -16,8 +16,7 @@ namespace quillmark {
 class MainThreadBridge;
 
 // What a page walk drives: the canvas of the main window. Both run on the GUI thread.
-struct PageWalkTarget
-{
+struct PageWalkTarget {
     // Hands a topic to the window's canvas (a queued load), when the window still has one.
     std::function<void(LoadSource source, const TopicPtr &topic)> loadTopic;
     // Whether a page load still waits or runs in the main operation queue.
@@ -32,8 +31,7 @@ struct PageWalkTarget
 // Each walk has a flag of its own and walks never overlap: a walk started while a stopped
 // one still waits for its last load begins only after that one has ended, and the old walk
 // can neither go on with the new walk's flag nor clear it.
-class PageWalker
-{
+class PageWalker {
 public:
     explicit PageWalker(const DiagnosticConsole &console = DiagnosticConsole::standardOutput());
     // Stops the walk and waits for its thread, which leaves without touching the target.

@@ -6,12 +6,10 @@
 
 namespace quillmark {
 
-ScanContext::ScanContext(const DiagnosticConsole &console, ExampleLookup examples,
-                         std::shared_ptr<const std::atomic<bool>> cancelled)
-    : m_console(&console),
-      m_examples(std::move(examples)),
-      m_cancelled(std::move(cancelled))
-{}
+ScanContext::ScanContext(const DiagnosticConsole &console, ExampleLookup examples, std::shared_ptr<const std::atomic<bool>> cancelled)
+    : m_console(&console), m_examples(std::move(examples)), m_cancelled(std::move(cancelled))
+{
+}
 
 std::unique_ptr<QTextDocument> ScanContext::loadCard(const Topic &topic, CardType type, bool emptyIfMissing) const
 {

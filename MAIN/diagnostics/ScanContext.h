@@ -18,11 +18,9 @@ class Topic;
 // What a scan works with besides its topics: where it prints, how it asks the example
 // registries and how it reads cards. A scan whose program is ending stops early, without an end line.
 // A context serves the scans of one table of contents, whose topics outlive it.
-class ScanContext
-{
+class ScanContext {
 public:
-    ScanContext(const DiagnosticConsole &console, ExampleLookup examples,
-                std::shared_ptr<const std::atomic<bool>> cancelled = {});
+    ScanContext(const DiagnosticConsole &console, ExampleLookup examples, std::shared_ptr<const std::atomic<bool>> cancelled = {});
 
     void print(const QString &line) const { m_console->print(line); }
     const ExampleLookup &examples() const { return m_examples; }

@@ -36,9 +36,6 @@ void ScanRunner::runScanInBackground(const TopicList &topics, Scan scan)
     m_pool.start([topics, scan = std::move(scan), context = std::move(context)] { scan(topics, context); });
 }
 
-bool ScanRunner::waitForScans(int timeoutMs)
-{
-    return waitServingCalls(m_pool, timeoutMs);
-}
+bool ScanRunner::waitForScans(int timeoutMs) { return waitServingCalls(m_pool, timeoutMs); }
 
 } // namespace quillmark

@@ -21,8 +21,7 @@ class MainThreadBridge;
 // scans ask the example registries on the GUI thread and wait for the answer; the GUI
 // thread never waits for a scan, except when the runner is destroyed: running scans are
 // then told to stop and waited for.
-class ScanRunner
-{
+class ScanRunner {
 public:
     using Scan = std::function<void(const TopicList &topics, const ScanContext &context)>;
 

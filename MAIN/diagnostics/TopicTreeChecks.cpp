@@ -15,8 +15,8 @@ bool TopicTreeChecks::checkParents(const TopicList &topics, const ScanContext &c
         const QString parentCode = parent ? parent->code() : QString();
         if (parentCode == topic->code())
             continue;
-        context.print(QStringLiteral("parent: ") + (parent ? parent->fullcode() : QString())
-                      + QStringLiteral(" - child: ") + topic->fullcode());
+        context.print(QStringLiteral("parent: ") + (parent ? parent->fullcode() : QString()) + QStringLiteral(" - child: ") +
+                      topic->fullcode());
         found = true;
     }
     context.print(found ? QStringLiteral("Oops! Finished looking, and found wrong parents!")
@@ -26,10 +26,8 @@ bool TopicTreeChecks::checkParents(const TopicList &topics, const ScanContext &c
 
 void TopicTreeChecks::countLeaves(const TopicList &topics, const ScanContext &context)
 {
-    const auto leaves = std::count_if(topics.cbegin(), topics.cend(),
-                                      [](const TopicPtr &topic) { return topic->subtopics().isEmpty(); });
-    context.print(QString::number(leaves) + QStringLiteral(" topics are leafs, from a total of ")
-                  + QString::number(topics.size()));
+    const auto leaves = std::count_if(topics.cbegin(), topics.cend(), [](const TopicPtr &topic) { return topic->subtopics().isEmpty(); });
+    context.print(QString::number(leaves) + QStringLiteral(" topics are leafs, from a total of ") + QString::number(topics.size()));
 }
 
 } // namespace quillmark

@@ -6,8 +6,7 @@
 namespace quillmark {
 
 // Checks of the table of contents itself, over a flat topic list; no document is read.
-class TopicTreeChecks
-{
+class TopicTreeChecks {
 public:
     // Entries (topics with an anchor) that hang under a topic of another code: their card
     // would show on a page it does not belong to. Returns whether it found one.

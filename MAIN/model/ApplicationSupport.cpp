@@ -12,10 +12,7 @@
 
 namespace quillmark {
 
-QString bundleIdentifier()
-{
-    return QStringLiteral("org.quillmark.Quillmark");
-}
+QString bundleIdentifier() { return QStringLiteral("org.quillmark.Quillmark"); }
 
 std::optional<QString> applicationSupportDirectory(const std::optional<QString> &subfolder, QString *problem)
 {
@@ -44,8 +41,8 @@ std::optional<QString> applicationSupportDirectory(const std::optional<QString> 
         if (error)
             std::printf("Failed to create Application Support directory: %s\n", reason.c_str());
         if (problem)
-            *problem = QStringLiteral("the folder \u201C%1\u201D could not be created (%2)")
-                           .arg(folder, QString::fromLocal8Bit(reason.c_str()));
+            *problem =
+                QStringLiteral("the folder \u201C%1\u201D could not be created (%2)").arg(folder, QString::fromLocal8Bit(reason.c_str()));
         return std::nullopt;
     }
     return folder;

@@ -15,7 +15,8 @@ namespace quillmark {
 // as accessors of those names.
 namespace bookmarktree {
 
-template <class FolderPtr> qint64 folderId(const FolderPtr &folder)
+template <class FolderPtr>
+qint64 folderId(const FolderPtr &folder)
 {
     if constexpr (requires { folder->folderId(); })
         return folder->folderId();
@@ -23,7 +24,8 @@ template <class FolderPtr> qint64 folderId(const FolderPtr &folder)
         return folder->folderId;
 }
 
-template <class FolderPtr> QString folderName(const FolderPtr &folder)
+template <class FolderPtr>
+QString folderName(const FolderPtr &folder)
 {
     if constexpr (requires { folder->name(); })
         return folder->name();
@@ -31,7 +33,8 @@ template <class FolderPtr> QString folderName(const FolderPtr &folder)
         return folder->name;
 }
 
-template <class FolderPtr> QStringList fullcodes(const FolderPtr &folder)
+template <class FolderPtr>
+QStringList fullcodes(const FolderPtr &folder)
 {
     if constexpr (requires { folder->fullcodes(); })
         return folder->fullcodes();
@@ -39,7 +42,8 @@ template <class FolderPtr> QStringList fullcodes(const FolderPtr &folder)
         return folder->fullcodes;
 }
 
-template <class FolderPtr> const QList<FolderPtr> &subfolders(const FolderPtr &folder)
+template <class FolderPtr>
+const QList<FolderPtr> &subfolders(const FolderPtr &folder)
 {
     if constexpr (requires { folder->subfolders(); })
         return folder->subfolders();
@@ -50,7 +54,8 @@ template <class FolderPtr> const QList<FolderPtr> &subfolders(const FolderPtr &f
 } // namespace bookmarktree
 
 // The folder with that id, depth first, a folder before its subfolders; none when absent.
-template <class FolderPtr> FolderPtr findFolderById(qint64 id, const QList<FolderPtr> &folders)
+template <class FolderPtr>
+FolderPtr findFolderById(qint64 id, const QList<FolderPtr> &folders)
 {
     for (const FolderPtr &folder : folders) {
         if (bookmarktree::folderId(folder) == id)
@@ -63,7 +68,8 @@ template <class FolderPtr> FolderPtr findFolderById(qint64 id, const QList<Folde
 
 // The folder that holds the folder with that id among its direct subfolders; none for a
 // root folder or an unknown id.
-template <class FolderPtr> FolderPtr findParentFolder(qint64 id, const QList<FolderPtr> &folders)
+template <class FolderPtr>
+FolderPtr findParentFolder(qint64 id, const QList<FolderPtr> &folders)
 {
     for (const FolderPtr &folder : folders) {
         for (const FolderPtr &child : bookmarktree::subfolders(folder)) {
@@ -77,7 +83,8 @@ template <class FolderPtr> FolderPtr findParentFolder(qint64 id, const QList<Fol
 }
 
 // Every id of the trees, a folder before its subfolders.
-template <class FolderPtr> QList<qint64> allFolderIds(const QList<FolderPtr> &folders)
+template <class FolderPtr>
+QList<qint64> allFolderIds(const QList<FolderPtr> &folders)
 {
     QList<qint64> ids;
     for (const FolderPtr &folder : folders) {
@@ -104,8 +111,8 @@ TopicList bookmarkTopicTree(const QList<FolderPtr> &folders, const TopicIndex &t
                 children.append(found);
         }
         nodes.append(std::make_shared<Topic>(TopicType::bookmark, bookmarktree::folderName(folder), children, QString(),
-                                             QString::number(bookmarktree::folderId(folder)), std::nullopt, false,
-                                             false, nullptr, std::nullopt, nullptr, PlatformVersions(), true, true));
+                                             QString::number(bookmarktree::folderId(folder)), std::nullopt, false, false, nullptr,
+                                             std::nullopt, nullptr, PlatformVersions(), true, true));
     }
     return nodes;
 }
@@ -120,7 +127,8 @@ TopicList bookmarkTopicTree(const QList<FolderPtr> &folders, const TopicList &ta
 
 // The folder of a node of the bookmark tree: the one whose id is the node's code read as a
 // decimal integer (-1 when it is none), searched in the given roots (the bookmark store's).
-template <class FolderPtr> FolderPtr bookmarkFolder(const Topic &node, const QList<FolderPtr> &rootFolders)
+template <class FolderPtr>
+FolderPtr bookmarkFolder(const Topic &node, const QList<FolderPtr> &rootFolders)
 {
     static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
     bool ok = decimal.match(node.code()).hasMatch();

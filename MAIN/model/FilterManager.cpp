@@ -18,14 +18,10 @@ const QString filtersFileName = QStringLiteral("filters.json");
 
 QList<TopicFilterPtr> builtInFilters()
 {
-    return {TopicFilter::builtIn2019(), TopicFilter::builtIn2020(), TopicFilter::builtIn2021(),
-            TopicFilter::builtIn2022()};
+    return {TopicFilter::builtIn2019(), TopicFilter::builtIn2020(), TopicFilter::builtIn2021(), TopicFilter::builtIn2022()};
 }
 
-void logNoFolder()
-{
-    std::puts("Unable to determine Filter file path!");
-}
+void logNoFolder() { std::puts("Unable to determine Filter file path!"); }
 
 } // namespace
 
@@ -42,11 +38,7 @@ QString FilterManager::Error::description() const
 
 FilterManager::FilterManager(const std::optional<QString> &folder, bool isNewVersion, NotificationCenter &notifications,
                              AlertPresenter &alerts, FirstFile firstFile)
-    : m_folder(folder),
-      m_notifications(notifications),
-      m_alerts(alerts),
-      m_isNewVersion(isNewVersion),
-      m_filters(builtInFilters())
+    : m_folder(folder), m_notifications(notifications), m_alerts(alerts), m_isNewVersion(isNewVersion), m_filters(builtInFilters())
 {
     QString problem;
     const LoadResult result = loadFilters(&problem);
@@ -165,8 +157,7 @@ std::optional<QString> FilterManager::saveFilters(trestle::DiskFlush flush)
 }
 
 std::optional<FilterManager::Error> FilterManager::commit(QList<TopicFilterPtr> previous, const TopicFilterPtr &object,
-                                                          FilterOperation operation, bool activate,
-                                                          const TopicFilterPtr &filterToActivate)
+                                                          FilterOperation operation, bool activate, const TopicFilterPtr &filterToActivate)
 {
     if (const std::optional<QString> reason = saveFilters()) {
         m_filters = std::move(previous);
@@ -181,8 +172,8 @@ std::optional<FilterManager::Error> FilterManager::commit(QList<TopicFilterPtr> 
     return std::nullopt;
 }
 
-std::optional<FilterManager::Error> FilterManager::add(const TopicFilter &filter, bool activate,
-                                                       const TopicFilterPtr &filterToActivate, qint64 *newId)
+std::optional<FilterManager::Error> FilterManager::add(const TopicFilter &filter, bool activate, const TopicFilterPtr &filterToActivate,
+                                                       qint64 *newId)
 {
     if (filter.id() != TopicFilter::unstoredId)
         return Error{Error::Kind::invalidId, QString(), filter.id(), QString()};
@@ -197,8 +188,7 @@ std::optional<FilterManager::Error> FilterManager::add(const TopicFilter &filter
     added->setId(id);
     QList<TopicFilterPtr> previous = m_filters;
     m_filters.append(added);
-    if (std::optional<Error> error =
-            commit(std::move(previous), added, FilterOperation::add, activate, filterToActivate))
+    if (std::optional<Error> error = commit(std::move(previous), added, FilterOperation::add, activate, filterToActivate))
         return error;
     if (newId)
         *newId = id;
@@ -224,8 +214,7 @@ std::optional<FilterManager::Error> FilterManager::update(const TopicFilterPtr &
     return Error{Error::Kind::idDoesNotExist, QString(), filter->id(), QString()};
 }
 
-std::optional<FilterManager::Error> FilterManager::deleteFilter(qint64 id, bool activate,
-                                                                const TopicFilterPtr &filterToActivate)
+std::optional<FilterManager::Error> FilterManager::deleteFilter(qint64 id, bool activate, const TopicFilterPtr &filterToActivate)
 {
     if (id < 0)
         return Error{Error::Kind::invalidId, QString(), id, QString()};
@@ -251,9 +240,8 @@ void FilterManager::ensureYearFilters()
     };
     for (const auto &[year, make] : years) {
         const TopicFilterPtr builtIn = make();
-        const bool present = std::any_of(m_filters.cbegin(), m_filters.cend(), [&](const TopicFilterPtr &filter) {
-            return filter->name() == builtIn->name();
-        });
+        const bool present = std::any_of(m_filters.cbegin(), m_filters.cend(),
+                                         [&](const TopicFilterPtr &filter) { return filter->name() == builtIn->name(); });
         if (present)
             continue;
         // A built-in the user renamed still holds its id: the one put back takes a free id.

@@ -21,11 +21,9 @@ enum class FilterOperation { add, update, delete_ };
 // "FilterManagerUpdateNotification" (object: the filter; userInfo: "activate",
 // "filterToActivate" (a TopicFilterPtr, or an invalid QVariant for none) and "operation"
 // (a FilterOperation)). GUI thread only.
-class FilterManager
-{
+class FilterManager {
 public:
-    struct Error
-    {
+    struct Error {
         enum class Kind { alreadyExistsWithSameName, invalidId, idDoesNotExist, notSaved };
         Kind kind;
         QString name; // alreadyExistsWithSameName
@@ -45,8 +43,8 @@ public:
     // A store of the filters in folder (none: no folder, the store works in memory) that
     // announces its changes on notifications and tells the user of a file it cannot read
     // through alerts; both outlive it.
-    FilterManager(const std::optional<QString> &folder, bool isNewVersion, NotificationCenter &notifications,
-                  AlertPresenter &alerts, FirstFile firstFile = FirstFile::writeNow);
+    FilterManager(const std::optional<QString> &folder, bool isNewVersion, NotificationCenter &notifications, AlertPresenter &alerts,
+                  FirstFile firstFile = FirstFile::writeNow);
 
     // Writes the first run's file held back by writeWhenAsked; nothing when none waits (a change
     // has written the file since, or it was there).
@@ -63,8 +61,7 @@ public:
     // Stores a copy of the filter (whose id must be -1) under the smallest free id from 10
     // up, and gives that id through newId. A change that cannot be written to the file is
     // undone and reported (notSaved).
-    std::optional<Error> add(const TopicFilter &filter, bool activate, const TopicFilterPtr &filterToActivate,
-                             qint64 *newId = nullptr);
+    std::optional<Error> add(const TopicFilter &filter, bool activate, const TopicFilterPtr &filterToActivate, qint64 *newId = nullptr);
     // Puts the given filter itself in the place of the stored one with its id.
     std::optional<Error> update(const TopicFilterPtr &filter, bool activate, const TopicFilterPtr &filterToActivate);
     std::optional<Error> deleteFilter(qint64 id, bool activate, const TopicFilterPtr &filterToActivate);
@@ -79,8 +76,8 @@ private:
     enum class LoadResult { loaded, noFolder, missing, unreadable };
     LoadResult loadFilters(QString *problem);
     std::optional<QString> filePath() const;
-    std::optional<Error> commit(QList<TopicFilterPtr> previous, const TopicFilterPtr &object, FilterOperation operation,
-                                bool activate, const TopicFilterPtr &filterToActivate);
+    std::optional<Error> commit(QList<TopicFilterPtr> previous, const TopicFilterPtr &object, FilterOperation operation, bool activate,
+                                const TopicFilterPtr &filterToActivate);
 
     std::optional<QString> m_folder;
     NotificationCenter &m_notifications;

@@ -105,8 +105,7 @@ FlagConfiguration FlagConfiguration::defaultConfiguration(const KnownVersions &k
     };
     FlagConfiguration configuration;
     configuration.show = false;
-    configuration.op_macOS = configuration.op_iOS = configuration.op_watchOS = configuration.op_tvOS =
-        ComparisonOperator::greater_or_equal;
+    configuration.op_macOS = configuration.op_iOS = configuration.op_watchOS = configuration.op_tvOS = ComparisonOperator::greater_or_equal;
     configuration.version_macOS = latest(Platform::macOS);
     configuration.version_iOS = latest(Platform::iOS);
     configuration.version_watchOS = latest(Platform::watchOS);

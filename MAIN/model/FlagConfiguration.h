@@ -14,8 +14,7 @@ namespace quillmark {
 
 // Which topics carry a flag in the sidebar: per platform, an operator and a version that a
 // topic's introduced version is compared with. Stored in the settings in its dictionary form.
-struct FlagConfiguration
-{
+struct FlagConfiguration {
     // The flag editor's choices: ignore, then the six comparisons. Raw value = position minus 1.
     static constexpr std::array<ComparisonOperator, 7> allOperators = {
         ComparisonOperator::ignore,  ComparisonOperator::less,      ComparisonOperator::less_or_equal,

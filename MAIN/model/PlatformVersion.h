@@ -13,8 +13,7 @@ class PlatformVersions;
 
 // The availability of an API on one platform. All three absent is "unavailable" (written
 // "!" in the table of contents); a text may be present and empty.
-struct PlatformVersion
-{
+struct PlatformVersion {
     std::optional<QString> introduced;
     std::optional<QString> deprecated;
     std::optional<QString> obsoleted;

@@ -24,10 +24,7 @@ bool PlatformVersions::operator==(const PlatformVersions &other) const
     return true;
 }
 
-bool PlatformVersions::isEmpty() const
-{
-    return size() == 0;
-}
+bool PlatformVersions::isEmpty() const { return size() == 0; }
 
 int PlatformVersions::size() const
 {

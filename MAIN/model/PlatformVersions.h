@@ -11,8 +11,7 @@ namespace quillmark {
 
 // A topic's availability: at most one PlatformVersion per platform. A platform without an
 // entry has no information. Iterates in platform order.
-class PlatformVersions
-{
+class PlatformVersions {
 public:
     bool isEmpty() const;
     int size() const;
@@ -30,8 +29,7 @@ public:
 private:
     // Shared by copies until one of them changes: most topics have the availability of many others, and
     // the table of contents holds thousands.
-    struct Entries : QSharedData
-    {
+    struct Entries : QSharedData {
         std::array<std::optional<PlatformVersion>, 4> entries;
     };
 

@@ -4,8 +4,7 @@ namespace quillmark {
 
 QColor systemColor(SystemColor color, bool darkAppearance)
 {
-    struct Pair
-    {
+    struct Pair {
         QRgb light;
         QRgb dark;
     };

@@ -32,8 +32,7 @@ const QStringList listTitles = {
 };
 
 // Why list i, read from name (without ".toc") as these lines with these problems, gave no topic.
-TocStorage::UnreadableList unreadableList(int i, const QString &name, const QStringList &lines,
-                                          const QStringList &problems)
+TocStorage::UnreadableList unreadableList(int i, const QString &name, const QStringList &lines, const QStringList &problems)
 {
     const QString file = name + QStringLiteral(".toc");
     QString reason;
@@ -46,10 +45,7 @@ TocStorage::UnreadableList unreadableList(int i, const QString &name, const QStr
     return {listTitles.at(i), file, reason};
 }
 
-bool isLineBreak(char16_t c)
-{
-    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
+bool isLineBreak(char16_t c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
 
 QStringList splitLines(const QString &text)
 {
@@ -129,8 +125,7 @@ constexpr size_t maximumNesting = 100;
 
 // Where the reader tells what it leaves out: a console line, and the store's list of problems
 // when there is one. `firstLine` is the file's line number of the first line parsed.
-struct TocProblems
-{
+struct TocProblems {
     QString file;
     QStringList *list = nullptr;
     qsizetype firstLine = 1;
@@ -147,8 +142,7 @@ struct TocProblems
 
 TopicPtr parseLines(const QStringList &lines, bool renameAgainstRoot, const TocProblems &problems = {})
 {
-    struct Frame
-    {
+    struct Frame {
         Topic *parent;
         int level;
         bool section;
@@ -216,19 +210,14 @@ TopicPtr parseLines(const QStringList &lines, bool renameAgainstRoot, const TocP
 }
 
 // A full code as the appendix's section names are compared with it (unicodeEquals).
-QString appendixKey(const QString &fullcode)
-{
-    return fullcode.normalized(QString::NormalizationForm_C);
-}
+QString appendixKey(const QString &fullcode) { return fullcode.normalized(QString::NormalizationForm_C); }
 
 // The topics of the lists, each followed by the sections placed after it (the last placed
 // first) and theirs in turn, depth first without recursion: sections may follow one another
 // arbitrarily deep.
-void appendPlaced(const QList<const TopicList *> &lists, const QHash<const Topic *, QList<const TopicList *>> &after,
-                  TopicList &placed)
+void appendPlaced(const QList<const TopicList *> &lists, const QHash<const Topic *, QList<const TopicList *>> &after, TopicList &placed)
 {
-    struct Frame
-    {
+    struct Frame {
         const TopicList *topics;
         qsizetype next;
     };
@@ -350,8 +339,7 @@ int indentation(QStringView line)
 
 void sortTopics(TopicList &topics)
 {
-    struct Keyed
-    {
+    struct Keyed {
         int type;
         QString key;
         TopicPtr topic;
@@ -359,8 +347,7 @@ void sortTopics(TopicList &topics)
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(topics.size()));
     for (const TopicPtr &topic : topics)
-        keyed.push_back(
-            {static_cast<int>(topic->type()), topic->name().toLower().normalized(QString::NormalizationForm_C), topic});
+        keyed.push_back({static_cast<int>(topic->type()), topic->name().toLower().normalized(QString::NormalizationForm_C), topic});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
         if (a.type != b.type)
             return a.type < b.type;
@@ -373,8 +360,7 @@ void sortTopics(TopicList &topics)
 void sortTree(Topic &root)
 {
     TopicList &level = root.subtopics();
-    const bool hasBranches =
-        std::any_of(level.cbegin(), level.cend(), [](const TopicPtr &topic) { return !topic->subtopics().isEmpty(); });
+    const bool hasBranches = std::any_of(level.cbegin(), level.cend(), [](const TopicPtr &topic) { return !topic->subtopics().isEmpty(); });
     if (!hasBranches)
         return;
     sortTopics(level);
@@ -398,10 +384,7 @@ TocStorage::TocStorage(InBackground)
     });
 }
 
-std::unique_ptr<TocStorage> TocStorage::readInBackground()
-{
-    return std::unique_ptr<TocStorage>(new TocStorage(InBackground()));
-}
+std::unique_ptr<TocStorage> TocStorage::readInBackground() { return std::unique_ptr<TocStorage>(new TocStorage(InBackground())); }
 
 TocStorage::~TocStorage() = default;
 
@@ -452,8 +435,7 @@ TopicList TocStorage::allTopics() const
 
 TopicList TocStorage::joinedLists() const
 {
-    return m_tocProtocols + m_tocScenes + m_tocShapes + m_tocViews + m_tocStructs + m_tocWrappers + m_tocStyles
-        + m_tocEnvValues;
+    return m_tocProtocols + m_tocScenes + m_tocShapes + m_tocViews + m_tocStructs + m_tocWrappers + m_tocStyles + m_tocEnvValues;
 }
 
 TopicList TocStorage::topicsWithoutEnvValues() const
@@ -475,9 +457,8 @@ KnownVersions TocStorage::introducedVersions() const
     KnownVersions known;
     for (Platform platform : allPlatforms) {
         QStringList versions = seen.at(static_cast<int>(platform));
-        std::stable_sort(versions.begin(), versions.end(), [](const QString &a, const QString &b) {
-            return versionComponents(a) < versionComponents(b);
-        });
+        std::stable_sort(versions.begin(), versions.end(),
+                         [](const QString &a, const QString &b) { return versionComponents(a) < versionComponents(b); });
         known.insert(platform, versions);
     }
     return known;
@@ -517,8 +498,7 @@ TocStorage::AppendixSections TocStorage::loadAppendix(const QString &path, QStri
 {
     const QString name = QStringLiteral("DOCS/TOPICS/") + path + QStringLiteral("/__appendix");
     const QStringList lines = readTocResource(name, problems);
-    struct Group
-    {
+    struct Group {
         QString name;
         QStringList lines;
         qsizetype firstLine;
@@ -550,15 +530,11 @@ TocStorage::AppendixSections TocStorage::loadAppendix(const QString &path, QStri
 
     AppendixSections sections;
     for (const Group &g : groups)
-        sections.append(
-            {g.name, parseLines(g.lines, false, {name + QStringLiteral(".toc"), problems, g.firstLine})->subtopics()});
+        sections.append({g.name, parseLines(g.lines, false, {name + QStringLiteral(".toc"), problems, g.firstLine})->subtopics()});
     return sections;
 }
 
-TopicPtr TocStorage::parseToc(const QStringList &lines)
-{
-    return parseLines(lines, true);
-}
+TopicPtr TocStorage::parseToc(const QStringList &lines) { return parseLines(lines, true); }
 
 void TocStorage::insertAppendices(TopicList &list, const QList<QPair<QString, AppendixSections>> &appendices)
 {

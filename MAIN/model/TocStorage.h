@@ -20,8 +20,7 @@ namespace quillmark {
 // are not ready to be shown dropped and missing locations filled in. Built once; afterwards
 // only the topics' own state (expanded and the like) changes. The accessors wait while a
 // read started by readInBackground() is still running.
-class TocStorage
-{
+class TocStorage {
 public:
     // One appendix file: its sections in file order, each a name and its sorted topics.
     using AppendixSections = QList<QPair<QString, TopicList>>;
@@ -74,8 +73,7 @@ public:
 
     // A list of the eight that gave no topic: its title as the sidebar shows it ("Views"), its file
     // ("DOCS/TOC/views.toc") and why ("not a regular file", "the file is missing").
-    struct UnreadableList
-    {
+    struct UnreadableList {
         QString title;
         QString file;
         QString reason;
@@ -102,8 +100,7 @@ public:
     static const QStringList &appendixPaths();
 
 private:
-    struct InBackground
-    {};
+    struct InBackground {};
     explicit TocStorage(InBackground);
     void read();
     void buildIndex();

@@ -33,10 +33,9 @@ QString caseFoldedName(const QString &name)
 
 } // namespace
 
-Topic::Topic(TopicType type, const QString &name, const TopicList &subtopics, const QString &location,
-             const QString &code, const std::optional<QString> &anchor, bool topicSelectable, bool section, QObject *vc,
-             std::optional<bool> marked, const TopicPtr &parent, const PlatformVersions &versions, bool noshow,
-             bool expanded)
+Topic::Topic(TopicType type, const QString &name, const TopicList &subtopics, const QString &location, const QString &code,
+             const std::optional<QString> &anchor, bool topicSelectable, bool section, QObject *vc, std::optional<bool> marked,
+             const TopicPtr &parent, const PlatformVersions &versions, bool noshow, bool expanded)
     : m_type(type),
       m_name(name),
       m_foldedName(caseFoldedName(name)),
@@ -52,13 +51,15 @@ Topic::Topic(TopicType type, const QString &name, const TopicList &subtopics, co
       m_versions(versions),
       m_noshow(noshow),
       m_expanded(expanded)
-{}
+{
+}
 
 namespace {
 
 // Fills parts with the first N "|"-separated fields (empty ones count) and returns how
 // many fields the line has in all.
-template <size_t N> qsizetype splitFields(QStringView line, std::array<QStringView, N> &parts)
+template <size_t N>
+qsizetype splitFields(QStringView line, std::array<QStringView, N> &parts)
 {
     qsizetype count = 0;
     qsizetype start = 0;
@@ -113,10 +114,7 @@ static PlatformVersions sharedVersions(QStringView columnsText, const std::array
     return versions;
 }
 
-int tocLineFieldCount(QStringView line)
-{
-    return int(line.count(u'|')) + 1;
-}
+int tocLineFieldCount(QStringView line) { return int(line.count(u'|')) + 1; }
 
 TopicLocation parseTopicLocation(QStringView column)
 {
@@ -151,8 +149,7 @@ std::optional<PlatformVersion> parseVersionSpec(QStringView column)
     if (comma >= 0) {
         head = column.left(comma);
         const qsizetype nextComma = column.indexOf(u',', comma + 1);
-        version.obsoleted =
-            sharedText(nextComma < 0 ? column.mid(comma + 1) : column.mid(comma + 1, nextComma - comma - 1));
+        version.obsoleted = sharedText(nextComma < 0 ? column.mid(comma + 1) : column.mid(comma + 1, nextComma - comma - 1));
     }
     const qsizetype dash = head.indexOf(u'-');
     if (dash < 0) {
@@ -200,20 +197,11 @@ void Topic::setName(const QString &name)
     m_foldedName = caseFoldedName(name);
 }
 
-QString Topic::fullcode() const
-{
-    return m_anchor ? m_code + u'/' + *m_anchor : m_code;
-}
+QString Topic::fullcode() const { return m_anchor ? m_code + u'/' + *m_anchor : m_code; }
 
-QString Topic::description() const
-{
-    return QStringLiteral("Topic: ") + fullcode();
-}
+QString Topic::description() const { return QStringLiteral("Topic: ") + fullcode(); }
 
-TopicPtr Topic::copy() const
-{
-    return std::make_shared<Topic>(*this);
-}
+TopicPtr Topic::copy() const { return std::make_shared<Topic>(*this); }
 
 QFont Topic::titleFont(double zoom) const
 {

@@ -23,14 +23,12 @@ using TopicList = QList<TopicPtr>;
 // copy. Topics have identity: outlines hold the objects themselves, and several trees may
 // share one. A topic owns its subtopics; its parent link is weak, so whoever builds a tree
 // keeps the root alive (the table-of-contents store keeps the root of every file).
-class Topic : public std::enable_shared_from_this<Topic>
-{
+class Topic : public std::enable_shared_from_this<Topic> {
 public:
     Topic() = default;
     Topic(TopicType type, const QString &name, const TopicList &subtopics, const QString &location, const QString &code,
-          const std::optional<QString> &anchor, bool topicSelectable, bool section, QObject *vc,
-          std::optional<bool> marked, const TopicPtr &parent, const PlatformVersions &versions, bool noshow,
-          bool expanded);
+          const std::optional<QString> &anchor, bool topicSelectable, bool section, QObject *vc, std::optional<bool> marked,
+          const TopicPtr &parent, const PlatformVersions &versions, bool noshow, bool expanded);
 
     // A topic from one line of a table-of-contents file, given as read (indentation and all).
     static TopicPtr fromTocLine(QStringView line, bool section);
@@ -64,10 +62,7 @@ public:
     TopicPtr parent() const { return m_parent.lock(); }
     void setParent(const TopicPtr &parent) { m_parent = parent; }
     // Whether parent is this topic's parent, asked without taking a reference to either.
-    bool hasParent(const TopicPtr &parent) const
-    {
-        return !m_parent.owner_before(parent) && !parent.owner_before(m_parent);
-    }
+    bool hasParent(const TopicPtr &parent) const { return !m_parent.owner_before(parent) && !parent.owner_before(m_parent); }
     const PlatformVersions &versions() const { return m_versions; }
     PlatformVersions &versions() { return m_versions; }
     void setVersions(const PlatformVersions &versions) { m_versions = versions; }
@@ -120,8 +115,7 @@ private:
     bool m_expanded = false;
 };
 
-struct TopicLocation
-{
+struct TopicLocation {
     QString location;
     QString code;
     std::optional<QString> anchor;

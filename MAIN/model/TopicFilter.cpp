@@ -53,10 +53,7 @@ bool readString(const QJsonObject &object, const char *member, QString &out, QSt
 
 } // namespace
 
-bool TopicFilterCondition::matches(const QString &topicVersion) const
-{
-    return versionRelationHolds(topicVersion, op, version);
-}
+bool TopicFilterCondition::matches(const QString &topicVersion) const { return versionRelationHolds(topicVersion, op, version); }
 
 QJsonObject TopicFilterCondition::toJson() const
 {
@@ -77,8 +74,8 @@ std::optional<TopicFilterCondition> TopicFilterCondition::fromJson(const QJsonVa
     qint64 platform = 0;
     qint64 op = 0;
     TopicFilterCondition condition;
-    if (!readInteger(object, "platform", platform, error) || !readString(object, "version", condition.version, error)
-        || !readInteger(object, "operator", op, error))
+    if (!readInteger(object, "platform", platform, error) || !readString(object, "version", condition.version, error) ||
+        !readInteger(object, "operator", op, error))
         return std::nullopt;
     const std::optional<Platform> knownPlatform = platformFromRawValue(int(std::clamp<qint64>(platform, -1, 4)));
     if (!knownPlatform) {
@@ -95,18 +92,12 @@ std::optional<TopicFilterCondition> TopicFilterCondition::fromJson(const QJsonVa
     return condition;
 }
 
-TopicFilter::TopicFilter(qint64 id, const QString &name, TopicFilterBehavior behavior,
-                         const QList<TopicFilterCondition> &conditions)
-    : m_id(id),
-      m_name(name),
-      m_behavior(behavior),
-      m_conditions(conditions)
-{}
-
-TopicFilterPtr TopicFilter::copy() const
+TopicFilter::TopicFilter(qint64 id, const QString &name, TopicFilterBehavior behavior, const QList<TopicFilterCondition> &conditions)
+    : m_id(id), m_name(name), m_behavior(behavior), m_conditions(conditions)
 {
-    return std::make_shared<TopicFilter>(m_id, m_name, m_behavior, m_conditions);
 }
+
+TopicFilterPtr TopicFilter::copy() const { return std::make_shared<TopicFilter>(m_id, m_name, m_behavior, m_conditions); }
 
 QJsonObject TopicFilter::toJson() const
 {
@@ -131,8 +122,8 @@ TopicFilterPtr TopicFilter::fromJson(const QJsonValue &value, QString *error)
     qint64 id = 0;
     qint64 behavior = 0;
     QString name;
-    if (!readInteger(object, "id", id, error) || !readString(object, "name", name, error)
-        || !readInteger(object, "behavior", behavior, error))
+    if (!readInteger(object, "id", id, error) || !readString(object, "name", name, error) ||
+        !readInteger(object, "behavior", behavior, error))
         return nullptr;
     if (behavior != 1 && behavior != 2) {
         fail(error, QStringLiteral("the behavior %1 is unknown").arg(behavior));
@@ -140,9 +131,8 @@ TopicFilterPtr TopicFilter::fromJson(const QJsonValue &value, QString *error)
     }
     const QJsonValue conditionsValue = object.value(QLatin1String("conditions"));
     if (!conditionsValue.isArray()) {
-        fail(error,
-             conditionsValue.isUndefined() ? QStringLiteral("the member \"conditions\" is missing")
-                                           : QStringLiteral("the member \"conditions\" is no list"));
+        fail(error, conditionsValue.isUndefined() ? QStringLiteral("the member \"conditions\" is missing")
+                                                  : QStringLiteral("the member \"conditions\" is no list"));
         return nullptr;
     }
     QList<TopicFilterCondition> conditions;
@@ -168,14 +158,12 @@ TopicFilterPtr TopicFilter::builtIn2019()
 
 TopicFilterPtr TopicFilter::builtIn2020()
 {
-    return makeBuiltIn(2, QStringLiteral("WWDC '20"), QStringLiteral("11.0"), QStringLiteral("14.0"),
-                       QStringLiteral("7.0"));
+    return makeBuiltIn(2, QStringLiteral("WWDC '20"), QStringLiteral("11.0"), QStringLiteral("14.0"), QStringLiteral("7.0"));
 }
 
 TopicFilterPtr TopicFilter::builtIn2021()
 {
-    return makeBuiltIn(3, QStringLiteral("WWDC '21"), QStringLiteral("12.0"), QStringLiteral("15.0"),
-                       QStringLiteral("8.0"));
+    return makeBuiltIn(3, QStringLiteral("WWDC '21"), QStringLiteral("12.0"), QStringLiteral("15.0"), QStringLiteral("8.0"));
 }
 
 TopicFilterPtr TopicFilter::builtIn2022()
@@ -190,8 +178,7 @@ TopicFilterPtr TopicFilter::builtIn2022()
                                          });
 }
 
-TopicFilterPtr TopicFilter::makeBuiltIn(qint64 id, const QString &name, const QString &macOS, const QString &iOS,
-                                        const QString &watchOS)
+TopicFilterPtr TopicFilter::makeBuiltIn(qint64 id, const QString &name, const QString &macOS, const QString &iOS, const QString &watchOS)
 {
     return std::make_shared<TopicFilter>(id, name, TopicFilterBehavior::include,
                                          QList<TopicFilterCondition>{

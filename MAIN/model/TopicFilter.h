@@ -18,8 +18,7 @@ enum class TopicFilterBehavior : int { include = 1, exclude = 2 };
 
 // One test of a filter: how a topic's introduced version on a platform compares with a
 // version. A value: copying a condition (or a filter's list of them) copies it.
-struct TopicFilterCondition
-{
+struct TopicFilterCondition {
     Platform platform = Platform::macOS;
     QString version;
     ComparisonOperator op = ComparisonOperator::equal;
@@ -40,14 +39,12 @@ using TopicFilterPtr = std::shared_ptr<TopicFilter>;
 
 // A named set of conditions that restricts topics by platform availability. Shared: whoever
 // holds a stored filter holds the store's own object.
-class TopicFilter
-{
+class TopicFilter {
 public:
     // The id of a filter that has not been stored.
     static constexpr qint64 unstoredId = -1;
 
-    TopicFilter(qint64 id, const QString &name, TopicFilterBehavior behavior,
-                const QList<TopicFilterCondition> &conditions);
+    TopicFilter(qint64 id, const QString &name, TopicFilterBehavior behavior, const QList<TopicFilterCondition> &conditions);
 
     qint64 id() const { return m_id; }
     void setId(qint64 id) { m_id = id; }
@@ -71,8 +68,7 @@ public:
     static TopicFilterPtr builtIn2021();
     static TopicFilterPtr builtIn2022();
     // iOS and tvOS share their version.
-    static TopicFilterPtr makeBuiltIn(qint64 id, const QString &name, const QString &macOS, const QString &iOS,
-                                      const QString &watchOS);
+    static TopicFilterPtr makeBuiltIn(qint64 id, const QString &name, const QString &macOS, const QString &iOS, const QString &watchOS);
 
 private:
     qint64 m_id;

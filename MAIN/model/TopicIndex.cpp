@@ -49,9 +49,6 @@ void TopicIndex::add(const TopicList &topics)
         add(topic->subtopics());
 }
 
-TopicPtr TopicIndex::find(const QString &code, const std::optional<QString> &anchor) const
-{
-    return m_topics.value(keyOf(code, anchor));
-}
+TopicPtr TopicIndex::find(const QString &code, const std::optional<QString> &anchor) const { return m_topics.value(keyOf(code, anchor)); }
 
 } // namespace quillmark

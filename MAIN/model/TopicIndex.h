@@ -12,8 +12,7 @@ namespace quillmark {
 // The topics of a tree by code and anchor, for looking up many keys in one tree: each key
 // finds the topic findTopicByCodeAndAnchor finds (the same precedence, the same Unicode
 // equivalence), in constant time instead of a walk over the tree.
-class TopicIndex
-{
+class TopicIndex {
 public:
     explicit TopicIndex(const TopicList &topics);
 

@@ -20,16 +20,12 @@ bool anchorsEqual(const std::optional<QString> &a, const std::optional<QString> 
     return !a || unicodeEquals(*a, *b);
 }
 
-bool corresponds(const Topic &a, const Topic &b)
-{
-    return unicodeEquals(a.code(), b.code()) && anchorsEqual(a.anchor(), b.anchor());
-}
+bool corresponds(const Topic &a, const Topic &b) { return unicodeEquals(a.code(), b.code()) && anchorsEqual(a.anchor(), b.anchor()); }
 
 // Whether a code equals one code under Unicode equivalence (unicodeEquals), quick for the many
 // codes of a tree: an ASCII text is its own normal form, and only texts of its length
 // normalise to it (nothing composes into ASCII), so the others are passed over unread.
-class CodeMatch
-{
+class CodeMatch {
 public:
     explicit CodeMatch(const QString &code) : m_code(code), m_ascii(isAscii(code)) {}
     bool operator()(const QString &candidate) const
@@ -119,10 +115,7 @@ TopicPtr findTopicByFullcode(const std::optional<QString> &fullcode, const Topic
     return nullptr;
 }
 
-TopicPtr findTopicByCode(const QString &code, const TopicList &topics)
-{
-    return findTopicWithCode(CodeMatch(code), topics);
-}
+TopicPtr findTopicByCode(const QString &code, const TopicList &topics) { return findTopicWithCode(CodeMatch(code), topics); }
 
 std::optional<CodeAndAnchor> readFullcode(const QString &fullcode)
 {

@@ -24,8 +24,7 @@ TopicPtr findTopicByCode(const QString &code, const TopicList &topics);
 
 // A full code read back: the non-empty pieces between "/", the first the code, the second
 // (if any) the anchor; later pieces are ignored. None when there is no piece.
-struct CodeAndAnchor
-{
+struct CodeAndAnchor {
     QString code;
     std::optional<QString> anchor;
 };

@@ -4,8 +4,7 @@ namespace quillmark {
 
 namespace {
 
-struct TypeInfo
-{
+struct TypeInfo {
     const char16_t *code;
     const char16_t *letter;
     SystemColor color;
@@ -22,10 +21,7 @@ constexpr std::array<TypeInfo, 19> typeInfo = {{
     {u"", u"?", SystemColor::black},
 }};
 
-const TypeInfo &info(TopicType type)
-{
-    return typeInfo[static_cast<size_t>(type)];
-}
+const TypeInfo &info(TopicType type) { return typeInfo[static_cast<size_t>(type)]; }
 
 } // namespace
 
@@ -59,19 +55,10 @@ TopicType topicTypeFromCode(QStringView code)
     return TopicType::unknown;
 }
 
-QString topicTypeCode(TopicType type)
-{
-    return QString::fromUtf16(info(type).code);
-}
+QString topicTypeCode(TopicType type) { return QString::fromUtf16(info(type).code); }
 
-QString topicTypeBadgeLetter(TopicType type)
-{
-    return QString::fromUtf16(info(type).letter);
-}
+QString topicTypeBadgeLetter(TopicType type) { return QString::fromUtf16(info(type).letter); }
 
-SystemColor topicTypeBadgeColor(TopicType type)
-{
-    return info(type).color;
-}
+SystemColor topicTypeBadgeColor(TopicType type) { return info(type).color; }
 
 } // namespace quillmark

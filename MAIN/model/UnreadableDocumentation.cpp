@@ -20,8 +20,7 @@ void tellUnreadableDocumentation(const TocStorage &tableOfContents, AlertPresent
     request.informativeText =
         QStringLiteral("Quillmark could not read part of its documentation: %1. The sidebar goes on without %2; "
                        "installing Quillmark again brings %3 back.")
-            .arg(parts.join(QStringLiteral("; ")),
-                 lists.size() == 1 ? QStringLiteral("that list") : QStringLiteral("those lists"),
+            .arg(parts.join(QStringLiteral("; ")), lists.size() == 1 ? QStringLiteral("that list") : QStringLiteral("those lists"),
                  lists.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
     alerts.presentLater(request);
 }

@@ -8,8 +8,7 @@ namespace quillmark {
 
 // Major, minor and patch of a version text such as "10.15". Versions are ordered by these
 // three numbers, so 13 equals 13.0 and 10.15 is above 10.9.
-struct VersionComponents
-{
+struct VersionComponents {
     qint64 major = 0;
     qint64 minor = 0;
     qint64 patch = 0;

@@ -20,14 +20,8 @@ void AlertPresenter::presentLaterOnce(const QString &subject, const AlertRequest
     presentLater(request);
 }
 
-void AlertPresenter::forget(const QString &subject)
-{
-    m_subjectsTold.remove(subject);
-}
+void AlertPresenter::forget(const QString &subject) { m_subjectsTold.remove(subject); }
 
-QString AlertPresenter::defaultSuppressionTitle()
-{
-    return QObject::tr("Do not show this message again");
-}
+QString AlertPresenter::defaultSuppressionTitle() { return QObject::tr("Do not show this message again"); }
 
 } // namespace quillmark

@@ -19,8 +19,7 @@ constexpr int secondButton = 1001;
 constexpr int thirdButton = 1002;
 } // namespace AlertResponse
 
-struct AlertRequest
-{
+struct AlertRequest {
     QPointer<QObject> window; // none: modal for the whole application; else a sheet on that widget's window
     QString informativeText; // the body
     QString messageText; // the title
@@ -34,8 +33,7 @@ using AlertCompletion = std::function<void(int response, bool suppressionChecked
 // Shows alerts. The application context makes the program's presenter and hands it, with the
 // stores, to whatever tells the user something; tests hand one that records the alerts, so
 // that no real dialog ever opens. GUI thread only.
-class AlertPresenter
-{
+class AlertPresenter {
 public:
     AlertPresenter();
     virtual ~AlertPresenter();

@@ -12,9 +12,7 @@ void showAlert(AlertPresenter &alerts, QObject *window, const QString &informati
 
 // "Tab Restoration": asked, modally, after the last run ended abnormally.
 void askTabRestoration(AlertPresenter &alerts, AlertCompletion completion);
-void folderExistsInDestinationAlert(AlertPresenter &alerts, QObject *window, const QString &folderName,
-                                    AlertCompletion completion);
-void folderNameTakenAlert(AlertPresenter &alerts, QObject *window, const QString &folderName,
-                          AlertCompletion completion);
+void folderExistsInDestinationAlert(AlertPresenter &alerts, QObject *window, const QString &folderName, AlertCompletion completion);
+void folderNameTakenAlert(AlertPresenter &alerts, QObject *window, const QString &folderName, AlertCompletion completion);
 
 } // namespace quillmark

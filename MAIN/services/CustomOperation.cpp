@@ -4,15 +4,11 @@
 
 namespace quillmark {
 
-CustomOperation::CustomOperation(QObject *parent) : QObject(parent)
-{}
+CustomOperation::CustomOperation(QObject *parent) : QObject(parent) {}
 
 CustomOperation::~CustomOperation() = default;
 
-void CustomOperation::cancel()
-{
-    m_cancelled = true;
-}
+void CustomOperation::cancel() { m_cancelled = true; }
 
 void CustomOperation::start()
 {
@@ -39,9 +35,6 @@ void CustomOperation::finish()
     emit finishedChanged();
 }
 
-void CustomOperation::main_logic()
-{
-    qFatal("main_logic() has not been implemented");
-}
+void CustomOperation::main_logic() { qFatal("main_logic() has not been implemented"); }
 
 } // namespace quillmark

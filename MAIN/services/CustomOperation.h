@@ -8,8 +8,7 @@ namespace quillmark {
 // counts as executing until its subclass calls finish(), possibly from a later callback.
 // executingChanged() and finishedChanged() tell the queue (and anyone else) about each
 // state change, executing first.
-class CustomOperation : public QObject
-{
+class CustomOperation : public QObject {
     Q_OBJECT
 
 public:

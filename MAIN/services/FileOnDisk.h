@@ -10,8 +10,7 @@ namespace quillmark {
 // before a write, since each write flushes the disk (which can take longer than a frame) and
 // one that leaves the bytes as they are is better skipped. A file changed or removed by anyone
 // else since no longer counts as holding them.
-class FileOnDisk
-{
+class FileOnDisk {
 public:
     // After a successful read or write of path.
     void remember(const QString &path, const QByteArray &bytes);

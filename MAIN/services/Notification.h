@@ -7,8 +7,7 @@
 namespace quillmark {
 
 // One broadcast: its name, the object it concerns (often the sender) and extra values.
-struct Notification
-{
+struct Notification {
     QString name;
     QVariant object;
     QVariantMap userInfo;

@@ -62,15 +62,9 @@ void NotificationCenter::deliver(const Notification &notification)
     }
 }
 
-void NotificationCenter::removeObserver(quint64 id)
-{
-    m_observers.erase(id);
-}
+void NotificationCenter::removeObserver(quint64 id) { m_observers.erase(id); }
 
-bool NotificationCenter::isObserving(quint64 id) const
-{
-    return m_observers.count(id) != 0;
-}
+bool NotificationCenter::isObserving(quint64 id) const { return m_observers.count(id) != 0; }
 
 int NotificationCenter::observerCount(const QString &name) const
 {

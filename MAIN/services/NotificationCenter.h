@@ -16,8 +16,7 @@ namespace quillmark {
 // and observes. Observers run on the thread the centre lives on (the GUI thread): a post made there
 // reaches them before post() returns; a post from another thread is handed over to the
 // GUI thread and delivered there later.
-class NotificationCenter : public QObject
-{
+class NotificationCenter : public QObject {
     Q_OBJECT
 
 public:
@@ -38,8 +37,7 @@ public:
 
 private:
     friend class NotificationToken;
-    struct Observer
-    {
+    struct Observer {
         QString name;
         QVariant sender;
         std::shared_ptr<const Callback> callback;

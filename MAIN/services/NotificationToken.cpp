@@ -6,12 +6,10 @@
 
 namespace quillmark {
 
-NotificationToken::NotificationToken(NotificationCenter *center, quint64 id) : m_center(center), m_id(id)
-{}
+NotificationToken::NotificationToken(NotificationCenter *center, quint64 id) : m_center(center), m_id(id) {}
 
 NotificationToken::NotificationToken(NotificationToken &&other) noexcept
-    : m_center(std::move(other.m_center)),
-      m_id(std::exchange(other.m_id, 0))
+    : m_center(std::move(other.m_center)), m_id(std::exchange(other.m_id, 0))
 {
     other.m_center = nullptr;
 }
@@ -27,20 +25,11 @@ NotificationToken &NotificationToken::operator=(NotificationToken &&other) noexc
     return *this;
 }
 
-NotificationToken::~NotificationToken()
-{
-    release();
-}
+NotificationToken::~NotificationToken() { release(); }
 
-NotificationCenter *NotificationToken::notificationCenter() const
-{
-    return m_center.data();
-}
+NotificationCenter *NotificationToken::notificationCenter() const { return m_center.data(); }
 
-bool NotificationToken::isActive() const
-{
-    return m_id != 0 && m_center && m_center->isObserving(m_id);
-}
+bool NotificationToken::isActive() const { return m_id != 0 && m_center && m_center->isObserving(m_id); }
 
 void NotificationToken::release()
 {

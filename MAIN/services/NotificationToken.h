@@ -8,8 +8,7 @@ class NotificationCenter;
 
 // An observer registration; it ends when the token is destroyed or released.
 // Move-only, so exactly one owner decides how long the observer lives.
-class NotificationToken
-{
+class NotificationToken {
 public:
     NotificationToken() = default;
     NotificationToken(NotificationToken &&other) noexcept;

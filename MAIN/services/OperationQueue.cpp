@@ -49,10 +49,7 @@ QList<std::shared_ptr<CustomOperation>> OperationQueue::operations() const
     return result;
 }
 
-int OperationQueue::operationCount() const
-{
-    return int(m_waiting.size()) + (m_current ? 1 : 0);
-}
+int OperationQueue::operationCount() const { return int(m_waiting.size()) + (m_current ? 1 : 0); }
 
 void OperationQueue::scheduleNext()
 {

@@ -13,8 +13,7 @@ namespace quillmark {
 // A serial queue on the Qt event loop: one operation at a time, each started on a later
 // turn of the loop than the one that added it, the next only once the current one has
 // finished. The queue keeps an operation alive until it has finished.
-class OperationQueue : public QObject
-{
+class OperationQueue : public QObject {
     Q_OBJECT
 
 public:

@@ -3,8 +3,7 @@
 namespace quillmark {
 
 // The desktop's session bus, as far as this process can tell without connecting to it.
-class SessionBus
-{
+class SessionBus {
 public:
     // Whether the environment names a session bus, or one listens at its usual place in the
     // user's runtime folder.

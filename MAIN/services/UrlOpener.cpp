@@ -7,8 +7,7 @@
 
 namespace quillmark {
 
-UrlOpener::UrlOpener(Handler handler, AlertPresenter *alerts) : m_handler(std::move(handler)), m_alerts(alerts)
-{}
+UrlOpener::UrlOpener(Handler handler, AlertPresenter *alerts) : m_handler(std::move(handler)), m_alerts(alerts) {}
 
 QString UrlOpener::whyRefused(const QUrl &url)
 {
@@ -28,10 +27,7 @@ QString UrlOpener::whyRefused(const QUrl &url)
     return QStringLiteral("\u201C%1\u201D is no web page or mail address.").arg(shown);
 }
 
-bool UrlOpener::isAllowed(const QUrl &url)
-{
-    return whyRefused(url).isEmpty();
-}
+bool UrlOpener::isAllowed(const QUrl &url) { return whyRefused(url).isEmpty(); }
 
 void UrlOpener::tellRefused(AlertPresenter &alerts, const QString &why, QObject *window)
 {

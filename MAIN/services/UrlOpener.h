@@ -17,8 +17,7 @@ class AlertPresenter;
 // console and, by an opener given the program's alert presenter, told to the user in an alert. The
 // application context makes the program's one; pages make theirs with the same presenter; tests make
 // one whose handler records what would have been opened.
-class UrlOpener
-{
+class UrlOpener {
 public:
     // Hands an allowed address on; returns whether it was.
     using Handler = std::function<bool(const QUrl &)>;

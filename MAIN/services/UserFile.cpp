@@ -22,16 +22,10 @@ AlertRequest warning(const QString &text, const QString &title)
 }
 
 // The subject of the save failures of `what` that were told.
-QString failedSaveSubject(const QString &what)
-{
-    return QStringLiteral("UserFile.saveFailed:") + what;
-}
+QString failedSaveSubject(const QString &what) { return QStringLiteral("UserFile.saveFailed:") + what; }
 
 // Where the symbolic link at info leads, through every link on the way.
-QString linkTarget(const QFileInfo &info)
-{
-    return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
-}
+QString linkTarget(const QFileInfo &info) { return info.exists() ? info.canonicalFilePath() : info.symLinkTarget(); }
 
 // Where a symbolic link at info leads, when that lies outside the folder the link is in; empty for a
 // link within its folder and for anything that is no link. Someone else's file that a link names is
@@ -45,10 +39,7 @@ QString linkOutOfItsFolder(const QFileInfo &info)
     return !folder.isEmpty() && target.startsWith(folder + u'/') ? QString() : target;
 }
 
-QString linkReason(const QString &target)
-{
-    return QStringLiteral("it is a link to \u201C%1\u201D, outside its folder").arg(target);
-}
+QString linkReason(const QString &target) { return QStringLiteral("it is a link to \u201C%1\u201D, outside its folder").arg(target); }
 
 } // namespace
 
@@ -110,8 +101,8 @@ bool UserFile::write(const QString &path, const QByteArray &data, QString *error
     return trestle::writeFileAtomically(info.isSymLink() ? linkTarget(info) : path, data, error, flush);
 }
 
-bool UserFile::writeTellingOnce(const QString &path, const QByteArray &data, const QString &what,
-                                AlertPresenter &alerts, QString *error, trestle::DiskFlush flush)
+bool UserFile::writeTellingOnce(const QString &path, const QByteArray &data, const QString &what, AlertPresenter &alerts, QString *error,
+                                trestle::DiskFlush flush)
 {
     QString reason;
     if (write(path, data, &reason, flush)) {
@@ -119,11 +110,10 @@ bool UserFile::writeTellingOnce(const QString &path, const QByteArray &data, con
         return true;
     }
     std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(path), qPrintable(reason));
-    alerts.presentLaterOnce(failedSaveSubject(what),
-                            warning(QStringLiteral("Quillmark could not save %1: %2. The changes are kept while "
-                                                   "Quillmark runs and saved with the next change.")
-                                        .arg(what, reason),
-                                    QStringLiteral("Changes Not Saved")));
+    alerts.presentLaterOnce(failedSaveSubject(what), warning(QStringLiteral("Quillmark could not save %1: %2. The changes are kept while "
+                                                                            "Quillmark runs and saved with the next change.")
+                                                                 .arg(what, reason),
+                                                             QStringLiteral("Changes Not Saved")));
     if (error)
         *error = reason;
     return false;
@@ -147,11 +137,9 @@ QString UserFile::keepAside(const QString &path, const QString &reason, const QS
     const QString fileName = QFileInfo(path).fileName();
     const bool renamed = QFile::rename(path, aside);
     if (renamed)
-        std::fprintf(stderr, "%s could not be read (%s); kept as %s\n", qPrintable(path), qPrintable(reason),
-                     qPrintable(aside));
+        std::fprintf(stderr, "%s could not be read (%s); kept as %s\n", qPrintable(path), qPrintable(reason), qPrintable(aside));
     else
-        std::fprintf(stderr, "%s could not be read (%s) and could not be set aside\n", qPrintable(path),
-                     qPrintable(reason));
+        std::fprintf(stderr, "%s could not be read (%s) and could not be set aside\n", qPrintable(path), qPrintable(reason));
 
     QString text = QStringLiteral("The file \u201C%1\u201D could not be read: %2.").arg(fileName, reason);
     if (renamed)

@@ -13,13 +13,11 @@ class AlertPresenter;
 // a write replaces the file atomically or not at all, and a file that cannot be read is
 // never overwritten: it is renamed aside with the suffix ".unreadable" and the user is
 // told once.
-class UserFile
-{
+class UserFile {
 public:
     enum class Status { ok, missing, unreadable };
 
-    struct Contents
-    {
+    struct Contents {
         Status status = Status::missing;
         QByteArray data;
         QString error;
@@ -45,9 +43,8 @@ public:
     // alerts once, on a later turn of the event loop, as "`what` could not be saved"; after a
     // write of the same `what` succeeds, the next failure is told again. The caller keeps its
     // change in memory for the next write to retry.
-    static bool writeTellingOnce(const QString &path, const QByteArray &data, const QString &what,
-                                 AlertPresenter &alerts, QString *error = nullptr,
-                                 trestle::DiskFlush flush = trestle::DiskFlush::beforeReplacing);
+    static bool writeTellingOnce(const QString &path, const QByteArray &data, const QString &what, AlertPresenter &alerts,
+                                 QString *error = nullptr, trestle::DiskFlush flush = trestle::DiskFlush::beforeReplacing);
 
     // Tells the user once per run, on a later turn of the event loop, that `what` cannot be kept
     // for the next start (its folder cannot be made) and why: changes to it last only while the
@@ -58,8 +55,7 @@ public:
     // console line and tells the user through alerts, on a later turn of the event loop, that
     // the file was set aside and that the program goes on with `fallback` (e.g. "the built-in
     // filters"). Returns the new path, or an empty text when the file could not be renamed.
-    static QString keepAside(const QString &path, const QString &reason, const QString &fallback,
-                             AlertPresenter &alerts);
+    static QString keepAside(const QString &path, const QString &reason, const QString &fallback, AlertPresenter &alerts);
 };
 
 } // namespace quillmark

@@ -8,8 +8,7 @@ namespace quillmark {
 
 // Four margins in points, stored in the settings as a dictionary with the keys "top",
 // "bottom", "leading" and "trailing".
-struct DocMargins
-{
+struct DocMargins {
     double top = 0;
     double bottom = 0;
     double leading = 0;

@@ -61,8 +61,7 @@ std::optional<qint64> integerValue(const QVariant &value)
 
 } // namespace
 
-struct Settings::Kept
-{
+struct Settings::Kept {
     QHash<QString, bool> booleans;
     QHash<QString, double> numbers;
     std::optional<std::optional<bool>> darkMode;
@@ -86,8 +85,7 @@ struct Settings::Kept
         return *found;
     }
 
-    bool storeBool(UserDefaults &defaults, const char *key, bool value,
-                   UserDefaults::Write when = UserDefaults::Write::now)
+    bool storeBool(UserDefaults &defaults, const char *key, bool value, UserDefaults::Write when = UserDefaults::Write::now)
     {
         booleans.insert(QString::fromLatin1(key), value);
         return defaults.setObject(QString::fromLatin1(key), value, when);
@@ -112,10 +110,9 @@ struct Settings::Kept
 };
 
 Settings::Settings(UserDefaults &defaults, NotificationCenter &notifications)
-    : m_defaults(defaults),
-      m_notifications(notifications),
-      m_kept(std::make_unique<Kept>())
-{}
+    : m_defaults(defaults), m_notifications(notifications), m_kept(std::make_unique<Kept>())
+{
+}
 
 Settings::~Settings()
 {
@@ -149,50 +146,25 @@ std::optional<QString> Settings::lastLaunchedVersion() const
 bool Settings::setLastLaunchedVersion(const std::optional<QString> &value, UserDefaults::Write when)
 {
     m_kept->lastLaunchedVersion = value;
-    return m_defaults.setObject(QString::fromLatin1(SettingsKey::lastLaunchedVersion),
-                                value ? QVariant(*value) : QVariant(), when);
+    return m_defaults.setObject(QString::fromLatin1(SettingsKey::lastLaunchedVersion), value ? QVariant(*value) : QVariant(), when);
 }
 
-bool Settings::applicationRunning() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::applicationRunning);
-}
+bool Settings::applicationRunning() const { return m_kept->keptBool(m_defaults, SettingsKey::applicationRunning); }
 bool Settings::setApplicationRunning(bool value, UserDefaults::Write when)
 {
     return m_kept->storeBool(m_defaults, SettingsKey::applicationRunning, value, when);
 }
-bool Settings::developmentMenuEnabled() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::developmentMenuEnabled);
-}
-bool Settings::filteredLinkWarning() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::filteredLinkWarning);
-}
-bool Settings::setFilteredLinkWarning(bool value)
-{
-    return m_kept->storeBool(m_defaults, SettingsKey::filteredLinkWarning, value);
-}
-bool Settings::emphasizeFindIndicator() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::emphasizeFindIndicator);
-}
-bool Settings::setEmphasizeFindIndicator(bool value)
-{
-    return m_kept->storeBool(m_defaults, SettingsKey::emphasizeFindIndicator, value);
-}
-bool Settings::excludeCollapsedCardsFromFind() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::excludeCollapsedCardsFromFind);
-}
+bool Settings::developmentMenuEnabled() const { return m_kept->keptBool(m_defaults, SettingsKey::developmentMenuEnabled); }
+bool Settings::filteredLinkWarning() const { return m_kept->keptBool(m_defaults, SettingsKey::filteredLinkWarning); }
+bool Settings::setFilteredLinkWarning(bool value) { return m_kept->storeBool(m_defaults, SettingsKey::filteredLinkWarning, value); }
+bool Settings::emphasizeFindIndicator() const { return m_kept->keptBool(m_defaults, SettingsKey::emphasizeFindIndicator); }
+bool Settings::setEmphasizeFindIndicator(bool value) { return m_kept->storeBool(m_defaults, SettingsKey::emphasizeFindIndicator, value); }
+bool Settings::excludeCollapsedCardsFromFind() const { return m_kept->keptBool(m_defaults, SettingsKey::excludeCollapsedCardsFromFind); }
 bool Settings::setExcludeCollapsedCardsFromFind(bool value)
 {
     return m_kept->storeBool(m_defaults, SettingsKey::excludeCollapsedCardsFromFind, value);
 }
-bool Settings::disableTabOpeningAtLaunch() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::disableTabOpeningAtLaunch);
-}
+bool Settings::disableTabOpeningAtLaunch() const { return m_kept->keptBool(m_defaults, SettingsKey::disableTabOpeningAtLaunch); }
 bool Settings::setDisableTabOpeningAtLaunch(bool value)
 {
     return m_kept->storeBool(m_defaults, SettingsKey::disableTabOpeningAtLaunch, value);
@@ -201,62 +173,23 @@ bool Settings::dontAskConfirmationToReopenTabs() const
 {
     return m_kept->keptBool(m_defaults, SettingsKey::dontAskConfirmationToReopenTabs);
 }
-bool Settings::inverseCopyBehavior() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::inverseCopyBehavior);
-}
-bool Settings::setInverseCopyBehavior(bool value)
-{
-    return m_kept->storeBool(m_defaults, SettingsKey::inverseCopyBehavior, value);
-}
-bool Settings::canvasDrawLine() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::canvasDrawLine);
-}
-bool Settings::setCanvasDrawLine(bool value)
-{
-    return m_kept->storeBool(m_defaults, SettingsKey::canvasDrawLine, value);
-}
-bool Settings::cardDrawBorder() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::cardDrawBorder);
-}
-bool Settings::setCardDrawBorder(bool value)
-{
-    return m_kept->storeBool(m_defaults, SettingsKey::cardDrawBorder, value);
-}
-bool Settings::cardHideShadow() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::cardHideShadow);
-}
-bool Settings::setCardHideShadow(bool value)
-{
-    return m_kept->storeBool(m_defaults, SettingsKey::cardHideShadow, value);
-}
-bool Settings::cardHideAvailability() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::cardHideAvailability);
-}
-bool Settings::cardHideUnavailablePlatforms() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::cardHideUnavailablePlatforms);
-}
-bool Settings::cardHideBookmarkIndicators() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::cardHideBookmarkIndicators);
-}
+bool Settings::inverseCopyBehavior() const { return m_kept->keptBool(m_defaults, SettingsKey::inverseCopyBehavior); }
+bool Settings::setInverseCopyBehavior(bool value) { return m_kept->storeBool(m_defaults, SettingsKey::inverseCopyBehavior, value); }
+bool Settings::canvasDrawLine() const { return m_kept->keptBool(m_defaults, SettingsKey::canvasDrawLine); }
+bool Settings::setCanvasDrawLine(bool value) { return m_kept->storeBool(m_defaults, SettingsKey::canvasDrawLine, value); }
+bool Settings::cardDrawBorder() const { return m_kept->keptBool(m_defaults, SettingsKey::cardDrawBorder); }
+bool Settings::setCardDrawBorder(bool value) { return m_kept->storeBool(m_defaults, SettingsKey::cardDrawBorder, value); }
+bool Settings::cardHideShadow() const { return m_kept->keptBool(m_defaults, SettingsKey::cardHideShadow); }
+bool Settings::setCardHideShadow(bool value) { return m_kept->storeBool(m_defaults, SettingsKey::cardHideShadow, value); }
+bool Settings::cardHideAvailability() const { return m_kept->keptBool(m_defaults, SettingsKey::cardHideAvailability); }
+bool Settings::cardHideUnavailablePlatforms() const { return m_kept->keptBool(m_defaults, SettingsKey::cardHideUnavailablePlatforms); }
+bool Settings::cardHideBookmarkIndicators() const { return m_kept->keptBool(m_defaults, SettingsKey::cardHideBookmarkIndicators); }
 bool Settings::setCardHideBookmarkIndicators(bool value)
 {
     return m_kept->storeBool(m_defaults, SettingsKey::cardHideBookmarkIndicators, value);
 }
-bool Settings::liveExamplesOff() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::liveExamplesOff);
-}
-bool Settings::menuBarPopoverDisabled() const
-{
-    return m_kept->keptBool(m_defaults, SettingsKey::menuBarPopoverDisabled);
-}
+bool Settings::liveExamplesOff() const { return m_kept->keptBool(m_defaults, SettingsKey::liveExamplesOff); }
+bool Settings::menuBarPopoverDisabled() const { return m_kept->keptBool(m_defaults, SettingsKey::menuBarPopoverDisabled); }
 
 bool Settings::setCardHideAvailability(bool value)
 {
@@ -290,10 +223,9 @@ bool Settings::setMenuBarPopoverDisabled(bool value)
 FlagConfiguration Settings::flagConfiguration(const std::function<KnownVersions()> &knownVersions) const
 {
     if (!m_kept->flagConfiguration) {
-        const std::optional<QVariantMap> stored =
-            m_defaults.dictionaryForKey(QString::fromLatin1(SettingsKey::flagConfiguration));
-        m_kept->flagConfiguration = stored ? FlagConfiguration::fromDictionary(*stored)
-                                           : FlagConfiguration::defaultConfiguration(knownVersions());
+        const std::optional<QVariantMap> stored = m_defaults.dictionaryForKey(QString::fromLatin1(SettingsKey::flagConfiguration));
+        m_kept->flagConfiguration =
+            stored ? FlagConfiguration::fromDictionary(*stored) : FlagConfiguration::defaultConfiguration(knownVersions());
     }
     return *m_kept->flagConfiguration;
 }
@@ -301,8 +233,7 @@ FlagConfiguration Settings::flagConfiguration(const std::function<KnownVersions(
 bool Settings::setFlagConfiguration(const FlagConfiguration &value)
 {
     m_kept->flagConfiguration = value;
-    const bool saved =
-        m_defaults.setObject(QString::fromLatin1(SettingsKey::flagConfiguration), value.dictionaryRepresentation());
+    const bool saved = m_defaults.setObject(QString::fromLatin1(SettingsKey::flagConfiguration), value.dictionaryRepresentation());
     m_notifications.post(QString::fromLatin1(flagVisibilityChangedNotification));
     return saved;
 }
@@ -316,10 +247,7 @@ bool Settings::setPlatformIndicatorSeparation(double value)
 {
     return m_kept->storeNumber(m_defaults, SettingsKey::platformIndicatorSeparation, value);
 }
-double Settings::textZoomLevel() const
-{
-    return TextZoom::clampedLevel(m_kept->keptNumber(m_defaults, SettingsKey::textZoomLevel, 1.0));
-}
+double Settings::textZoomLevel() const { return TextZoom::clampedLevel(m_kept->keptNumber(m_defaults, SettingsKey::textZoomLevel, 1.0)); }
 
 bool Settings::setTextZoomLevel(double value)
 {
@@ -358,8 +286,7 @@ QMap<QString, qint64> Settings::activeTabs() const
 {
     if (!m_kept->activeTabs) {
         QMap<QString, qint64> tabs;
-        if (const std::optional<QVariantMap> stored =
-                m_defaults.dictionaryForKey(QString::fromLatin1(SettingsKey::activeTabs))) {
+        if (const std::optional<QVariantMap> stored = m_defaults.dictionaryForKey(QString::fromLatin1(SettingsKey::activeTabs))) {
             for (auto it = stored->cbegin(); it != stored->cend(); ++it) {
                 const std::optional<qint64> number = integerValue(it.value());
                 if (!number) {
@@ -386,8 +313,7 @@ bool Settings::setActiveTabs(const QMap<QString, qint64> &value)
 std::optional<bool> Settings::menuBarPopoverColorSchemeDark() const
 {
     if (!m_kept->menuBarPopoverColorSchemeDark)
-        m_kept->menuBarPopoverColorSchemeDark =
-            readOptionalBool(m_defaults, SettingsKey::menuBarPopoverColorSchemeDark);
+        m_kept->menuBarPopoverColorSchemeDark = readOptionalBool(m_defaults, SettingsKey::menuBarPopoverColorSchemeDark);
     return *m_kept->menuBarPopoverColorSchemeDark;
 }
 
@@ -418,8 +344,7 @@ bool Settings::setMenuBarPopoverNavigateBehavior(int index)
 TopicFilterPtr Settings::menuBarPopoverFilter(const FilterManager &filters) const
 {
     if (!m_kept->menuBarPopoverFilter) {
-        const std::optional<qint64> id =
-            integerValue(m_defaults.object(QString::fromLatin1(SettingsKey::menuBarPopoverFilterId)));
+        const std::optional<qint64> id = integerValue(m_defaults.object(QString::fromLatin1(SettingsKey::menuBarPopoverFilterId)));
         m_kept->menuBarPopoverFilter = id ? filters.filterWithId(*id) : nullptr;
     }
     return *m_kept->menuBarPopoverFilter;
@@ -428,8 +353,7 @@ TopicFilterPtr Settings::menuBarPopoverFilter(const FilterManager &filters) cons
 bool Settings::setMenuBarPopoverFilter(const TopicFilterPtr &filter)
 {
     m_kept->menuBarPopoverFilter = filter;
-    return m_defaults.setObject(QString::fromLatin1(SettingsKey::menuBarPopoverFilterId),
-                                filter ? QVariant(filter->id()) : QVariant());
+    return m_defaults.setObject(QString::fromLatin1(SettingsKey::menuBarPopoverFilterId), filter ? QVariant(filter->id()) : QVariant());
 }
 
 trestle::ContentKey Settings::contentKey() const
@@ -439,13 +363,11 @@ trestle::ContentKey Settings::contentKey() const
             const std::optional<QString> text = m_defaults.stringForKey(QString::fromLatin1(key));
             if (!text)
                 return QByteArray();
-            const auto decoded =
-                QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            const auto decoded = QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             return decoded ? *decoded : QByteArray();
         };
         const trestle::ContentKey stored{bytes(SettingsKey::contentCipherKey), bytes(SettingsKey::contentCipherIV)};
-        m_kept->contentKey =
-            stored.key.size() == 32 && stored.iv.size() == 16 ? stored : trestle::MagicWand::builtInCipherKeyAndIV();
+        m_kept->contentKey = stored.key.size() == 32 && stored.iv.size() == 16 ? stored : trestle::MagicWand::builtInCipherKeyAndIV();
     }
     return *m_kept->contentKey;
 }
@@ -454,8 +376,7 @@ bool Settings::setContentKey(const std::optional<trestle::ContentKey> &value)
 {
     m_kept->contentKey.reset();
     m_defaults.setObject(QString::fromLatin1(SettingsKey::contentCipherKey),
-                         value ? QVariant(QString::fromLatin1(value->key.toBase64())) : QVariant(),
-                         UserDefaults::Write::withNext);
+                         value ? QVariant(QString::fromLatin1(value->key.toBase64())) : QVariant(), UserDefaults::Write::withNext);
     return m_defaults.setObject(QString::fromLatin1(SettingsKey::contentCipherIV),
                                 value ? QVariant(QString::fromLatin1(value->iv.toBase64())) : QVariant());
 }
@@ -469,8 +390,8 @@ void Settings::installContentKeySource()
 QString Settings::emulatedMacOSVersion() const
 {
     if (!m_kept->emulatedMacOSVersion)
-        m_kept->emulatedMacOSVersion = m_defaults.stringForKey(QString::fromLatin1(SettingsKey::emulatedMacOSVersion))
-                                           .value_or(QStringLiteral("13.0"));
+        m_kept->emulatedMacOSVersion =
+            m_defaults.stringForKey(QString::fromLatin1(SettingsKey::emulatedMacOSVersion)).value_or(QStringLiteral("13.0"));
     return *m_kept->emulatedMacOSVersion;
 }
 

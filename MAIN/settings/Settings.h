@@ -66,8 +66,7 @@ inline constexpr const char *debugMode = "DebugMode";
 // and, for some keys, posts a notification through its notification centre. The application
 // context makes the one instance and hands it to what reads or changes it; the store and the
 // centre outlive it. GUI thread only.
-class Settings
-{
+class Settings {
 public:
     Settings(UserDefaults &defaults, NotificationCenter &notifications);
     ~Settings();
@@ -104,8 +103,7 @@ public:
     std::optional<bool> darkMode() const;
     bool setDarkMode(std::optional<bool> value);
     std::optional<QString> lastLaunchedVersion() const;
-    bool setLastLaunchedVersion(const std::optional<QString> &value,
-                                UserDefaults::Write when = UserDefaults::Write::now);
+    bool setLastLaunchedVersion(const std::optional<QString> &value, UserDefaults::Write when = UserDefaults::Write::now);
     bool applicationRunning() const;
     bool setApplicationRunning(bool value, UserDefaults::Write when = UserDefaults::Write::now);
     bool developmentMenuEnabled() const;

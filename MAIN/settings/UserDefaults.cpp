@@ -11,12 +11,11 @@ namespace quillmark {
 
 QString UserDefaults::standardPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + bundleIdentifier()
-        + QStringLiteral("/settings.json");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + bundleIdentifier() +
+           QStringLiteral("/settings.json");
 }
 
-UserDefaults::UserDefaults(const QString &filePath, AlertPresenter &alerts) : m_filePath(filePath), m_alerts(alerts)
-{}
+UserDefaults::UserDefaults(const QString &filePath, AlertPresenter &alerts) : m_filePath(filePath), m_alerts(alerts) {}
 
 void UserDefaults::load() const
 {
@@ -35,8 +34,7 @@ void UserDefaults::load() const
             m_onDisk.remember(m_filePath, contents.data);
             return;
         }
-        problem = error.error != QJsonParseError::NoError ? error.errorString()
-                                                          : QStringLiteral("it holds no settings object");
+        problem = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("it holds no settings object");
     }
     if (UserFile::keepAside(m_filePath, problem, QStringLiteral("its default settings"), m_alerts).isEmpty())
         m_readOnly = true;
@@ -137,13 +135,9 @@ bool UserDefaults::setObject(const QString &key, const QVariant &value, Write wh
         m_values.insert(key, QJsonValue::fromVariant(value));
     if (when == Write::withNext)
         return true;
-    return save(when == Write::nowFlushingLater ? trestle::DiskFlush::afterReplacing
-                                                : trestle::DiskFlush::beforeReplacing);
+    return save(when == Write::nowFlushingLater ? trestle::DiskFlush::afterReplacing : trestle::DiskFlush::beforeReplacing);
 }
 
-bool UserDefaults::removeObject(const QString &key)
-{
-    return setObject(key, QVariant());
-}
+bool UserDefaults::removeObject(const QString &key) { return setObject(key, QVariant()); }
 
 } // namespace quillmark

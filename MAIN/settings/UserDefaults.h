@@ -20,8 +20,7 @@ class AlertPresenter;
 // change that leaves the file as it is writes nothing. A file that cannot be read is set aside
 // as "settings.json.unreadable" and the settings start empty; that and a failed write are told
 // to the user through the alert presenter, which outlives the settings. GUI thread only.
-class UserDefaults
-{
+class UserDefaults {
 public:
     // $XDG_CONFIG_HOME/org.quillmark.Quillmark/settings.json
     static QString standardPath();

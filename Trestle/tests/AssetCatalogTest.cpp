@@ -49,8 +49,7 @@ TEST(AssetCatalog, HoldsEveryNamedColourForBothAppearances)
         ASSERT_TRUE(color) << name;
         EXPECT_TRUE(color->light.isValid() && color->dark.isValid()) << name;
     }
-    EXPECT_NE(AssetCatalog::color(QStringLiteral("code-background"))->light,
-              AssetCatalog::color(QStringLiteral("code-background"))->dark);
+    EXPECT_NE(AssetCatalog::color(QStringLiteral("code-background"))->light, AssetCatalog::color(QStringLiteral("code-background"))->dark);
     EXPECT_EQ(AssetCatalog::color(QStringLiteral("card-shadow"))->light.alpha(), 0x33);
     EXPECT_FALSE(AssetCatalog::color(QStringLiteral("no-such-colour")));
 }
@@ -73,10 +72,9 @@ TEST(AssetCatalog, DrawsEveryNamedImage)
 {
     TestResources resources;
     const char *names[] = {
-        "copy-button-fill", "playground-fill",  "exclamation-sign",   "new-flag-icon",
-        "filter",           "filter-fill",      "bookmark-indicator", "bookmark-indicator-fill",
-        "folder-icon",      "folder-icon-fill", "option-a",           "option-a-fill",
-        "option-b",         "option-b-fill",    "ellipsis",
+        "copy-button-fill",   "playground-fill",         "exclamation-sign", "new-flag-icon",    "filter",   "filter-fill",
+        "bookmark-indicator", "bookmark-indicator-fill", "folder-icon",      "folder-icon-fill", "option-a", "option-a-fill",
+        "option-b",           "option-b-fill",           "ellipsis",
     };
     for (const char *name : names) {
         const QImage light = AssetCatalog::image(QString::fromUtf8(name), QSize(24, 24), false);
@@ -109,8 +107,7 @@ TEST(AssetCatalog, IconsDrawnOnDemandMatchIconsOfEverySize)
                 for (const qreal ratio : {1.0, 2.0}) {
                     for (const QIcon::Mode mode : modes) {
                         EXPECT_EQ(onDemand.actualSize(size, mode), everySize.actualSize(size, mode)) << name << side;
-                        EXPECT_EQ(onDemand.pixmap(size, ratio, mode).toImage(),
-                                  everySize.pixmap(size, ratio, mode).toImage())
+                        EXPECT_EQ(onDemand.pixmap(size, ratio, mode).toImage(), everySize.pixmap(size, ratio, mode).toImage())
                             << name << ' ' << dark << ' ' << side << ' ' << ratio << ' ' << mode;
                     }
                     const auto painted = [&](const QIcon &icon) {
@@ -137,8 +134,7 @@ TEST(AssetCatalog, DrawsSystemSymbolsFromTheSharedTable)
     // Every name of the table is a glyph its font has, so none draws as an empty box or a fallback.
     for (const QString &name : symbols::knownSymbolNames()) {
         const symbols::SymbolGlyph glyph = *symbols::symbolGlyph(name);
-        const QFont font(glyph.font == symbols::SymbolFont::icons ? AssetCatalog::symbolFontFamily()
-                                                                  : symbols::symbolTextFontFamily());
+        const QFont font(glyph.font == symbols::SymbolFont::icons ? AssetCatalog::symbolFontFamily() : symbols::symbolTextFontFamily());
         EXPECT_EQ(QFontInfo(font).family(), font.family()) << name.toStdString();
         EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(glyph.codePoint)) << name.toStdString();
         EXPECT_GT(opaquePixels(AssetCatalog::systemSymbol(name, QSize(32, 32), Qt::black)), 20) << name.toStdString();
@@ -186,9 +182,9 @@ TEST(NamedImages, AccentVariantsTakeThePaletteAccent)
 {
     TestResources resources;
     for (const bool dark : {false, true}) {
-        for (const auto &icon : {copyButtonFill(dark), playgroundFill(dark), filterIcon(dark), filterFill(dark),
-                                 bookmarkIndicator(dark), bookmarkIndicatorFill(dark), folderIconFill(dark),
-                                 folderIcon(dark), optionAFill(dark), optionA(dark), optionBFill(dark), optionB(dark)})
+        for (const auto &icon : {copyButtonFill(dark), playgroundFill(dark), filterIcon(dark), filterFill(dark), bookmarkIndicator(dark),
+                                 bookmarkIndicatorFill(dark), folderIconFill(dark), folderIcon(dark), optionAFill(dark), optionA(dark),
+                                 optionBFill(dark), optionB(dark)})
             EXPECT_FALSE(icon.isNull()) << dark;
         const QColor accent = QGuiApplication::palette().color(QPalette::Highlight);
         const QImage image = filterFillAccent(dark).pixmap(24, 24).toImage();

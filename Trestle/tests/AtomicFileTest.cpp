@@ -35,8 +35,7 @@ TEST(AtomicFile, FullDiskFailsTheWriteAndKeepsTheOldFile)
     for (const qsizetype size : {qsizetype(10), qsizetype(200 * 1024)}) {
         SCOPED_TRACE(size);
         const QByteArray data(size, 'x');
-        for (const trestle::DiskFlush flush :
-             {trestle::DiskFlush::beforeReplacing, trestle::DiskFlush::afterReplacing}) {
+        for (const trestle::DiskFlush flush : {trestle::DiskFlush::beforeReplacing, trestle::DiskFlush::afterReplacing}) {
             QString error;
             EXPECT_FALSE(trestle::writeFileAtomically(path, data, &error, flush));
             EXPECT_FALSE(error.isEmpty());
@@ -71,8 +70,7 @@ TEST(AtomicFile, ReplacementKeepsPermissionsAndLeavesNothingBeside)
         EXPECT_EQ(contentsOf(path), "first");
         EXPECT_EQ(QFile::permissions(path), plain.permissions());
         ASSERT_TRUE(plain.remove());
-        const QFileDevice::Permissions chosen =
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        const QFileDevice::Permissions chosen = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
         ASSERT_TRUE(QFile::setPermissions(path, chosen));
 
         ASSERT_TRUE(trestle::writeFileAtomically(path, "second", nullptr, flush));
@@ -80,8 +78,7 @@ TEST(AtomicFile, ReplacementKeepsPermissionsAndLeavesNothingBeside)
         // The "user" bits repeat whichever class the test's user falls in.
         const QFileDevice::Permissions userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
         EXPECT_EQ(QFile::permissions(path) & ~userBits, chosen);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("settings.json")});
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("settings.json")});
         // The flush runs on the pool and must not outlive the folder.
         QThreadPool::globalInstance()->waitForDone();
     }

@@ -12,8 +12,7 @@ using namespace trestle;
 
 namespace {
 
-class ResourceRoot : public ::testing::Test
-{
+class ResourceRoot : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -85,8 +84,7 @@ TEST_F(ResourceRoot, ListsTheFilesOfAFolder)
 
 TEST(ResourceRootDefault, SitsBesideTheExecutables)
 {
-    EXPECT_EQ(resourceRoot(),
-              QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillmark")));
+    EXPECT_EQ(resourceRoot(), QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillmark")));
 }
 
 TEST(BundleVersion, ReadsTheInformationDictionary)

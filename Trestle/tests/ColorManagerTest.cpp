@@ -15,12 +15,11 @@ int warningsSaying(const char *text, const std::function<void()> &action)
 {
     static QStringList seen;
     seen.clear();
-    const auto previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &message) { seen.append(message); });
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) { seen.append(message); });
     action();
     qInstallMessageHandler(previous);
-    return int(std::count_if(seen.begin(), seen.end(),
-                             [&](const QString &line) { return line.startsWith(QLatin1String(text)); }));
+    return int(std::count_if(seen.begin(), seen.end(), [&](const QString &line) { return line.startsWith(QLatin1String(text)); }));
 }
 
 } // namespace
@@ -40,8 +39,7 @@ TEST(ColorManager, PairsTheThemesByName)
     EXPECT_EQ(red->resolved(true), QColor::fromRgbF(1, 0, 0));
     EXPECT_EQ(red->resolved(false), QColor::fromRgbF(0, 0, 1));
 
-    const struct
-    {
+    const struct {
         QColor color;
         bool matches;
     } cases[] = {
@@ -68,14 +66,12 @@ TEST(ColorManager, BadThemesCountAsEmpty)
 {
     TestResources resources;
     const ColorManager &manager = ColorManager::shared();
-    EXPECT_EQ(warningsSaying(
-                  "Error reading plist: ",
-                  [&] { EXPECT_FALSE(manager.loadColorDictionary(QStringLiteral("DOCS/COLORS-broken/unclosed"))); }),
+    EXPECT_EQ(warningsSaying("Error reading plist: ",
+                             [&] { EXPECT_FALSE(manager.loadColorDictionary(QStringLiteral("DOCS/COLORS-broken/unclosed"))); }),
               1);
     EXPECT_EQ(warningsSaying("Error reading plist: ",
                              [&] {
-                                 EXPECT_FALSE(
-                                     manager.loadColorDictionary(QStringLiteral("DOCS/COLORS-broken/not-text")));
+                                 EXPECT_FALSE(manager.loadColorDictionary(QStringLiteral("DOCS/COLORS-broken/not-text")));
                                  EXPECT_FALSE(manager.loadColorDictionary(QStringLiteral("DOCS/COLORS-broken/array")));
                                  EXPECT_FALSE(manager.loadColorDictionary(QStringLiteral("DOCS/COLORS/missing")));
                                  EXPECT_FALSE(manager.loadColorDictionary(QStringLiteral("../outside")));
@@ -88,8 +84,7 @@ TEST(ColorManager, BadThemesCountAsEmpty)
 
 TEST(ColorFromComponents, ReadsThreeOrFourNumbers)
 {
-    const struct
-    {
+    const struct {
         const char *text;
         QColor expected;
     } cases[] = {

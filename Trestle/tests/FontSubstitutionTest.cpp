@@ -9,8 +9,7 @@ using namespace trestle;
 TEST(FontSubstitution, MapsDocumentFontsToInstalledFaces)
 {
     const QString ui = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    const struct
-    {
+    const struct {
         const char *name;
         QString family;
         QFont::Weight weight;

@@ -31,8 +31,8 @@ bool systemCollapsesOnRequest()
         return false;
     const auto aligned = (reinterpret_cast<std::uintptr_t>(mapping) + hugePageBytes - 1) & ~(hugePageBytes - 1);
     *reinterpret_cast<volatile char *>(aligned) = 1;
-    const bool collapsed = madvise(mapping, bytes, MADV_HUGEPAGE) == 0
-        && madvise(reinterpret_cast<void *>(aligned), hugePageBytes, collapseAdvice) == 0;
+    const bool collapsed =
+        madvise(mapping, bytes, MADV_HUGEPAGE) == 0 && madvise(reinterpret_cast<void *>(aligned), hugePageBytes, collapseAdvice) == 0;
     munmap(mapping, bytes);
     return collapsed;
 }

@@ -12,7 +12,8 @@ using Kind = MagicWand::Error::Kind;
 
 namespace {
 
-template <typename F> std::optional<MagicWand::Error> errorOf(F &&call)
+template <typename F>
+std::optional<MagicWand::Error> errorOf(F &&call)
 {
     try {
         call();
@@ -22,10 +23,7 @@ template <typename F> std::optional<MagicWand::Error> errorOf(F &&call)
     return std::nullopt;
 }
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
+QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
 
 } // namespace
 
@@ -46,8 +44,7 @@ TEST(MagicWand, MatchesTheNistAes256CbcVectors)
 
 TEST(MagicWand, MatchesTheRfc6070Pbkdf2Vectors)
 {
-    const struct
-    {
+    const struct {
         QByteArray password, salt;
         int iterations, length;
         const char *expected;
@@ -61,14 +58,13 @@ TEST(MagicWand, MatchesTheRfc6070Pbkdf2Vectors)
     };
     for (const auto &c : cases)
         EXPECT_EQ(MagicWand::pbkdf2Sha1(c.password, c.salt, c.iterations, c.length).toHex(), QByteArray(c.expected));
-    EXPECT_EQ(MagicWand::createKey("password", "salt").toHex(),
-              "a2c2646186828474b754591a547c18f132d88d744c152655a470161a1a052135");
+    EXPECT_EQ(MagicWand::createKey("password", "salt").toHex(), "a2c2646186828474b754591a547c18f132d88d744c152655a470161a1a052135");
 }
 
 TEST(MagicWand, RoundTripsAndPadsToWholeBlocks)
 {
-    for (const QByteArray &data : {QByteArray(), QByteArray(15, 'x'), QByteArray(16, 'y'),
-                                   QByteArray("{\\rtf1\\ansi text}"), QByteArray(1000, '\0')}) {
+    for (const QByteArray &data :
+         {QByteArray(), QByteArray(15, 'x'), QByteArray(16, 'y'), QByteArray("{\\rtf1\\ansi text}"), QByteArray(1000, '\0')}) {
         const QByteArray cipher = MagicWand::encryptContent(data);
         EXPECT_EQ(cipher.size(), (data.size() / 16 + 1) * 16);
         EXPECT_EQ(MagicWand::decrypt(cipher), data);
@@ -79,8 +75,7 @@ TEST(MagicWand, RefusesBadInput)
 {
     const QByteArray key(32, 'k');
     const QByteArray iv(16, 'i');
-    const struct
-    {
+    const struct {
         QByteArray key, iv;
         Kind kind;
     } lengths[] = {

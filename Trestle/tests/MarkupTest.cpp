@@ -34,8 +34,7 @@ bool isHidden(QTextDocument &document, qsizetype position)
 
 TEST(MarkupPatterns, MatchTheirTagsCaseInsensitively)
 {
-    const struct
-    {
+    const struct {
         QLatin1String pattern;
         const char *text;
         int matches;
@@ -65,24 +64,22 @@ TEST(MarkupPatterns, MatchTheirTagsCaseInsensitively)
 
 TEST(HiddenMarkupLists, HoldTheDefaultTags)
 {
-    EXPECT_EQ(hiddenMarkupTags(),
-              (QStringList{"[BEGIN CODE]", "[END CODE]", "[BEGIN PLAYGROUND]", "[END PLAYGROUND]", "[BEGIN DEF]",
-                           "[END DEF]", "[COLLAPSE LIMIT]"}));
+    EXPECT_EQ(hiddenMarkupTags(), (QStringList{"[BEGIN CODE]", "[END CODE]", "[BEGIN PLAYGROUND]", "[END PLAYGROUND]", "[BEGIN DEF]",
+                                               "[END DEF]", "[COLLAPSE LIMIT]"}));
     EXPECT_EQ(hiddenMarkupPatterns(), QStringList{QString(anchorPattern)});
 }
 
 TEST(HideMarkupTags, HidesTagsInPlaceAndLeavesOtherTagsVisible)
 {
-    const QString text =
-        QStringLiteral("[begin code]\nlet x = 1\n[END CODE]\n[DIVIDER] [BEGIN META] [ATT:page] [CUSTOM:SV:1:2]\n"
-                       "[ANCHOR:init-1] [BEGIN CODE] y [BEGIN CODE]");
+    const QString text = QStringLiteral("[begin code]\nlet x = 1\n[END CODE]\n[DIVIDER] [BEGIN META] [ATT:page] [CUSTOM:SV:1:2]\n"
+                                        "[ANCHOR:init-1] [BEGIN CODE] y [BEGIN CODE]");
     auto document = documentOf(text);
     hideMarkupTags(*document);
 
     EXPECT_EQ(document->toPlainText(), text);
-    for (const qsizetype at : {text.indexOf(QLatin1String("[begin")), text.indexOf(QLatin1String("[END CODE")),
-                               text.indexOf(QLatin1String("[ANCHOR")), text.lastIndexOf(QLatin1String("[BEGIN CODE")),
-                               text.lastIndexOf(QLatin1String("CODE]")) + 4})
+    for (const qsizetype at :
+         {text.indexOf(QLatin1String("[begin")), text.indexOf(QLatin1String("[END CODE")), text.indexOf(QLatin1String("[ANCHOR")),
+          text.lastIndexOf(QLatin1String("[BEGIN CODE")), text.lastIndexOf(QLatin1String("CODE]")) + 4})
         EXPECT_TRUE(isHidden(*document, at)) << at;
     for (const char *visible : {"[DIVIDER", "[BEGIN META", "[ATT", "[CUSTOM", "let", " y "})
         EXPECT_FALSE(isHidden(*document, text.indexOf(QLatin1String(visible)))) << visible;
@@ -117,8 +114,7 @@ TEST(HideMarkupTags, KeepsOtherAttributesAndUnhideClearsThemAll)
 
 TEST(RemoveMarkupTags, DeletesEveryHiddenTagAndKeepsTheTextOrder)
 {
-    auto document = documentOf(
-        QStringLiteral("a[COLLAPSE LIMIT]b[collapse limit]c[COLLAPSE LIMIT]d [ANCHOR:x][DIVIDER][begin def]"));
+    auto document = documentOf(QStringLiteral("a[COLLAPSE LIMIT]b[collapse limit]c[COLLAPSE LIMIT]d [ANCHOR:x][DIVIDER][begin def]"));
     removeMarkupTags(*document);
     EXPECT_EQ(document->toPlainText(), QStringLiteral("abcd [DIVIDER]"));
 
@@ -140,8 +136,7 @@ TEST(RemoveMarkupTags, ABadHiddenPatternDeletesNothing)
 
 TEST(RemoveDevComments, StopsAtTheFirstClosingBracket)
 {
-    const struct
-    {
+    const struct {
         const char *text;
         const char *expected;
     } cases[] = {
@@ -188,8 +183,7 @@ TEST(ContentRanges, SkipTheLineBreakAfterTheBeginTag)
     auto document = documentOf(QStringLiteral("[BEGIN DEF]\nx\n[END DEF]\n"));
     EXPECT_EQ(contentRanges(*document, beginDefTag, endDefTag), (QList<TextRange>{{12, 2}}));
 
-    const struct
-    {
+    const struct {
         const char *text;
         QList<TextRange> expected;
     } cases[] = {
@@ -239,8 +233,7 @@ TEST(ExtractBlock, CarriesItsImages)
     auto block = extractBlock(document, beginCodeTag, endCodeTag, false);
     ASSERT_TRUE(block);
     EXPECT_TRUE(containsAttachment(*block));
-    EXPECT_EQ(block->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("attachment:dot.png"))).value<QImage>(),
-              image);
+    EXPECT_EQ(block->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("attachment:dot.png"))).value<QImage>(), image);
 }
 
 TEST(AnchorPath, DropsTheTagAroundTheName)

@@ -30,8 +30,7 @@ TEST(OnDemandPixmapIconEngine, AnIconOfRatiosGivesTheEagerIconsPixmaps)
     };
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
         for (const int side : {8, 16, 24, 32})
-            EXPECT_EQ(image(onDemand.pixmap(QSize(side, side), 1.0, mode)),
-                      image(eager.pixmap(QSize(side, side), 1.0, mode)))
+            EXPECT_EQ(image(onDemand.pixmap(QSize(side, side), 1.0, mode)), image(eager.pixmap(QSize(side, side), 1.0, mode)))
                 << mode << " " << side;
     EXPECT_EQ(onDemand.actualSize(QSize(32, 32)), eager.actualSize(QSize(32, 32)));
     EXPECT_EQ(drawn, QList<qreal>{1.0}) << "at 1x, only the 1x pixmap is drawn";

@@ -14,8 +14,7 @@ namespace trestle {
 // What is drawn on a part of a picture against what it stands on: the colour most of the part
 // has, and the contrast to it of the pixel that differs most from it (the core of a glyph, a
 // mark or an outline).
-struct PictureContrast
-{
+struct PictureContrast {
     QColor ground;
     double strongest = 1;
 };

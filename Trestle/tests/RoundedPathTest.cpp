@@ -6,8 +6,7 @@ using namespace trestle;
 
 namespace {
 
-struct Element
-{
+struct Element {
     QPainterPath::ElementType type;
     QPointF point;
 };
@@ -30,8 +29,8 @@ QList<QPointF> waypoints(const QPainterPath &path)
     const auto elements = elementsOf(path);
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const Element &e = elements[i];
-        const bool curveEnd = e.type == QPainterPath::CurveToDataElement
-            && (i + 1 == elements.size() || elements[i + 1].type != QPainterPath::CurveToDataElement);
+        const bool curveEnd = e.type == QPainterPath::CurveToDataElement &&
+                              (i + 1 == elements.size() || elements[i + 1].type != QPainterPath::CurveToDataElement);
         if (e.type == QPainterPath::MoveToElement || e.type == QPainterPath::LineToElement || curveEnd)
             points.append(QPointF(std::round(e.point.x() * 1000) / 1000, std::round(e.point.y() * 1000) / 1000));
     }
@@ -45,8 +44,7 @@ const QRectF rect(10, 20, 100, 40); // minX 10, maxX 110, minY 20, maxY 60, midX
 TEST(RoundedPath, EachSideRoundsItsCorners)
 {
     const qreal r = 5;
-    const struct
-    {
+    const struct {
         Side side;
         QList<QPointF> expected;
     } cases[] = {
@@ -54,8 +52,7 @@ TEST(RoundedPath, EachSideRoundsItsCorners)
         {Side::bottom, {{60, 20}, {105, 20}, {110, 25}, {110, 60}, {10, 60}, {10, 25}, {15, 20}, {60, 20}}},
         {Side::leading, {{60, 20}, {110, 20}, {110, 60}, {15, 60}, {10, 55}, {10, 25}, {15, 20}, {60, 20}}},
         {Side::trailing, {{60, 20}, {105, 20}, {110, 25}, {110, 55}, {105, 60}, {10, 60}, {10, 20}, {60, 20}}},
-        {Side::all,
-         {{60, 20}, {105, 20}, {110, 25}, {110, 55}, {105, 60}, {15, 60}, {10, 55}, {10, 25}, {15, 20}, {60, 20}}},
+        {Side::all, {{60, 20}, {105, 20}, {110, 25}, {110, 55}, {105, 60}, {15, 60}, {10, 55}, {10, 25}, {15, 20}, {60, 20}}},
     };
     for (const auto &c : cases) {
         QPainterPath path;

@@ -30,8 +30,7 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct TextRun
-{
+struct TextRun {
     QString text;
     QTextCharFormat format;
 };
@@ -105,10 +104,7 @@ QString describe(const QTextDocument &document)
     return out;
 }
 
-qreal px(qreal points)
-{
-    return points * pixelsPerPoint();
-}
+qreal px(qreal points) { return points * pixelsPerPoint(); }
 
 } // namespace
 
@@ -123,8 +119,7 @@ TEST(RtfReader, ReadsTextEditDocuments)
     EXPECT_EQ(blocks[1], QString::fromUtf8("Red text and italic, underlined, struck, caf\xC3\xA9 \xE2\x80\x94 done"));
     EXPECT_EQ(blocks[2], QStringLiteral("half red background"));
     EXPECT_EQ(blocks[3], QStringLiteral("a link"));
-    EXPECT_EQ(blocks[4],
-              QStringLiteral("let x = 1\t// code") + QChar(QChar::LineSeparator) + QStringLiteral("next line"));
+    EXPECT_EQ(blocks[4], QStringLiteral("let x = 1\t// code") + QChar(QChar::LineSeparator) + QStringLiteral("next line"));
     EXPECT_EQ(blocks[5], QString(QChar::ObjectReplacementCharacter));
 
     EXPECT_EQ(document.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -183,10 +178,8 @@ TEST(RtfReader, ReadsLibreOfficeDocuments)
     const QStringList blocks = document.toRawText().split(QChar::ParagraphSeparator);
     ASSERT_EQ(blocks.size(), 5) << document.toPlainText().toStdString();
     EXPECT_EQ(blocks[0], QStringLiteral("Right aligned bold"));
-    EXPECT_EQ(
-        blocks[1],
-        QString::fromUtf8(
-            "\xE2\x80\xA2\tQuote \xE2\x80\x9Csmart\xE2\x80\x9D red and marked gone caf\xC3\xA9 \xF0\x9F\x98\x80"));
+    EXPECT_EQ(blocks[1],
+              QString::fromUtf8("\xE2\x80\xA2\tQuote \xE2\x80\x9Csmart\xE2\x80\x9D red and marked gone caf\xC3\xA9 \xF0\x9F\x98\x80"));
     EXPECT_EQ(blocks[2], QStringLiteral("link text, a picture: ") + QChar(QChar::ObjectReplacementCharacter));
     EXPECT_EQ(blocks[3], QStringLiteral("code\there") + QChar(QChar::LineSeparator) + QStringLiteral("second"));
     EXPECT_EQ(blocks[4], QString());
@@ -227,8 +220,7 @@ TEST(RtfReader, ReadsALongLinkWhole)
 {
     const QByteArray address = "https://example.org/" + QByteArray(100 * 1024, 'a');
     QTextDocument document;
-    ASSERT_TRUE(
-        RtfReader::read("{\\rtf1 {\\field{\\*\\fldinst{HYPERLINK \"" + address + "\"}}{\\fldrslt here}}}", document));
+    ASSERT_TRUE(RtfReader::read("{\\rtf1 {\\field{\\*\\fldinst{HYPERLINK \"" + address + "\"}}{\\fldrslt here}}}", document));
     EXPECT_EQ(runWith(document, QStringLiteral("here")).format.anchorHref(), QString::fromLatin1(address));
 }
 
@@ -237,8 +229,7 @@ TEST(RtfReader, ParagraphFormatsApplyToTheirParagraphs)
     // Each case gives the left indent, alignment and space after (points) of every
     // paragraph. The last paragraph of a document has no \par of its own: it takes the
     // properties in force when the document's group closes.
-    struct Case
-    {
+    struct Case {
         const char *name;
         QByteArray rtf;
         const char *expected; // "li/align/sa" of each paragraph
@@ -246,8 +237,8 @@ TEST(RtfReader, ParagraphFormatsApplyToTheirParagraphs)
     const QList<Case> cases{
         {"last paragraph keeps its indent", "{\\rtf1\\ansi \\li720 first\\par \\li720 second}", "36/1/0 36/1/0"},
         {"last paragraph's own formatting", "{\\rtf1 \\pard\\qc one\\par\\pard\\qr\\li360\\sa120 two}", "0/4/0 18/2/6"},
-        {"runs in groups, as the writer puts them",
-         "{\\rtf1 \\pard\\li320 {\\f0 a}\\par\n\\pard\\li320\\sa60 {\\f0 b}{\\i c}}", "16/1/0 16/1/3"},
+        {"runs in groups, as the writer puts them", "{\\rtf1 \\pard\\li320 {\\f0 a}\\par\n\\pard\\li320\\sa60 {\\f0 b}{\\i c}}",
+         "16/1/0 16/1/3"},
         {"a single paragraph", "{\\rtf1 \\qj\\sa240 only}", "0/8/12"},
         {"an empty last paragraph after \\par", "{\\rtf1 \\li720 a\\par}", "36/1/0 36/1/0"},
         {"pard resets the next paragraph", "{\\rtf1 \\li720 a\\par\\pard b}", "36/1/0 0/1/0"},
@@ -363,8 +354,7 @@ TEST(RtfWriter, WritesDocumentsBuiltInCode)
     // A picture's name never leaves the document folder or replaces its text.
     EXPECT_FALSE(attachments.keys().first().contains(QLatin1Char('/')));
     EXPECT_FALSE(attachments.keys().first().startsWith(QLatin1String("TXT.")));
-    EXPECT_TRUE(describe(reread).contains(QStringLiteral("pixels=3x2 first=#00ff00")))
-        << describe(reread).toStdString();
+    EXPECT_TRUE(describe(reread).contains(QStringLiteral("pixels=3x2 first=#00ff00"))) << describe(reread).toStdString();
 }
 
 TEST(RtfdDocument, ShowsOnlyPicturesOfItsOwnFolder)
@@ -388,8 +378,7 @@ TEST(RtfdDocument, ShowsOnlyPicturesOfItsOwnFolder)
     ASSERT_EQ(mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.png")).constData(), 0600), 0);
 
     QByteArray rtf = "{\\rtf1 ";
-    for (const char *name :
-         {"inside.png", "../outside.png", "link.png", "folder.png", "pipe.png", "TXT.rtf", "missing.png", "inside.png"})
+    for (const char *name : {"inside.png", "../outside.png", "link.png", "folder.png", "pipe.png", "TXT.rtf", "missing.png", "inside.png"})
         rtf += QByteArray("{{\\NeXTGraphic ") + name + " \\width200 \\height200\n}\\'ac}";
     write(folder + QStringLiteral("/TXT.rtf"), rtf + '}');
 
@@ -418,8 +407,7 @@ TEST(RtfdDocument, BadDocumentsGiveAnEmptyResult)
     const QString garbage = make(QStringLiteral("garbage.rtfd"), QStringLiteral("TXT.rtx"), QByteArray(48, 'x'));
     const QString misaligned = make(QStringLiteral("short.rtfd"), QStringLiteral("TXT.rtx"), QByteArray(20, 'x'));
     const QString plainText = make(QStringLiteral("plain.rtfd"), QStringLiteral("TXT.rtf"), "just words");
-    const QString good =
-        make(QStringLiteral("good.rtfd"), QStringLiteral("TXT.rtx"), MagicWand::encryptContent("{\\rtf1 Fine}"));
+    const QString good = make(QStringLiteral("good.rtfd"), QStringLiteral("TXT.rtx"), MagicWand::encryptContent("{\\rtf1 Fine}"));
     make(QStringLiteral("good.rtfd"), QStringLiteral("TXT.rtf"), "{\\rtf1 Plain copy}");
     // One byte changed in the middle of an enciphered text garbles a block of it.
     QByteArray damagedText = MagicWand::encryptContent("{\\rtf1 " + QByteArray(100, 'a') + "}");
@@ -428,8 +416,7 @@ TEST(RtfdDocument, BadDocumentsGiveAnEmptyResult)
     // Past what a text may be, which would stall the page that shows it: too long, or nested too deep.
     const QByteArray word(RtfdDocument::maximumTextBytes, 'a');
     const QString oneWord = make(QStringLiteral("word.rtfd"), QStringLiteral("TXT.rtf"), "{\\rtf1 " + word + "}");
-    const QByteArray deep =
-        QByteArray(RtfdDocument::maximumNesting, '{') + "deep" + QByteArray(RtfdDocument::maximumNesting, '}');
+    const QByteArray deep = QByteArray(RtfdDocument::maximumNesting, '{') + "deep" + QByteArray(RtfdDocument::maximumNesting, '}');
     const QString nested = make(QStringLiteral("nested.rtfd"), QStringLiteral("TXT.rtf"), "{\\rtf1 " + deep + "}");
 
     const std::pair<QString, QString> refused[] = {
@@ -437,29 +424,26 @@ TEST(RtfdDocument, BadDocumentsGiveAnEmptyResult)
         {misaligned, "cannot be deciphered"},
         {plainText, "is not an RTF document"},
         {damaged, "is damaged: it does not decipher to an RTF text"},
-        {oneWord,
-         QStringLiteral("is %1 bytes long, more than the %2 a document's text may have")
-             .arg(RtfdDocument::maximumTextBytes + 8)
-             .arg(RtfdDocument::maximumTextBytes)},
-        {nested,
-         QStringLiteral("nests its groups %1 deep, more than the %2 a document's text may")
-             .arg(RtfdDocument::maximumNesting + 1)
-             .arg(RtfdDocument::maximumNesting)},
+        {oneWord, QStringLiteral("is %1 bytes long, more than the %2 a document's text may have")
+                      .arg(RtfdDocument::maximumTextBytes + 8)
+                      .arg(RtfdDocument::maximumTextBytes)},
+        {nested, QStringLiteral("nests its groups %1 deep, more than the %2 a document's text may")
+                     .arg(RtfdDocument::maximumNesting + 1)
+                     .arg(RtfdDocument::maximumNesting)},
     };
     for (const auto &[folder, why] : refused) {
         QTextDocument document;
         document.setPlainText(QStringLiteral("old"));
         QString problem;
-        EXPECT_EQ(RtfdDocument::read(folder, document, &problem), RtfdDocument::Status::Unreadable)
-            << folder.toStdString();
+        EXPECT_EQ(RtfdDocument::read(folder, document, &problem), RtfdDocument::Status::Unreadable) << folder.toStdString();
         EXPECT_EQ(problem, why);
         EXPECT_TRUE(document.isEmpty());
     }
     // Right at the limits a text is read.
-    const QString longest = make(QStringLiteral("longest.rtfd"), QStringLiteral("TXT.rtf"),
-                                 "{\\rtf1 " + word.left(RtfdDocument::maximumTextBytes - 8) + "}");
-    const QString deepest = make(QStringLiteral("deepest.rtfd"), QStringLiteral("TXT.rtf"),
-                                 "{\\rtf1 " + deep.mid(1, deep.size() - 2) + "}");
+    const QString longest =
+        make(QStringLiteral("longest.rtfd"), QStringLiteral("TXT.rtf"), "{\\rtf1 " + word.left(RtfdDocument::maximumTextBytes - 8) + "}");
+    const QString deepest =
+        make(QStringLiteral("deepest.rtfd"), QStringLiteral("TXT.rtf"), "{\\rtf1 " + deep.mid(1, deep.size() - 2) + "}");
     for (const QString &folder : {longest, deepest}) {
         QTextDocument document;
         EXPECT_EQ(RtfdDocument::read(folder, document), RtfdDocument::Status::Read) << folder.toStdString();
@@ -497,8 +481,7 @@ TEST(RtfReader, LeavesOutPicturesTooLargeToShow)
 {
     const QByteArray png = "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c49444154789c63f8"
                            "cfc0000003010100c9fe92ef0000000049454e44ae426082"; // one pixel
-    const struct
-    {
+    const struct {
         const char *why;
         QByteArray controls;
         int pictures;
@@ -523,8 +506,8 @@ TEST(RtfReader, LeavesOutPicturesTooLargeToShow)
 TEST(RtfReader, BreaksOverlongWords)
 {
     QTextDocument document;
-    ASSERT_TRUE(RtfReader::read("{\\rtf1 short words " + QByteArray(25000, 'a') + "{\\b " + QByteArray(25000, 'b')
-                                    + "} end\\par " + QByteArray(9999, 'c') + "}",
+    ASSERT_TRUE(RtfReader::read("{\\rtf1 short words " + QByteArray(25000, 'a') + "{\\b " + QByteArray(25000, 'b') + "} end\\par " +
+                                    QByteArray(9999, 'c') + "}",
                                 document));
     const QString text = document.toPlainText();
     EXPECT_EQ(text.count(QChar(0x200B)), 5);

@@ -39,8 +39,7 @@ TEST(Snippets, LoadAndStyleInTheThemeColours)
     EXPECT_EQ(formatOfText(*snippet, QStringLiteral(":")).foreground().color(), QColor(240, 0, 0));
     EXPECT_EQ(formatOfText(*snippet, QStringLiteral("View")).foreground().color(), QColor(10, 10, 10));
     EXPECT_EQ(formatOfText(*snippet, QStringLiteral("struct")).font(), structFont);
-    EXPECT_NE(formatOfText(*snippet, QStringLiteral("Sample")).fontWeight(),
-              formatOfText(*snippet, QStringLiteral("struct")).fontWeight());
+    EXPECT_NE(formatOfText(*snippet, QStringLiteral("Sample")).fontWeight(), formatOfText(*snippet, QStringLiteral("struct")).fontWeight());
 
     resolveDynamicColors(*snippet, true);
     EXPECT_EQ(formatOfText(*snippet, QStringLiteral("struct")).foreground().color(), QColor::fromRgbF(1, 0, 0));

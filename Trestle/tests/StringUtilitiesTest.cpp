@@ -13,8 +13,7 @@ using namespace trestle;
 
 TEST(FloatValue, ReadsTheLongestNumericPrefix)
 {
-    const struct
-    {
+    const struct {
         const char *text;
         double expected;
     } cases[] = {
@@ -71,18 +70,15 @@ TEST(CharacterRangesOfString, CountsCharactersNotCodeUnits)
 TEST(RangesOfString, LiteralSearchFromAStart)
 {
     const QString text = QStringLiteral("[DIVIDER] x [divider]");
-    EXPECT_EQ(rangesOfString(text, QStringLiteral("[DIVIDER]"), Qt::CaseInsensitive, 0),
-              (QList<TextRange>{{0, 9}, {12, 9}}));
+    EXPECT_EQ(rangesOfString(text, QStringLiteral("[DIVIDER]"), Qt::CaseInsensitive, 0), (QList<TextRange>{{0, 9}, {12, 9}}));
     EXPECT_EQ(rangesOfString(text, QStringLiteral("[DIVIDER]"), Qt::CaseSensitive, 0).size(), 1);
     EXPECT_EQ(rangesOfString(text, QStringLiteral("[DIVIDER]"), Qt::CaseInsensitive, 1).size(), 1);
-    EXPECT_EQ(rangesOfString(QStringLiteral("aaaa"), QStringLiteral("aa"), Qt::CaseSensitive, 0),
-              (QList<TextRange>{{0, 2}, {2, 2}}));
+    EXPECT_EQ(rangesOfString(QStringLiteral("aaaa"), QStringLiteral("aa"), Qt::CaseSensitive, 0), (QList<TextRange>{{0, 2}, {2, 2}}));
 }
 
 TEST(CodeAndAnchor, SplitsAtSlashes)
 {
-    const struct
-    {
+    const struct {
         const char *text;
         const char *code;
         std::optional<QString> anchor;
@@ -111,8 +107,7 @@ TEST(HasCasedLetters, TrueOnlyForLettersWithCase)
 TEST(UniqueName, JoinsPrefixUniquePartAndExtension)
 {
     const QString name = uniqueName(QStringLiteral("tab"), QStringLiteral("json"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tab-[0-9A-F-]{36}\\.json$")).match(name).hasMatch())
-        << name.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tab-[0-9A-F-]{36}\\.json$")).match(name).hasMatch()) << name.toStdString();
     EXPECT_NE(name, uniqueName(QStringLiteral("tab"), QStringLiteral("json")));
     const QString bare = uniqueName();
     EXPECT_FALSE(bare.contains(QLatin1Char('.')));

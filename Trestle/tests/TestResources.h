@@ -13,8 +13,7 @@ namespace trestle {
 
 // A resource root made of the test fixtures and the repository's Assets, set as the
 // program's resource root for the lifetime of the object.
-class TestResources
-{
+class TestResources {
 public:
     TestResources()
     {

@@ -9,8 +9,7 @@ namespace trestle {
 
 namespace {
 
-QToolButton *makeImageButton(const QString &image, const QString &toolTip, const DarkModeState &darkMode,
-                             QWidget *parent)
+QToolButton *makeImageButton(const QString &image, const QString &toolTip, const DarkModeState &darkMode, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setIcon(AssetCatalog::icon(image, darkMode.isDark()));

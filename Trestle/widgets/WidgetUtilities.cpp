@@ -6,30 +6,15 @@
 
 namespace trestle {
 
-void setFrameWidth(QWidget *widget, int width)
-{
-    widget->resize(width, widget->height());
-}
+void setFrameWidth(QWidget *widget, int width) { widget->resize(width, widget->height()); }
 
-void setFrameHeight(QWidget *widget, int height)
-{
-    widget->resize(widget->width(), height);
-}
+void setFrameHeight(QWidget *widget, int height) { widget->resize(widget->width(), height); }
 
-void setFrameX(QWidget *widget, int x)
-{
-    widget->move(x, widget->y());
-}
+void setFrameX(QWidget *widget, int x) { widget->move(x, widget->y()); }
 
-void setFrameY(QWidget *widget, int y)
-{
-    widget->move(widget->x(), y);
-}
+void setFrameY(QWidget *widget, int y) { widget->move(widget->x(), y); }
 
-QImage snapshotImage(QWidget *widget)
-{
-    return widget ? widget->grab().toImage() : QImage();
-}
+QImage snapshotImage(QWidget *widget) { return widget ? widget->grab().toImage() : QImage(); }
 
 QByteArray imageData(QWidget *widget, const char *format, int quality)
 {
@@ -77,9 +62,6 @@ void printResponderChain(const QObject *object, int indent)
         qInfo().noquote() << line;
 }
 
-QString literalMenuText(QString text)
-{
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
+QString literalMenuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 } // namespace trestle

@@ -34,7 +34,8 @@ QList<QWidget *> tabFocusStops(QWidget *area);
 QString literalMenuText(QString text);
 
 // Removes the element at from and inserts it at to of the shortened list.
-template <typename T> void moveElement(QList<T> &list, qsizetype from, qsizetype to)
+template <typename T>
+void moveElement(QList<T> &list, qsizetype from, qsizetype to)
 {
     T element = list.takeAt(from);
     list.insert(to, std::move(element));

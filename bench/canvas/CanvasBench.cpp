@@ -36,8 +36,8 @@ QByteArray cardRtf(const QByteArray &title)
                      "{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;\\f1\\fswiss\\fcharset0 Helvetica-Bold;"
                      "\\f2\\fnil\\fcharset0 Menlo-Regular;}\n"
                      "{\\colortbl;\\red255\\green255\\blue255;\\red0\\green0\\blue0;\\red155\\green35\\blue147;}\n"
-                     "\\pard\\sa120\\f1\\b\\fs36 \\cf2 "
-        + title + "\\\n\\f0\\b0\\fs26 ";
+                     "\\pard\\sa120\\f1\\b\\fs36 \\cf2 " +
+                     title + "\\\n\\f0\\b0\\fs26 ";
     for (int paragraph = 0; paragraph < 3; ++paragraph)
         rtf += "A text view draws a string in your app\\'92s user interface using a "
                "{\\field{\\*\\fldinst{HYPERLINK \"anchor://Font/body\"}}{\\fldrslt body}} font that\\'92s "
@@ -61,8 +61,7 @@ void writeDocument(const QString &folder, const QByteArray &rtf)
 // The program's named colours and source-code themes, as the canvas finds them installed.
 void copyResources(const QString &root)
 {
-    for (const char *file :
-         {"Assets/colors.json", "DOCS/COLORS/source-code-dark.plist", "DOCS/COLORS/source-code-light.plist"}) {
+    for (const char *file : {"Assets/colors.json", "DOCS/COLORS/source-code-dark.plist", "DOCS/COLORS/source-code-light.plist"}) {
         const QString target = root + QLatin1Char('/') + QLatin1String(file);
         QDir().mkpath(QFileInfo(target).path());
         QFile::copy(QStringLiteral(QUILLMARK_SOURCE_DIR "/") + QLatin1String(file), target);
@@ -85,21 +84,18 @@ TopicPtr benchPage(const QString &root)
         versions.insert(Platform::iOS, {QStringLiteral("16.0"), QStringLiteral("17.0"), std::nullopt});
         versions.insert(Platform::tvOS, {std::nullopt, std::nullopt, std::nullopt});
         versions.insert(Platform::watchOS, {QStringLiteral("9.0"), std::nullopt, std::nullopt});
-        entries.append(std::make_shared<Topic>(TopicType::method, anchor, TopicList(), QStringLiteral("views"),
-                                               QStringLiteral("Bench"), anchor, true, false, nullptr, true, nullptr,
-                                               versions, false, false));
+        entries.append(std::make_shared<Topic>(TopicType::method, anchor, TopicList(), QStringLiteral("views"), QStringLiteral("Bench"),
+                                               anchor, true, false, nullptr, true, nullptr, versions, false, false));
     }
-    auto page = std::make_shared<Topic>(TopicType::view, QStringLiteral("Bench"), entries, QStringLiteral("views"),
-                                        QStringLiteral("Bench"), std::nullopt, true, false, nullptr, true, nullptr,
-                                        PlatformVersions(), false, false);
+    auto page = std::make_shared<Topic>(TopicType::view, QStringLiteral("Bench"), entries, QStringLiteral("views"), QStringLiteral("Bench"),
+                                        std::nullopt, true, false, nullptr, true, nullptr, PlatformVersions(), false, false);
     for (const TopicPtr &entry : entries)
         entry->setParent(page);
     return page;
 }
 
 // A canvas of 1000 by 800 in a resource root holding the page's documents.
-struct BenchCanvas
-{
+struct BenchCanvas {
     BenchCanvas()
     {
         trestle::setResourceRoot(root.path());

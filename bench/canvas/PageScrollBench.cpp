@@ -45,20 +45,16 @@ void settle(CanvasVC &canvas)
 {
     QElapsedTimer timer;
     timer.start();
-    while ((OperationQueue::main().operationCount() > 0 || canvas.canvasView()->hasPendingCards())
-           && timer.elapsed() < 20000)
+    while ((OperationQueue::main().operationCount() > 0 || canvas.canvasView()->hasPendingCards()) && timer.elapsed() < 20000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     QApplication::processEvents();
 }
 
 // The page of a full code in the built documentation (none when it is missing: the benchmark is
 // skipped), a canvas of canvasSize, shown, and a picture at twice its size to paint it into.
-struct BenchTab
-{
+struct BenchTab {
     BenchTab(benchmark::State &state, const QString &fullcode)
-        : page(findTopicByFullcode(fullcode, stores.tableOfContents().allTopics())),
-          services(stores.stores()),
-          canvas(services)
+        : page(findTopicByFullcode(fullcode, stores.tableOfContents().allTopics())), services(stores.stores()), canvas(services)
     {
         if (!page)
             state.SkipWithError("the page is missing: build the quillmark_docs target");
@@ -95,8 +91,7 @@ void scrollPage(benchmark::State &state, const QString &fullcode)
 
     std::vector<double> frames;
     for (auto _ : state) {
-        OperationQueue::main().addOperation(
-            std::make_shared<LoaderOperation>(&canvas, LoadSource::sidebarTOC, page, false));
+        OperationQueue::main().addOperation(std::make_shared<LoaderOperation>(&canvas, LoadSource::sidebarTOC, page, false));
         settle(canvas);
         QScrollBar *bar = canvas.scrollView()->verticalScrollBar();
         QElapsedTimer timer;

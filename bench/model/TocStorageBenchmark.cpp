@@ -16,10 +16,8 @@ using namespace quillmark;
 
 namespace {
 
-const char *const listNames[] = {"protocols", "shapes",   "views",  "structs",
-                                 "scenes",    "wrappers", "styles", "env-values"};
-const char *const words[] = {"Text", "Image", "Picker", "Button", "Stack",
-                             "Grid", "Label", "Toggle", "Slider", "Shape"};
+const char *const listNames[] = {"protocols", "shapes", "views", "structs", "scenes", "wrappers", "styles", "env-values"};
+const char *const words[] = {"Text", "Image", "Picker", "Button", "Stack", "Grid", "Label", "Toggle", "Slider", "Shape"};
 
 // 8 files of 1,250 entries: 50 types, each with 24 members, some in a folder, every fifth unmarked.
 QByteArray generatedList(int list)
@@ -27,8 +25,8 @@ QByteArray generatedList(int list)
     QByteArray text;
     for (int type = 0; type < 50; ++type) {
         const QByteArray name = QByteArray(words[type % 10]) + QByteArray::number(list * 100 + type);
-        text += "v|1|" + name + "|views:" + name + "|1|" + QByteArray::number(13 + type % 4) + ".0|" + QByteArray("10.")
-            + QByteArray::number(15 + type % 3) + "|13.0|6.0\n";
+        text += "v|1|" + name + "|views:" + name + "|1|" + QByteArray::number(13 + type % 4) + ".0|" + QByteArray("10.") +
+                QByteArray::number(15 + type % 3) + "|13.0|6.0\n";
         for (int member = 0; member < 24; ++member) {
             const QByteArray indent = member >= 20 ? "        " : "    ";
             if (member == 19) {
@@ -39,15 +37,14 @@ QByteArray generatedList(int list)
             const char kind = member % 3 == 0 ? 'i' : (member % 3 == 1 ? 'm' : 'x');
             const QByteArray memberName = kind == 'i' ? QByteArray("init(value" + QByteArray::number(member) + ":)")
                                                       : QByteArray("member" + QByteArray::number(member) + "()");
-            text += indent + kind + "|1|" + memberName + "|" + name + "/m" + QByteArray::number(member) + "|" + marked
-                + "|14.0|11.0|14.0|7.0\n";
+            text += indent + kind + "|1|" + memberName + "|" + name + "/m" + QByteArray::number(member) + "|" + marked +
+                    "|14.0|11.0|14.0|7.0\n";
         }
     }
     return text;
 }
 
-struct GeneratedRoot
-{
+struct GeneratedRoot {
     GeneratedRoot()
     {
         QDir(dir.path()).mkpath("DOCS/TOC");
@@ -104,8 +101,7 @@ void BM_InsertAppendixSections(benchmark::State &state)
         TocStorage::AppendixSections sections;
         for (int i = 0; i < count; ++i) {
             roots.append(TocStorage::parseToc({QStringLiteral("x|1|x%1|Picker/x%1|1").arg(i)}));
-            sections.append({i == 0 ? QStringLiteral("Picker/a") : QStringLiteral("Picker/x%1").arg(i - 1),
-                             roots.last()->subtopics()});
+            sections.append({i == 0 ? QStringLiteral("Picker/a") : QStringLiteral("Picker/x%1").arg(i - 1), roots.last()->subtopics()});
         }
         state.ResumeTiming();
         TocStorage::insertAppendices(list, {{QStringLiteral("views/Picker"), sections}});
@@ -113,11 +109,7 @@ void BM_InsertAppendixSections(benchmark::State &state)
     }
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_InsertAppendixSections)
-    ->RangeMultiplier(4)
-    ->Range(1 << 12, 1 << 18)
-    ->Complexity()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertAppendixSections)->RangeMultiplier(4)->Range(1 << 12, 1 << 18)->Complexity()->Unit(benchmark::kMillisecond);
 
 void BM_SearchTopics(benchmark::State &state, const char *query)
 {

@@ -68,15 +68,13 @@ const sui::Size hostSize(500, 400);
 
 // The example as the registries build it (a new host with its view graph), on a manual clock and a test host,
 // laid out at its page size.
-struct Hosted
-{
+struct Hosted {
     sui::ManualClock clock;
     TestExampleHost exampleHost;
     AnyViewWithModel record;
     sui::ViewGraph &graph;
     Hosted(const QString &identifier, sui::Size size)
-        : record(make(identifier, clock, exampleHost)),
-          graph(qobject_cast<sui::HostingView *>(record.hostingView())->graph())
+        : record(make(identifier, clock, exampleHost)), graph(qobject_cast<sui::HostingView *>(record.hostingView())->graph())
     {
         graph.layout(size);
     }
@@ -125,8 +123,7 @@ QMap<QString, sui::Size> pageSizes()
     return sizes;
 }
 
-struct Example
-{
+struct Example {
     QString identifier;
     sui::Size size;
 };
@@ -138,11 +135,9 @@ std::vector<Example> builtExamples()
     for (const ExampleRegistry *registry : exampleRegistryChain())
         for (const ExampleEntry &entry : registry->entries())
             if (ExampleCatalog::contains(entry.typeName)) {
-                const QString identifier =
-                    QString::fromUtf8(entry.identifier.data(), qsizetype(entry.identifier.size()));
+                const QString identifier = QString::fromUtf8(entry.identifier.data(), qsizetype(entry.identifier.size()));
                 examples.push_back(
-                    {identifier,
-                     sizes.value(identifier, sui::Size(CustomMarker::defaultWidth, CustomMarker::defaultHeight))});
+                    {identifier, sizes.value(identifier, sui::Size(CustomMarker::defaultWidth, CustomMarker::defaultHeight))});
             }
     return examples;
 }
@@ -208,8 +203,7 @@ void writeFirstPass(const std::pair<Timings, Timings> &pass)
 {
     QTextStream out(stdout);
     for (std::size_t i = 0; i < pass.first.size(); ++i)
-        out << QString::fromStdString(pass.first[i].second) << '\t' << pass.first[i].first << '\t'
-            << pass.second[i].first << '\n';
+        out << QString::fromStdString(pass.first[i].second) << '\t' << pass.first[i].first << '\t' << pass.second[i].first << '\n';
 }
 
 // The first pass of a process started for it, or nothing when it failed.
@@ -383,8 +377,7 @@ void dragRowSliderOfScrollViewReader(benchmark::State &state)
     const QString identifier = QStringLiteral("EV_10_15_ScrollViewReader1");
     // The first slider of the controls is the Row slider: its frame in the host, from the layout dump of another
     // copy, since a dump places the labels that wait to be drawn and the window's copy keeps them waiting.
-    static const QRegularExpression firstSlider(
-        QStringLiteral(R"(Slider .* root \(([\d.]+), ([\d.]+), ([\d.]+) x ([\d.]+)\))"));
+    static const QRegularExpression firstSlider(QStringLiteral(R"(Slider .* root \(([\d.]+), ([\d.]+), ([\d.]+) x ([\d.]+)\))"));
     const QRegularExpressionMatch slider = firstSlider.match(ExampleDriver::open(identifier, size)->layoutDump());
     if (!slider.hasMatch()) {
         state.SkipWithError("the example has no slider");
@@ -405,8 +398,7 @@ void dragRowSliderOfScrollViewReader(benchmark::State &state)
         if (!target)
             target = &host;
         const QPointF local = target->mapFrom(&host, point);
-        QMouseEvent event(QEvent::MouseMove, local, local, host.mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseMove, local, local, host.mapToGlobal(point), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &event);
     };
     // A move that reaches the slider changes its value, which the views read: the graph updates.
@@ -478,13 +470,12 @@ Timings summedPerExample(const Timings &a, const Timings &b)
 
 // The console table as usual, then for each kind the ten slowest examples, how many are over 1 ms, 2 ms and
 // one 60 Hz frame (16 ms), and the median; the kinds include whole frames, build and layout plus paint.
-class SlowestExamplesReporter : public benchmark::ConsoleReporter
-{
+class SlowestExamplesReporter : public benchmark::ConsoleReporter {
 public:
     SlowestExamplesReporter(std::map<std::string, Timings> firstTimes, int firstPasses)
-        : timings(std::move(firstTimes)),
-          firstPasses(firstPasses)
-    {}
+        : timings(std::move(firstTimes)), firstPasses(firstPasses)
+    {
+    }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -509,11 +500,10 @@ public:
             const auto over = [&all](double us) {
                 return std::count_if(all.begin(), all.end(), [us](const auto &t) { return t.first > us; });
             };
-            const std::string passes =
-                kind.rfind("first ", 0) == 0 ? " (median of " + std::to_string(firstPasses) + " passes)" : "";
-            GetOutputStream() << "\nSlowest " << kind << " of " << all.size() << passes << ": " << over(1000)
-                              << " over 1 ms, " << over(2000) << " over 2 ms, " << over(16000) << " over 16 ms; median "
-                              << all[all.size() / 2].first << " us\n";
+            const std::string passes = kind.rfind("first ", 0) == 0 ? " (median of " + std::to_string(firstPasses) + " passes)" : "";
+            GetOutputStream() << "\nSlowest " << kind << " of " << all.size() << passes << ": " << over(1000) << " over 1 ms, "
+                              << over(2000) << " over 2 ms, " << over(16000) << " over 16 ms; median " << all[all.size() / 2].first
+                              << " us\n";
             for (std::size_t i = 0; i < std::min<std::size_t>(10, all.size()); ++i)
                 GetOutputStream() << "  " << all[i].first << " us  " << all[i].second << "\n";
         }
@@ -562,34 +552,29 @@ int main(int argc, char **argv)
         if (std::optional<std::pair<Timings, Timings>> pass = firstPassInOwnProcess()) {
             firstPasses.push_back(std::move(*pass));
         } else {
-            qWarning("A first pass in a process of its own failed; the first timings are of %d passes.",
-                     int(firstPasses.size()));
+            qWarning("A first pass in a process of its own failed; the first timings are of %d passes.", int(firstPasses.size()));
             break;
         }
     for (const Example &example : examples) {
-        benchmark::RegisterBenchmark(QString(u"build+layout/" + example.identifier).toStdString().c_str(),
-                                     buildAndLayOut, example)
+        benchmark::RegisterBenchmark(QString(u"build+layout/" + example.identifier).toStdString().c_str(), buildAndLayOut, example)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(QString(u"paint/" + example.identifier).toStdString().c_str(), paint, example)
             ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("frame/ellipse", animationFrame, QStringLiteral("ellipse"))
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("frame/ellipse", animationFrame, QStringLiteral("ellipse"))->Unit(benchmark::kMicrosecond);
     // A clock whose hands are outlines stroked in turn: its inner outlines stay while its second hand moves.
     benchmark::RegisterBenchmark("frame/VectorArithmetic", animationFrame, QStringLiteral("VectorArithmetic"))
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("frame/ellipse-without-raster", ellipseFrameLayoutOnly)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("build+layout/form-of-ten-controls", formBuildAndLayOut)
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("build+layout/form-of-ten-controls", formBuildAndLayOut)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("paint/form-of-ten-controls", formPaint)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("layout+paint/list-of-1000-rows", listLayOutAndPaint)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("scroll-one-row/list-of-1000-rows", listScrollByOneRow)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("drag/ScrollViewReader1-row-slider", dragRowSliderOfScrollViewReader)
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("drag/ScrollViewReader1-row-slider", dragRowSliderOfScrollViewReader)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("paint/blurred-layer-300", blurredLayerRepaint)->Unit(benchmark::kMicrosecond);
     for (const double radius : {4.0, 10.0, 60.0})
-        benchmark::RegisterBenchmark(("frame/blurred-layer-300-new-radius-" + std::to_string(int(radius))).c_str(),
-                                     blurredLayerNewRadius, radius)
+        benchmark::RegisterBenchmark(("frame/blurred-layer-300-new-radius-" + std::to_string(int(radius))).c_str(), blurredLayerNewRadius,
+                                     radius)
             ->Unit(benchmark::kMicrosecond);
     SlowestExamplesReporter reporter(medianFirstTimings(firstPasses), int(firstPasses.size()));
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -12,8 +12,7 @@
 
 namespace {
 
-struct Entry
-{
+struct Entry {
     int id = 0;
     QString name;
     double value = 0;
@@ -76,8 +75,7 @@ void tableWheelStep(benchmark::State &state)
     }
 }
 
-struct FontRow
-{
+struct FontRow {
     int id = 0;
     QString fontName;
 };
@@ -97,9 +95,8 @@ sui::View fontTableOfFiveHundredRows()
     return Table(
                std::vector<TableColumn<FontRow>>{
                    TableColumn<FontRow>("Font Name", &FontRow::fontName),
-                   TableColumn<FontRow>(
-                       "Sample",
-                       [](const FontRow &row) { return Text("Hello World!").font(Font::custom(row.fontName, 12)); }),
+                   TableColumn<FontRow>("Sample",
+                                        [](const FontRow &row) { return Text("Hello World!").font(Font::custom(row.fontName, 12)); }),
                },
                {ForEach(rows, [](const FontRow &row) { return TableRow(row); })})
         .modifier(TableStyleModifier{InsetTableStyle(false)})

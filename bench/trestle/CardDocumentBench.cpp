@@ -23,16 +23,15 @@ namespace {
 
 QByteArray cardRtf()
 {
-    QByteArray rtf =
-        "{\\rtf1\\ansi\\ansicpg1252\\cocoartf2761\n"
-        "{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;\\f1\\fswiss\\fcharset0 Helvetica-Bold;"
-        "\\f2\\fnil\\fcharset0 Menlo-Regular;}\n"
-        "{\\colortbl;\\red255\\green255\\blue255;\\red252\\green95\\blue163;\\red93\\green216\\blue255;"
-        "\\red208\\green191\\blue105;}\n"
-        "{\\*\\expandedcolortbl;;\\csgenericrgb\\c98800\\c37300\\c63900;\\csgenericrgb\\c36500\\c84700\\c100000;"
-        "\\csgenericrgb\\c81500\\c74900\\c41200;}\n"
-        "\\pard\\tx560\\tx1120\\pardirnatural\\partightenfactor0\n"
-        "\\f1\\b\\fs36 \\cf0 Text\\\n\\f0\\b0\\fs26 A view that displays one or more lines of read-only text.\\\n";
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\cocoartf2761\n"
+                     "{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;\\f1\\fswiss\\fcharset0 Helvetica-Bold;"
+                     "\\f2\\fnil\\fcharset0 Menlo-Regular;}\n"
+                     "{\\colortbl;\\red255\\green255\\blue255;\\red252\\green95\\blue163;\\red93\\green216\\blue255;"
+                     "\\red208\\green191\\blue105;}\n"
+                     "{\\*\\expandedcolortbl;;\\csgenericrgb\\c98800\\c37300\\c63900;\\csgenericrgb\\c36500\\c84700\\c100000;"
+                     "\\csgenericrgb\\c81500\\c74900\\c41200;}\n"
+                     "\\pard\\tx560\\tx1120\\pardirnatural\\partightenfactor0\n"
+                     "\\f1\\b\\fs36 \\cf0 Text\\\n\\f0\\b0\\fs26 A view that displays one or more lines of read-only text.\\\n";
     for (int paragraph = 0; paragraph < 8; ++paragraph) {
         rtf += "\\pard\\sa120\\pardirnatural\\partightenfactor0\n"
                "\\f0\\fs26 \\cf0 A text view draws a string in your app\\'92s user interface using a "
@@ -63,8 +62,7 @@ QByteArray picturePng()
     return bytes;
 }
 
-struct Card
-{
+struct Card {
     QTemporaryDir dir;
     QString folder;
     QByteArray rtf;
@@ -123,14 +121,12 @@ BENCHMARK(BM_ParseRtf)->Unit(benchmark::kMicrosecond);
 
 // What building the card through QTextCursor costs at the least, whoever parses it: the
 // card's paragraphs and runs, their formats made beforehand, inserted one after another.
-struct Run
-{
+struct Run {
     QString text;
     QTextCharFormat format;
 };
 
-struct Paragraph
-{
+struct Paragraph {
     QTextBlockFormat format;
     std::vector<Run> runs;
 };
@@ -150,8 +146,7 @@ std::vector<Paragraph> cardParagraphs(const trestle::RtfAttachments &attachments
 }
 
 // Out of line, so that a profiler can count one card.
-[[gnu::noinline]] int insertCard(QTextDocument &document, const std::vector<Paragraph> &paragraphs,
-                                 const QByteArray &png)
+[[gnu::noinline]] int insertCard(QTextDocument &document, const std::vector<Paragraph> &paragraphs, const QByteArray &png)
 {
     document.clear();
     QTextCursor cursor(&document);

@@ -6,8 +6,7 @@
 
 // What tools/toc-gen knows of every topic: its title and the declarations its
 // cards show. Read from DOCS-src/api-index.tsv.
-struct ApiTopic
-{
+struct ApiTopic {
     QString fullcode;
     QString location;
     QString kind; // the one-letter kind code of the table of contents
@@ -15,8 +14,7 @@ struct ApiTopic
     QStringList declarations;
 };
 
-class ApiIndex
-{
+class ApiIndex {
 public:
     bool load(const QString &path, QString *errorMessage);
     bool loadFromText(const QString &text, QString *errorMessage);

@@ -23,8 +23,7 @@ constexpr qreal codeSize = 10;
 constexpr qreal inlineCodeSize = 11;
 
 // One unit of a card's text after reading its lines.
-struct Block
-{
+struct Block {
     enum class Type { Paragraph, Heading, Bullet, Tag, Code, Declaration };
     Type type = Type::Paragraph;
     QString text;
@@ -83,8 +82,8 @@ std::vector<Block> readBlocks(const QStringList &lines, QStringList *problems)
         } else if (line.startsWith(QLatin1String("- "))) {
             flush();
             blocks.push_back({Block::Type::Bullet, line.mid(2).trimmed(), {}});
-        } else if (line.startsWith(QLatin1String("  ")) && paragraph.isEmpty() && !blocks.empty()
-                   && blocks.back().type == Block::Type::Bullet) {
+        } else if (line.startsWith(QLatin1String("  ")) && paragraph.isEmpty() && !blocks.empty() &&
+                   blocks.back().type == Block::Type::Bullet) {
             blocks.back().text += u' ' + trimmed;
         } else {
             paragraph << trimmed;
@@ -92,8 +91,8 @@ std::vector<Block> readBlocks(const QStringList &lines, QStringList *problems)
     }
     flush();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const bool exampleFollows = i + 1 < blocks.size() && blocks[i + 1].type == Block::Type::Tag
-            && blocks[i + 1].text.startsWith(QLatin1String("[CUSTOM:"), Qt::CaseInsensitive);
+        const bool exampleFollows = i + 1 < blocks.size() && blocks[i + 1].type == Block::Type::Tag &&
+                                    blocks[i + 1].text.startsWith(QLatin1String("[CUSTOM:"), Qt::CaseInsensitive);
         if (blocks[i].example && !exampleFollows)
             *problems << QStringLiteral("code fenced as an example's stands right before its [CUSTOM:...] line");
     }
@@ -112,14 +111,12 @@ QTextCharFormat textFormat(const QString &family, qreal size, bool bold = false,
 
 } // namespace
 
-class CardComposer::Writer
-{
+class CardComposer::Writer {
 public:
     Writer(const CardComposer &composer, QTextDocument *document, QStringList *problems)
-        : m_composer(composer),
-          m_cursor(document),
-          m_problems(problems)
-    {}
+        : m_composer(composer), m_cursor(document), m_problems(problems)
+    {
+    }
 
     void title(const QString &text, qreal size)
     {
@@ -173,7 +170,7 @@ public:
             break;
         case Block::Type::Code: {
             const QString tag = b.fence == u"playground" ? QStringLiteral("PLAYGROUND")
-                : b.fence == u"def"                      ? QStringLiteral("DEF")
+                                : b.fence == u"def"      ? QStringLiteral("DEF")
                                                          : QStringLiteral("CODE");
             code(tag, b.text, b.example);
             break;
@@ -283,9 +280,7 @@ private:
                 flush();
                 bold = !bold;
                 ++i;
-            } else if (c == u'*'
-                       && (italic ? (i > 0 && !text.at(i - 1).isSpace())
-                                  : (i + 1 < text.size() && !text.at(i + 1).isSpace()))) {
+            } else if (c == u'*' && (italic ? (i > 0 && !text.at(i - 1).isSpace()) : (i + 1 < text.size() && !text.at(i + 1).isSpace()))) {
                 flush();
                 italic = !italic;
             } else if (c == u'[' && text.mid(i, 2) == u"[[") {
@@ -338,13 +333,9 @@ private:
     bool m_first = true;
 };
 
-CardComposer::CardComposer(const ApiIndex &index, QHash<QString, QColor> darkTheme)
-    : m_index(index),
-      m_theme(std::move(darkTheme))
-{}
+CardComposer::CardComposer(const ApiIndex &index, QHash<QString, QColor> darkTheme) : m_index(index), m_theme(std::move(darkTheme)) {}
 
-std::unique_ptr<QTextDocument> CardComposer::composeCard(const CardSource &card, const ApiTopic *topic,
-                                                         QStringList *problems) const
+std::unique_ptr<QTextDocument> CardComposer::composeCard(const CardSource &card, const ApiTopic *topic, QStringList *problems) const
 {
     auto document = std::make_unique<QTextDocument>();
     Writer writer(*this, document.get(), problems);
@@ -356,8 +347,7 @@ std::unique_ptr<QTextDocument> CardComposer::composeCard(const CardSource &card,
         writer.title(topic->title, head ? 26 : 16);
         if (head)
             writer.kindLine(kindWord(topic->kind));
-        const bool placed = std::any_of(blocks.begin(), blocks.end(),
-                                        [](const Block &b) { return b.type == Block::Type::Declaration; });
+        const bool placed = std::any_of(blocks.begin(), blocks.end(), [](const Block &b) { return b.type == Block::Type::Declaration; });
         if (!placed && !topic->declarations.isEmpty()) {
             // Summary first, so that a collapsed card still says what the entry does.
             auto at = blocks.begin();
@@ -410,9 +400,8 @@ QHash<QString, QColor> readSourceCodeTheme(const QString &path, QString *errorMe
         } else if (xml.name() == u"string") {
             const QStringList parts = xml.readElementText().split(u' ');
             if (parts.size() == 3 || parts.size() == 4) {
-                theme.insert(key,
-                             QColor::fromRgbF(parts[0].toFloat(), parts[1].toFloat(), parts[2].toFloat(),
-                                              parts.size() == 4 ? parts[3].toFloat() : 1.0f));
+                theme.insert(key, QColor::fromRgbF(parts[0].toFloat(), parts[1].toFloat(), parts[2].toFloat(),
+                                                   parts.size() == 4 ? parts[3].toFloat() : 1.0f));
             }
         }
     }

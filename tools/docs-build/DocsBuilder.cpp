@@ -20,22 +20,17 @@ namespace {
 
 const QString stateFileName = QStringLiteral(".docs-build-state");
 
-struct SourceState
-{
+struct SourceState {
     QByteArray hash;
     QStringList outputs; // relative to the output root
 };
 
-struct BuildState
-{
+struct BuildState {
     QByteArray global;
     std::map<QString, SourceState> sources;
 };
 
-QByteArray sha1(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
-}
+QByteArray sha1(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex(); }
 
 QByteArray readAll(const QString &path, bool *ok = nullptr)
 {
@@ -114,8 +109,7 @@ void removeDocument(const QString &root, const QString &relative)
 }
 
 // One document a source produces: where it goes and its text.
-struct Output
-{
+struct Output {
     QString relativePath;
     QByteArray bytes;
 };
@@ -123,10 +117,9 @@ struct Output
 } // namespace
 
 DocsBuilder::DocsBuilder(DocsBuildOptions options, Serializer serializer, Encipherer encipherer)
-    : m_options(std::move(options)),
-      m_serializer(std::move(serializer)),
-      m_encipherer(std::move(encipherer))
-{}
+    : m_options(std::move(options)), m_serializer(std::move(serializer)), m_encipherer(std::move(encipherer))
+{
+}
 
 DocsBuildResult DocsBuilder::run()
 {
@@ -157,8 +150,7 @@ DocsBuildResult DocsBuilder::run()
     const bool sameGlobal = previous.global == next.global;
 
     QStringList sources;
-    QDirIterator it(sourceRoot, {QStringLiteral("*.page"), QStringLiteral("*.swift")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(sourceRoot, {QStringLiteral("*.page"), QStringLiteral("*.swift")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         sources << QDir(sourceRoot).relativeFilePath(it.next());
     sources.sort();
@@ -170,8 +162,7 @@ DocsBuildResult DocsBuilder::run()
         const auto old = previous.sources.find(relative);
         if (sameGlobal && old != previous.sources.end() && old->second.hash == hash) {
             const QStringList &outputs = old->second.outputs;
-            if (std::all_of(outputs.begin(), outputs.end(),
-                            [&](const QString &o) { return QFile::exists(outputRoot + u'/' + o); })) {
+            if (std::all_of(outputs.begin(), outputs.end(), [&](const QString &o) { return QFile::exists(outputRoot + u'/' + o); })) {
                 next.sources[relative] = old->second;
                 continue;
             }
@@ -185,13 +176,11 @@ DocsBuildResult DocsBuilder::run()
         const QString folder = info.path() == u"." ? QString() : info.path();
         if (relative.startsWith(QLatin1String("SNIPPETS/")) && relative.endsWith(QLatin1String(".swift"))) {
             const auto document = composer.composeSnippet(text, &problems);
-            outputs.push_back(
-                {QStringLiteral("SNIPPETS/%1.rtfd/TXT.rtf").arg(info.completeBaseName()), m_serializer(*document)});
+            outputs.push_back({QStringLiteral("SNIPPETS/%1.rtfd/TXT.rtf").arg(info.completeBaseName()), m_serializer(*document)});
         } else if (relative.startsWith(QLatin1String("PAGES/")) && relative.endsWith(QLatin1String(".page"))) {
             const PageSource page = parsePageSource(text, true);
             const auto document = composer.composeCard(page.cards.front(), nullptr, &problems);
-            outputs.push_back(
-                {QStringLiteral("PAGES/%1.rtfd/TXT.rtf").arg(info.completeBaseName()), m_serializer(*document)});
+            outputs.push_back({QStringLiteral("PAGES/%1.rtfd/TXT.rtf").arg(info.completeBaseName()), m_serializer(*document)});
         } else if (relative.endsWith(QLatin1String(".page"))) {
             const QString code = info.completeBaseName();
             const PageSource page = parsePageSource(text);
@@ -200,16 +189,14 @@ DocsBuildResult DocsBuilder::run()
             if (!pageTopic)
                 problems << QStringLiteral("no topic with the code \"%1\" in the table of contents").arg(code);
             else if (pageTopic->location != folder)
-                problems << QStringLiteral("the topic %1 lives in \"%2\", not in \"%3\"")
-                                .arg(code, pageTopic->location, folder);
+                problems << QStringLiteral("the topic %1 lives in \"%2\", not in \"%3\"").arg(code, pageTopic->location, folder);
             for (const CardSource &card : page.cards) {
                 const ApiTopic *topic = pageTopic;
                 if (card.kind == CardSource::Kind::Entry) {
                     topic = index.find(code + u'/' + card.anchor);
                     if (!topic) {
-                        problems << QStringLiteral("line %1: %2 has no entry with the anchor \"%3\"")
-                                        .arg(card.firstLine)
-                                        .arg(code, card.anchor);
+                        problems
+                            << QStringLiteral("line %1: %2 has no entry with the anchor \"%3\"").arg(card.firstLine).arg(code, card.anchor);
                         continue;
                     }
                 }

@@ -49,21 +49,19 @@ PageSource parsePageSource(const QString &text, bool sharedPage)
             CardSource card;
             card.firstLine = lineNumber;
             const QString kind = match.captured(1);
-            card.kind = kind == u"head" ? CardSource::Kind::Head
-                : kind == u"main"       ? CardSource::Kind::Main
-                : kind == u"tail"       ? CardSource::Kind::Tail
-                                        : CardSource::Kind::Entry;
+            card.kind = kind == u"head"   ? CardSource::Kind::Head
+                        : kind == u"main" ? CardSource::Kind::Main
+                        : kind == u"tail" ? CardSource::Kind::Tail
+                                          : CardSource::Kind::Entry;
             card.anchor = match.captured(2);
             if (card.kind == CardSource::Kind::Entry && !anchorChars.match(card.anchor).hasMatch())
-                page.problems << QStringLiteral("line %1: an entry needs an anchor of letters, digits and _ . ( ) -")
-                                     .arg(lineNumber);
+                page.problems << QStringLiteral("line %1: an entry needs an anchor of letters, digits and _ . ( ) -").arg(lineNumber);
             else if (card.kind != CardSource::Kind::Entry && !card.anchor.isEmpty())
                 page.problems << QStringLiteral("line %1: only entry cards take an anchor").arg(lineNumber);
             for (const CardSource &other : page.cards) {
                 if (other.kind == card.kind && other.anchor == card.anchor)
-                    page.problems << QStringLiteral("line %1: this card is already defined on line %2")
-                                         .arg(lineNumber)
-                                         .arg(other.firstLine);
+                    page.problems
+                        << QStringLiteral("line %1: this card is already defined on line %2").arg(lineNumber).arg(other.firstLine);
             }
             page.cards.push_back(card);
             continue;

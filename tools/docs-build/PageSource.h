@@ -6,8 +6,7 @@
 #include <vector>
 
 // One card of a page source: its kind, the entry's anchor, and its text lines.
-struct CardSource
-{
+struct CardSource {
     enum class Kind { Head, Entry, Main, Tail, Page };
 
     Kind kind = Kind::Page;
@@ -20,8 +19,7 @@ struct CardSource
 };
 
 // A page file of DOCS-src: the directives before the first card, then the cards.
-struct PageSource
-{
+struct PageSource {
     bool encipher = false;
     std::vector<CardSource> cards;
     QStringList problems; // "line N: ..." for what could not be read

@@ -87,17 +87,10 @@ const QSet<QString> &keywords()
     return words;
 }
 
-bool isIdentifierStart(QChar c)
-{
-    return c.isLetter() || c == u'_';
-}
-bool isIdentifierPart(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_';
-}
+bool isIdentifierStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool isIdentifierPart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
-class Scanner
-{
+class Scanner {
 public:
     Scanner(const QString &code, bool placeholders) : m_code(code), m_placeholders(placeholders) {}
 
@@ -124,8 +117,7 @@ private:
     {
         if (upTo <= m_plainStart)
             return;
-        if (!m_tokens.empty() && m_tokens.back().colorKey == u"plain"
-            && m_tokens.back().start + m_tokens.back().length == m_plainStart)
+        if (!m_tokens.empty() && m_tokens.back().colorKey == u"plain" && m_tokens.back().start + m_tokens.back().length == m_plainStart)
             m_tokens.back().length += upTo - m_plainStart;
         else
             m_tokens.push_back({m_plainStart, upTo - m_plainStart, QStringLiteral("plain")});
@@ -218,8 +210,8 @@ private:
         }
         if (m_placeholders && c == u'[') {
             static const QRegularExpression placeholder(QStringLiteral("\\[[A-Z][A-Z0-9_]*\\]"));
-            const auto match = placeholder.match(m_code, start, QRegularExpression::NormalMatch,
-                                                 QRegularExpression::AnchorAtOffsetMatchOption);
+            const auto match =
+                placeholder.match(m_code, start, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
             if (match.hasMatch()) {
                 push(start, start + int(match.capturedLength()), QStringLiteral("placeholder"));
                 return;
@@ -229,9 +221,8 @@ private:
             int i = start;
             if (c == u'0' && (at(i + 1) == u'x' || at(i + 1) == u'b' || at(i + 1) == u'o'))
                 i += 2;
-            while (i < m_code.size()
-                   && (m_code.at(i).isLetterOrNumber() || m_code.at(i) == u'_'
-                       || (m_code.at(i) == u'.' && at(i + 1).isDigit())))
+            while (i < m_code.size() &&
+                   (m_code.at(i).isLetterOrNumber() || m_code.at(i) == u'_' || (m_code.at(i) == u'.' && at(i + 1).isDigit())))
                 ++i;
             push(start, i, QStringLiteral("number"));
             return;
@@ -285,7 +276,4 @@ private:
 
 } // namespace
 
-std::vector<SwiftToken> highlightSwift(const QString &code, bool placeholders)
-{
-    return Scanner(code, placeholders).run();
-}
+std::vector<SwiftToken> highlightSwift(const QString &code, bool placeholders) { return Scanner(code, placeholders).run(); }

@@ -7,8 +7,7 @@
 // Splits Swift source into coloured runs named by the keys of the source-code
 // colour themes ("keyword", "string", "type", ...). Every character belongs to
 // exactly one run, so a card's code never keeps a colour the theme does not know.
-struct SwiftToken
-{
+struct SwiftToken {
     int start = 0;
     int length = 0;
     QString colorKey;

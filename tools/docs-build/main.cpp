@@ -22,10 +22,8 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(QStringLiteral("Builds the documentation's card documents from DOCS-src."));
     parser.addHelpOption();
     const QCommandLineOption source({"s", "source"}, QStringLiteral("The DOCS-src folder."), QStringLiteral("folder"));
-    const QCommandLineOption output({"o", "output"}, QStringLiteral("The DOCS folder to write into."),
-                                    QStringLiteral("folder"));
-    const QCommandLineOption theme({"t", "theme"}, QStringLiteral("The dark source-code theme (plist)."),
-                                   QStringLiteral("file"));
+    const QCommandLineOption output({"o", "output"}, QStringLiteral("The DOCS folder to write into."), QStringLiteral("folder"));
+    const QCommandLineOption theme({"t", "theme"}, QStringLiteral("The dark source-code theme (plist)."), QStringLiteral("file"));
     parser.addOptions({source, output, theme});
     parser.process(app);
     if (!parser.isSet(source) || !parser.isSet(output) || !parser.isSet(theme)) {
@@ -35,8 +33,7 @@ int main(int argc, char **argv)
 
     // The builder's own file stands for its version: a rebuilt tool rebuilds every page.
     const QFileInfo self(QCoreApplication::applicationFilePath());
-    const QByteArray stamp =
-        QByteArray::number(self.size()) + '-' + QByteArray::number(self.lastModified().toMSecsSinceEpoch());
+    const QByteArray stamp = QByteArray::number(self.size()) + '-' + QByteArray::number(self.lastModified().toMSecsSinceEpoch());
 
     QElapsedTimer timer;
     timer.start();
@@ -53,8 +50,7 @@ int main(int argc, char **argv)
     const DocsBuildResult result = builder.run();
     for (const QString &problem : result.problems)
         std::fprintf(stderr, "docs-build: %s\n", qPrintable(problem));
-    std::printf("docs-build: %d sources, %d read again, %d documents written, %d removed, %lld ms\n", result.sources,
-                result.sourcesBuilt, result.documentsWritten, result.documentsRemoved,
-                static_cast<long long>(timer.elapsed()));
+    std::printf("docs-build: %d sources, %d read again, %d documents written, %d removed, %lld ms\n", result.sources, result.sourcesBuilt,
+                result.documentsWritten, result.documentsRemoved, static_cast<long long>(timer.elapsed()));
     return result.problems.isEmpty() ? 0 : 1;
 }

@@ -71,9 +71,8 @@ bool ApiNames::namesReplacement(const QString &text, bool link, const Topic &sel
     static const QLatin1String scheme("anchor://");
     QList<const Topic *> topics;
     if (link) {
-        if (const Topic *topic = text.startsWith(scheme)
-                ? m_byFullcode.value(QUrl::fromPercentEncoding(text.mid(scheme.size()).toUtf8()))
-                : nullptr)
+        if (const Topic *topic =
+                text.startsWith(scheme) ? m_byFullcode.value(QUrl::fromPercentEncoding(text.mid(scheme.size()).toUtf8())) : nullptr)
             topics.append(topic);
     } else {
         topics = named(text, self);

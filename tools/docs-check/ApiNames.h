@@ -9,8 +9,7 @@
 // The topics of a table of contents by the names a card's text may give them: a link's full code,
 // a topic's title (`alert(_:isPresented:actions:message:)`, `NavigationStack`) or the name before
 // its arguments (`menuStyle` in `.menuStyle(.button)`).
-class ApiNames
-{
+class ApiNames {
 public:
     explicit ApiNames(const quillmark::TopicList &topics);
 

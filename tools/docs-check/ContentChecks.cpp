@@ -25,8 +25,7 @@ namespace {
 
 // What a card shows, in order: code blocks (with whether words stand right before them), definitions and
 // example markers.
-struct CardPiece
-{
+struct CardPiece {
     enum class Kind { code, definition, marker };
     Kind kind = Kind::code;
     QString text; // the code, or the marker's example identifier
@@ -42,9 +41,8 @@ bool holdsWords(QStringView between)
 
 QList<CardPiece> piecesOf(const QString &text)
 {
-    static const QRegularExpression start(
-        QStringLiteral("\\[BEGIN (CODE|PLAYGROUND|DEF)\\]|\\[CUSTOM:([^:\\]]*)[^\\]]*\\]"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression start(QStringLiteral("\\[BEGIN (CODE|PLAYGROUND|DEF)\\]|\\[CUSTOM:([^:\\]]*)[^\\]]*\\]"),
+                                          QRegularExpression::CaseInsensitiveOption);
     QList<CardPiece> pieces;
     qsizetype from = 0;
     QRegularExpressionMatch m = start.match(text, from);
@@ -71,8 +69,7 @@ QList<CardPiece> piecesOf(const QString &text)
 }
 
 // The cards of a page in the order a reader meets them: head, entries, main, tail.
-std::vector<std::pair<QString, std::unique_ptr<QTextDocument>>> cardsOfPage(const Topic &page,
-                                                                            const ScanContext &context)
+std::vector<std::pair<QString, std::unique_ptr<QTextDocument>>> cardsOfPage(const Topic &page, const ScanContext &context)
 {
     std::vector<std::pair<QString, std::unique_ptr<QTextDocument>>> cards;
     auto add = [&](const Topic &topic, CardType type) {
@@ -141,8 +138,7 @@ QList<std::pair<qsizetype, qsizetype>> sentenceRanges(const QString &text)
 // is itself on its way out); or the words "no replacement".
 bool namesReplacement(const QTextBlock &block, const ApiNames &names, const Topic &topic)
 {
-    static const QRegularExpression deprecated(QStringLiteral("\\bdeprecated\\b"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression deprecated(QStringLiteral("\\bdeprecated\\b"), QRegularExpression::CaseInsensitiveOption);
     const QString text = block.text();
     if (!text.contains(deprecated))
         return false;
@@ -154,8 +150,7 @@ bool namesReplacement(const QTextBlock &block, const ApiNames &names, const Topi
         if (text.mid(sentences[i].first, sentences[i].second - sentences[i].first).contains(deprecated))
             spans.append({sentences[i].first, sentences[qMin(i + 1, sentences.size() - 1)].second});
     const auto inSpan = [&](qsizetype at) {
-        return std::any_of(spans.cbegin(), spans.cend(),
-                           [at](const auto &span) { return at >= span.first && at < span.second; });
+        return std::any_of(spans.cbegin(), spans.cend(), [at](const auto &span) { return at >= span.first && at < span.second; });
     };
     bool current = false;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -178,11 +173,9 @@ bool namesReplacement(const QTextBlock &block, const ApiNames &names, const Topi
 
 // Whether a card says in its running text (not in its code or declaration) that the topic is deprecated
 // and what replaces it; says whether it mentions deprecation at all in `mentions`.
-bool saysDeprecatedWithReplacement(const QTextDocument &document, const ApiNames &names, const Topic &topic,
-                                   bool *mentions)
+bool saysDeprecatedWithReplacement(const QTextDocument &document, const ApiNames &names, const Topic &topic, bool *mentions)
 {
-    static const QRegularExpression deprecated(QStringLiteral("\\bdeprecated\\b"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression deprecated(QStringLiteral("\\bdeprecated\\b"), QRegularExpression::CaseInsensitiveOption);
     bool inCode = false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
@@ -205,8 +198,7 @@ bool saysDeprecatedWithReplacement(const QTextDocument &document, const ApiNames
 
 bool ContentChecks::scanSymbolsLoadedByName(const TopicList &topics, const QString &docsFolder,
                                             const std::function<bool(const QString &)> &isSystemSymbol,
-                                            const std::function<bool(const QString &)> &isImageAsset,
-                                            const ScanContext &context)
+                                            const std::function<bool(const QString &)> &isImageAsset, const ScanContext &context)
 {
     context.print(QStringLiteral("Started looking for system symbols loaded as images by name..."));
     bool found = false;
@@ -218,8 +210,7 @@ bool ContentChecks::scanSymbolsLoadedByName(const TopicList &topics, const QStri
                 continue;
             seen.append(name);
             context.print(
-                QStringLiteral("%1 LOADS THE SYSTEM SYMBOL \"%2\" AS AN IMAGE BY NAME (Image(systemName:) draws it)")
-                    .arg(where, name));
+                QStringLiteral("%1 LOADS THE SYSTEM SYMBOL \"%2\" AS AN IMAGE BY NAME (Image(systemName:) draws it)").arg(where, name));
             found = true;
         }
     };
@@ -254,10 +245,8 @@ bool ContentChecks::scanRepeatedCode(const TopicList &topics, const ScanContext 
                 const auto earlier = shownIn.constFind(piece.text);
                 if (earlier != shownIn.constEnd() && !piece.wordsBefore) {
                     const bool example = i + 1 < pieces.size() && pieces[i + 1].kind == CardPiece::Kind::marker;
-                    context.print(
-                        QStringLiteral("%1: THE CODE %2REPEATS CODE OF %3 WITH NO WORDS BEFORE IT")
-                            .arg(card, example ? QStringLiteral("OF EXAMPLE %1 ").arg(pieces[i + 1].text) : QString(),
-                                 *earlier));
+                    context.print(QStringLiteral("%1: THE CODE %2REPEATS CODE OF %3 WITH NO WORDS BEFORE IT")
+                                      .arg(card, example ? QStringLiteral("OF EXAMPLE %1 ").arg(pieces[i + 1].text) : QString(), *earlier));
                     found = true;
                 }
                 if (earlier == shownIn.constEnd())
@@ -284,28 +273,25 @@ bool ContentChecks::scanDeprecatedTopics(const TopicList &topics, const ScanCont
         bool mentions = false;
         if (saysDeprecatedWithReplacement(*document, names, *topic, &mentions))
             continue;
-        context.print(documentLabel(*topic)
-                      + (mentions ? QStringLiteral(" SAYS IT IS DEPRECATED BUT NAMES NO CURRENT REPLACEMENT")
-                                  : QStringLiteral(" NEVER SAYS IT IS DEPRECATED")));
+        context.print(documentLabel(*topic) + (mentions ? QStringLiteral(" SAYS IT IS DEPRECATED BUT NAMES NO CURRENT REPLACEMENT")
+                                                        : QStringLiteral(" NEVER SAYS IT IS DEPRECATED")));
         found = true;
     }
     CardWalk::printEnd(context, found, QStringLiteral("deprecated topics that do not name their replacement"));
     return found;
 }
 
-bool ContentChecks::scanExamplesOnNoPage(const TopicList &topics, const QString &docsFolder,
-                                         const QStringList &registered, const ScanContext &context)
+bool ContentChecks::scanExamplesOnNoPage(const TopicList &topics, const QString &docsFolder, const QStringList &registered,
+                                         const ScanContext &context)
 {
     context.print(QStringLiteral("Started looking for registered examples that no page shows..."));
-    static const QRegularExpression marker(QStringLiteral("\\[CUSTOM:([^:\\]]*)"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression marker(QStringLiteral("\\[CUSTOM:([^:\\]]*)"), QRegularExpression::CaseInsensitiveOption);
     QSet<QString> shown;
     auto collect = [&](const QTextDocument &document) {
         for (const QRegularExpressionMatch &m : marker.globalMatch(document.toPlainText()))
             shown.insert(m.captured(1));
     };
-    CardWalk::forEachCard(topics, context,
-                          [&](const Topic &, CardType, const QTextDocument &document) { collect(document); });
+    CardWalk::forEachCard(topics, context, [&](const Topic &, CardType, const QTextDocument &document) { collect(document); });
     std::vector<std::unique_ptr<QTextDocument>> keep;
     for (const auto &[name, document] : folderDocuments(docsFolder, QStringLiteral("PAGES"), keep))
         collect(*document);

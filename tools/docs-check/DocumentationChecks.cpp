@@ -37,22 +37,19 @@ using CardWalk::printEnd;
 std::optional<QString> cardFolder(const Topic &topic, CardType type)
 {
     const QString part = documentPart(topic, type);
-    if (!isSafePathPiece(topic.location()) || !isSafePathPiece(topic.code()) || !isSafePathPiece(part)
-        || part.isEmpty())
+    if (!isSafePathPiece(topic.location()) || !isSafePathPiece(topic.code()) || !isSafePathPiece(part) || part.isEmpty())
         return std::nullopt;
     return QDir::cleanPath(topic.location() + u'/' + topic.code() + u'/' + part + QStringLiteral(".rtfd"));
 }
 
 // One example marker of a card, with the code block marked as its code right before it.
-struct CardExample
-{
+struct CardExample {
     QString identifier;
     std::optional<QString> code;
     bool playground = false; // its code is a playground block
 };
 
-struct CardExamples
-{
+struct CardExamples {
     QList<CardExample> examples;
     int strayCode = 0; // marked code blocks with no example right after them
 };
@@ -99,8 +96,7 @@ QSet<QString> typesStartingLines(const QString &swift)
     static const QRegularExpression lineStart(QStringLiteral("^\\s*(?:return\\s+)?([A-Z]\\w*)\\s*[({]"),
                                               QRegularExpression::MultilineOption);
     QSet<QString> types;
-    for (const QRegularExpressionMatch &m :
-         lineStart.globalMatch(QString(swift).replace(commentsAndStrings, QStringLiteral("\"\""))))
+    for (const QRegularExpressionMatch &m : lineStart.globalMatch(QString(swift).replace(commentsAndStrings, QStringLiteral("\"\""))))
         types.insert(m.captured(1));
     return types;
 }
@@ -128,10 +124,7 @@ QStringList resourceEntries(const QString &folder)
 }
 
 // A finding about a file of DOCS, named relative to DOCS.
-QString unusable(const QString &file, const QString &reason)
-{
-    return file + QStringLiteral(" CANNOT BE USED: ") + reason;
-}
+QString unusable(const QString &file, const QString &reason) { return file + QStringLiteral(" CANNOT BE USED: ") + reason; }
 
 // Why the player cannot show the video: no regular file, or no frame decoded in time.
 QString videoProblem(const QString &path)
@@ -181,9 +174,8 @@ QStringList colorListProblems(const QString &docsFolder)
         }
         for (const auto &[name, text] : *lists[i])
             if (!isColorComponents(text))
-                problems.append(unusable(file,
-                                         QStringLiteral("\"%1\" is \"%2\", not three or four numbers from 0 to 1")
-                                             .arg(name, text.left(80))));
+                problems.append(
+                    unusable(file, QStringLiteral("\"%1\" is \"%2\", not three or four numbers from 0 to 1").arg(name, text.left(80))));
     }
     if (lists[0] && lists[1]) {
         QSet<QString> light;
@@ -191,8 +183,8 @@ QStringList colorListProblems(const QString &docsFolder)
             light.insert(entry.first);
         for (const auto &entry : *lists[0])
             if (!light.contains(entry.first))
-                problems.append(unusable(QStringLiteral("COLORS/source-code-light.plist"),
-                                         QStringLiteral("no colour for \"%1\"").arg(entry.first)));
+                problems.append(
+                    unusable(QStringLiteral("COLORS/source-code-light.plist"), QStringLiteral("no colour for \"%1\"").arg(entry.first)));
     }
     return problems;
 }
@@ -243,8 +235,7 @@ bool DocumentationChecks::scanPagesOfEntries(const TopicList &topics, const Scan
     bool found = false;
     for (const TopicPtr &topic : topics) {
         const TopicList &subtopics = topic->subtopics();
-        if (isEntry(*topic)
-            || std::none_of(subtopics.cbegin(), subtopics.cend(), [](const TopicPtr &sub) { return isEntry(*sub); }))
+        if (isEntry(*topic) || std::none_of(subtopics.cbegin(), subtopics.cend(), [](const TopicPtr &sub) { return isEntry(*sub); }))
             continue;
         bool any = false;
         for (CardType type : {CardType::head, CardType::main, CardType::tail})
@@ -266,9 +257,8 @@ bool DocumentationChecks::scanPagesWithoutHead(const TopicList &topics, const Sc
         if (isEntry(*topic) || context.loadCard(*topic, CardType::head, false))
             continue;
         const TopicList &subtopics = topic->subtopics();
-        const bool hasCards = context.loadCard(*topic, CardType::main, false)
-            || context.loadCard(*topic, CardType::tail, false)
-            || std::any_of(subtopics.cbegin(), subtopics.cend(), [&](const TopicPtr &sub) {
+        const bool hasCards = context.loadCard(*topic, CardType::main, false) || context.loadCard(*topic, CardType::tail, false) ||
+                              std::any_of(subtopics.cbegin(), subtopics.cend(), [&](const TopicPtr &sub) {
                                   return isEntry(*sub) && context.loadCard(*sub, CardType::entry, false);
                               });
         if (hasCards) {
@@ -280,8 +270,7 @@ bool DocumentationChecks::scanPagesWithoutHead(const TopicList &topics, const Sc
     return found;
 }
 
-bool DocumentationChecks::scanStrayDocuments(const TopicList &topics, const QString &docsFolder,
-                                             const ScanContext &context)
+bool DocumentationChecks::scanStrayDocuments(const TopicList &topics, const QString &docsFolder, const ScanContext &context)
 {
     context.print(QStringLiteral("Started looking for documents of no topic..."));
     QSet<QString> read;
@@ -305,8 +294,7 @@ bool DocumentationChecks::scanStrayDocuments(const TopicList &topics, const QStr
     return !stray.isEmpty();
 }
 
-bool DocumentationChecks::scanExampleCode(const TopicList &topics,
-                                          const std::function<bool(const QString &)> &showsNoCodeOfItsOwn,
+bool DocumentationChecks::scanExampleCode(const TopicList &topics, const std::function<bool(const QString &)> &showsNoCodeOfItsOwn,
                                           const ScanContext &context)
 {
     context.print(QStringLiteral("Started looking for live examples without their code..."));
@@ -319,8 +307,7 @@ bool DocumentationChecks::scanExampleCode(const TopicList &topics,
         }
         for (const CardExample &example : card.examples) {
             if (!example.code && !showsNoCodeOfItsOwn(example.identifier)) {
-                context.print(documentLabel(topic)
-                              + QStringLiteral(": EXAMPLE %1 HAS NO CODE BEFORE IT").arg(example.identifier));
+                context.print(documentLabel(topic) + QStringLiteral(": EXAMPLE %1 HAS NO CODE BEFORE IT").arg(example.identifier));
                 found = true;
             }
         }
@@ -339,16 +326,14 @@ bool DocumentationChecks::scanPlaygroundCode(const TopicList &topics, const Scan
         const QString text = document.toPlainText();
         for (const CardExample &example : examplesOfCard(text).examples) {
             if (example.code && !example.playground) {
-                context.print(
-                    documentLabel(topic)
-                    + QStringLiteral(": THE CODE OF EXAMPLE %1 IS NO PLAYGROUND BLOCK").arg(example.identifier));
+                context.print(documentLabel(topic) +
+                              QStringLiteral(": THE CODE OF EXAMPLE %1 IS NO PLAYGROUND BLOCK").arg(example.identifier));
                 found = true;
             }
         }
         for (const QRegularExpressionMatch &block : playgroundBlock.globalMatch(text)) {
             if (!declaresExampleView(block.captured(1))) {
-                context.print(documentLabel(topic)
-                              + QStringLiteral(": A PLAYGROUND BLOCK DECLARES NO VIEW NAMED ExampleView"));
+                context.print(documentLabel(topic) + QStringLiteral(": A PLAYGROUND BLOCK DECLARES NO VIEW NAMED ExampleView"));
                 found = true;
             }
         }
@@ -357,14 +342,12 @@ bool DocumentationChecks::scanPlaygroundCode(const TopicList &topics, const Scan
     return found;
 }
 
-bool DocumentationChecks::scanExampleCodeViews(const TopicList &topics, const ExampleSources &sources,
-                                               const ScanContext &context)
+bool DocumentationChecks::scanExampleCodeViews(const TopicList &topics, const ExampleSources &sources, const ScanContext &context)
 {
     context.print(QStringLiteral("Started looking for example code that writes views its example does not build..."));
     QSet<QString> viewTypes;
     for (const TopicPtr &topic : topics)
-        if ((topic->type() == TopicType::view || topic->type() == TopicType::shape) && !topic->anchor()
-            && !topic->name().contains(u'.'))
+        if ((topic->type() == TopicType::view || topic->type() == TopicType::shape) && !topic->anchor() && !topic->name().contains(u'.'))
             viewTypes.insert(topic->name());
     bool found = false;
     forEachCard(topics, context, [&](const Topic &topic, CardType, const QTextDocument &document) {
@@ -379,9 +362,9 @@ bool DocumentationChecks::scanExampleCodeViews(const TopicList &topics, const Ex
                     missing.append(view);
             missing.sort();
             for (const QString &view : std::as_const(missing))
-                context.print(documentLabel(topic)
-                              + QStringLiteral(": THE CODE OF EXAMPLE %1 WRITES %2, WHICH ITS C++ NEVER NAMES")
-                                    .arg(example.identifier, view));
+                context.print(
+                    documentLabel(topic) +
+                    QStringLiteral(": THE CODE OF EXAMPLE %1 WRITES %2, WHICH ITS C++ NEVER NAMES").arg(example.identifier, view));
             found = found || !missing.isEmpty();
         }
     });
@@ -389,8 +372,7 @@ bool DocumentationChecks::scanExampleCodeViews(const TopicList &topics, const Ex
     return found;
 }
 
-bool DocumentationChecks::scanSharedPageLinks(const TopicList &topics, const QString &docsFolder,
-                                              const ScanContext &context)
+bool DocumentationChecks::scanSharedPageLinks(const TopicList &topics, const QString &docsFolder, const ScanContext &context)
 {
     context.print(QStringLiteral("Started looking for missing links in shared pages..."));
     const CardDocumentScans::FullcodeIndex index(topics);

@@ -12,8 +12,7 @@ class ExampleSources;
 
 // Checks of a DOCS tree beyond the development menu's scans, in the same style (start line,
 // one line per finding, end line); each returns whether it found a problem.
-class DocumentationChecks
-{
+class DocumentationChecks {
 public:
     // Entry documents that exist but hold no text.
     static bool scanEmptyEntries(const quillmark::TopicList &topics, const quillmark::ScanContext &context);
@@ -25,13 +24,11 @@ public:
     static bool scanPagesWithoutHead(const quillmark::TopicList &topics, const quillmark::ScanContext &context);
     // Card documents under TOPICS that no topic of the table of contents reads: a card
     // whose topic the table does not show.
-    static bool scanStrayDocuments(const quillmark::TopicList &topics, const QString &docsFolder,
-                                   const quillmark::ScanContext &context);
+    static bool scanStrayDocuments(const quillmark::TopicList &topics, const QString &docsFolder, const quillmark::ScanContext &context);
     // Live examples without their code: every example stands right after a code block marked as
     // its code, except those that show no code of their own (a playground shows its code beside
     // it). Marked code that no example follows is a fault as well.
-    static bool scanExampleCode(const quillmark::TopicList &topics,
-                                const std::function<bool(const QString &)> &showsNoCodeOfItsOwn,
+    static bool scanExampleCode(const quillmark::TopicList &topics, const std::function<bool(const QString &)> &showsNoCodeOfItsOwn,
                                 const quillmark::ScanContext &context);
     // Code that cannot be opened as a playground: the code of a live example that is no playground
     // block, or a playground block that declares no view named ExampleView, the view that an exported
@@ -44,8 +41,7 @@ public:
     static bool scanExampleCodeViews(const quillmark::TopicList &topics, const ExampleSources &sources,
                                      const quillmark::ScanContext &context);
     // The links of the shared pages under PAGES, checked like those of the cards.
-    static bool scanSharedPageLinks(const quillmark::TopicList &topics, const QString &docsFolder,
-                                    const quillmark::ScanContext &context);
+    static bool scanSharedPageLinks(const quillmark::TopicList &topics, const QString &docsFolder, const quillmark::ScanContext &context);
     // What the table-of-contents reader left out (TocStorage::problems): a topic on a skipped
     // line, or in a file that could not be read, is missing from the program.
     static bool scanSkippedTocLines(const QStringList &problems, const quillmark::ScanContext &context);

@@ -8,8 +8,7 @@ namespace {
 
 QString withoutComments(const QString &code)
 {
-    static const QRegularExpression comments(QStringLiteral("//[^\\n]*|/\\*.*?\\*/"),
-                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression comments(QStringLiteral("//[^\\n]*|/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
     return QString(code).remove(comments);
 }
 
@@ -20,8 +19,7 @@ ExampleSources ExampleSources::read(const QString &sourceTree)
     ExampleSources sources;
     static const QRegularExpression registration(QStringLiteral("VIVANTRY_EXAMPLE(?:_WITH_ID)?\\(\\s*([\\w:]+)"));
     const QString examples = sourceTree + QStringLiteral("/Vivantry/examples");
-    QDirIterator it(examples, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(examples, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         if (path.contains(QStringLiteral("/tests/")))
@@ -49,8 +47,7 @@ std::optional<QSet<QString>> ExampleSources::namesUsedBy(const QString &typeName
     const QString &text = m_files.value(*file);
     QString code = text;
     for (const QRegularExpressionMatch &m : include.globalMatch(text))
-        code +=
-            m_files.value(m.captured(1) + QStringLiteral(".h")) + m_files.value(m.captured(1) + QStringLiteral(".cpp"));
+        code += m_files.value(m.captured(1) + QStringLiteral(".h")) + m_files.value(m.captured(1) + QStringLiteral(".cpp"));
     QSet<QString> names;
     for (const QRegularExpressionMatch &m : identifier.globalMatch(code))
         names.insert(m.captured());

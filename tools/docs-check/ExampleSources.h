@@ -9,8 +9,7 @@
 // The C++ that builds each registered example type, read from a source tree: the file under
 // Vivantry/examples that registers the type, with the example headers it includes and their
 // sources, comments left out. Answers which names that code uses.
-class ExampleSources
-{
+class ExampleSources {
 public:
     // Nothing read when the tree has no Vivantry/examples folder.
     static ExampleSources read(const QString &sourceTree);

@@ -38,8 +38,8 @@ bool showsNoCodeOfItsOwn(const QString &identifier)
 {
     for (const ExampleRegistry *registry : exampleRegistryChain())
         if (const ExampleEntry *entry = registry->listedEntry(identifier))
-            return ExampleCatalog::isPlayground(entry->typeName)
-                || exampleGroups()[entry->group].title == std::string_view("Sample download buttons");
+            return ExampleCatalog::isPlayground(entry->typeName) ||
+                   exampleGroups()[entry->group].title == std::string_view("Sample download buttons");
     return false;
 }
 
@@ -90,26 +90,24 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Checks the documentation of a DOCS folder."));
     parser.addHelpOption();
-    const QCommandLineOption sourceTreeOption(
-        QStringLiteral("source-tree"), QStringLiteral("The source tree whose Vivantry/examples build the examples."),
-        QStringLiteral("folder"));
+    const QCommandLineOption sourceTreeOption(QStringLiteral("source-tree"),
+                                              QStringLiteral("The source tree whose Vivantry/examples build the examples."),
+                                              QStringLiteral("folder"));
     parser.addOption(sourceTreeOption);
-    const QCommandLineOption everyExampleOption(
-        QStringLiteral("every-example"),
-        QStringLiteral("Also fail when a registered example stands on no page "
-                       "(for the program's own documentation, not a part of it)."));
+    const QCommandLineOption everyExampleOption(QStringLiteral("every-example"),
+                                                QStringLiteral("Also fail when a registered example stands on no page "
+                                                               "(for the program's own documentation, not a part of it)."));
     parser.addOption(everyExampleOption);
-    parser.addPositionalArgument(QStringLiteral("DOCS-FOLDER"),
-                                 QStringLiteral("The DOCS folder to check; by default the one this build's "
-                                                "program reads."));
+    parser.addPositionalArgument(QStringLiteral("DOCS-FOLDER"), QStringLiteral("The DOCS folder to check; by default the one this build's "
+                                                                               "program reads."));
     parser.process(app);
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() > 1)
         parser.showHelp(2);
-    const QString docsFolder = QDir::cleanPath(QFileInfo(arguments.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                                 + QStringLiteral("/../share/quillmark/DOCS")
-                                                                             : arguments.first())
-                                                   .absoluteFilePath());
+    const QString docsFolder =
+        QDir::cleanPath(QFileInfo(arguments.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillmark/DOCS")
+                                                      : arguments.first())
+                            .absoluteFilePath());
     // The program reads every document as "DOCS/..." inside its resource root.
     if (QFileInfo(docsFolder).fileName() != QLatin1String("DOCS") || !QFileInfo(docsFolder).isDir()) {
         std::fprintf(stderr, "docs-check: %s is not a folder named DOCS\n", qPrintable(docsFolder));
@@ -146,8 +144,7 @@ int main(int argc, char **argv)
     note(DocumentationChecks::scanPagesOfEntries(topics, context), "pages of entries without documents");
     note(DocumentationChecks::scanPagesWithoutHead(topics, context), "pages without their head document");
     note(DocumentationChecks::scanStrayDocuments(topics, docsFolder, context), "documents of no topic");
-    note(DocumentationChecks::scanExampleCode(topics, &showsNoCodeOfItsOwn, context),
-         "live examples without their code");
+    note(DocumentationChecks::scanExampleCode(topics, &showsNoCodeOfItsOwn, context), "live examples without their code");
     note(DocumentationChecks::scanPlaygroundCode(topics, context), "code that cannot be opened as a playground");
     if (parser.isSet(sourceTreeOption)) {
         const ExampleSources sources = ExampleSources::read(parser.value(sourceTreeOption));
@@ -174,8 +171,7 @@ int main(int argc, char **argv)
         failed.append(QStringLiteral("warnings about its files"));
     }
     if (!failed.isEmpty()) {
-        context.print(
-            QStringLiteral("docs-check: %1 has problems: %2.").arg(docsFolder, failed.join(QStringLiteral(", "))));
+        context.print(QStringLiteral("docs-check: %1 has problems: %2.").arg(docsFolder, failed.join(QStringLiteral(", "))));
         return 1;
     }
     context.print(QStringLiteral("docs-check: %1 passed every check.").arg(docsFolder));

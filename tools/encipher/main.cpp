@@ -40,14 +40,11 @@ int main(int argc, char **argv)
         QStringLiteral("Enciphers every *.rtfd/TXT.rtf below TOPICS_DIR into TXT.rtx. Without --content-key the "
                        "key and IV are derived from a pass phrase read from the first line of standard input."));
     parser.addHelpOption();
-    const QCommandLineOption contentKey(QStringLiteral("content-key"),
-                                        QStringLiteral("Use the program's configured content key."));
-    const QCommandLineOption salt(
-        QStringLiteral("salt"),
-        QStringLiteral("Salt for the pass phrase (default: %1).").arg(QStringLiteral("org.quillmark.Quillmark")),
-        QStringLiteral("text"), QStringLiteral("org.quillmark.Quillmark"));
-    const QCommandLineOption printKey(QStringLiteral("print-key"),
-                                      QStringLiteral("Print the derived key and IV (to configure them)."));
+    const QCommandLineOption contentKey(QStringLiteral("content-key"), QStringLiteral("Use the program's configured content key."));
+    const QCommandLineOption salt(QStringLiteral("salt"),
+                                  QStringLiteral("Salt for the pass phrase (default: %1).").arg(QStringLiteral("org.quillmark.Quillmark")),
+                                  QStringLiteral("text"), QStringLiteral("org.quillmark.Quillmark"));
+    const QCommandLineOption printKey(QStringLiteral("print-key"), QStringLiteral("Print the derived key and IV (to configure them)."));
     parser.addOptions({contentKey, salt, printKey});
     parser.addPositionalArgument(QStringLiteral("TOPICS_DIR"), QStringLiteral("The DOCS/TOPICS folder."));
     parser.process(app);
@@ -84,8 +81,7 @@ int main(int argc, char **argv)
         const auto result = trestle::encipherDocumentTree(parser.positionalArguments().first(), wand);
         for (const QString &failure : result.failures)
             err << "encipher: " << failure << '\n';
-        err << "encipher: " << result.enciphered.size() << " documents enciphered, " << result.failures.size()
-            << " failed\n";
+        err << "encipher: " << result.enciphered.size() << " documents enciphered, " << result.failures.size() << " failed\n";
         return result.failures.isEmpty() ? 0 : 1;
     } catch (const MagicWand::Error &error) {
         err << "encipher: " << error.what() << '\n';

@@ -53,8 +53,8 @@ int main(int argc, char **argv)
     UserDefaults defaults(UserDefaults::standardPath(), alerts);
     Settings settings(defaults, notifications);
     const trestle::DarkModeState appearance;
-    PreferencesWindow *window = PreferencesWindow::createWithPanes(
-        settings, setup, alerts, tableOfContents.knownVersions(), appearance, PreferencePaneActions{});
+    PreferencesWindow *window =
+        PreferencesWindow::createWithPanes(settings, setup, alerts, tableOfContents.knownVersions(), appearance, PreferencePaneActions{});
     window->show();
     QApplication::setActiveWindow(window);
 

@@ -85,8 +85,7 @@ int fitFolder(const QString &folder, bool write, QStringList *changed, QStringLi
             // A drawing that reaches past the top of a marker of any height stays cut.
             const std::optional<ExampleFit> refit = measureExampleFit(marker.name(), width, height);
             if (!refit || !refit->fitsHeight(height))
-                problems->append(describe(name, marker, refit.value_or(*fit))
-                                 + QStringLiteral(", also at %1 high").arg(height));
+                problems->append(describe(name, marker, refit.value_or(*fit)) + QStringLiteral(", also at %1 high").arg(height));
             changed->append(describe(name, marker, *fit) + QStringLiteral(": %1 high").arg(height));
             return height;
         });

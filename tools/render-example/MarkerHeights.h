@@ -17,8 +17,7 @@ namespace MarkerHeights {
 inline constexpr int air = 12;
 
 // The page text with the height of each marker for which height() answers replaced by the answer.
-QString withHeights(const QString &page,
-                    const std::function<std::optional<int>(const vivantry::CustomMarker &)> &height);
+QString withHeights(const QString &page, const std::function<std::optional<int>(const vivantry::CustomMarker &)> &height);
 
 // Measures every marker of the pages under folder and prints one line per marker that does not fit; with
 // write, gives each such marker of an example that does not fill any height the height it needs (plus air)

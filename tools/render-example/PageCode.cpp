@@ -9,8 +9,8 @@ namespace PageCode {
 
 std::optional<QString> beforeMarker(const QString &page, const QString &identifier)
 {
-    const QRegularExpression marker(QStringLiteral("^\\[CUSTOM:") + QRegularExpression::escape(identifier)
-                                    + QStringLiteral("(:[^\\]]*)?\\]$"));
+    const QRegularExpression marker(QStringLiteral("^\\[CUSTOM:") + QRegularExpression::escape(identifier) +
+                                    QStringLiteral("(:[^\\]]*)?\\]$"));
     static const QRegularExpression anyMarker(QStringLiteral("^\\[CUSTOM:[^\\]]*\\]$"));
     const QStringList lines = page.split(u'\n');
     for (qsizetype at = 0; at < lines.size(); ++at) {
@@ -18,8 +18,8 @@ std::optional<QString> beforeMarker(const QString &page, const QString &identifi
             continue;
         // Back to the closing fence of the block before it; a card's start or another marker ends the search.
         qsizetype close = at - 1;
-        while (close >= 0 && lines[close].trimmed() != QLatin1String("```")
-               && !lines[close].startsWith(QLatin1String("== ")) && !anyMarker.match(lines[close].trimmed()).hasMatch())
+        while (close >= 0 && lines[close].trimmed() != QLatin1String("```") && !lines[close].startsWith(QLatin1String("== ")) &&
+               !anyMarker.match(lines[close].trimmed()).hasMatch())
             --close;
         if (close < 0 || lines[close].trimmed() != QLatin1String("```"))
             continue;

@@ -46,10 +46,7 @@ using namespace vivantry;
 
 namespace {
 
-QString text(std::string_view view)
-{
-    return QString::fromUtf8(view.data(), qsizetype(view.size()));
-}
+QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
 
 int updateGolden(const QString &folder, FILE *report)
 {
@@ -101,9 +98,7 @@ QString dumpWithTexts(ExampleDriver &driver)
         if (!text)
             return QString();
         QString shown = text->text;
-        shown.replace(u'\\', QLatin1String("\\\\"))
-            .replace(u'"', QLatin1String("\\\""))
-            .replace(u'\n', QLatin1String("\\n"));
+        shown.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\"")).replace(u'\n', QLatin1String("\\n"));
         return u'"' + shown + u'"';
     });
 }
@@ -152,53 +147,44 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     FILE *const report = takeReportStream();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Renders a live example to PNG and prints its layout dump (each Text with its string). What the "
-        "examples print themselves goes to the standard error, the report alone to the standard output."));
+    parser.setApplicationDescription(
+        QStringLiteral("Renders a live example to PNG and prints its layout dump (each Text with its string). What the "
+                       "examples print themselves goes to the standard error, the report alone to the standard output."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("identifier"), QStringLiteral("Registry identifier of the example."));
-    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Host size, WIDTHxHEIGHT."),
-                                        QStringLiteral("size"));
-    const QCommandLineOption atOption(QStringLiteral("at"), QStringLiteral("Clock time in seconds."),
-                                      QStringLiteral("seconds"), QStringLiteral("0"));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PNG file to write."),
-                                       QStringLiteral("file"));
-    const QCommandLineOption dumpOnlyOption(QStringLiteral("dump-only"),
-                                            QStringLiteral("Print the layout dump and write no picture."));
+    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Host size, WIDTHxHEIGHT."), QStringLiteral("size"));
+    const QCommandLineOption atOption(QStringLiteral("at"), QStringLiteral("Clock time in seconds."), QStringLiteral("seconds"),
+                                      QStringLiteral("0"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file"));
+    const QCommandLineOption dumpOnlyOption(QStringLiteral("dump-only"), QStringLiteral("Print the layout dump and write no picture."));
     const QCommandLineOption scriptOption(QStringLiteral("script"), QString::fromLatin1(ExampleDriver::scriptHelp),
                                           QStringLiteral("actions"));
     const QCommandLineOption snippetOption(
-        QStringLiteral("snippet"),
-        QStringLiteral("Print the snippet text, placeholders filled, after the script; for an example without a "
-                       "snippet view, the code block its page (under DOCS-src) shows before it."));
+        QStringLiteral("snippet"), QStringLiteral("Print the snippet text, placeholders filled, after the script; for an example without a "
+                                                  "snippet view, the code block its page (under DOCS-src) shows before it."));
     const QCommandLineOption stripOption(
         QStringLiteral("strip"),
         QStringLiteral("With --out: write a row of frames, one every STEP seconds from the end of the script to "
                        "--at, each with its time above it (at most 240)."),
         QStringLiteral("step"));
-    const QCommandLineOption darkOption(QStringLiteral("dark"),
-                                        QStringLiteral("Show the example in the dark appearance."));
-    const QCommandLineOption scaleOption(QStringLiteral("scale"), QStringLiteral("Pixels per point (default 2)."),
-                                         QStringLiteral("factor"), QStringLiteral("2"));
+    const QCommandLineOption darkOption(QStringLiteral("dark"), QStringLiteral("Show the example in the dark appearance."));
+    const QCommandLineOption scaleOption(QStringLiteral("scale"), QStringLiteral("Pixels per point (default 2)."), QStringLiteral("factor"),
+                                         QStringLiteral("2"));
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the known identifiers."));
     const QCommandLineOption missingOption(QStringLiteral("missing"),
                                            QStringLiteral("List the identifiers whose examples are not built yet."));
     const QCommandLineOption missingSymbolsOption(
         QStringLiteral("missing-symbols"),
         QStringLiteral("Build every example and list the system-symbol names they draw that have no glyph."));
-    const QCommandLineOption updateGoldenOption(QStringLiteral("update-golden"),
-                                                QStringLiteral("Rewrite every stored layout dump in the folder."),
-                                                QStringLiteral("folder"));
-    const QCommandLineOption fitMarkersOption(
-        QStringLiteral("fit-markers"),
-        QStringLiteral("List the markers of the page sources that do not fit their examples."),
-        QStringLiteral("folder"));
-    const QCommandLineOption writeOption(
-        QStringLiteral("write"),
-        QStringLiteral("With --fit-markers: give those markers the heights their examples need."));
-    parser.addOptions({sizeOption, atOption, outOption, dumpOnlyOption, scriptOption, snippetOption, stripOption,
-                       darkOption, scaleOption, listOption, missingOption, missingSymbolsOption, updateGoldenOption,
-                       fitMarkersOption, writeOption});
+    const QCommandLineOption updateGoldenOption(
+        QStringLiteral("update-golden"), QStringLiteral("Rewrite every stored layout dump in the folder."), QStringLiteral("folder"));
+    const QCommandLineOption fitMarkersOption(QStringLiteral("fit-markers"),
+                                              QStringLiteral("List the markers of the page sources that do not fit their examples."),
+                                              QStringLiteral("folder"));
+    const QCommandLineOption writeOption(QStringLiteral("write"),
+                                         QStringLiteral("With --fit-markers: give those markers the heights their examples need."));
+    parser.addOptions({sizeOption, atOption, outOption, dumpOnlyOption, scriptOption, snippetOption, stripOption, darkOption, scaleOption,
+                       listOption, missingOption, missingSymbolsOption, updateGoldenOption, fitMarkersOption, writeOption});
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -227,16 +213,14 @@ int main(int argc, char **argv)
         return updateGolden(parser.value(updateGoldenOption), report);
     if (parser.isSet(fitMarkersOption)) {
         QStringList changed, problems;
-        const int measured = MarkerHeights::fitFolder(QDir::cleanPath(parser.value(fitMarkersOption)),
-                                                      parser.isSet(writeOption), &changed, &problems);
+        const int measured =
+            MarkerHeights::fitFolder(QDir::cleanPath(parser.value(fitMarkersOption)), parser.isSet(writeOption), &changed, &problems);
         for (const QString &line : std::as_const(changed))
             std::fprintf(report, "%s\n", qPrintable(line));
         for (const QString &line : std::as_const(problems))
             std::fprintf(report, "NOT BY ITS HEIGHT: %s\n", qPrintable(line));
-        std::fprintf(report, "%d markers measured, %lld %s, %lld to mend otherwise\n", measured,
-                     static_cast<long long>(changed.size()),
-                     parser.isSet(writeOption) ? "given the height their examples need"
-                                               : "of a height their examples do not need",
+        std::fprintf(report, "%d markers measured, %lld %s, %lld to mend otherwise\n", measured, static_cast<long long>(changed.size()),
+                     parser.isSet(writeOption) ? "given the height their examples need" : "of a height their examples do not need",
                      static_cast<long long>(problems.size()));
         return problems.isEmpty() ? 0 : 1;
     }
@@ -244,16 +228,13 @@ int main(int argc, char **argv)
     const QStringList positional = parser.positionalArguments();
     const bool snippet = parser.isSet(snippetOption);
     // The snippet alone needs no particular size: a card's.
-    const QString sizeText =
-        parser.isSet(sizeOption) || !snippet ? parser.value(sizeOption) : QStringLiteral("600x400");
+    const QString sizeText = parser.isSet(sizeOption) || !snippet ? parser.value(sizeOption) : QStringLiteral("600x400");
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(sizeText);
     const bool picture = parser.isSet(outOption);
     const bool dumpOnly = parser.isSet(dumpOnlyOption);
     if (positional.size() != 1 || !size.hasMatch() || (picture && dumpOnly) || (!picture && !dumpOnly && !snippet)) {
-        std::fprintf(
-            stderr,
-            "usage: render-example IDENTIFIER --size WIDTHxHEIGHT [--script ACTIONS] [--at SECONDS [--strip STEP]] "
-            "(--out FILE.png | --dump-only | --snippet)\n");
+        std::fprintf(stderr, "usage: render-example IDENTIFIER --size WIDTHxHEIGHT [--script ACTIONS] [--at SECONDS [--strip STEP]] "
+                             "(--out FILE.png | --dump-only | --snippet)\n");
         return 2;
     }
     bool ok = false;
@@ -262,17 +243,15 @@ int main(int argc, char **argv)
     bool stepOk = !parser.isSet(stripOption);
     const double step = parser.isSet(stripOption) ? parser.value(stripOption).toDouble(&stepOk) : 0;
     if (!ok || seconds < 0 || scale <= 0 || !stepOk || (parser.isSet(stripOption) && (!(step > 0) || !picture))) {
-        std::fprintf(stderr,
-                     "render-example: --at takes a time in seconds, --scale a positive factor, --strip a "
-                     "positive step in seconds (with --out)\n");
+        std::fprintf(stderr, "render-example: --at takes a time in seconds, --scale a positive factor, --strip a "
+                             "positive step in seconds (with --out)\n");
         return 2;
     }
     // Every registry answers (the emulated system is the newest).
     const std::unique_ptr<ExampleDriver> driver =
         ExampleDriver::open(positional.first(), QSize(size.captured(1).toInt(), size.captured(2).toInt()));
     if (!driver) {
-        std::fprintf(stderr, "render-example: no example hosted by a view is registered as \"%s\"\n",
-                     qPrintable(positional.first()));
+        std::fprintf(stderr, "render-example: no example hosted by a view is registered as \"%s\"\n", qPrintable(positional.first()));
         return 1;
     }
     driver->exampleHost().appearance.setDark(parser.isSet(darkOption));
@@ -293,8 +272,7 @@ int main(int argc, char **argv)
         driver->awaitFirstFrames();
     if (picture) {
         // Examples sit on the window background of a light card; snippet views are drawn too.
-        const QImage image =
-            parser.isSet(stripOption) ? frameStrip(*driver, seconds, step, scale) : driver->picture(scale);
+        const QImage image = parser.isSet(stripOption) ? frameStrip(*driver, seconds, step, scale) : driver->picture(scale);
         QSaveFile out(parser.value(outOption));
         if (!trestle::openAtomically(out) || !image.save(&out, "PNG") || !trestle::commitAtomically(out)) {
             std::fprintf(stderr, "render-example: cannot write %s\n", qPrintable(parser.value(outOption)));

@@ -16,7 +16,8 @@
 
 namespace {
 
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
 xcb_window_t waitForMappedWindow(xcb_connection_t *connection)
 {
@@ -36,18 +37,17 @@ enum class Paint { none, shown, gone };
 // Whether the window's middle row holds anything but black, or the window is gone.
 Paint paintOf(xcb_connection_t *connection, xcb_window_t window)
 {
-    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    const ReplyPtr<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+                                                      &std::free);
     if (!geometry)
         return Paint::gone;
     if (geometry->width == 0 || geometry->height == 0)
         return Paint::none;
-    const ReplyPtr<xcb_get_image_reply_t> image(
-        xcb_get_image_reply(connection,
-                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
-                                          int16_t(geometry->height / 2), geometry->width, 1, ~0u),
-                            nullptr),
-        &std::free);
+    const ReplyPtr<xcb_get_image_reply_t> image(xcb_get_image_reply(connection,
+                                                                    xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
+                                                                                  int16_t(geometry->height / 2), geometry->width, 1, ~0u),
+                                                                    nullptr),
+                                                &std::free);
     if (!image)
         return Paint::none;
     const uint8_t *pixels = xcb_get_image_data(image.get());

@@ -21,8 +21,7 @@ namespace {
 
 QElapsedTimer processClock;
 
-class PaintWatch : public QObject
-{
+class PaintWatch : public QObject {
 public:
     using QObject::QObject;
 

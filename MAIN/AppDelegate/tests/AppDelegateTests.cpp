@@ -65,8 +65,7 @@ namespace {
 // A delegate with stores of its own, fresh settings and a tab service of its own with no
 // windows; launch already over. Windows open with the parts made over the stores (by
 // default none but the desktop's canvas services) and the delegate's menus.
-class DelegateFixture
-{
+class DelegateFixture {
 public:
     using PartsMaker = std::function<WindowParts(const Stores &)>;
 
@@ -76,8 +75,7 @@ public:
         if (!shared->canvasServices)
             shared->canvasServices = std::make_shared<CanvasServices>(stores.stores());
         tabs = std::make_unique<TabService>(shared);
-        shortcuts = std::make_unique<KeyboardSetup>(
-            ShortcutSettings::storage(stores.defaults(), stores.notifications()), hotKeys);
+        shortcuts = std::make_unique<KeyboardSetup>(ShortcutSettings::storage(stores.defaults(), stores.notifications()), hotKeys);
         delegate = std::make_unique<AppDelegate>(stores.stores(), *tabs, *shortcuts, urls, appearance, popover);
         delegate->addWindowParts(*shared);
         tabs->setBooting(false);
@@ -118,8 +116,7 @@ public:
 TEST(AppDelegate, textSizeCommandsStepTheLevelWithinItsLimits)
 {
     DelegateFixture app;
-    struct Step
-    {
+    struct Step {
         void (AppCommands::*command)();
         double level;
     };
@@ -193,8 +190,7 @@ TEST(AppDelegate, appearanceCommandsStoreTheChoiceAndTickOneItem)
 }
 
 // A popover that records what the delegate asks of it.
-struct RecordingPopover : StatusItemPopover
-{
+struct RecordingPopover : StatusItemPopover {
     void updateStatusItem() override { calls << QStringLiteral("status item"); }
     void setUpPopover() override { calls << QStringLiteral("set up"); }
     void applyPopoverAppearance() override { calls << QStringLiteral("popover appearance"); }
@@ -321,8 +317,8 @@ TEST(AppDelegate, launchWritesTheSettingsOnceBeforeTheFirstWindowOpens)
             return;
         RecordingAlertPresenter alerts;
         const UserDefaults onDisk(path, alerts);
-        storedAtFirstWindow = onDisk.boolForKey(QStringLiteral("ApplicationRunning"))
-            && onDisk.stringForKey(QStringLiteral("LastLaunchedVersion")) == trestle::bundleVersion();
+        storedAtFirstWindow = onDisk.boolForKey(QStringLiteral("ApplicationRunning")) &&
+                              onDisk.stringForKey(QStringLiteral("LastLaunchedVersion")) == trestle::bundleVersion();
     });
     FileReplacements writes(path);
     app.delegate->applicationWillFinishLaunching();
@@ -334,8 +330,8 @@ TEST(AppDelegate, launchWritesTheSettingsOnceBeforeTheFirstWindowOpens)
 
 TEST(AppDelegate, supportMailCarriesTheVersionAndSystemFullyEncoded)
 {
-    const QUrl url = AppCommands::contactSupportUrl(QStringLiteral("Quill & Mark #1"), QStringLiteral("2.1"),
-                                                    QStringLiteral("Debian GNU/Linux 12"));
+    const QUrl url =
+        AppCommands::contactSupportUrl(QStringLiteral("Quill & Mark #1"), QStringLiteral("2.1"), QStringLiteral("Debian GNU/Linux 12"));
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(url.path(), AppCommands::supportAddress());
     const QString encoded = url.toString(QUrl::FullyEncoded);
@@ -367,8 +363,7 @@ TEST(SingleInstance, aSecondStartHandsOverToTheRunningProgram)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(reopens, 1);
     // The lock file stays with the system's lock released: the test's own goes by hand.
-    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u'/' + name
-                  + QStringLiteral(".lock"));
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u'/' + name + QStringLiteral(".lock"));
 }
 
 // The socket and lock file left by a program that did not end normally are taken over; what
@@ -438,9 +433,8 @@ TEST(SingleInstance, ofManySimultaneousStartsExactlyOneRuns)
     for (int i = 0; i < starts; ++i) {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
-        process->start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--gtest_also_run_disabled_tests"),
-                        QStringLiteral("--gtest_filter=SingleInstance.DISABLED_oneOfManyStarts")});
+        process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                                 QStringLiteral("--gtest_filter=SingleInstance.DISABLED_oneOfManyStarts")});
         processes.push_back(std::move(process));
     }
     int running = 0;
@@ -515,8 +509,7 @@ bool signalPending(qint64 pid, int signal)
 // normally (and the next start does not take it for a crash); a second request ends it at once.
 TEST(TerminationSignals, stopRequestsAreHeardWhileLoadingAndWhileRunning)
 {
-    struct Case
-    {
+    struct Case {
         const char *when;
         bool loading;
         int requests;
@@ -661,8 +654,8 @@ TEST(AppDelegate, findCommandsAndTheCollapsedCardsChoiceReachTheWindowsPage)
     EXPECT_TRUE(canvas->isFindBarVisible());
 
     // Changing the choice in the General pane closes the find bar of every window.
-    PrefGeneralController pane(app.stores.settings(), app.stores.tableOfContents().knownVersions(),
-                               app.stores.darkMode(), app.delegate->commands().paneActions());
+    PrefGeneralController pane(app.stores.settings(), app.stores.tableOfContents().knownVersions(), app.stores.darkMode(),
+                               app.delegate->commands().paneActions());
     pane.checkboxExcludeCollapsed()->click();
     EXPECT_TRUE(app.stores.settings().excludeCollapsedCardsFromFind());
     EXPECT_FALSE(canvas->isFindBarVisible());

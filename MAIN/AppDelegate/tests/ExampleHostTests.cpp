@@ -37,9 +37,8 @@ TEST(ExampleHost, HandsTheRuntimeTheApplicationsSettingsStorageAndAlerts)
 
     const RecordingAlertPresenter &presenter = stores.alerts();
     int dismissals = 0;
-    host.showAlert(
-        {QStringLiteral("File Not Found"), QStringLiteral("The file does not exist."), {QStringLiteral("Continue")}},
-        [&] { ++dismissals; });
+    host.showAlert({QStringLiteral("File Not Found"), QStringLiteral("The file does not exist."), {QStringLiteral("Continue")}},
+                   [&] { ++dismissals; });
     ASSERT_EQ(presenter.requests.size(), 1);
     EXPECT_EQ(presenter.requests[0].messageText, QStringLiteral("File Not Found"));
     EXPECT_EQ(presenter.requests[0].informativeText, QStringLiteral("The file does not exist."));

@@ -12,11 +12,9 @@ TEST(BookmarkFolderMenu, FolderMenuTicksExactFullcodesWhereTheyAre)
     f.store->folderWithId(3)->fullcodes = {"Text/init-1"};
     f.store->folderWithId(1)->fullcodes = {"Text"}; // the page, not the entry
     const TopicPtr entry = f.toc.at(0)->subtopics().at(0);
-    std::unique_ptr<QMenu> menu(
-        BookmarkFolderMenu::buildBookmarksMenu(f.store->rootFolder(), entry, *f.store, false, {}, {}));
-    EXPECT_EQ(describeMenu(menu.get()),
-              "Apple [Apple, -, Core* [Core*, -, -, New Bookmark Folder...], -, New Bookmark Folder...], "
-              "Beta [Beta, -, -, New Bookmark Folder...], -, New Bookmark Folder...");
+    std::unique_ptr<QMenu> menu(BookmarkFolderMenu::buildBookmarksMenu(f.store->rootFolder(), entry, *f.store, false, {}, {}));
+    EXPECT_EQ(describeMenu(menu.get()), "Apple [Apple, -, Core* [Core*, -, -, New Bookmark Folder...], -, New Bookmark Folder...], "
+                                        "Beta [Beta, -, -, New Bookmark Folder...], -, New Bookmark Folder...");
 
     f.store->rootFolder()->subfolders.clear();
     menu.reset(BookmarkFolderMenu::buildBookmarksMenu(f.store->rootFolder(), entry, *f.store, false, {}, {}));
@@ -28,8 +26,7 @@ TEST(BookmarkFolderMenu, FolderNamesShowAsTheyAreWrittenNotAsMnemonics)
     BookmarkFixture f;
     f.store->folderWithId(1)->name = "Text & Fonts";
     const TopicPtr entry = f.toc.at(0)->subtopics().at(0);
-    std::unique_ptr<QMenu> menu(
-        BookmarkFolderMenu::buildBookmarksMenu(f.store->rootFolder(), entry, *f.store, false, {}, {}));
+    std::unique_ptr<QMenu> menu(BookmarkFolderMenu::buildBookmarksMenu(f.store->rootFolder(), entry, *f.store, false, {}, {}));
     const QAction *folder = menu->actions().at(0);
     EXPECT_EQ(folder->iconText(), "Text & Fonts");
     EXPECT_EQ(folder->menu()->actions().at(0)->iconText(), "Text & Fonts");

@@ -50,8 +50,7 @@ TEST(CardType, RawValuesRoundTripAndNameDocuments)
     EXPECT_FALSE(cardTypeFromRawValue(QStringLiteral("main")).has_value());
 }
 
-struct MarkerCase
-{
+struct MarkerCase {
     const char *text;
     std::optional<StringMarker::Error> error;
     const char *label;
@@ -74,8 +73,7 @@ TEST(StringMarker, ParsesTagsAndReportsWhyOthersAreNone)
     for (const MarkerCase &c : table) {
         const QString text = QString::fromUtf8(c.text);
         StringMarker::Error error{};
-        const std::optional<StringMarker> marker =
-            StringMarker::parse(trestle::TextRange{0, text.size()}, &text, &error);
+        const std::optional<StringMarker> marker = StringMarker::parse(trestle::TextRange{0, text.size()}, &text, &error);
         if (c.error) {
             EXPECT_FALSE(marker.has_value()) << c.text;
             EXPECT_EQ(error, *c.error) << c.text;
@@ -128,8 +126,7 @@ TEST(LinkTarget, DecidesInTheLinkOrder)
     const TopicList all{stack, text, hidden};
 
     using Action = LinkTarget::Action;
-    struct Case
-    {
+    struct Case {
         const char *fullcode;
         TopicPtr page;
         Action action;
@@ -181,8 +178,7 @@ TEST(ImageView, MakesItsImageOnlyWhenVisibleAndOnce)
 }
 
 // A style whose scroll bar groove changes along the bar: no band of it stands for another.
-class LengthwiseShadedStyle : public QProxyStyle
-{
+class LengthwiseShadedStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
@@ -202,8 +198,7 @@ public:
 // along (at the screen's scale: run with QT_SCALE_FACTOR=2 or 3 for high-density screens).
 TEST(CanvasScrollBar, LooksAsAPlainScrollBar)
 {
-    struct Case
-    {
+    struct Case {
         int maximum;
         int value;
     };

@@ -103,8 +103,7 @@ int main(int argc, char **argv)
     canvas.setUpScrollView();
     canvas.view()->resize(width, height);
     canvas.view()->show();
-    OperationQueue::main().addOperation(
-        std::make_shared<LoaderOperation>(&canvas, LoadSource::sidebarTOC, topic, false));
+    OperationQueue::main().addOperation(std::make_shared<LoaderOperation>(&canvas, LoadSource::sidebarTOC, topic, false));
     QElapsedTimer timer;
     timer.start();
     while (OperationQueue::main().operationCount() > 0 && timer.elapsed() < 5000)

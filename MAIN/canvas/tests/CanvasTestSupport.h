@@ -33,10 +33,7 @@
 #include <optional>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 QT_END_NAMESPACE
 
 namespace quillmark {
@@ -46,16 +43,15 @@ inline TopicPtr makeTopic(const QString &name, const QString &code, const std::o
                           const TopicList &subtopics = {}, TopicType type = TopicType::view,
                           const QString &location = QStringLiteral("views"))
 {
-    auto topic = std::make_shared<Topic>(type, name, subtopics, location, code, anchor, true, false, nullptr, true,
-                                         nullptr, PlatformVersions(), false, false);
+    auto topic = std::make_shared<Topic>(type, name, subtopics, location, code, anchor, true, false, nullptr, true, nullptr,
+                                         PlatformVersions(), false, false);
     for (const TopicPtr &subtopic : subtopics)
         subtopic->setParent(topic);
     return topic;
 }
 
 // Records what would have left the program.
-class FakeCanvasServices : public CanvasServices
-{
+class FakeCanvasServices : public CanvasServices {
 public:
     using CanvasServices::CanvasServices;
 
@@ -82,11 +78,9 @@ public:
 };
 
 // A tab as the canvas sees it: a real history and counters for everything else.
-class FakeCanvasHost : public CanvasHost
-{
+class FakeCanvasHost : public CanvasHost {
 public:
-    struct Load
-    {
+    struct Load {
         LoadSource source;
         TopicPtr topic;
         bool force = false;
@@ -101,14 +95,8 @@ public:
     void canvasShowNothingSelectedPlaceholder() override { ++placeholderRequests; }
     void canvasUpdateHistorySegment() override { ++historySegmentUpdates; }
     void canvasSaveAllTabs() override { ++saves; }
-    void canvasLoadTopic(LoadSource source, const TopicPtr &topic, bool force) override
-    {
-        loads.append({source, topic, force, false});
-    }
-    void canvasOpenInNewTab(LoadSource source, const TopicPtr &topic) override
-    {
-        loads.append({source, topic, false, true});
-    }
+    void canvasLoadTopic(LoadSource source, const TopicPtr &topic, bool force) override { loads.append({source, topic, force, false}); }
+    void canvasOpenInNewTab(LoadSource source, const TopicPtr &topic) override { loads.append({source, topic, false, true}); }
     const TopicList &canvasTocTreeTopics() const override { return tocTreeTopics; }
     const TopicList &canvasBookmarkTreeTopics() const override { return bookmarkTreeTopics; }
     bool canvasRevealInSidebar(const TopicPtr &topic, bool inBookmarks) override
@@ -136,11 +124,9 @@ public:
 
 // Live examples with a code snippet, standing in for the program's own under a few
 // identifiers: the snippet reads "snippet of <identifier> needle".
-class SnippetExamples
-{
+class SnippetExamples {
 public:
-    static constexpr std::array<const char *, 3> typeNames = {"SV_Shape_stroke2", "SV_Shape_stroke4",
-                                                              "SV_InsettableShape_inset"};
+    static constexpr std::array<const char *, 3> typeNames = {"SV_Shape_stroke2", "SV_Shape_stroke4", "SV_InsettableShape_inset"};
 
     SnippetExamples()
     {
@@ -164,8 +150,8 @@ private:
     {
         auto *host = new QWidget;
         auto *snippet = new QTextEdit(host);
-        snippet->setPlainText(QStringLiteral("snippet of %1 needle")
-                                  .arg(QString::fromUtf8(entry.identifier.data(), qsizetype(entry.identifier.size()))));
+        snippet->setPlainText(
+            QStringLiteral("snippet of %1 needle").arg(QString::fromUtf8(entry.identifier.data(), qsizetype(entry.identifier.size()))));
         snippet->setGeometry(0, 0, 280, 50);
         return vivantry::AnyViewWithModel(host, snippet);
     }
@@ -182,8 +168,7 @@ inline SteppedAnimationClock &animationClock()
     return *clock;
 }
 
-class CanvasTest : public ::testing::Test
-{
+class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -203,8 +188,7 @@ protected:
 
 // A canvas in a widget of the given size, set up as a tab would set it up, reaching the
 // desktop through services.
-struct CanvasUnderTest
-{
+struct CanvasUnderTest {
     explicit CanvasUnderTest(CanvasServices &services, QSize size = QSize(800, 600)) : canvas(services)
     {
         canvas.setHost(&host);
@@ -242,7 +226,8 @@ inline void showPage(CanvasUnderTest &tab, const TopicPtr &page)
 
 // Steps the animation clock and runs the event loop until the condition holds, within a
 // deadline for a busy machine; says whether it came to hold.
-template <typename Condition> [[nodiscard]] bool waitUntil(Condition condition)
+template <typename Condition>
+[[nodiscard]] bool waitUntil(Condition condition)
 {
     const QDeadlineTimer deadline(10000);
     while (!condition()) {

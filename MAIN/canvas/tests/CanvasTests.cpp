@@ -54,21 +54,19 @@ namespace quillmark {
 
 namespace {
 
-class CanvasWidgetTest : public CanvasTest
-{
+class CanvasWidgetTest : public CanvasTest {
 protected:
     // Page Stack: init-1 and its "#" variant share one card, padding has no document (an
     // empty entry card), a folder with children and an entry without anchor get none.
     TopicPtr stackPage()
     {
         const TopicPtr nested = makeTopic(QStringLiteral("child"), QStringLiteral("Stack"), QStringLiteral("child"));
-        return makeTopic(
-            QStringLiteral("Stack"), QStringLiteral("Stack"), std::nullopt,
-            {makeTopic(QStringLiteral("init(alignment:)"), QStringLiteral("Stack"), QStringLiteral("init-1")),
-             makeTopic(QStringLiteral("init(alignment:) more"), QStringLiteral("Stack"), QStringLiteral("init-1#more")),
-             makeTopic(QStringLiteral("folder"), QStringLiteral("Stack"), QStringLiteral("folder"), {nested}),
-             makeTopic(QStringLiteral("padding()"), QStringLiteral("Stack"), QStringLiteral("padding")),
-             makeTopic(QStringLiteral("Other"), QStringLiteral("Other"))});
+        return makeTopic(QStringLiteral("Stack"), QStringLiteral("Stack"), std::nullopt,
+                         {makeTopic(QStringLiteral("init(alignment:)"), QStringLiteral("Stack"), QStringLiteral("init-1")),
+                          makeTopic(QStringLiteral("init(alignment:) more"), QStringLiteral("Stack"), QStringLiteral("init-1#more")),
+                          makeTopic(QStringLiteral("folder"), QStringLiteral("Stack"), QStringLiteral("folder"), {nested}),
+                          makeTopic(QStringLiteral("padding()"), QStringLiteral("Stack"), QStringLiteral("padding")),
+                          makeTopic(QStringLiteral("Other"), QStringLiteral("Other"))});
     }
 
     void show(CanvasUnderTest &tab, const TopicPtr &page)
@@ -120,18 +118,15 @@ TEST_F(CanvasWidgetTest, BuildsOneCardPerDocumentAndAnchoredLeaf)
     QStringList descriptions;
     for (CardVC *card : tab.canvas.canvasView()->cardVCs())
         descriptions.append(card->description());
-    EXPECT_EQ(descriptions,
-              QStringList({"head - Stack: Stack", "entry - init(alignment:): Stack/init-1",
-                           "entry - padding(): Stack/padding", "main - Stack: Stack"}));
-    EXPECT_TRUE(
-        card(tab, CardType::head)->textView()->toPlainText().contains(QStringLiteral("\u2022\tinit(alignment:)")));
+    EXPECT_EQ(descriptions, QStringList({"head - Stack: Stack", "entry - init(alignment:): Stack/init-1",
+                                         "entry - padding(): Stack/padding", "main - Stack: Stack"}));
+    EXPECT_TRUE(card(tab, CardType::head)->textView()->toPlainText().contains(QStringLiteral("\u2022\tinit(alignment:)")));
 
     // A first subtopic with children takes its key with it.
-    const TopicPtr parentFirst =
-        makeTopic(QStringLiteral("P"), QStringLiteral("Stack"), std::nullopt,
-                  {makeTopic(QStringLiteral("a"), QStringLiteral("Stack"), QStringLiteral("init-1"),
-                             {makeTopic(QStringLiteral("c"), QStringLiteral("C"))}),
-                   makeTopic(QStringLiteral("b"), QStringLiteral("Stack"), QStringLiteral("init-1#b"))});
+    const TopicPtr parentFirst = makeTopic(QStringLiteral("P"), QStringLiteral("Stack"), std::nullopt,
+                                           {makeTopic(QStringLiteral("a"), QStringLiteral("Stack"), QStringLiteral("init-1"),
+                                                      {makeTopic(QStringLiteral("c"), QStringLiteral("C"))}),
+                                            makeTopic(QStringLiteral("b"), QStringLiteral("Stack"), QStringLiteral("init-1#b"))});
     tab.canvas.canvasView()->clearCards();
     show(tab, parentFirst);
     EXPECT_EQ(tab.canvas.canvasView()->cardVCs().size(), 2); // head and main only
@@ -141,10 +136,9 @@ TEST_F(CanvasWidgetTest, APageFromTheBookmarkSidebarNamesTheContainerOnEveryCard
 {
     CanvasUnderTest tab(services);
     // init-1 is an entry of the view Stack in the fixtures' table of contents; ghost is not.
-    const TopicPtr page =
-        makeTopic(QStringLiteral("Stack"), QStringLiteral("Stack"), std::nullopt,
-                  {makeTopic(QStringLiteral("init"), QStringLiteral("Stack"), QStringLiteral("init-1")),
-                   makeTopic(QStringLiteral("ghost"), QStringLiteral("Stack"), QStringLiteral("ghost"))});
+    const TopicPtr page = makeTopic(QStringLiteral("Stack"), QStringLiteral("Stack"), std::nullopt,
+                                    {makeTopic(QStringLiteral("init"), QStringLiteral("Stack"), QStringLiteral("init-1")),
+                                     makeTopic(QStringLiteral("ghost"), QStringLiteral("Stack"), QStringLiteral("ghost"))});
     tab.canvas.canvasView()->buildCards(LoadSource::sidebarBookmark, page, nullptr, std::nullopt);
     QStringList firstLines;
     for (CardVC *card : tab.canvas.canvasView()->cardVCs())
@@ -153,11 +147,9 @@ TEST_F(CanvasWidgetTest, APageFromTheBookmarkSidebarNamesTheContainerOnEveryCard
 
     tab.canvas.canvasView()->clearCards();
     show(tab, page);
-    EXPECT_EQ(
-        tab.canvas.canvasView()->cardVCs().first()->view()->textView()->toPlainText().section(QLatin1Char('\n'), 0, 0),
-        QStringLiteral("Stack"));
-    EXPECT_TRUE(tab.canvas.canvasView()->cardVCs().at(1)->view()->textView()->toPlainText().startsWith(
-        QStringLiteral("Creates a stack.")));
+    EXPECT_EQ(tab.canvas.canvasView()->cardVCs().first()->view()->textView()->toPlainText().section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Stack"));
+    EXPECT_TRUE(tab.canvas.canvasView()->cardVCs().at(1)->view()->textView()->toPlainText().startsWith(QStringLiteral("Creates a stack.")));
 }
 
 TEST_F(CanvasWidgetTest, StacksCardsWithTheMarginsAndKeepsTheLastOneScrollable)
@@ -236,9 +228,8 @@ TEST_F(CanvasWidgetTest, EveryCardCastsAnEvenShadowAroundIt)
 // text or its formats shows at the next paint as in a text drawn afresh.
 TEST_F(CanvasWidgetTest, TextDrawnAgainShowsWhatChangedSinceTheLastPaint)
 {
-    const QString plain =
-        QStringLiteral("Creates a stack.\n[BEGIN CODE]\nlet stack = VStack { Text(\"Hi\") }\n[END CODE]\n"
-                       "After the code.");
+    const QString plain = QStringLiteral("Creates a stack.\n[BEGIN CODE]\nlet stack = VStack { Text(\"Hi\") }\n[END CODE]\n"
+                                         "After the code.");
     const std::vector<std::pair<const char *, std::function<void(CanvasTextView &)>>> changes = {
         {"dark appearance", [](CanvasTextView &text) { text.applyAppearance(true); }},
         {"inserted text",
@@ -336,8 +327,7 @@ TEST_F(CanvasWidgetTest, ShownPagesFollowTheLiveExamplesSettingBothWays)
         EXPECT_EQ(view->kind(), off ? LiveViewPlaceholder::Kind::disabled : LiveViewPlaceholder::Kind::notSupported);
         EXPECT_EQ(view->geometry(), place) << "in the same place";
         EXPECT_TRUE(view->isVisibleTo(main));
-        EXPECT_EQ(main->textView()->viewport()->findChildren<LiveViewPlaceholder *>().size(), 1)
-            << "the earlier view is gone";
+        EXPECT_EQ(main->textView()->viewport()->findChildren<LiveViewPlaceholder *>().size(), 1) << "the earlier view is gone";
     }
 }
 
@@ -349,9 +339,7 @@ TEST_F(CanvasWidgetTest, AnExampleWithoutWidthIsAsWideAsTheText)
     CanvasTextView *text = main->textView();
     main->positionExampleViews(0, QRectF(0, 40, 10, 80), std::numeric_limits<double>::infinity());
     const QRect frame = main->examples().first().viewAndSnippet.hostingView()->geometry();
-    EXPECT_EQ(frame,
-              QRect(int(CanvasTextView::lineFragmentPadding), 40,
-                    text->width() - 2 * int(CanvasTextView::lineFragmentPadding), 80));
+    EXPECT_EQ(frame, QRect(int(CanvasTextView::lineFragmentPadding), 40, text->width() - 2 * int(CanvasTextView::lineFragmentPadding), 80));
 }
 
 TEST_F(CanvasWidgetTest, CodeBlocksCarryTheirButtons)
@@ -368,8 +356,7 @@ TEST_F(CanvasWidgetTest, CodeBlocksCarryTheirButtons)
 
     const QString plain = text->toPlainText();
     const qsizetype code = plain.indexOf(QStringLiteral("[BEGIN CODE]"));
-    EXPECT_EQ(copies[0]->geometry(),
-              QRect(text->width() - 44, qRound(text->glyphRect({code, 12})->top() + 20), 24, 24));
+    EXPECT_EQ(copies[0]->geometry(), QRect(text->width() - 44, qRound(text->glyphRect({code, 12})->top() + 20), 24, 24));
     EXPECT_EQ(plays[0]->geometry().right() + 1, copies[1]->geometry().left() - 10);
     EXPECT_EQ(plays[0]->geometry().top(), copies[1]->geometry().top());
 
@@ -387,14 +374,12 @@ TEST_F(CanvasWidgetTest, CopiesCodeAsPlainTextOrRichTextByCtrlAndSetting)
     QAbstractButton *copy = text->codeBlockButtons().clipboardButtons().first();
     const QString code = QStringLiteral("\n   let a = 1\n   let b = 2\n");
 
-    struct Case
-    {
+    struct Case {
         bool ctrl;
         bool inverse;
         bool plain;
     };
-    for (const Case &c :
-         {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
+    for (const Case &c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
         services.modifiers = c.ctrl ? Qt::ControlModifier : Qt::NoModifier;
         settings().setInverseCopyBehavior(c.inverse);
         copy->click();
@@ -522,10 +507,8 @@ TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
     // A link to no web page is refused in the window too.
     QCoreApplication::processEvents();
     ASSERT_EQ(stores.alerts().requests.size(), 2);
-    EXPECT_EQ(stores.alerts().requests[0].informativeText,
-              QStringLiteral("\u201Cmailto:someone@example.org\u201D is no web page."));
-    EXPECT_EQ(stores.alerts().requests[1].informativeText,
-              QStringLiteral("\u201Cfile:///etc/passwd\u201D is no web page."));
+    EXPECT_EQ(stores.alerts().requests[0].informativeText, QStringLiteral("\u201Cmailto:someone@example.org\u201D is no web page."));
+    EXPECT_EQ(stores.alerts().requests[1].informativeText, QStringLiteral("\u201Cfile:///etc/passwd\u201D is no web page."));
     EXPECT_EQ(stores.alerts().requests[1].messageText, QStringLiteral("The Link Cannot Be Opened"));
     stores.alerts().requests.clear();
     // A web link leaves whole and with a host, or not at all, and the window says why.
@@ -535,10 +518,8 @@ TEST_F(CanvasWidgetTest, LinksGoWhereTheyPoint)
     QCoreApplication::processEvents();
     EXPECT_TRUE(services.openedUrls.isEmpty());
     ASSERT_EQ(stores.alerts().requests.size(), 2);
-    EXPECT_EQ(stores.alerts().requests[0].informativeText,
-              QStringLiteral("\u201Chttps:///etc/passwd\u201D names no host."));
-    EXPECT_TRUE(stores.alerts().requests[1].informativeText.startsWith(
-        QStringLiteral("The address is 102420 characters long")));
+    EXPECT_EQ(stores.alerts().requests[0].informativeText, QStringLiteral("\u201Chttps:///etc/passwd\u201D names no host."));
+    EXPECT_TRUE(stores.alerts().requests[1].informativeText.startsWith(QStringLiteral("The address is 102420 characters long")));
 
     // The topic code keeps its capitals.
     tab.canvas.pageLinks().openLink(QStringLiteral("anchor://TextField"));
@@ -563,8 +544,7 @@ TEST_F(CanvasWidgetTest, ActivatedLinksGoByButtonAndModifiers)
     showBesideTextField(tab, stackPage());
     const QString topicLink = QStringLiteral("anchor://TextField");
     const QString webLink = QStringLiteral("https://developer.example.org/doc");
-    struct Case
-    {
+    struct Case {
         QString href;
         Qt::KeyboardModifiers modifiers;
         Qt::MouseButton button;
@@ -573,20 +553,16 @@ TEST_F(CanvasWidgetTest, ActivatedLinksGoByButtonAndModifiers)
         qsizetype openedUrls;
     };
     const Case cases[] = {
-        {topicLink, Qt::NoModifier, Qt::LeftButton, 1, false, 0},
-        {topicLink, Qt::ControlModifier, Qt::NoButton, 1, true, 0},
-        {topicLink, Qt::NoModifier, Qt::MiddleButton, 1, true, 0},
-        {webLink, Qt::NoModifier, Qt::LeftButton, 0, false, 1},
-        {webLink, Qt::ControlModifier, Qt::LeftButton, 0, false, 0},
-        {webLink, Qt::NoModifier, Qt::MiddleButton, 0, false, 0},
+        {topicLink, Qt::NoModifier, Qt::LeftButton, 1, false, 0},    {topicLink, Qt::ControlModifier, Qt::NoButton, 1, true, 0},
+        {topicLink, Qt::NoModifier, Qt::MiddleButton, 1, true, 0},   {webLink, Qt::NoModifier, Qt::LeftButton, 0, false, 1},
+        {webLink, Qt::ControlModifier, Qt::LeftButton, 0, false, 0}, {webLink, Qt::NoModifier, Qt::MiddleButton, 0, false, 0},
         {webLink, Qt::ControlModifier, Qt::NoButton, 0, false, 1},
     };
     for (const Case &c : cases) {
         tab.host.loads.clear();
         services.openedUrls.clear();
         tab.canvas.pageLinks().activateLink(c.href, c.modifiers, c.button);
-        const std::string what =
-            c.href.toStdString() + " " + std::to_string(int(c.modifiers)) + " " + std::to_string(int(c.button));
+        const std::string what = c.href.toStdString() + " " + std::to_string(int(c.modifiers)) + " " + std::to_string(int(c.button));
         ASSERT_EQ(tab.host.loads.size(), c.loads) << what;
         if (c.loads > 0) {
             EXPECT_EQ(tab.host.loads[0].newTab, c.newTab) << what;
@@ -606,8 +582,7 @@ TEST_F(CanvasWidgetTest, ClicksAndReturnFollowLinksCtrlAndMiddleClickInANewTab)
     const trestle::TextRange linkText{4, 14};
     const QRectF link = *text->glyphRect(linkText);
 
-    struct Case
-    {
+    struct Case {
         Qt::MouseButton button;
         Qt::KeyboardModifiers modifiers;
         bool newTab;
@@ -650,8 +625,7 @@ TEST_F(CanvasWidgetTest, ClicksAndReturnFollowLinksCtrlAndMiddleClickInANewTab)
 }
 
 // Live examples with one control, a button named after the example, beside their code.
-class ButtonExamples
-{
+class ButtonExamples {
 public:
     ButtonExamples()
     {
@@ -685,8 +659,7 @@ private:
 };
 
 // A live example of Sui views, standing in for the stroke example while it lives.
-class SuiExamples
-{
+class SuiExamples {
 public:
     explicit SuiExamples(std::function<sui::View()> make)
     {
@@ -724,8 +697,7 @@ private:
     ExampleCatalog::Builder m_saved = nullptr;
 };
 
-struct LoginForm
-{
+struct LoginForm {
     sui::State<QString> name{QString()};
     sui::State<QString> password{QString()};
     sui::State<bool> remember{true};
@@ -747,10 +719,10 @@ TEST_F(CanvasWidgetTest, TabGoesPastAnExamplesFieldsAndBackIntoItsLastControl)
     CanvasUnderTest tab(services, QSize(600, 400));
     QApplication::setActiveWindow(tab.canvas.view());
     CanvasTextView *text = showBesideTextField(tab, stackPage());
-    sui::HostingView *form = SuiExamples::show(
-        tab.canvas.canvasView(), card(tab, CardType::main),
-        QStringLiteral("<p>Read <a href=\"anchor://TextField\">first</a>.</p>"
-                       "<p>[CUSTOM:Shape-stroke2:300:120]</p><p>Then <a href=\"https://example.org/\">last</a>.</p>"));
+    sui::HostingView *form =
+        SuiExamples::show(tab.canvas.canvasView(), card(tab, CardType::main),
+                          QStringLiteral("<p>Read <a href=\"anchor://TextField\">first</a>.</p>"
+                                         "<p>[CUSTOM:Shape-stroke2:300:120]</p><p>Then <a href=\"https://example.org/\">last</a>.</p>"));
     ASSERT_TRUE(form);
     ASSERT_EQ(form->findChildren<QLineEdit *>().size(), 2);
     const auto focusedControl = [form]() -> QString {
@@ -762,8 +734,7 @@ TEST_F(CanvasWidgetTest, TabGoesPastAnExamplesFieldsAndBackIntoItsLastControl)
     ASSERT_TRUE(tab.canvas.pageFocus().moveFocus(form, true));
     EXPECT_EQ(QApplication::focusWidget(), text);
     ASSERT_TRUE(text->focusedLink());
-    EXPECT_EQ(text->toPlainText().mid(text->focusedLink()->location, text->focusedLink()->length),
-              QStringLiteral("last"));
+    EXPECT_EQ(text->toPlainText().mid(text->focusedLink()->location, text->focusedLink()->length), QStringLiteral("last"));
 
     ASSERT_TRUE(tab.canvas.pageFocus().moveFocus(text, false));
     EXPECT_EQ(QApplication::focusWidget(), form);
@@ -774,8 +745,7 @@ TEST_F(CanvasWidgetTest, TabGoesPastAnExamplesFieldsAndBackIntoItsLastControl)
 // not into the text around the example: it neither selects that text nor follows its link.
 TEST_F(CanvasWidgetTest, KeysAnExampleLeavesDoNotEditTheTextAroundIt)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         int key;
         Qt::KeyboardModifiers modifiers;
@@ -784,15 +754,13 @@ TEST_F(CanvasWidgetTest, KeysAnExampleLeavesDoNotEditTheTextAroundIt)
     CanvasUnderTest tab(services, QSize(600, 400));
     QApplication::setActiveWindow(tab.canvas.view());
     CanvasTextView *text = showBesideTextField(tab, stackPage());
-    sui::HostingView *group =
-        SuiExamples::show(tab.canvas.canvasView(), card(tab, CardType::main),
-                          QStringLiteral("<p>Read <a href=\"anchor://TextField\">first</a>.</p>"
-                                         "<p>[CUSTOM:Shape-stroke2:300:120]</p><p>Then more.</p>"));
+    sui::HostingView *group = SuiExamples::show(tab.canvas.canvasView(), card(tab, CardType::main),
+                                                QStringLiteral("<p>Read <a href=\"anchor://TextField\">first</a>.</p>"
+                                                               "<p>[CUSTOM:Shape-stroke2:300:120]</p><p>Then more.</p>"));
     ASSERT_TRUE(group);
     const qsizetype loads = tab.host.loads.size();
-    for (const Case c :
-         {Case{"Shift+Down", Qt::Key_Down, Qt::ShiftModifier}, Case{"Shift+Right", Qt::Key_Right, Qt::ShiftModifier},
-          Case{"Select All", Qt::Key_A, Qt::ControlModifier}, Case{"Return", Qt::Key_Return, Qt::NoModifier}}) {
+    for (const Case c : {Case{"Shift+Down", Qt::Key_Down, Qt::ShiftModifier}, Case{"Shift+Right", Qt::Key_Right, Qt::ShiftModifier},
+                         Case{"Select All", Qt::Key_A, Qt::ControlModifier}, Case{"Return", Qt::Key_Return, Qt::NoModifier}}) {
         text->setTextCursor(QTextCursor(text->document()));
         text->setFocusedLink(TextLinks::ranges(*text->document()).first());
         group->setFocus(Qt::MouseFocusReason); // as a click on its arrow gives it
@@ -855,8 +823,8 @@ TEST_F(CanvasWidgetTest, TabWalksTheLinksAndExampleControlsInReadingOrder)
         }
         return reached;
     };
-    const QStringList order = {QStringLiteral("link first"), QStringLiteral("link second"),
-                               QStringLiteral("button Stroke"), QStringLiteral("link third")};
+    const QStringList order = {QStringLiteral("link first"), QStringLiteral("link second"), QStringLiteral("button Stroke"),
+                               QStringLiteral("link third")};
     EXPECT_EQ(walk(true), order);
     QStringList backwards = order;
     std::reverse(backwards.begin(), backwards.end());
@@ -867,8 +835,7 @@ TEST_F(CanvasWidgetTest, TabWalksTheLinksAndExampleControlsInReadingOrder)
         return text->glyphRect(link)->translated(TextGeometry::textToView(*text, QPointF())).toAlignedRect();
     };
     tab.canvas.pageFocus().revealInPage(text, placeOfLink(TextLinks::ranges(*text->document()).last()));
-    ASSERT_LT(text->mapTo(page->viewport(), placeOfLink(TextLinks::ranges(*text->document()).first()).topLeft()).y(),
-              0);
+    ASSERT_LT(text->mapTo(page->viewport(), placeOfLink(TextLinks::ranges(*text->document()).first()).topLeft()).y(), 0);
     ASSERT_TRUE(tab.canvas.pageFocus().focusFirstStop(true));
     EXPECT_EQ(describe(QApplication::focusWidget()), QStringLiteral("link third"));
     // So does Tab from the page itself, which holds the keys after a click beside the cards.
@@ -940,8 +907,8 @@ TEST_F(CanvasWidgetTest, WrappedCodeKeepsItsIndentAndStaysClearOfTheButtons)
 
     // No line of the block reaches under the buttons.
     const QRect play = text->codeBlockButtons().playgroundButtons().first()->geometry();
-    for (QTextBlock block = text->document()->findBlock(int(plain.indexOf(QStringLiteral("func"))));
-         block != longLine.next(); block = block.next()) {
+    for (QTextBlock block = text->document()->findBlock(int(plain.indexOf(QStringLiteral("func")))); block != longLine.next();
+         block = block.next()) {
         const QPointF origin = text->document()->documentLayout()->blockBoundingRect(block).topLeft();
         for (int i = 0; i < block.layout()->lineCount(); ++i) {
             const QTextLine line = block.layout()->lineAt(i);
@@ -959,16 +926,14 @@ TEST_F(CanvasWidgetTest, AnUnderscoreInCodeShowsAboveTheNextLine)
 {
     for (const double factor : {1.0, 1.05, 1.1, 1.15, 1.5}) {
         CanvasUnderTest tab(services, QSize(700, 600));
-        CanvasTextView *text =
-            showBuiltText(tab,
-                          QStringLiteral("[BEGIN CODE]\nstruct A {\n    .onReceive(timer) { _ in\n"
-                                         "        if translate > 2 {\n}\n[END CODE]\nAfter the code."),
-                          factor);
+        CanvasTextView *text = showBuiltText(tab,
+                                             QStringLiteral("[BEGIN CODE]\nstruct A {\n    .onReceive(timer) { _ in\n"
+                                                            "        if translate > 2 {\n}\n[END CODE]\nAfter the code."),
+                                             factor);
         text->setFrame(QRectF(0, 0, 600, 400));
 
         const int underscore = int(text->toPlainText().indexOf(QLatin1Char('_')));
-        const QRect glyph =
-            text->glyphRect({underscore, 1})->translated(TextGeometry::textToView(*text, QPointF())).toAlignedRect();
+        const QRect glyph = text->glyphRect({underscore, 1})->translated(TextGeometry::textToView(*text, QPointF())).toAlignedRect();
         const QImage shot = text->viewport()->grab().toImage();
         int ink = 0;
         for (int y = glyph.top(); y <= glyph.bottom(); ++y)
@@ -1036,9 +1001,8 @@ TEST_F(CanvasWidgetTest, AClickInAnExampleSnippetMovesTheSearchStart)
 {
     SnippetExamples examples;
     CanvasUnderTest tab(services, QSize(900, 900));
-    const TopicPtr page =
-        makeTopic(QStringLiteral("Finder"), QStringLiteral("Finder"), std::nullopt,
-                  {makeTopic(QStringLiteral("beta"), QStringLiteral("Finder"), QStringLiteral("beta"))});
+    const TopicPtr page = makeTopic(QStringLiteral("Finder"), QStringLiteral("Finder"), std::nullopt,
+                                    {makeTopic(QStringLiteral("beta"), QStringLiteral("Finder"), QStringLiteral("beta"))});
     show(tab, page);
     PageFinder *finder = tab.canvas.finder();
     finder->refreshSearchableBlocks();
@@ -1047,9 +1011,8 @@ TEST_F(CanvasWidgetTest, AClickInAnExampleSnippetMovesTheSearchStart)
     watchSnippetClicks(snippet);
     // "snippet of Shape-stroke2 needle": a click on its second word.
     const QRect word = snippet->cursorRect(QTextCursor(snippet->document()->findBlockByNumber(0)));
-    QTest::mouseClick(
-        snippet->viewport(), Qt::LeftButton, Qt::NoModifier,
-        QPoint(word.left() + snippet->fontMetrics().horizontalAdvance(QStringLiteral("snippet o")), word.center().y()));
+    QTest::mouseClick(snippet->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(word.left() + snippet->fontMetrics().horizontalAdvance(QStringLiteral("snippet o")), word.center().y()));
     const SearchableBlock block = *finder->blockAt(finder->firstSelectedRange().location);
     EXPECT_EQ(block.tv, snippet);
     EXPECT_NEAR(double(block.toLocal(finder->firstSelectedRange().location)), 9.0, 1.0);

@@ -22,13 +22,9 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QByteArray rtf(const char *text)
-{
-    return QByteArray("{\\rtf1\\ansi{\\fonttbl\\f0 Helvetica;}\\f0\\fs20 ") + text + "}";
-}
+QByteArray rtf(const char *text) { return QByteArray("{\\rtf1\\ansi{\\fonttbl\\f0 Helvetica;}\\f0\\fs20 ") + text + "}"; }
 
-class CardDocumentTest : public CanvasTest
-{
+class CardDocumentTest : public CanvasTest {
 protected:
     // A resource root of its own, for documents made by the test.
     void useTemporaryRoot() { trestle::setResourceRoot(root.path()); }
@@ -66,8 +62,7 @@ TEST_F(CardDocumentTest, PrefersTheEncipheredText)
 {
     useTemporaryRoot();
     writeFile(topicsFolder() + QStringLiteral("/Stack/__main.rtfd/TXT.rtf"), rtf("plain"));
-    writeFile(topicsFolder() + QStringLiteral("/Stack/__main.rtfd/TXT.rtx"),
-              trestle::MagicWand::encryptContent(rtf("enciphered")));
+    writeFile(topicsFolder() + QStringLiteral("/Stack/__main.rtfd/TXT.rtx"), trestle::MagicWand::encryptContent(rtf("enciphered")));
     const TopicPtr stack = makeTopic(QStringLiteral("Stack"), QStringLiteral("Stack"));
 
     const std::optional<DocumentPath> path = documentPath(*stack, CardType::main, QStringLiteral("DOCS/TOPICS/views"));
@@ -90,8 +85,7 @@ TEST_F(CardDocumentTest, DocumentPathsNeverLeaveTheirFolder)
     writeFile(root.filePath(QStringLiteral("DOCS/TOPICS/other/Stack/__main.rtfd/TXT.rtf")), rtf("other"));
     writeFile(root.filePath(QStringLiteral("DOCS/TOPICS/views/Stack/entry.rtfd/TXT.rtf")), rtf("fine"));
 
-    struct Case
-    {
+    struct Case {
         const char *location;
         const char *code;
         std::optional<QString> anchor;
@@ -105,8 +99,8 @@ TEST_F(CardDocumentTest, DocumentPathsNeverLeaveTheirFolder)
         {"views", "/etc", std::nullopt, CardType::main},
     };
     for (const Case &c : refused) {
-        const TopicPtr topic = makeTopic(QStringLiteral("x"), QString::fromUtf8(c.code), c.anchor, {}, TopicType::view,
-                                         QString::fromUtf8(c.location));
+        const TopicPtr topic =
+            makeTopic(QStringLiteral("x"), QString::fromUtf8(c.code), c.anchor, {}, TopicType::view, QString::fromUtf8(c.location));
         EXPECT_EQ(loadCardDocument(*topic, c.type, false), nullptr) << c.location << " " << c.code;
         EXPECT_FALSE(documentPath(*topic, c.type, QStringLiteral("DOCS/TOPICS/views")).has_value()) << c.code;
     }
@@ -133,8 +127,7 @@ TEST_F(CardDocumentTest, ALongTitleBreaksAfterAColonNotInsideALabel)
     // A card that opens with a tag keeps it whole.
     writeFile(topicsFolder() + QStringLiteral("/Map/map-tag.rtfd/TXT.rtf"), rtf("[CUSTOM:Map-init:300:60]\\\n"));
     const TopicPtr tagged = makeTopic(QStringLiteral("tag"), QStringLiteral("Map"), QStringLiteral("map-tag"));
-    EXPECT_EQ(loadCardDocument(*tagged, CardType::entry, false)->toPlainText(),
-              QStringLiteral("[CUSTOM:Map-init:300:60]\n"));
+    EXPECT_EQ(loadCardDocument(*tagged, CardType::entry, false)->toPlainText(), QStringLiteral("[CUSTOM:Map-init:300:60]\n"));
 
     for (const qreal width : {200.0, 330.0, 450.0}) {
         document->setTextWidth(width);
@@ -155,8 +148,7 @@ TEST(ScaleFonts, ScalesSizesByTheRatioAndGivesFontlessRunsTheSystemFont)
     QTextCharFormat tenPoints;
     tenPoints.setFontPointSize(10);
     const QTextCharFormat none;
-    struct Case
-    {
+    struct Case {
         double textZoomLevel;
         double sized;
         double fontless;

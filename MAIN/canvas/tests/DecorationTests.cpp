@@ -30,16 +30,11 @@ using Configuration = BadgeView::Configuration;
 
 PlatformVersion version(const char *introduced, const char *deprecated = nullptr, const char *obsoleted = nullptr)
 {
-    const auto text = [](const char *value) {
-        return value ? std::optional<QString>(QString::fromLatin1(value)) : std::nullopt;
-    };
+    const auto text = [](const char *value) { return value ? std::optional<QString>(QString::fromLatin1(value)) : std::nullopt; };
     return {text(introduced), text(deprecated), text(obsoleted)};
 }
 
-QString backgroundName(const Configuration &configuration)
-{
-    return configuration.backgroundColors.value(0).name;
-}
+QString backgroundName(const Configuration &configuration) { return configuration.backgroundColors.value(0).name; }
 
 CardView *cardFor(CanvasUnderTest &tab, const QString &anchor)
 {
@@ -61,23 +56,17 @@ QStringList titles(const QMenu &menu)
 {
     QStringList list;
     for (const QAction *action : menu.actions())
-        list.append(action->isSeparator() ? QStringLiteral("-")
-                                          : action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
+        list.append(action->isSeparator() ? QStringLiteral("-") : action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
     return list;
 }
 
-qreal textAlphaOf(const CardView *card)
-{
-    return CanvasAnimation::targetValue(card, "textAlpha").toDouble();
-}
+qreal textAlphaOf(const CardView *card) { return CanvasAnimation::targetValue(card, "textAlpha").toDouble(); }
 
-class DecorationTest : public CanvasTest
-{};
+class DecorationTest : public CanvasTest {};
 
 TEST_F(DecorationTest, BadgesShowTheAvailabilityInItsColours)
 {
-    struct Case
-    {
+    struct Case {
         PlatformVersion versions;
         std::optional<QString> trailingText;
         QString trailingColour;
@@ -86,10 +75,8 @@ TEST_F(DecorationTest, BadgesShowTheAvailabilityInItsColours)
     const Case cases[] = {
         {version("13.0"), QStringLiteral("13.0+"), QStringLiteral("badge-available-background"), false},
         {version("10.15", "13.0"), QStringLiteral("10.15-13.0"), QStringLiteral("badge-deprecated-background"), false},
-        {version("10.15", nullptr, "12.0"), QStringLiteral("10.15+, 12.0!"),
-         QStringLiteral("badge-obsolete-background"), false},
-        {version("10.15", "11.0", "12.0"), QStringLiteral("10.15-11.0, 12.0!"),
-         QStringLiteral("badge-obsolete-background"), false},
+        {version("10.15", nullptr, "12.0"), QStringLiteral("10.15+, 12.0!"), QStringLiteral("badge-obsolete-background"), false},
+        {version("10.15", "11.0", "12.0"), QStringLiteral("10.15-11.0, 12.0!"), QStringLiteral("badge-obsolete-background"), false},
         // Only deprecated: deprecated colours, but nothing to show on the right.
         {version(nullptr, "13.0"), std::nullopt, QStringLiteral("badge-deprecated-background"), false},
         // "!" in the table of contents: the struck-through name alone.
@@ -110,8 +97,7 @@ TEST_F(DecorationTest, BadgesShowTheAvailabilityInItsColours)
         EXPECT_EQ(backgroundName(badge->trailingConfiguration()), c.trailingColour);
         EXPECT_EQ(badge->isUnavailable(), c.unavailable);
         EXPECT_EQ(backgroundName(badge->leadingConfiguration()),
-                  c.unavailable ? QStringLiteral("badge-disabled-background")
-                                : QStringLiteral("badge-label-background"));
+                  c.unavailable ? QStringLiteral("badge-disabled-background") : QStringLiteral("badge-label-background"));
 
         // Painted: each part in its background colour for the appearance, just inside its top edge.
         badge->resize(int(std::ceil(badge->intrinsicWidth())), 20);
@@ -123,8 +109,7 @@ TEST_F(DecorationTest, BadgesShowTheAvailabilityInItsColours)
             const auto colourOf = [dark](const Configuration &configuration) {
                 return configuration.backgroundColors.first().resolved(dark).rgb();
             };
-            EXPECT_EQ(picture.pixel(int(badge->leadingPartWidth() / 2), 1), colourOf(badge->leadingConfiguration()))
-                << dark;
+            EXPECT_EQ(picture.pixel(int(badge->leadingPartWidth() / 2), 1), colourOf(badge->leadingConfiguration())) << dark;
             if (badge->trailingText()) {
                 EXPECT_EQ(picture.pixel(int(badge->leadingPartWidth() + badge->trailingPartWidth() / 2), 1),
                           colourOf(badge->trailingConfiguration()))
@@ -177,8 +162,7 @@ TEST_F(DecorationTest, TheBadgeRowClosesUpOverHiddenPlatforms)
 
 TEST_F(DecorationTest, TheTextStartsBelowTheBadgeRow)
 {
-    struct Case
-    {
+    struct Case {
         bool withVersions;
         bool hideAvailability;
         qreal textTop;
@@ -213,8 +197,7 @@ TEST_F(DecorationTest, TheTextStartsBelowTheBadgeRow)
 // every badge stays inside the card, and the text starts below the last line.
 TEST_F(DecorationTest, ABadgeRowWiderThanItsCardWraps)
 {
-    const struct
-    {
+    const struct {
         int canvasWidth;
         int lines;
     } cases[] = {{800, 1}, {300, 2}, {190, 4}};
@@ -232,8 +215,7 @@ TEST_F(DecorationTest, ABadgeRowWiderThanItsCardWraps)
             const QRect place(badge->mapTo(alpha, QPoint()), badge->size());
             EXPECT_GE(place.left(), 10) << c.canvasWidth;
             EXPECT_LE(place.right() + 1, textEnd) << c.canvasWidth;
-            EXPECT_LE(place.bottom() + 1 + settings().platformIndicatorSeparation(), alpha->textView()->y())
-                << c.canvasWidth;
+            EXPECT_LE(place.bottom() + 1 + settings().platformIndicatorSeparation(), alpha->textView()->y()) << c.canvasWidth;
             lines.insert(place.top());
         }
         EXPECT_EQ(lines.size(), c.lines) << c.canvasWidth;
@@ -262,15 +244,11 @@ TEST_F(DecorationTest, ACollapsedCardShowsTheTextUpToItsLimit)
     CardView *beta = cardFor(tab, QStringLiteral("beta"));
     CardView *gamma = cardFor(tab, QStringLiteral("gamma"));
     const std::pair<CardView *, qreal> cases[] = {
-        {alpha,
-         bottomOf(alpha, trestle::rangesOfPattern(*alpha->textView()->document(), trestle::collapseLimitPattern))},
+        {alpha, bottomOf(alpha, trestle::rangesOfPattern(*alpha->textView()->document(), trestle::collapseLimitPattern))},
         // No limit and no definition.
         {beta, 100},
         // The definition and a collapse bar's height below it.
-        {gamma,
-         bottomOf(gamma,
-                  trestle::contentRanges(*gamma->textView()->document(), trestle::beginDefTag, trestle::endDefTag))
-             + 20},
+        {gamma, bottomOf(gamma, trestle::contentRanges(*gamma->textView()->document(), trestle::beginDefTag, trestle::endDefTag)) + 20},
     };
     for (const auto &[card, height] : cases) {
         EXPECT_TRUE(card->isCollapsed());
@@ -308,8 +286,7 @@ TEST_F(DecorationTest, ACollapseBarCollapsesAndExpandsItsCard)
     EXPECT_EQ(CanvasAnimation::targetValue(alpha->platformIndicators(), "alpha").toDouble(), 0.4);
     EXPECT_LT(alpha->frame().height(), expandedHeight);
     EXPECT_TRUE(tab.host.history.current()->collapsedTopics.contains(QStringLiteral("12/Finder/alpha")));
-    ASSERT_TRUE(waitUntil([&] { return alpha->height() == alpha->frame().height(); }))
-        << "the relayout has moved the card";
+    ASSERT_TRUE(waitUntil([&] { return alpha->height() == alpha->frame().height(); })) << "the relayout has moved the card";
 
     QTest::mouseClick(alpha->collapseBottomView(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
     EXPECT_FALSE(alpha->isCollapsed());
@@ -327,8 +304,7 @@ TEST_F(DecorationTest, ACollapseBarCollapsesAndExpandsItsCard)
 
 TEST_F(DecorationTest, CollapseBarsBelongToEntryCardsWithAnOutline)
 {
-    struct Case
-    {
+    struct Case {
         bool hideShadow;
         bool drawBorder;
         bool entryBars;
@@ -368,12 +344,10 @@ TEST_F(DecorationTest, BookmarkMarkersShowTheFoldersThatHoldTheTopic)
 {
     BookmarkManager &store = stores.bookmarks();
     const QString fullcode = QStringLiteral("Finder/alpha");
-    store.addFolder(
-        std::make_shared<BookmarkFolder>(70, QStringLiteral("Work"), BookmarkFolder::Color::red, QStringList{fullcode}),
-        0, false);
-    store.addFolder(std::make_shared<BookmarkFolder>(71, QStringLiteral("Later"), BookmarkFolder::Color::blue,
-                                                     QStringList{fullcode}),
-                    0, false);
+    store.addFolder(std::make_shared<BookmarkFolder>(70, QStringLiteral("Work"), BookmarkFolder::Color::red, QStringList{fullcode}), 0,
+                    false);
+    store.addFolder(std::make_shared<BookmarkFolder>(71, QStringLiteral("Later"), BookmarkFolder::Color::blue, QStringList{fullcode}), 0,
+                    false);
     CanvasUnderTest tab(services);
     showPage(tab, finderPage());
     CardView *alpha = cardFor(tab, QStringLiteral("alpha"));
@@ -423,9 +397,7 @@ TEST_F(DecorationTest, TheCardMenuOffersTheCardCommands)
     const QRectF linkRect = *text->glyphRect({link, 2});
     std::unique_ptr<QMenu> menu(text->createStandardContextMenu(linkRect.center().toPoint()));
     alpha->controller()->fillContextMenu(menu.get(), link + 1);
-    EXPECT_EQ(
-        titles(*menu),
-        (QStringList{"Bookmark", "Reveal in Sidebar", "Collapse", "-", "Copy", "Open Link in New Tab", "Select All"}));
+    EXPECT_EQ(titles(*menu), (QStringList{"Bookmark", "Reveal in Sidebar", "Collapse", "-", "Copy", "Open Link in New Tab", "Select All"}));
     ASSERT_TRUE(menu->actions().first()->menu());
     for (QAction *item : menu->actions())
         if (item->text() == QLatin1String("Open Link in New Tab"))
@@ -454,9 +426,8 @@ TEST_F(DecorationTest, DevelopmentModePutsItsEntriesFirst)
     // The head card offers neither collapsing nor bookmarking.
     std::unique_ptr<QMenu> headMenu(cardOfType(tab, CardType::head)->textView()->createStandardContextMenu());
     cardOfType(tab, CardType::head)->controller()->fillContextMenu(headMenu.get(), 0);
-    EXPECT_EQ(
-        titles(*headMenu).mid(0, 7),
-        (QStringList{"Copy 'Finder'", "-", "Open in Finder", "Open with TextEdit", "-", "Reveal in Sidebar", "-"}));
+    EXPECT_EQ(titles(*headMenu).mid(0, 7),
+              (QStringList{"Copy 'Finder'", "-", "Open in Finder", "Open with TextEdit", "-", "Reveal in Sidebar", "-"}));
     std::unique_ptr<QMenu> alphaMenu(cardFor(tab, QStringLiteral("alpha"))->textView()->createStandardContextMenu());
     cardFor(tab, QStringLiteral("alpha"))->controller()->fillContextMenu(alphaMenu.get(), 0);
     EXPECT_EQ(titles(*alphaMenu).first(), QStringLiteral("Copy 'Finder/alpha'"));
@@ -472,9 +443,8 @@ TEST_F(DecorationTest, RevealInSidebarLooksInBothTreesAndBeepsWhenNeitherHasTheT
     alpha->revealInSidebar();
     EXPECT_EQ(services.beeps, 1) << "in no tree";
 
-    tab.host.bookmarkTreeTopics = {
-        makeTopic(QStringLiteral("folder"), QStringLiteral("5"), std::nullopt,
-                  {makeTopic(QStringLiteral("alpha"), QStringLiteral("Finder"), QStringLiteral("alpha"))})};
+    tab.host.bookmarkTreeTopics = {makeTopic(QStringLiteral("folder"), QStringLiteral("5"), std::nullopt,
+                                             {makeTopic(QStringLiteral("alpha"), QStringLiteral("Finder"), QStringLiteral("alpha"))})};
     alpha->revealInSidebar();
     ASSERT_EQ(tab.host.reveals.size(), 1);
     EXPECT_TRUE(tab.host.reveals.last().second) << "found by its full code among the bookmarks";

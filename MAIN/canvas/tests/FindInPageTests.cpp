@@ -20,8 +20,7 @@ namespace {
 
 using Action = TextFinder::Action;
 
-class FindInPageTest : public CanvasTest
-{
+class FindInPageTest : public CanvasTest {
 protected:
     void SetUp() override
     {
@@ -36,8 +35,7 @@ protected:
     CardView *card(const QString &anchorOrType)
     {
         for (CardVC *card : tab->canvas.canvasView()->cardVCs())
-            if (card->type() == CardType::entry ? card->topic()->anchor() == anchorOrType
-                                                : caseName(card->type()) == anchorOrType)
+            if (card->type() == CardType::entry ? card->topic()->anchor() == anchorOrType : caseName(card->type()) == anchorOrType)
                 return card->view();
         return nullptr;
     }
@@ -69,8 +67,7 @@ protected:
         const TextFinder &text = finder()->finder();
         if (!text.currentMatch())
             return QString();
-        const std::optional<SearchableBlock> block =
-            finder()->blockAt(text.matches().at(*text.currentMatch()).location);
+        const std::optional<SearchableBlock> block = finder()->blockAt(text.matches().at(*text.currentMatch()).location);
         return block ? describe(*block) : QString();
     }
 
@@ -82,9 +79,8 @@ TEST_F(FindInPageTest, TheFindTextRunsThroughCardsAndSnippetsInPageOrder)
 {
     // beta starts with an example (its empty first piece is dropped), and two of its
     // examples follow each other with nothing between them.
-    EXPECT_EQ(describeBlocks(),
-              (QStringList{"head:Finder", "alpha:Alpha", "snippet:Shape-stroke2", "beta:Beta", "snippet:Shape-stroke4",
-                           "snippet:InsettableShape-inset", "beta:The", "gamma:Gamma", "main:Main"}));
+    EXPECT_EQ(describeBlocks(), (QStringList{"head:Finder", "alpha:Alpha", "snippet:Shape-stroke2", "beta:Beta", "snippet:Shape-stroke4",
+                                             "snippet:InsettableShape-inset", "beta:The", "gamma:Gamma", "main:Main"}));
     qsizetype next = 0;
     for (const SearchableBlock &block : finder()->searchableBlocks()) {
         EXPECT_EQ(block.globalRange.location, next);
@@ -121,9 +117,8 @@ TEST_F(FindInPageTest, FindNextWalksThePageAndOpensTheCardOfAMatch)
             EXPECT_EQ(finder()->finder().findBar()->status(), QStringLiteral("2 of 8"));
         }
     }
-    EXPECT_EQ(walked,
-              (QStringList{"head:Finder", "alpha:Alpha", "alpha:Alpha", "snippet:Shape-stroke2", "beta:Beta",
-                           "snippet:Shape-stroke4", "snippet:InsettableShape-inset", "main:Main", "head:Finder"}));
+    EXPECT_EQ(walked, (QStringList{"head:Finder", "alpha:Alpha", "alpha:Alpha", "snippet:Shape-stroke2", "beta:Beta",
+                                   "snippet:Shape-stroke4", "snippet:InsettableShape-inset", "main:Main", "head:Finder"}));
     // Previous from the first match wraps to the last.
     finder()->performFindPanelAction(int(Action::previousMatch));
     EXPECT_EQ(currentMatch(), QStringLiteral("main:Main"));
@@ -156,8 +151,7 @@ TEST_F(FindInPageTest, ASelectorIsFoundAcrossTheTitlesBreakMarks)
     const trestle::TextRange match = finder()->finder().matches().front();
     trestle::TextRange piece;
     const QString text = finder()->stringAt(match.location, &piece);
-    EXPECT_EQ(text.mid(match.location - piece.location, match.length),
-              QStringLiteral("first:") + lineBreakMark + QStringLiteral("second"));
+    EXPECT_EQ(text.mid(match.location - piece.location, match.length), QStringLiteral("first:") + lineBreakMark + QStringLiteral("second"));
 }
 
 TEST_F(FindInPageTest, ARangeFromAnEarlierPageIsNeverActedOn)
@@ -241,8 +235,7 @@ TEST_F(FindInPageTest, SelectingAndCollapsingMoveWhereTheSearchStarts)
 // card but not on a yellow wash).
 TEST_F(FindInPageTest, EveryMatchReadsInBothAppearances)
 {
-    struct TextColours
-    {
+    struct TextColours {
         const char *what;
         QColor light;
         QColor dark;
@@ -270,11 +263,7 @@ TEST_F(FindInPageTest, EveryMatchReadsInBothAppearances)
             ASSERT_GE(text.matches().size(), 2);
             // The characters alone, clear of the mark's rounded ends.
             const auto boxOf = [&](qsizetype index) {
-                return finder()
-                    ->rectsForCharacterRange(text.matches().at(index))
-                    .first()
-                    .toAlignedRect()
-                    .adjusted(1, 1, -1, -1);
+                return finder()->rectsForCharacterRange(text.matches().at(index)).first().toAlignedRect().adjusted(1, 1, -1, -1);
             };
             const qsizetype current = *text.currentMatch();
             const QRect currentBox = boxOf(current);
@@ -282,8 +271,7 @@ TEST_F(FindInPageTest, EveryMatchReadsInBothAppearances)
             FindIndicatorView *indicator = FindIndicatorView::of(canvas);
             ASSERT_TRUE(indicator && indicator->isVisible());
             animationClock().step(600); // past its pop, at its full size
-            EXPECT_GE(trestle::contrastIn(canvas->grab().toImage(), currentBox).strongest, 4.5)
-                << "indicator, " << what;
+            EXPECT_GE(trestle::contrastIn(canvas->grab().toImage(), currentBox).strongest, 4.5) << "indicator, " << what;
             indicator->dismiss();
             const QImage page = canvas->grab().toImage();
             EXPECT_GE(trestle::contrastIn(page, currentBox).strongest, 4.5) << "current match, " << what;

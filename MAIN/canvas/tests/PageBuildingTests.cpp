@@ -17,8 +17,7 @@ namespace {
 
 // A page planned the way a load plans it, next to the same page built at once, in views
 // too short for the whole page: the cards in view come first, the rest on later turns.
-class PageBuildingTest : public CanvasTest
-{
+class PageBuildingTest : public CanvasTest {
 protected:
     static constexpr QSize viewSize{800, 110};
 
@@ -131,15 +130,13 @@ TEST_F(PageBuildingTest, ScrollingIntoPlacesNotBuiltBuildsThemBeforeTheyArePaint
     // reading span.
     // The page's last card can be scrolled to the top: below it the view shows no card.
     const int height = planned->canvas.scrollView()->viewport()->height();
-    const int end =
-        std::min(scroll->value() + height,
-                 int(planned->canvas.pageScroller().readingSpan(canvas()->cardVCs().last()->view()->frame()).second));
+    const int end = std::min(scroll->value() + height,
+                             int(planned->canvas.pageScroller().readingSpan(canvas()->cardVCs().last()->view()->frame()).second));
     for (int y = scroll->value(); y < end; y += 5) {
         const QList<CardVC *> cards = canvas()->cardVCs();
         EXPECT_TRUE(std::any_of(cards.cbegin(), cards.cend(),
                                 [this, y](CardVC *card) {
-                                    const auto [start, end] =
-                                        planned->canvas.pageScroller().readingSpan(card->view()->frame());
+                                    const auto [start, end] = planned->canvas.pageScroller().readingSpan(card->view()->frame());
                                     return start <= y && y <= end;
                                 }))
             << "line " << y << " of the view shows no card";
@@ -173,8 +170,7 @@ TEST_F(PageBuildingTest, FindSearchesCardsNotBuiltYet)
 // shown is the one the page built at once gives.
 TEST_F(PageBuildingTest, ALoadOfAFarEntryShowsItAndFinishesWithTheWholePage)
 {
-    const struct
-    {
+    const struct {
         LoadSource source;
         double storedPercent;
         double placePercent;
@@ -195,11 +191,9 @@ TEST_F(PageBuildingTest, ALoadOfAFarEntryShowsItAndFinishesWithTheWholePage)
         EXPECT_NEAR(bar(tab)->value(), bar(*whole)->value(), 1) << int(test.source);
         const ScrollLocation location = tab.canvas.pageScroller().currentScrollLocation();
         ASSERT_NE(location.card, nullptr) << int(test.source);
-        EXPECT_EQ(location.card->description(),
-                  whole->canvas.pageScroller().currentScrollLocation().card->description());
+        EXPECT_EQ(location.card->description(), whole->canvas.pageScroller().currentScrollLocation().card->description());
         // The find text is that of the whole page.
-        EXPECT_EQ(tab.canvas.finder()->searchableBlocks().size(),
-                  tab.canvas.finder()->rebuildSearchableBlocks().size());
+        EXPECT_EQ(tab.canvas.finder()->searchableBlocks().size(), tab.canvas.finder()->rebuildSearchableBlocks().size());
         // A restored session's loads save nothing: the tab files hold what they show.
         EXPECT_EQ(tab.host.saves, test.source == LoadSource::boot ? 0 : 1);
     }
@@ -212,8 +206,7 @@ TEST_F(PageBuildingTest, ALoadedEntryStaysAtTheTopWhileTheCardsAboveAreBuilt)
 {
     TopicList entries;
     for (int i = 1; i <= 12; ++i)
-        entries.append(
-            makeTopic(QStringLiteral("shelf-%1").arg(i), QStringLiteral("Shelf"), QStringLiteral("shelf-%1").arg(i)));
+        entries.append(makeTopic(QStringLiteral("shelf-%1").arg(i), QStringLiteral("Shelf"), QStringLiteral("shelf-%1").arg(i)));
     const TopicPtr shelf = makeTopic(QStringLiteral("Shelf"), QStringLiteral("Shelf"), std::nullopt, entries);
     for (const double zoom : {1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9}) {
         settings().setTextZoomLevel(zoom);
@@ -290,9 +283,7 @@ TEST_F(PageBuildingTest, APageLeftIsHiddenAtOnceAndDeletedACardPerTurn)
     ASSERT_GE(views.size(), 3);
     whole->canvas.canvasView()->clearCards();
     EXPECT_TRUE(whole->canvas.canvasView()->cardVCs().isEmpty());
-    const auto alive = [&views] {
-        return std::count_if(views.cbegin(), views.cend(), [](const auto &view) { return !view.isNull(); });
-    };
+    const auto alive = [&views] { return std::count_if(views.cbegin(), views.cend(), [](const auto &view) { return !view.isNull(); }); };
     EXPECT_EQ(alive(), views.size());
     for (const QPointer<QWidget> &view : std::as_const(views))
         EXPECT_FALSE(view->isVisible());

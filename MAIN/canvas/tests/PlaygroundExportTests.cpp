@@ -20,8 +20,7 @@ QString readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-class PlaygroundExportTest : public CanvasTest
-{
+class PlaygroundExportTest : public CanvasTest {
 protected:
     void SetUp() override
     {
@@ -46,19 +45,17 @@ TEST_F(PlaygroundExportTest, WritesTheTwoFilesOfAPlayground)
     const std::optional<QString> second = writePlayground(code, temp.path());
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);
-    EXPECT_TRUE(QRegularExpression(
-                    QStringLiteral("/[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.playground$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.playground$"))
                     .match(*first)
                     .hasMatch())
         << qPrintable(*first);
 
     const QString xml = readAll(*first + QStringLiteral("/contents.xcplayground"));
     EXPECT_EQ(xml.size(), 165);
-    EXPECT_EQ(xml,
-              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                             "<playground version='5.0' target-platform='ios'>\n"
-                             "    <timeline fileName='timeline.xctimeline'/>\n"
-                             "</playground>"));
+    EXPECT_EQ(xml, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                                  "<playground version='5.0' target-platform='ios'>\n"
+                                  "    <timeline fileName='timeline.xctimeline'/>\n"
+                                  "</playground>"));
     EXPECT_EQ(readAll(*first + QStringLiteral("/Contents.swift")),
               QStringLiteral("import SwiftUI\nimport PlaygroundSupport\n\n\n   struct ExampleView: View {}\n"
                              "\n\nPlaygroundPage.current.setLiveView(ExampleView())"));
@@ -95,8 +92,7 @@ TEST_F(PlaygroundExportTest, WarnsFirstUnlessTheWarningIsSwitchedOff)
 TEST_F(PlaygroundExportTest, WritesIntoTheTemporaryFolderAsNamed)
 {
     const QString root = QDir(temp.path()).canonicalPath();
-    for (const QString &tmpdir :
-         {temp.filePath(QStringLiteral("absolute")), temp.filePath(QStringLiteral("missing/deeper"))}) {
+    for (const QString &tmpdir : {temp.filePath(QStringLiteral("absolute")), temp.filePath(QStringLiteral("missing/deeper"))}) {
         SCOPED_TRACE(qPrintable(tmpdir));
         QDir().mkpath(temp.filePath(QStringLiteral("absolute")));
         services.revealedFolders.clear();
@@ -116,8 +112,7 @@ TEST_F(PlaygroundExportTest, WritesIntoTheTemporaryFolderAsNamed)
 QStringList everythingIn(const QString &folder)
 {
     QStringList paths;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         paths.append(it.next());
     paths.sort();
@@ -135,8 +130,7 @@ TEST_F(PlaygroundExportTest, AFailedExportOpensNothingLeavesNothingAndSaysSo)
     readOnly.makeReadOnly();
     FullFileSystem full;
     full.fillToTheBrim();
-    struct Case
-    {
+    struct Case {
         const char *fault;
         QString root; // the folder that must be as it was
         QString tmpdir;

@@ -7,8 +7,7 @@ namespace quillmark {
 
 // A tab for showing a canvas outside the program (pictures, benchmarks): a history of its
 // own, no sidebar, and nothing that leaves the canvas.
-class QuietCanvasHost : public CanvasHost
-{
+class QuietCanvasHost : public CanvasHost {
 public:
     History &canvasHistory() override { return m_history; }
     bool canvasPauseSidebarSync() const override { return m_pause; }

@@ -17,8 +17,7 @@ namespace quillmark {
 
 namespace {
 
-class ScrollingTest : public CanvasTest
-{
+class ScrollingTest : public CanvasTest {
 protected:
     void SetUp() override
     {
@@ -34,9 +33,8 @@ protected:
     bool scrolling()
     {
         const QList<QAbstractAnimation *> animations = tab->canvas.findChildren<QAbstractAnimation *>();
-        return std::any_of(animations.begin(), animations.end(), [](const QAbstractAnimation *animation) {
-            return animation->state() == QAbstractAnimation::Running;
-        });
+        return std::any_of(animations.begin(), animations.end(),
+                           [](const QAbstractAnimation *animation) { return animation->state() == QAbstractAnimation::Running; });
     }
 
     std::unique_ptr<CanvasUnderTest> tab;
@@ -145,8 +143,7 @@ TEST_F(ScrollingTest, PageKeysScrollAndOtherKeysGoToTheWindow)
 {
     QScrollArea *area = tab->canvas.scrollView();
     const int visible = area->viewport()->height();
-    struct Case
-    {
+    struct Case {
         int key;
         Qt::KeyboardModifiers modifiers;
         int from;

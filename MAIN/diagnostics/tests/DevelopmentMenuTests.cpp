@@ -23,12 +23,10 @@ TEST(DevelopmentMenu, FourteenCommandsInFourGroups)
     QStringList titles;
     for (const QAction *action : menu->actions())
         titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(
-        titles,
-        QStringList({"Open Every Topic", "Open Every Anchor", "-", "Log stuff", "-", "Log missing example views",
-                     "Log missing links", "Log ALL links", "Log empty content", "Log topics without collapse marking",
-                     "Log cards head with [DIVIDER]", "Log cards with [DIVIDER]", "Log wrong parent/child", "-",
-                     "Log leaf count", "History Summary", "-", "Scroll Demo"}));
+    EXPECT_EQ(titles, QStringList({"Open Every Topic", "Open Every Anchor", "-", "Log stuff", "-", "Log missing example views",
+                                   "Log missing links", "Log ALL links", "Log empty content", "Log topics without collapse marking",
+                                   "Log cards head with [DIVIDER]", "Log cards with [DIVIDER]", "Log wrong parent/child", "-",
+                                   "Log leaf count", "History Summary", "-", "Scroll Demo"}));
     QStringList keys;
     for (const QAction *action : menu->actions())
         if (!action->shortcut().isEmpty())

@@ -25,8 +25,7 @@
 namespace quillmark {
 
 // The lines a command printed.
-class CapturedConsole
-{
+class CapturedConsole {
 public:
     const DiagnosticConsole &console() const { return m_console; }
     QStringList lines() const
@@ -46,8 +45,7 @@ private:
 };
 
 // Settings of a test, kept in a folder that goes with them.
-class FixtureSettings
-{
+class FixtureSettings {
 public:
     Settings &settings() { return m_settings; }
 
@@ -72,8 +70,7 @@ inline ExampleLookup knownExamples(const QStringList &identifiers)
 
 // A copy of the fixture DOCS tree (every scan passes on it) in a temporary folder that is
 // the resource root while the copy lives; tests plant one fault in it.
-class FixtureDocs
-{
+class FixtureDocs {
 public:
     FixtureDocs()
     {

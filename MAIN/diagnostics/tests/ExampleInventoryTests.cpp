@@ -37,16 +37,14 @@ TEST(ExampleInventory, GoesThroughAllListsWhateverItFinds)
     // Some listed identifiers are older names that no registry table holds any more: each identifier of
     // every list gets its line, in the lists' order, whether its type is found or not.
     CapturedConsole output;
-    EXPECT_TRUE(
-        ExampleInventory::logAllExampleViewNames(ScanContext(output.console(), ExampleLookup::registryTables())));
+    EXPECT_TRUE(ExampleInventory::logAllExampleViewNames(ScanContext(output.console(), ExampleLookup::registryTables())));
     QStringList identifiers;
     for (const QStringList &list : ExampleInventory::exampleInventoryLists())
         identifiers += list;
     const QStringList lines = output.lines();
     ASSERT_EQ(lines.size(), identifiers.size());
     for (qsizetype i = 0; i < lines.size(); ++i)
-        EXPECT_TRUE(lines[i] == "NOT FOUND " + identifiers[i] || lines[i].startsWith(identifiers[i] + " -> "))
-            << lines[i].toStdString();
+        EXPECT_TRUE(lines[i] == "NOT FOUND " + identifiers[i] || lines[i].startsWith(identifiers[i] + " -> ")) << lines[i].toStdString();
     EXPECT_EQ(lines.first(), "TupleView -> SV_TupleView");
     EXPECT_EQ(lines.at(4), "AlignmentID -> SV_AlignmentID");
     EXPECT_EQ(lines.at(5), "NOT FOUND PrimitiveButtonStyle");
@@ -56,8 +54,8 @@ TEST(ExampleInventory, GoesThroughAllListsWhateverItFinds)
 TEST(ExampleInventory, NamesTheTypeOrSaysNotFound)
 {
     CapturedConsole output;
-    const bool notFound = ExampleInventory::logExampleViewNames(
-        {"capsule", "Nowhere", "circle"}, ScanContext(output.console(), knownExamples({"capsule", "circle"})));
+    const bool notFound = ExampleInventory::logExampleViewNames({"capsule", "Nowhere", "circle"},
+                                                                ScanContext(output.console(), knownExamples({"capsule", "circle"})));
     EXPECT_TRUE(notFound);
     EXPECT_EQ(output.lines(), QStringList({"capsule -> SV_capsule", "NOT FOUND Nowhere", "circle -> SV_circle"}));
 }
@@ -82,8 +80,7 @@ AnyViewWithModel buildStandIn(const ExampleEntry &, ExampleHost &)
 }
 
 // Two example types replaced by a stand-in that counts its builds.
-class RegistryQuestions : public ::testing::Test
-{
+class RegistryQuestions : public ::testing::Test {
 protected:
     static constexpr const char *types[] = {"SV_Capsule", "EV_13_0_Grid_Init1"};
 
@@ -121,8 +118,7 @@ TEST_F(RegistryQuestions, AskingWhetherAnExampleIsKnownBuildsNothing)
     EXPECT_EQ(registries.exampleTypeName("NoSuchExample"), std::nullopt);
     // An example listed in a registry but not built into this program yet, if there is one.
     if (const QList<const ExampleEntry *> unbuilt = unbuiltExamples(); !unbuilt.isEmpty()) {
-        const QString identifier =
-            QString::fromLatin1(unbuilt.first()->identifier.data(), qsizetype(unbuilt.first()->identifier.size()));
+        const QString identifier = QString::fromLatin1(unbuilt.first()->identifier.data(), qsizetype(unbuilt.first()->identifier.size()));
         EXPECT_EQ(registries.exampleTypeName(identifier), std::nullopt) << identifier.toStdString();
         EXPECT_TRUE(ExampleLookup::registryTables().knows(identifier)) << identifier.toStdString();
     }
@@ -135,8 +131,7 @@ TEST_F(RegistryQuestions, AskingWhetherAnExampleIsKnownBuildsNothing)
     docs.writeCard("views/Text/__head", "Text\\par [CUSTOM:EV_13_0_Grid_Init1::200]\\par");
     docs.writeCard("views/Text/bold", "bold()\\par [BEGIN DEF]\\par x\\par [END DEF]\\par [CUSTOM:capsule::200]\\par");
     CapturedConsole scan;
-    EXPECT_FALSE(CardDocumentScans::scanMissingExamples(docs.topics(), ScanContext(scan.console(), registries)))
-        << scan.text();
+    EXPECT_FALSE(CardDocumentScans::scanMissingExamples(docs.topics(), ScanContext(scan.console(), registries))) << scan.text();
     EXPECT_EQ(builds, 0);
 }
 
@@ -144,9 +139,8 @@ TEST_F(RegistryQuestions, AnOlderEmulatedSystemDoesNotAskTheNewerRegistries)
 {
     settings.settings().setEmulatedMacOSVersion(QStringLiteral("12.0"));
     CapturedConsole output;
-    ExampleInventory::logExampleViewNames(
-        {"EV_13_0_Grid_Init1", "capsule"},
-        ScanContext(output.console(), ExampleLookup::registries(settings.settings())));
+    ExampleInventory::logExampleViewNames({"EV_13_0_Grid_Init1", "capsule"},
+                                          ScanContext(output.console(), ExampleLookup::registries(settings.settings())));
     EXPECT_EQ(output.lines(), QStringList({"NOT FOUND EV_13_0_Grid_Init1", "capsule -> SV_Capsule"}));
     EXPECT_EQ(builds, 0);
 }

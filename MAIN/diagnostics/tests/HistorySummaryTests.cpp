@@ -24,8 +24,7 @@ QStringList summaryOf(const TopicList &topics)
 
 TEST(HistorySummary, YearsOfATopicAndItsDescendants)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QStringList lines;
         std::optional<int> introduced;
@@ -67,18 +66,15 @@ TEST(HistorySummary, EmptyTableOfContentsGivesZerosThroughout)
     const QStringList lines = summaryOf({});
     // Dumps, separator, four blocks of 96 lines, and the listing of 4 x 7 x 13 data points.
     ASSERT_EQ(lines.size(), 2 + 5 + 1 + 4 * 96 + 1 + 364 + 1);
-    EXPECT_EQ(lines.mid(0, 8),
-              QStringList({"", "SUMMARY ENDED! []", "2019 -> [:]", "2020 -> [:]", "2021 -> [:]", "2022 -> [:]",
-                           "other -> [:]", QString("-=").repeated(42)}));
+    EXPECT_EQ(lines.mid(0, 8), QStringList({"", "SUMMARY ENDED! []", "2019 -> [:]", "2020 -> [:]", "2021 -> [:]", "2022 -> [:]",
+                                            "other -> [:]", QString("-=").repeated(42)}));
     EXPECT_EQ(lines.at(8), "YEAR 2019 -------------");
     EXPECT_EQ(lines.at(8 + 96), "YEAR 2020 -------------");
-    EXPECT_EQ(lines.mid(9, 16),
-              QStringList({"** ADDED", "Views: 0", "Protocols: 0", "Scenes: 0", "Shapes: 0", "Environment Values: 0",
-                           "Property Wrappers: 0", "Style Protocols: 0", "Styles: 0", "", "Static Methods: 0",
-                           "Methods: 0", "Static Properties: 0", "Properties: 0", "Initializers: 0", ""}));
+    EXPECT_EQ(lines.mid(9, 16), QStringList({"** ADDED", "Views: 0", "Protocols: 0", "Scenes: 0", "Shapes: 0", "Environment Values: 0",
+                                             "Property Wrappers: 0", "Style Protocols: 0", "Styles: 0", "", "Static Methods: 0",
+                                             "Methods: 0", "Static Properties: 0", "Properties: 0", "Initializers: 0", ""}));
     EXPECT_EQ(lines.at(8 + 4 * 96), "let rawData: [HistoryDataPoint] = [");
-    EXPECT_EQ(lines.at(8 + 4 * 96 + 1),
-              "    HistoryDataPoint(year: 2019, dataType: .view, operation: .introduced, count: 0), ");
+    EXPECT_EQ(lines.at(8 + 4 * 96 + 1), "    HistoryDataPoint(year: 2019, dataType: .view, operation: .introduced, count: 0), ");
     EXPECT_EQ(lines.at(lines.size() - 2),
               "    HistoryDataPoint(year: 2022, dataType: .initializer, operation: .extended(.watchOS), count: 0), ");
     EXPECT_EQ(lines.last(), "]");
@@ -104,15 +100,14 @@ TEST(HistorySummary, CountsByCategoryAndMemberKind)
     walk(root->subtopics());
     const QStringList lines = summaryOf(flat);
 
-    EXPECT_EQ(lines.mid(1, 6),
-              QStringList({
-                  R"(SUMMARY ENDED! ["V", "m"])",
-                  R"(2019 -> ["V": 1, "Views-V": 1, "Views-m": 2, "m": 2])",
-                  R"(2020 -> ["Views-m": 1, "m": 1])",
-                  "2021 -> [:]",
-                  "2022 -> [:]",
-                  "other -> [:]",
-              }));
+    EXPECT_EQ(lines.mid(1, 6), QStringList({
+                                   R"(SUMMARY ENDED! ["V", "m"])",
+                                   R"(2019 -> ["V": 1, "Views-V": 1, "Views-m": 2, "m": 2])",
+                                   R"(2020 -> ["Views-m": 1, "m": 1])",
+                                   "2021 -> [:]",
+                                   "2022 -> [:]",
+                                   "other -> [:]",
+                               }));
     const qsizetype year2019 = lines.indexOf("YEAR 2019 -------------");
     EXPECT_EQ(lines.at(year2019 + 2), "Views: 1");
     EXPECT_EQ(lines.at(year2019 + 12), "Methods: 2");
@@ -120,14 +115,10 @@ TEST(HistorySummary, CountsByCategoryAndMemberKind)
     const qsizetype year2020 = lines.indexOf("YEAR 2020 -------------");
     const qsizetype toIOS = lines.indexOf("** EXTENDED to iOS", year2020);
     EXPECT_EQ(lines.at(toIOS + 11), "Methods: 1");
-    EXPECT_TRUE(lines.contains(
-        "    HistoryDataPoint(year: 2020, dataType: .method, operation: .extended(.anyOS), count: 1), "));
-    EXPECT_TRUE(
-        lines.contains("    HistoryDataPoint(year: 2020, dataType: .method, operation: .extended(.iOS), count: 1), "));
-    EXPECT_TRUE(lines.contains(
-        "    HistoryDataPoint(year: 2020, dataType: .method, operation: .extended(.macOS), count: 0), "));
-    EXPECT_TRUE(
-        lines.contains("    HistoryDataPoint(year: 2019, dataType: .view, operation: .introduced, count: 1), "));
+    EXPECT_TRUE(lines.contains("    HistoryDataPoint(year: 2020, dataType: .method, operation: .extended(.anyOS), count: 1), "));
+    EXPECT_TRUE(lines.contains("    HistoryDataPoint(year: 2020, dataType: .method, operation: .extended(.iOS), count: 1), "));
+    EXPECT_TRUE(lines.contains("    HistoryDataPoint(year: 2020, dataType: .method, operation: .extended(.macOS), count: 0), "));
+    EXPECT_TRUE(lines.contains("    HistoryDataPoint(year: 2019, dataType: .view, operation: .introduced, count: 1), "));
 }
 
 } // namespace quillmark

@@ -9,8 +9,7 @@ namespace quillmark {
 namespace {
 
 // A canvas that records what it was asked to open; a load lasts while holding is set.
-class FakeCanvas
-{
+class FakeCanvas {
 public:
     QStringList loads;
     QList<LoadSource> sources;
@@ -45,9 +44,8 @@ TEST(PageWalker, EmptyTableOfContents)
     PageWalker walker(output.console());
     walker.startPageWalk(LoadSource::debugEveryPage, false, {}, canvas.finder());
     ASSERT_TRUE(walker.waitForWalks(5000));
-    EXPECT_EQ(output.lines(),
-              QStringList({"Started opening every page...", "Finished opening every page.",
-                           "Opened every page in 0.0 seconds (min inf, avg 0.0, max 0.0)"}));
+    EXPECT_EQ(output.lines(), QStringList({"Started opening every page...", "Finished opening every page.",
+                                           "Opened every page in 0.0 seconds (min inf, avg 0.0, max 0.0)"}));
     EXPECT_FALSE(walker.isRunning());
 }
 
@@ -55,8 +53,7 @@ TEST(PageWalker, OpensPagesOrAlsoEntries)
 {
     FixtureDocs docs;
     const TopicList topics = docs.topics();
-    struct Case
-    {
+    struct Case {
         LoadSource source;
         bool includeAnchors;
         QStringList loads;
@@ -65,8 +62,7 @@ TEST(PageWalker, OpensPagesOrAlsoEntries)
         {LoadSource::debugEveryPage, false, {"View", "view-padding", "Image", "Text", "colorScheme"}},
         {LoadSource::debugEveryAnchor,
          true,
-         {"View", "view-padding", "view-padding/padding-_", "Image", "Image/init-_", "Text", "Text/bold", "Text/italic",
-          "colorScheme"}},
+         {"View", "view-padding", "view-padding/padding-_", "Image", "Image/init-_", "Text", "Text/bold", "Text/italic", "colorScheme"}},
     };
     for (const Case &c : cases) {
         CapturedConsole output;
@@ -123,8 +119,7 @@ TEST(PageWalker, StoppingAndRestartingNeverRunsTwoWalks)
     const QStringList lines = output.lines();
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines.mid(0, 3),
-              QStringList({"Started opening every page...", "Started opening every page...",
-                           "Finished opening every page (cancelled)."}));
+              QStringList({"Started opening every page...", "Started opening every page...", "Finished opening every page (cancelled)."}));
     EXPECT_EQ(lines[4], "Finished opening every page.");
     EXPECT_FALSE(walker.isRunning());
 }

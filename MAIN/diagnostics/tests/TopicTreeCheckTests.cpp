@@ -6,8 +6,7 @@ namespace quillmark {
 
 TEST(TopicTreeChecks, WrongParents)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QStringList viewsToc;
         QStringList lines;
@@ -15,8 +14,7 @@ TEST(TopicTreeChecks, WrongParents)
     const Case cases[] = {
         {"every entry under its own page", {}, {"Congratulations, no wrong parents found!"}},
         {"entry under a page of another code",
-         {"v|1|Image|views:Image|1", "    m|1|stray()|views:Text/stray|1", "v|1|Text|views:Text|1",
-          "    m|1|bold()|views:Text/bold|1"},
+         {"v|1|Image|views:Image|1", "    m|1|stray()|views:Text/stray|1", "v|1|Text|views:Text|1", "    m|1|bold()|views:Text/bold|1"},
          {"parent: Image - child: Text/stray", "Oops! Finished looking, and found wrong parents!"}},
         {"entry under an entry of another code",
          {"v|1|Text|views:Text|1", "    m|1|bold()|views:Text/bold|1", "        m|1|deep()|views:Deep/deep|1"},
@@ -30,8 +28,7 @@ TEST(TopicTreeChecks, WrongParents)
         if (!c.viewsToc.isEmpty())
             docs.writeToc("views", c.viewsToc);
         CapturedConsole output;
-        const bool found =
-            TopicTreeChecks::checkParents(docs.topics(), ScanContext(output.console(), knownExamples({})));
+        const bool found = TopicTreeChecks::checkParents(docs.topics(), ScanContext(output.console(), knownExamples({})));
         EXPECT_EQ(output.lines(), QStringList("Started looking for wrong parents...") + c.lines) << c.name;
         EXPECT_EQ(found, c.lines.size() > 1) << c.name;
     }

@@ -28,8 +28,7 @@ TEST(ApplicationSupport, CreatesTheFolderAndSubfolderOnFirstUse)
 
 TEST(ApplicationSupport, RefusesWhatItCannotCreateOrLeadsOutside)
 {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/org.quillmark.Quillmark";
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/org.quillmark.Quillmark";
     EXPECT_FALSE(applicationSupportDirectory(QString("../elsewhere")));
     ASSERT_TRUE(applicationSupportDirectory());
     QFile blocker(folder + "/blocked");
@@ -37,8 +36,7 @@ TEST(ApplicationSupport, RefusesWhatItCannotCreateOrLeadsOutside)
     blocker.close();
     testing::internal::CaptureStdout();
     EXPECT_FALSE(applicationSupportDirectory(QString("blocked/inner")));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Failed to create Application Support directory: "),
-              std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Failed to create Application Support directory: "), std::string::npos);
     QFile::remove(folder + "/blocked");
 }
 
@@ -52,8 +50,7 @@ TEST(ApplicationSupport, AFolderThatCannotBeMadeIsToldOnce)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     FullFileSystem readOnly;
-    struct Case
-    {
+    struct Case {
         const char *fault;
         QString dataHome;
         const char *reason;

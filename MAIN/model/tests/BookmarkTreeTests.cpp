@@ -9,8 +9,7 @@ namespace quillmark {
 namespace {
 
 // The shape the bookmark store's folders have.
-struct Folder
-{
+struct Folder {
     qint64 folderId;
     QString name;
     QStringList fullcodes;
@@ -24,10 +23,7 @@ FolderPtr folder(qint64 id, const QList<FolderPtr> &subfolders = {}, const QStri
 }
 
 // Folders 1 (holding 2, which holds 3) and 4.
-QList<FolderPtr> sampleTree()
-{
-    return {folder(1, {folder(2, {folder(3)})}), folder(4)};
-}
+QList<FolderPtr> sampleTree() { return {folder(1, {folder(2, {folder(3)})}), folder(4)}; }
 
 } // namespace
 
@@ -68,13 +64,11 @@ TEST(BookmarkTree, TopicTreeOfFolders)
 TEST(BookmarkTree, NodeCodesThatAreNoNumberMeanMinusOne)
 {
     const QList<FolderPtr> roots = {folder(-1), folder(7)};
-    struct Case
-    {
+    struct Case {
         const char *code;
         qint64 expected;
     };
-    for (const Case &c :
-         {Case{"7", 7}, Case{"+7", 7}, Case{"007", 7}, Case{"", -1}, Case{"seven", -1}, Case{" 7", -1}}) {
+    for (const Case &c : {Case{"7", 7}, Case{"+7", 7}, Case{"007", 7}, Case{"", -1}, Case{"seven", -1}, Case{" 7", -1}}) {
         const TopicPtr node = makeTopic("node", c.code);
         ASSERT_TRUE(bookmarkFolder(*node, roots)) << c.code;
         EXPECT_EQ(bookmarkFolder(*node, roots)->folderId, c.expected) << c.code;

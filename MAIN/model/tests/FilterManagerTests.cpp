@@ -41,8 +41,7 @@ TopicFilter userFilter(const QString &name)
                        {{Platform::macOS, "13.0", ComparisonOperator::greater_or_equal}});
 }
 
-class FilterManagerTest : public testing::Test
-{
+class FilterManagerTest : public testing::Test {
 protected:
     QString path() const { return m_dir.path() + "/filters.json"; }
     void writeFile(const QByteArray &bytes) const
@@ -107,8 +106,7 @@ TEST_F(FilterManagerTest, IdsOfAddedFiltersFillTheGapsFromTen)
     EXPECT_FALSE(manager.deleteFilter(10, false, nullptr));
     EXPECT_FALSE(manager.add(userFilter("h"), true, nullptr, &id));
     EXPECT_EQ(id, 10);
-    EXPECT_EQ(names(FilterManager(m_dir.path(), false, m_notifications, m_alerts)),
-              QStringList({"a", "b", "c", "d", "f", "g", "h"}));
+    EXPECT_EQ(names(FilterManager(m_dir.path(), false, m_notifications, m_alerts)), QStringList({"a", "b", "c", "d", "f", "g", "h"}));
 }
 
 TEST_F(FilterManagerTest, ErrorsChangeNothingAndPostNothing)
@@ -118,8 +116,7 @@ TEST_F(FilterManagerTest, ErrorsChangeNothingAndPostNothing)
     ASSERT_FALSE(manager.add(userFilter("Mine"), true, nullptr, &id));
     const QByteArray before = fileContents();
     int posted = 0;
-    const NotificationToken token =
-        m_notifications.observe(FilterManager::updateNotification, [&](const Notification &) { ++posted; });
+    const NotificationToken token = m_notifications.observe(FilterManager::updateNotification, [&](const Notification &) { ++posted; });
 
     TopicFilter numbered = userFilter("Other");
     numbered.setId(5);
@@ -129,8 +126,7 @@ TEST_F(FilterManagerTest, ErrorsChangeNothingAndPostNothing)
     unknown->setId(99);
     unknown->setName("Unknown");
 
-    struct Case
-    {
+    struct Case {
         std::optional<FilterManager::Error> error;
         const char *expected;
     };
@@ -161,8 +157,7 @@ TEST_F(FilterManagerTest, ChangesAreAnnounced)
 {
     FilterManager manager(m_dir.path(), false, m_notifications, m_alerts);
     QList<Notification> seen;
-    const NotificationToken token =
-        m_notifications.observe(FilterManager::updateNotification, [&](const Notification &n) { seen << n; });
+    const NotificationToken token = m_notifications.observe(FilterManager::updateNotification, [&](const Notification &n) { seen << n; });
 
     const TopicFilterPtr activate = TopicFilter::builtIn2019();
     qint64 id = 0;
@@ -254,8 +249,7 @@ TEST_F(FilterManagerTest, AFailedWriteIsReportedAndUndone)
     QFile::remove(path());
     QDir(m_dir.path()).mkdir("filters.json"); // nothing can be written there now
     int posted = 0;
-    const NotificationToken token =
-        m_notifications.observe(FilterManager::updateNotification, [&](const Notification &) { ++posted; });
+    const NotificationToken token = m_notifications.observe(FilterManager::updateNotification, [&](const Notification &) { ++posted; });
 
     const std::optional<FilterManager::Error> error = manager.add(userFilter("Mine"), true, nullptr);
     ASSERT_TRUE(error);
@@ -285,8 +279,7 @@ TEST_F(FilterManagerTest, SavingWritesOnlyWhatChangesTheFile)
     FileReplacements writes(path());
     const auto nothing = [] {};
     const auto save = [&] { return !manager.saveFilters(); };
-    struct Step
-    {
+    struct Step {
         const char *what;
         std::function<void()> before; // its own writes are not counted
         std::function<bool()> save; // true when saved

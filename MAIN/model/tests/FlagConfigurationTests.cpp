@@ -27,8 +27,7 @@ TEST(FlagConfiguration, DictionaryRoundTrip)
 TEST(FlagConfiguration, ReadingForgivesEveryEntry)
 {
     using Op = ComparisonOperator;
-    struct Case
-    {
+    struct Case {
         QVariant stored;
         Op expected;
     };

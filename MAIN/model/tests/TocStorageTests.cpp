@@ -23,8 +23,7 @@ namespace quillmark {
 namespace {
 
 // A resource root holding only DOCS/TOC/views.toc with these bytes.
-struct ViewsOnlyRoot
-{
+struct ViewsOnlyRoot {
     explicit ViewsOnlyRoot(const QByteArray &bytes)
     {
         QDir(dir.path()).mkpath("DOCS/TOC");
@@ -35,8 +34,7 @@ struct ViewsOnlyRoot
     QTemporaryDir dir;
 };
 
-struct ScopedResourceRoot
-{
+struct ScopedResourceRoot {
     explicit ScopedResourceRoot(const QString &path) { trestle::setResourceRoot(path); }
     ~ScopedResourceRoot() { trestle::setResourceRoot(QString()); }
 };
@@ -68,8 +66,7 @@ TEST(TocReader, SortsLevelsWithBranchesAndKeepsLevelsOfLeaves)
         "    x|1|p|p|1",
         "v|1|alpha|alpha|1",
     });
-    EXPECT_EQ(outline(root->subtopics()),
-              QStringList({"alpha", "Beta", "  zeta", "  eta", "Proto", "  p", "Scene", "  s"}));
+    EXPECT_EQ(outline(root->subtopics()), QStringList({"alpha", "Beta", "  zeta", "  eta", "Proto", "  p", "Scene", "  s"}));
     EXPECT_TRUE(root->subtopics().first()->section());
     EXPECT_FALSE(root->subtopics().at(1)->subtopics().first()->section());
     EXPECT_EQ(root->subtopics().first()->parent(), root);
@@ -151,8 +148,7 @@ TEST(TocReader, DamagedFilesAreReadWithinBounds)
 // why, and one alert tells it, where the sidebar would lose it without a word.
 TEST(TocReader, ListsThatGiveNoTopicAreNamedAndTold)
 {
-    struct Case
-    {
+    struct Case {
         const char *what;
         std::function<void(const QString &path)> damage;
         QString reason;
@@ -191,8 +187,7 @@ TEST(TocReader, ListsThatGiveNoTopicAreNamedAndTold)
         const auto store = storeAt(root.dir.path());
         testing::internal::GetCapturedStdout();
         const auto &lists = store->unreadableLists();
-        const auto views =
-            std::find_if(lists.cbegin(), lists.cend(), [](const auto &list) { return list.title == "Views"; });
+        const auto views = std::find_if(lists.cbegin(), lists.cend(), [](const auto &list) { return list.title == "Views"; });
         ASSERT_NE(views, lists.cend()) << c.what;
         EXPECT_EQ(views->file, "DOCS/TOC/views.toc") << c.what;
         EXPECT_EQ(views->reason, c.reason) << c.what;
@@ -202,8 +197,7 @@ TEST(TocReader, ListsThatGiveNoTopicAreNamedAndTold)
         QCoreApplication::processEvents();
         ASSERT_EQ(alerts.requests.size(), 1) << c.what;
         EXPECT_EQ(alerts.requests.constFirst().messageText, "Documentation Incomplete");
-        EXPECT_TRUE(alerts.requests.constFirst().informativeText.contains(
-            "the list of Views (DOCS/TOC/views.toc: " + c.reason + ")"))
+        EXPECT_TRUE(alerts.requests.constFirst().informativeText.contains("the list of Views (DOCS/TOC/views.toc: " + c.reason + ")"))
             << c.what << ": " << alerts.requests.constFirst().informativeText.toStdString();
     }
 
@@ -226,10 +220,9 @@ TEST(TocReader, ProblemsNameTheFileAndLine)
     testing::internal::CaptureStdout();
     const auto store = storeAt(root.dir.path());
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(store->problems(),
-              QStringList({"DOCS/TOPICS/views/Picker/__appendix.toc: Skipping table-of-contents line 3 with fewer "
-                           "than 4 fields: x|1",
-                           "DOCS/TOC/views.toc: Skipping table-of-contents line 2 of 5011 characters (at most 4096)"}));
+    EXPECT_EQ(store->problems(), QStringList({"DOCS/TOPICS/views/Picker/__appendix.toc: Skipping table-of-contents line 3 with fewer "
+                                              "than 4 fields: x|1",
+                                              "DOCS/TOC/views.toc: Skipping table-of-contents line 2 of 5011 characters (at most 4096)"}));
 }
 
 // Every line break Unicode knows ends a line, as in the documents' text, and a byte-order mark
@@ -247,9 +240,8 @@ TEST(TocReader, SplitsLinesAtEveryLineBreak)
                              "h\n");
     const ScopedResourceRoot scoped(root.dir.path());
     const TocStorage store;
-    EXPECT_EQ(
-        store.readTocResource(QStringLiteral("DOCS/TOC/views")),
-        QStringList({"a", "", "b", "c", "d", "e", QStringLiteral("f"), QStringLiteral("\uFEFFg\u00E9\u202Ah"), ""}));
+    EXPECT_EQ(store.readTocResource(QStringLiteral("DOCS/TOC/views")),
+              QStringList({"a", "", "b", "c", "d", "e", QStringLiteral("f"), QStringLiteral("\uFEFFg\u00E9\u202Ah"), ""}));
 }
 
 TEST(TocReader, InvalidUtf8CountsAsEmpty)
@@ -265,25 +257,24 @@ TEST(TocReader, InvalidUtf8CountsAsEmpty)
 TEST(TocStorage, BuildsTheFixtureTree)
 {
     const TocStorage &store = fixtureStore();
-    EXPECT_EQ(outline(store.tocViews()),
-              QStringList({
-                  "alpha",
-                  "  z()",
-                  "  a()",
-                  "Blank",
-                  "Old",
-                  "Picker",
-                  "  top entry()",
-                  "  Picker(_:selection:)",
-                  "  pickerStyle(_:)",
-                  "  labelsHidden()",
-                  "  Styles",
-                  "    MenuPickerStyle",
-                  "  bottom entry()",
-                  "  Picker(x:)",
-                  "Text",
-                  "  Text(_:)",
-              }));
+    EXPECT_EQ(outline(store.tocViews()), QStringList({
+                                             "alpha",
+                                             "  z()",
+                                             "  a()",
+                                             "Blank",
+                                             "Old",
+                                             "Picker",
+                                             "  top entry()",
+                                             "  Picker(_:selection:)",
+                                             "  pickerStyle(_:)",
+                                             "  labelsHidden()",
+                                             "  Styles",
+                                             "    MenuPickerStyle",
+                                             "  bottom entry()",
+                                             "  Picker(x:)",
+                                             "Text",
+                                             "  Text(_:)",
+                                         }));
     // An unmarked leaf goes; so does an unmarked folder whose children all went.
     EXPECT_EQ(outline(store.tocProtocols()), QStringList({"View", "  body"}));
     EXPECT_TRUE(store.tocStructs().isEmpty()); // no such file
@@ -345,8 +336,7 @@ TEST(TocStorage, FlaggedSiblingsAreLookedForOnTheTopicsOwnLevel)
     configuration.op_macOS = ComparisonOperator::greater_or_equal;
     configuration.version_macOS = QStringLiteral("11.0");
 
-    struct Case
-    {
+    struct Case {
         const char *fullcode;
         bool flagged;
         bool flaggedSibling;
@@ -412,8 +402,7 @@ TEST(TocStorage, AppendixPlacementRules)
         const TopicPtr root = TocStorage::parseToc({"v|1|T|T|1", "    x|1|a|T/a|1", "    x|1|b|T/b|1"});
         return root;
     };
-    struct Case
-    {
+    struct Case {
         QString section;
         QStringList expected;
     };
@@ -439,19 +428,18 @@ TEST(TocStorage, AppendixPlacementRules)
 // there is placed nowhere.
 TEST(TocStorage, AppendicesFindTheirTopicInAnyFormAndAmongEarlierAppendices)
 {
-    const TopicPtr root = TocStorage::parseToc(
-        {QStringLiteral("v|1|Key|\u212Aey|1"), QStringLiteral("v|1|Caf\u00e9|Caf\u00e9|1"), "v|1|Other|Other|1"});
+    const TopicPtr root =
+        TocStorage::parseToc({QStringLiteral("v|1|Key|\u212Aey|1"), QStringLiteral("v|1|Caf\u00e9|Caf\u00e9|1"), "v|1|Other|Other|1"});
     TopicList list = root->subtopics();
     QList<TopicPtr> roots;
     const auto section = [&roots](const char *name) {
         roots.append(TocStorage::parseToc({QStringLiteral("x|1|%1|%1|1").arg(QLatin1String(name))}));
         return TocStorage::AppendixSections{{QStringLiteral("__bottom"), roots.last()->subtopics()}};
     };
-    TocStorage::insertAppendices(list,
-                                 {{"views/Key", section("n1")},
-                                  {QStringLiteral("views/Cafe\u0301"), section("n2")},
-                                  {"views/n1", section("n3")},
-                                  {"views/Missing", section("n4")}});
+    TocStorage::insertAppendices(list, {{"views/Key", section("n1")},
+                                        {QStringLiteral("views/Cafe\u0301"), section("n2")},
+                                        {"views/n1", section("n3")},
+                                        {"views/Missing", section("n4")}});
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(names(list.at(0)->subtopics()), QStringList{"n1"});
     EXPECT_EQ(names(list.at(0)->subtopics().first()->subtopics()), QStringList{"n3"});
@@ -481,8 +469,7 @@ TEST(TocStorage, AppendixSectionsGoWhereEachWouldInTurn)
         sections.append({QLatin1String(section), roots.last()->subtopics()});
     }
     TocStorage::insertAppendices(list, {{"views/T", sections}});
-    EXPECT_EQ(names(list.first()->subtopics()),
-              QStringList({"t2", "t1", "a", "n2", "n1", "n3", "b", "z1", "z3", "z2"}));
+    EXPECT_EQ(names(list.first()->subtopics()), QStringList({"t2", "t1", "a", "n2", "n1", "n3", "b", "z1", "z3", "z2"}));
     for (const TopicPtr &topic : list.first()->subtopics())
         EXPECT_EQ(topic->parent(), list.first());
 }

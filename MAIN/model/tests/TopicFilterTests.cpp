@@ -9,10 +9,7 @@ namespace quillmark {
 
 namespace {
 
-TopicFilterCondition condition(Platform platform, const QString &version, ComparisonOperator op)
-{
-    return {platform, version, op};
-}
+TopicFilterCondition condition(Platform platform, const QString &version, ComparisonOperator op) { return {platform, version, op}; }
 
 TopicPtr available(const QString &name, const PlatformVersions &versions, const TopicList &subtopics = {})
 {
@@ -34,8 +31,7 @@ PlatformVersions introduced(std::initializer_list<std::pair<Platform, QString>> 
 TEST(TopicFilterCondition, ComparesInVersionOrder)
 {
     using Op = ComparisonOperator;
-    struct Case
-    {
+    struct Case {
         Op op;
         const char *conditionVersion;
         const char *topicVersion;
@@ -79,8 +75,8 @@ TEST(TopicFilter, CopyIsDeep)
 
 TEST(TopicFilter, BuiltInsAndTheirCodedForm)
 {
-    const TopicFilterPtr filters[] = {TopicFilter::builtIn2019(), TopicFilter::builtIn2020(),
-                                      TopicFilter::builtIn2021(), TopicFilter::builtIn2022()};
+    const TopicFilterPtr filters[] = {TopicFilter::builtIn2019(), TopicFilter::builtIn2020(), TopicFilter::builtIn2021(),
+                                      TopicFilter::builtIn2022()};
     const char *names[] = {"WWDC '19", "WWDC '20", "WWDC '21", "WWDC '22"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(filters[i]->id(), i + 1);
@@ -91,12 +87,11 @@ TEST(TopicFilter, BuiltInsAndTheirCodedForm)
     EXPECT_NE(TopicFilter::builtIn2019(), TopicFilter::builtIn2019()); // new every time
 
     const QJsonObject coded = filters[3]->toJson();
-    EXPECT_EQ(
-        QJsonDocument(coded).toJson(QJsonDocument::Compact),
-        "{\"behavior\":1,\"conditions\":[{\"operator\":2,\"platform\":0,\"version\":\"13.0\"},"
-        "{\"operator\":2,\"platform\":1,\"version\":\"16.0\"},{\"operator\":2,\"platform\":1,\"version\":\"16.1\"},"
-        "{\"operator\":2,\"platform\":2,\"version\":\"16.0\"},{\"operator\":2,\"platform\":3,\"version\":\"9.0\"}],"
-        "\"id\":4,\"name\":\"WWDC '22\"}");
+    EXPECT_EQ(QJsonDocument(coded).toJson(QJsonDocument::Compact),
+              "{\"behavior\":1,\"conditions\":[{\"operator\":2,\"platform\":0,\"version\":\"13.0\"},"
+              "{\"operator\":2,\"platform\":1,\"version\":\"16.0\"},{\"operator\":2,\"platform\":1,\"version\":\"16.1\"},"
+              "{\"operator\":2,\"platform\":2,\"version\":\"16.0\"},{\"operator\":2,\"platform\":3,\"version\":\"9.0\"}],"
+              "\"id\":4,\"name\":\"WWDC '22\"}");
     const TopicFilterPtr read = TopicFilter::fromJson(coded);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->conditions(), filters[3]->conditions());
@@ -141,24 +136,18 @@ TEST(ApplyTopicFilter, IncludeAndExclude)
     unavailable.insert(Platform::macOS, PlatformVersion{});
     const TopicPtr nowhere = available("nowhere", unavailable);
 
-    struct Case
-    {
+    struct Case {
         TopicFilterPtr filter;
         QStringList expected;
     };
-    const TopicFilterPtr excludeOld =
-        std::make_shared<TopicFilter>(10, "old", TopicFilterBehavior::exclude,
-                                      QList<TopicFilterCondition>{condition(Platform::macOS, "11.0", Op::less)});
+    const TopicFilterPtr excludeOld = std::make_shared<TopicFilter>(
+        10, "old", TopicFilterBehavior::exclude, QList<TopicFilterCondition>{condition(Platform::macOS, "11.0", Op::less)});
     const Case cases[] = {
         {TopicFilter::builtIn2022(), {"folder", "ios 16.1 + mac 12"}},
         {excludeOld, {"folder", "  iOS only", "ios 16.1 + mac 12", "mac 13.1", "  child", "mac 11 + ios 9", "nowhere"}},
-        {std::make_shared<TopicFilter>(11, "empty include", TopicFilterBehavior::include,
-                                       QList<TopicFilterCondition>{}),
-         {"folder"}},
-        {std::make_shared<TopicFilter>(12, "empty exclude", TopicFilterBehavior::exclude,
-                                       QList<TopicFilterCondition>{}),
-         {"folder", "  iOS only", "ios 16.1 + mac 12", "mac 13.1", "  child", "mac 10.15 + ios 13", "mac 11 + ios 9",
-          "nowhere"}},
+        {std::make_shared<TopicFilter>(11, "empty include", TopicFilterBehavior::include, QList<TopicFilterCondition>{}), {"folder"}},
+        {std::make_shared<TopicFilter>(12, "empty exclude", TopicFilterBehavior::exclude, QList<TopicFilterCondition>{}),
+         {"folder", "  iOS only", "ios 16.1 + mac 12", "mac 13.1", "  child", "mac 10.15 + ios 13", "mac 11 + ios 9", "nowhere"}},
         {std::make_shared<TopicFilter>(13, "mac only", TopicFilterBehavior::include,
                                        QList<TopicFilterCondition>{condition(Platform::macOS, "1.0", Op::greater)}),
          {"folder", "ios 16.1 + mac 12", "mac 13.1", "  child", "mac 10.15 + ios 13", "mac 11 + ios 9"}},

@@ -10,8 +10,7 @@ namespace quillmark {
 
 namespace {
 
-std::optional<PlatformVersion> version(const std::optional<QString> &introduced,
-                                       const std::optional<QString> &deprecated = std::nullopt,
+std::optional<PlatformVersion> version(const std::optional<QString> &introduced, const std::optional<QString> &deprecated = std::nullopt,
                                        const std::optional<QString> &obsoleted = std::nullopt)
 {
     return PlatformVersion{introduced, deprecated, obsoleted};
@@ -40,20 +39,16 @@ TEST(TopicLine, FieldsOfAFullLine)
 
 TEST(TopicLine, ShortAndLongLines)
 {
-    struct Case
-    {
+    struct Case {
         const char16_t *line;
         std::optional<bool> marked;
         int versions;
         bool noshow;
     };
     const Case cases[] = {
-        {u"m|1|body|View/body", std::nullopt, 0, false},
-        {u"m|1|body|View/body|0", false, 0, false},
-        {u"m|1|body|View/body|1|13.0|10.15|13.0", true, 0, false},
-        {u"m|1|body|View/body|yes|13.0|10.15||", false, 2, false},
-        {u"m|1|body|View/body|1|||||noshow", true, 0, true},
-        {u"m|1|body|View/body|1|||||NoShow", true, 0, false},
+        {u"m|1|body|View/body", std::nullopt, 0, false},           {u"m|1|body|View/body|0", false, 0, false},
+        {u"m|1|body|View/body|1|13.0|10.15|13.0", true, 0, false}, {u"m|1|body|View/body|yes|13.0|10.15||", false, 2, false},
+        {u"m|1|body|View/body|1|||||noshow", true, 0, true},       {u"m|1|body|View/body|1|||||NoShow", true, 0, false},
         {u"m|1|body|View/body|1|||||noshow|extra", true, 0, true},
     };
     for (const Case &c : cases) {
@@ -70,19 +65,15 @@ TEST(TopicLine, ShortAndLongLines)
 
 TEST(TopicLine, LocationColumn)
 {
-    struct Case
-    {
+    struct Case {
         const char16_t *column;
         const char *location;
         const char *code;
         std::optional<QString> anchor;
     };
     const Case cases[] = {
-        {u"Text/init-1", "", "Text", QString("init-1")},
-        {u"a:b:c/d", "a", "b", std::nullopt},
-        {u"b/x/y", "", "b", QString("x")},
-        {u"views:Text/", "views", "Text", QString("")},
-        {u"", "", "", std::nullopt},
+        {u"Text/init-1", "", "Text", QString("init-1")}, {u"a:b:c/d", "a", "b", std::nullopt}, {u"b/x/y", "", "b", QString("x")},
+        {u"views:Text/", "views", "Text", QString("")},  {u"", "", "", std::nullopt},
     };
     for (const Case &c : cases) {
         const TopicLocation parsed = parseTopicLocation(QStringView(c.column));
@@ -106,9 +97,8 @@ TEST(TopicLine, PlatformColumn)
 TEST(Topic, FoldedNameIsTheNamesCaseFolding)
 {
     for (const QString &name :
-         {QStringLiteral("navigationTitle(_:)"), QStringLiteral("NavigationSplitView"),
-          QStringLiteral("ZStack @ 3 [A-Z]"), QString(), QStringLiteral("Stra\u00DFe"), QStringLiteral("\u00C9COLE"),
-          QStringLiteral("\u212Aelvin"), QStringLiteral("\u03A3\u03C3")}) {
+         {QStringLiteral("navigationTitle(_:)"), QStringLiteral("NavigationSplitView"), QStringLiteral("ZStack @ 3 [A-Z]"), QString(),
+          QStringLiteral("Stra\u00DFe"), QStringLiteral("\u00C9COLE"), QStringLiteral("\u212Aelvin"), QStringLiteral("\u03A3\u03C3")}) {
         Topic topic;
         topic.setName(name);
         EXPECT_EQ(topic.foldedName(), name.toCaseFolded()) << name.toStdString();
@@ -192,8 +182,7 @@ TEST(Topic, FlagTestPerPlatform)
 {
     const TopicPtr topic = Topic::fromTocLine(u"v|1|T|t|1|16.0|13.1|!|", false);
     using Op = ComparisonOperator;
-    struct Case
-    {
+    struct Case {
         Platform platform;
         Op op;
         const char *version;

@@ -19,8 +19,7 @@ TEST(SearchTopics, MatchesNamesIgnoringCaseButNotAccents)
         makeTopic("résumé", "r1"),
         makeTopic("Resume", "r2"),
         makeTopic("Group", "Group", std::nullopt,
-                  {makeTopic("Holder", "Holder", std::nullopt, {makeTopic("deepText", "deep")}),
-                   makeTopic("Other", "Other")}),
+                  {makeTopic("Holder", "Holder", std::nullopt, {makeTopic("deepText", "deep")}), makeTopic("Other", "Other")}),
     };
     EXPECT_EQ(searchTopics("", topics), topics);
     EXPECT_TRUE(searchTopics("", topics, false).isEmpty());
@@ -73,15 +72,13 @@ TEST(TopicLookup, CodeAndAnchorLevelFirstThenSubtreeBySubtree)
     EXPECT_TRUE(TopicIndex(accented).find(QString::fromUtf8("cafe\u0301"), std::nullopt));
     // An ASCII code finds a code whose characters normalise to it (the Kelvin sign is K), but
     // not a longer one that starts with it.
-    const TopicList kelvin = {makeTopic("long", QString::fromUtf8("\u212Aey")),
-                              makeTopic("Kelvin", QString::fromUtf8("\u212A"))};
+    const TopicList kelvin = {makeTopic("long", QString::fromUtf8("\u212Aey")), makeTopic("Kelvin", QString::fromUtf8("\u212A"))};
     EXPECT_EQ(findTopicByCode("K", kelvin)->name(), "Kelvin");
 }
 
 TEST(TopicLookup, ReadingFullcodes)
 {
-    struct Case
-    {
+    struct Case {
         const char *fullcode;
         std::optional<QString> code;
         std::optional<QString> anchor;
@@ -149,8 +146,7 @@ TEST(MergeTopicTree, KeepsWantedObjectsAndFollowsTheNewOrder)
 TEST(TopicTree, LinkParentsAndInheritLocations)
 {
     const TopicPtr root = makeTopic("root", "root");
-    const TopicPtr top =
-        makeTopic("top", "top", std::nullopt, {makeTopic("mid", "mid", std::nullopt, {makeTopic("leaf", "leaf")})});
+    const TopicPtr top = makeTopic("top", "top", std::nullopt, {makeTopic("mid", "mid", std::nullopt, {makeTopic("leaf", "leaf")})});
     top->setParent(root);
     top->setLocation("views");
     TopicList list = {top};

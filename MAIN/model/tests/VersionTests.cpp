@@ -10,8 +10,7 @@ namespace quillmark {
 
 TEST(VersionComponents, ReadsTheFirstThreeNumericParts)
 {
-    struct Case
-    {
+    struct Case {
         const char *text;
         VersionComponents expected;
     };
@@ -34,8 +33,7 @@ TEST(VersionComponents, ReadsTheFirstThreeNumericParts)
 
 TEST(VersionComponents, Order)
 {
-    struct Case
-    {
+    struct Case {
         const char *a;
         const char *b;
         int expected;
@@ -70,8 +68,7 @@ TEST(PlatformVersion, AvailabilityText)
 {
     using V = std::optional<QString>;
     const V none;
-    struct Case
-    {
+    struct Case {
         V introduced, deprecated, obsoleted;
         V expected;
     };
@@ -103,8 +100,7 @@ TEST(PlatformVersion, EarliestKeepsTheWholeEntryAndTheFirstOfEqualVersions)
         versions.insert(Platform::macOS, version);
         return versions;
     };
-    const PlatformVersions folded =
-        PlatformVersion::earliestIntroduced({map({"11.0", {}, {}}), map({"10.15", {}, {}}), map({{}, {}, {}})});
+    const PlatformVersions folded = PlatformVersion::earliestIntroduced({map({"11.0", {}, {}}), map({"10.15", {}, {}}), map({{}, {}, {}})});
     EXPECT_EQ(folded.value(Platform::macOS), (PlatformVersion{"10.15", {}, {}}));
 
     const PlatformVersions equal = PlatformVersion::earliestIntroduced({map({"14", "15", {}}), map({"14.0", {}, {}})});
@@ -114,8 +110,7 @@ TEST(PlatformVersion, EarliestKeepsTheWholeEntryAndTheFirstOfEqualVersions)
     const PlatformVersions filled = PlatformVersion::earliestIntroduced({map({{}, {}, "12"}), map({"12", {}, {}})});
     EXPECT_EQ(filled.value(Platform::macOS), (PlatformVersion{"12", {}, {}}));
 
-    const PlatformVersions deprecated =
-        PlatformVersion::earliestDeprecated({map({"10", "13", {}}), map({"11", "12", {}})});
+    const PlatformVersions deprecated = PlatformVersion::earliestDeprecated({map({"10", "13", {}}), map({"11", "12", {}})});
     EXPECT_EQ(deprecated.value(Platform::macOS), (PlatformVersion{"11", "12", {}}));
     EXPECT_TRUE(PlatformVersion::earliestIntroduced({}).isEmpty());
 }

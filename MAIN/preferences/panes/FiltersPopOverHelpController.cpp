@@ -11,9 +11,7 @@
 namespace quillmark {
 
 FiltersPopOverHelpController::FiltersPopOverHelpController(QWidget *parent)
-    : QFrame(parent, Qt::Popup),
-      m_customConflictImage(new QLabel(this)),
-      m_appConflictImage(new QLabel(this))
+    : QFrame(parent, Qt::Popup), m_customConflictImage(new QLabel(this)), m_appConflictImage(new QLabel(this))
 {
     setFrameShape(QFrame::StyledPanel);
     const QSize size(15, 15);

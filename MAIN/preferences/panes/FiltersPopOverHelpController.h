@@ -8,8 +8,7 @@ namespace quillmark {
 
 // A small help popup that explains the two warning marks of the shortcut rows: yellow
 // when another command of the list has the same keys, red when a fixed menu command has.
-class FiltersPopOverHelpController : public QFrame
-{
+class FiltersPopOverHelpController : public QFrame {
     Q_OBJECT
 
 public:

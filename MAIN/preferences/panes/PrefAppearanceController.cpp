@@ -25,10 +25,9 @@ namespace quillmark {
 
 namespace {
 
-const char *const sideWords[] = {QT_TRANSLATE_NOOP("PrefAppearanceController", "top"),
-                                 QT_TRANSLATE_NOOP("PrefAppearanceController", "bottom"),
-                                 QT_TRANSLATE_NOOP("PrefAppearanceController", "leading"),
-                                 QT_TRANSLATE_NOOP("PrefAppearanceController", "trailing")};
+const char *const sideWords[] = {
+    QT_TRANSLATE_NOOP("PrefAppearanceController", "top"), QT_TRANSLATE_NOOP("PrefAppearanceController", "bottom"),
+    QT_TRANSLATE_NOOP("PrefAppearanceController", "leading"), QT_TRANSLATE_NOOP("PrefAppearanceController", "trailing")};
 
 double side(const DocMargins &margins, int which)
 {
@@ -44,23 +43,20 @@ int wholePart(double value)
 {
     if (!std::isfinite(value))
         return 0;
-    return int(std::clamp(std::trunc(value), double(std::numeric_limits<int>::min()),
-                          double(std::numeric_limits<int>::max())));
+    return int(std::clamp(std::trunc(value), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 } // namespace
 
 PrefAppearanceController::PrefAppearanceController(Settings &settings, PreferencePaneActions actions, QWidget *parent)
-    : QWidget(parent),
-      m_settings(settings),
-      m_actions(std::move(actions))
+    : QWidget(parent), m_settings(settings), m_actions(std::move(actions))
 {
     build();
     NotificationCenter &center = m_settings.notifications();
-    m_changesObserver = center.observe(QLatin1String(Settings::preferencesChangedNotification),
-                                       [this](const Notification &) { updateControls(); });
-    m_fontObserver = center.observe(QLatin1String(Settings::fontSizeChangedNotification),
-                                    [this](const Notification &) { selectFontSize(); });
+    m_changesObserver =
+        center.observe(QLatin1String(Settings::preferencesChangedNotification), [this](const Notification &) { updateControls(); });
+    m_fontObserver =
+        center.observe(QLatin1String(Settings::fontSizeChangedNotification), [this](const Notification &) { selectFontSize(); });
     updateControls();
 }
 
@@ -146,8 +142,7 @@ void PrefAppearanceController::build()
     refreshing(m_drawShadow, [this] { m_settings.setCardHideShadow(!m_drawShadow->isChecked()); });
     refreshing(m_drawSeparationLine, [this] { m_settings.setCanvasDrawLine(m_drawSeparationLine->isChecked()); });
     refreshing(m_showBookmarks, [this] { m_settings.setCardHideBookmarkIndicators(!m_showBookmarks->isChecked()); });
-    refreshing(m_hideUnavailablePlatforms,
-               [this] { m_settings.setCardHideUnavailablePlatforms(m_hideUnavailablePlatforms->isChecked()); });
+    refreshing(m_hideUnavailablePlatforms, [this] { m_settings.setCardHideUnavailablePlatforms(m_hideUnavailablePlatforms->isChecked()); });
     refreshing(m_showSDKs, [this] {
         m_settings.setCardHideAvailability(!m_showSDKs->isChecked());
         updateAvailabilityControls();
@@ -169,8 +164,7 @@ void PrefAppearanceController::build()
 
     auto *cards = new QGroupBox(tr("Cards"), this);
     auto *cardLayout = new QVBoxLayout(cards);
-    for (QWidget *box : std::initializer_list<QWidget *>{m_drawBorder, m_drawShadow, m_drawSeparationLine,
-                                                         m_showBookmarks, m_showSDKs})
+    for (QWidget *box : std::initializer_list<QWidget *>{m_drawBorder, m_drawShadow, m_drawSeparationLine, m_showBookmarks, m_showSDKs})
         cardLayout->addWidget(box);
     auto *indented = new QVBoxLayout;
     indented->setContentsMargins(24, 0, 0, 0);
@@ -209,10 +203,7 @@ void PrefAppearanceController::build()
     layout->addStretch(1);
 }
 
-void PrefAppearanceController::selectFontSize()
-{
-    m_fontSize->setCurrentIndex(fontOptionIndex(m_settings.textZoomLevel()).first);
-}
+void PrefAppearanceController::selectFontSize() { m_fontSize->setCurrentIndex(fontOptionIndex(m_settings.textZoomLevel()).first); }
 
 void PrefAppearanceController::updateControls()
 {
@@ -267,8 +258,8 @@ void PrefAppearanceController::storeSliderValues()
     m_settings.setPlatformIndicatorSeparation(m_separation->value());
     m_settings.setCanvasMargins(DocMargins{double(m_outer[top]->value()), double(m_outer[bottom]->value()),
                                            double(m_outer[leading]->value()), double(m_outer[trailing]->value())});
-    m_settings.setCardMargins(DocMargins{double(m_inner[top]->value()), double(m_inner[bottom]->value()),
-                                         double(m_inner[leading]->value()), double(m_inner[trailing]->value())});
+    m_settings.setCardMargins(DocMargins{double(m_inner[top]->value()), double(m_inner[bottom]->value()), double(m_inner[leading]->value()),
+                                         double(m_inner[trailing]->value())});
     updateMarginLabels();
 }
 

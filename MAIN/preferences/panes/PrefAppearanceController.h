@@ -20,16 +20,14 @@ class Settings;
 
 // The Appearance pane: colour scheme, text size, card and canvas decorations, and the
 // margins around and inside the cards. Every change is stored and drawn at once.
-class PrefAppearanceController : public QWidget
-{
+class PrefAppearanceController : public QWidget {
     Q_OBJECT
 
 public:
     enum Side { top, bottom, leading, trailing };
 
     // settings: what the pane shows and changes; not owned.
-    explicit PrefAppearanceController(Settings &settings, PreferencePaneActions actions = {},
-                                      QWidget *parent = nullptr);
+    explicit PrefAppearanceController(Settings &settings, PreferencePaneActions actions = {}, QWidget *parent = nullptr);
 
     // Text sizes offered, in percent: 50 to 200 in steps of 10.
     static const QList<int> &fontOptions();

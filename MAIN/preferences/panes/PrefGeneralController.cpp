@@ -62,24 +62,18 @@ void setVersion(FlagConfiguration &configuration, Platform platform, const QStri
 
 } // namespace
 
-PrefGeneralController::PrefGeneralController(Settings &settings, const KnownVersions &versions,
-                                             const trestle::DarkModeState &darkMode, PreferencePaneActions actions,
-                                             QWidget *parent)
-    : QWidget(parent),
-      m_settings(settings),
-      m_darkMode(darkMode),
-      m_actions(std::move(actions)),
-      m_versions(versions)
+PrefGeneralController::PrefGeneralController(Settings &settings, const KnownVersions &versions, const trestle::DarkModeState &darkMode,
+                                             PreferencePaneActions actions, QWidget *parent)
+    : QWidget(parent), m_settings(settings), m_darkMode(darkMode), m_actions(std::move(actions)), m_versions(versions)
 {
     build();
     NotificationCenter &center = m_settings.notifications();
-    m_flagObserver =
-        center.observe(QLatin1String(Settings::flagVisibilityChangedNotification), [this](const Notification &) {
-            updateControls();
-            updateEnabledStates();
-        });
-    m_prefObserver = center.observe(QLatin1String(Settings::generalPrefsChangedNotification),
-                                    [this](const Notification &) { updateControls(); });
+    m_flagObserver = center.observe(QLatin1String(Settings::flagVisibilityChangedNotification), [this](const Notification &) {
+        updateControls();
+        updateEnabledStates();
+    });
+    m_prefObserver =
+        center.observe(QLatin1String(Settings::generalPrefsChangedNotification), [this](const Notification &) { updateControls(); });
     updateControls();
 }
 
@@ -97,9 +91,7 @@ void PrefGeneralController::build()
 
     m_showFlag = new QCheckBox(tr("Show flag indicator ("), this);
     auto *flagIcon = new QLabel(this);
-    const auto drawFlag = [flagIcon](bool dark) {
-        flagIcon->setPixmap(trestle::newFlagIcon(dark).pixmap(QSize(15, 15)));
-    };
+    const auto drawFlag = [flagIcon](bool dark) { flagIcon->setPixmap(trestle::newFlagIcon(dark).pixmap(QSize(15, 15))); };
     drawFlag(m_darkMode.isDark());
     connect(&m_darkMode, &trestle::DarkModeState::changed, flagIcon, drawFlag);
     auto *flagTitle = new QHBoxLayout;
@@ -147,12 +139,10 @@ void PrefGeneralController::build()
     layout->addWidget(flags);
     layout->addStretch(1);
 
-    connect(m_reopenTabs, &QCheckBox::clicked, this,
-            [this] { m_settings.setDisableTabOpeningAtLaunch(!m_reopenTabs->isChecked()); });
+    connect(m_reopenTabs, &QCheckBox::clicked, this, [this] { m_settings.setDisableTabOpeningAtLaunch(!m_reopenTabs->isChecked()); });
     connect(m_emphasizeIndicator, &QCheckBox::clicked, this,
             [this] { m_settings.setEmphasizeFindIndicator(m_emphasizeIndicator->isChecked()); });
-    connect(m_liveExamples, &QCheckBox::clicked, this,
-            [this] { m_settings.setLiveExamplesOff(!m_liveExamples->isChecked()); });
+    connect(m_liveExamples, &QCheckBox::clicked, this, [this] { m_settings.setLiveExamplesOff(!m_liveExamples->isChecked()); });
     connect(m_excludeCollapsed, &QCheckBox::clicked, this, [this] {
         m_settings.setExcludeCollapsedCardsFromFind(m_excludeCollapsed->isChecked());
         if (const auto &changed = m_actions.excludeCollapsedCardsChanged)
@@ -173,20 +163,11 @@ int PrefGeneralController::rowOf(Platform platform) const
     return 0;
 }
 
-QComboBox *PrefGeneralController::operatorPopup(Platform platform) const
-{
-    return m_operators[rowOf(platform)];
-}
+QComboBox *PrefGeneralController::operatorPopup(Platform platform) const { return m_operators[rowOf(platform)]; }
 
-QComboBox *PrefGeneralController::versionPopup(Platform platform) const
-{
-    return m_versionPopups[rowOf(platform)];
-}
+QComboBox *PrefGeneralController::versionPopup(Platform platform) const { return m_versionPopups[rowOf(platform)]; }
 
-QLabel *PrefGeneralController::platformLabel(Platform platform) const
-{
-    return m_labels[rowOf(platform)];
-}
+QLabel *PrefGeneralController::platformLabel(Platform platform) const { return m_labels[rowOf(platform)]; }
 
 void PrefGeneralController::fillOperatorPopup(QComboBox *popup)
 {
@@ -239,9 +220,8 @@ void PrefGeneralController::updateConfiguration()
     for (Platform platform : platformOrder) {
         const int index = operatorPopup(platform)->currentIndex();
         setOperator(flags, platform,
-                    index >= 0 && index < int(FlagConfiguration::allOperators.size())
-                        ? FlagConfiguration::allOperators[index]
-                        : Operator::ignore);
+                    index >= 0 && index < int(FlagConfiguration::allOperators.size()) ? FlagConfiguration::allOperators[index]
+                                                                                      : Operator::ignore);
         const QComboBox *versions = versionPopup(platform);
         setVersion(flags, platform, versions->currentIndex() >= 0 ? versions->currentText() : QString());
     }

@@ -22,8 +22,7 @@ class Settings;
 
 // The General pane: find, tab, live-example and copy settings, and the flag marks of the
 // table of contents (per platform a comparison and a version).
-class PrefGeneralController : public QWidget
-{
+class PrefGeneralController : public QWidget {
     Q_OBJECT
 
 public:
@@ -33,8 +32,7 @@ public:
                           PreferencePaneActions actions = {}, QWidget *parent = nullptr);
 
     // The platforms in the pane's order.
-    static constexpr std::array<Platform, 4> platformOrder = {Platform::macOS, Platform::iOS, Platform::watchOS,
-                                                              Platform::tvOS};
+    static constexpr std::array<Platform, 4> platformOrder = {Platform::macOS, Platform::iOS, Platform::watchOS, Platform::tvOS};
 
     QCheckBox *checkboxReopenTabs() const { return m_reopenTabs; }
     QCheckBox *checkboxExcludeCollapsed() const { return m_excludeCollapsed; }

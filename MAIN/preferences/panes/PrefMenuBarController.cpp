@@ -100,10 +100,7 @@ void PrefMenuBarController::updateControls()
     updateHotKeyLabel();
 }
 
-void PrefMenuBarController::updateBehaviorLabel()
-{
-    m_behaviorLabel->setText(behaviorText(m_settings.menuBarPopoverNavigateBehavior()));
-}
+void PrefMenuBarController::updateBehaviorLabel() { m_behaviorLabel->setText(behaviorText(m_settings.menuBarPopoverNavigateBehavior())); }
 
 // Where the desktop grabs no keys, or another program holds the combination, the pane
 // says so; the popover still opens from the menu-bar icon.
@@ -112,8 +109,7 @@ void PrefMenuBarController::updateHotKeyLabel()
     const QString key = m_setup.mappings().value(KeyboardSetup::Action::menuBarPopover)->displayText();
     const QString problem = m_setup.popoverHotKeyProblem();
     if (problem.isEmpty()) {
-        m_hotKeyLabel->setText(
-            tr("%1 opens and closes the popover from any program. Change it in the Shortcuts pane.").arg(key));
+        m_hotKeyLabel->setText(tr("%1 opens and closes the popover from any program. Change it in the Shortcuts pane.").arg(key));
         m_hotKeyLabel->setStyleSheet(QString());
     } else {
         m_hotKeyLabel->setText(tr("%1 does not work: %2").arg(key, problem));
@@ -132,10 +128,7 @@ void PrefMenuBarController::changedColorScheme(QObject *sender)
         m_settings.setMenuBarPopoverColorSchemeDark(false);
 }
 
-void PrefMenuBarController::changeMenuItemDisabled()
-{
-    m_settings.setMenuBarPopoverDisabled(!m_menuBarEnabled->isChecked());
-}
+void PrefMenuBarController::changeMenuItemDisabled() { m_settings.setMenuBarPopoverDisabled(!m_menuBarEnabled->isChecked()); }
 
 void PrefMenuBarController::changeBehavior()
 {

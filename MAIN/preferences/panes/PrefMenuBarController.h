@@ -15,8 +15,7 @@ class Settings;
 // The Menu bar pane: whether the menu-bar icon is shown, the colour scheme of its
 // quick-search popover, where a topic chosen there opens, and whether the popover's
 // global hot key works on this desktop.
-class PrefMenuBarController : public QWidget
-{
+class PrefMenuBarController : public QWidget {
     Q_OBJECT
 
 public:

@@ -14,10 +14,7 @@
 namespace quillmark {
 
 PrefShortcutsController::PrefShortcutsController(KeyboardSetup &setup, AlertPresenter &alerts, QWidget *parent)
-    : QWidget(parent),
-      m_setup(setup),
-      m_alerts(alerts),
-      m_outline(new ShortcutOutlineView(this))
+    : QWidget(parent), m_setup(setup), m_alerts(alerts), m_outline(new ShortcutOutlineView(this))
 {
     m_outline->setHeaderHidden(true);
     m_outline->setColumnCount(1);
@@ -27,8 +24,7 @@ PrefShortcutsController::PrefShortcutsController(KeyboardSetup &setup, AlertPres
     m_outline->setUniformRowHeights(false);
     m_outline->header()->setStretchLastSection(true);
 
-    auto *intro =
-        new QLabel(tr("Click a shortcut, then type the new key combination. Escape keeps the old one."), this);
+    auto *intro = new QLabel(tr("Click a shortcut, then type the new key combination. Escape keeps the old one."), this);
     intro->setWordWrap(true);
     auto *resetAll = new QPushButton(tr("Reset to Defaults"), this);
     connect(resetAll, &QPushButton::clicked, this, &PrefShortcutsController::resetToDefaults);

@@ -10,8 +10,7 @@ class KeyboardSetup;
 class ShortcutTableCellView;
 
 // The outline of the Shortcuts pane: groups, each with its commands. No row can be selected.
-class ShortcutOutlineView : public QTreeWidget
-{
+class ShortcutOutlineView : public QTreeWidget {
     Q_OBJECT
 
 public:
@@ -20,8 +19,7 @@ public:
 
 // The Shortcuts pane: every customisable command in its group, with a capture field
 // for its key combination, and a button that puts every command back to its default.
-class PrefShortcutsController : public QWidget
-{
+class PrefShortcutsController : public QWidget {
     Q_OBJECT
 
 public:

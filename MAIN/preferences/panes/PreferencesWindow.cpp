@@ -41,8 +41,7 @@ QIcon paneIcon(char16_t glyph, const QPalette &palette)
 } // namespace
 
 PreferencesWindow *PreferencesWindow::createWithPanes(Settings &settings, KeyboardSetup &setup, AlertPresenter &alerts,
-                                                      const KnownVersions &versions,
-                                                      const trestle::DarkModeState &darkMode,
+                                                      const KnownVersions &versions, const trestle::DarkModeState &darkMode,
                                                       const PreferencePaneActions &actions, QWidget *parent)
 {
     auto *window = new PreferencesWindow(parent);
@@ -55,10 +54,7 @@ PreferencesWindow *PreferencesWindow::createWithPanes(Settings &settings, Keyboa
 }
 
 PreferencesWindow::PreferencesWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window),
-      m_paneBar(new QToolBar(this)),
-      m_paneButtons(new QActionGroup(this)),
-      m_panes(new QStackedWidget(this))
+    : QWidget(parent, Qt::Window), m_paneBar(new QToolBar(this)), m_paneButtons(new QActionGroup(this)), m_panes(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("PrefWindow"));
     m_paneBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -123,15 +119,9 @@ void PreferencesWindow::addPane(const QString &title, const QIcon &icon, QWidget
         showPane(0);
 }
 
-int PreferencesWindow::paneCount() const
-{
-    return m_panes->count();
-}
+int PreferencesWindow::paneCount() const { return m_panes->count(); }
 
-QWidget *PreferencesWindow::pane(int index) const
-{
-    return m_panes->widget(index);
-}
+QWidget *PreferencesWindow::pane(int index) const { return m_panes->widget(index); }
 
 void PreferencesWindow::showPane(int index)
 {

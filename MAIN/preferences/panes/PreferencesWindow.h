@@ -21,8 +21,7 @@ class Settings;
 
 // The preferences window: a row of pane buttons over the pane shown. Every change in a
 // pane applies at once; there is no OK or Apply button.
-class PreferencesWindow : public QWidget
-{
+class PreferencesWindow : public QWidget {
     Q_OBJECT
 
 public:

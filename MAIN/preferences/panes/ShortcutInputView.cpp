@@ -32,9 +32,7 @@ qreal referenceHeight(const QWidget *widget)
 } // namespace
 
 ShortcutInputView::ShortcutInputView(GlobalHotKeys &hotKeys, QWidget *parent)
-    : QWidget(parent),
-      m_hotKeys(hotKeys),
-      m_exclamationColor(Qt::gray)
+    : QWidget(parent), m_hotKeys(hotKeys), m_exclamationColor(Qt::gray)
 {
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -87,10 +85,7 @@ QFont ShortcutInputView::textFont() const
     return QFontMetricsF(fixed).height() > available ? automatic : fixed;
 }
 
-QSize ShortcutInputView::sizeHint() const
-{
-    return {150, 22};
-}
+QSize ShortcutInputView::sizeHint() const { return {150, 22}; }
 
 bool ShortcutInputView::event(QEvent *event)
 {
@@ -113,9 +108,9 @@ void ShortcutInputView::keyPressEvent(QKeyEvent *event)
     event->accept();
     const auto [primary, alternate] = KeyboardSetup::ShortcutKey::shortcutKeys(*event);
     const int key = event->key();
-    const bool modifierAlone = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta
-        || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R
-        || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+    const bool modifierAlone = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt ||
+                               key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R || key == Qt::Key_CapsLock ||
+                               key == Qt::Key_NumLock;
     if (modifierAlone)
         return; // the combination is not complete yet
     clearFocus();
@@ -185,11 +180,10 @@ void ShortcutInputView::paintEvent(QPaintEvent *)
     const QString spaced = m_text + QLatin1String("  ");
     const qreal textWidth = metrics.horizontalAdvance(spaced);
     const qreal left = textRect.left() + (textRect.width() - textWidth - signSize) / 2;
-    painter.drawText(QRectF(left, textRect.top(), textWidth, textRect.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, spaced);
+    painter.drawText(QRectF(left, textRect.top(), textWidth, textRect.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     spaced);
     const QRectF signRect(left + textWidth, (bounds.height() - signSize) / 2, signSize, signSize);
-    painter.drawImage(signRect,
-                      trestle::exclamationSign(m_exclamationColor, QSize(signSize, signSize) * devicePixelRatioF()));
+    painter.drawImage(signRect, trestle::exclamationSign(m_exclamationColor, QSize(signSize, signSize) * devicePixelRatioF()));
 }
 
 } // namespace quillmark

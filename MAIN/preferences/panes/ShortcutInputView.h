@@ -10,8 +10,7 @@ namespace quillmark {
 class GlobalHotKeys;
 class ShortcutInputView;
 
-class ShortcutInputViewDelegate
-{
+class ShortcutInputViewDelegate {
 public:
     virtual ~ShortcutInputViewDelegate() = default;
     virtual void shortcutInputViewDidCaptureKey(ShortcutInputView *view, const KeyboardSetup::ShortcutKey &key,
@@ -22,8 +21,7 @@ public:
 // combination. A click starts the capture; the next key press (Escape cancels) is shown
 // and handed to the delegate, and the capture ends. While it captures, no menu
 // shortcut and no global hot key acts, so any combination reaches the field.
-class ShortcutInputView : public QWidget
-{
+class ShortcutInputView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
     Q_PROPERTY(bool exclamation READ exclamation WRITE setExclamation)

@@ -25,8 +25,7 @@ QToolButton *optionButton(const QString &title, QWidget *parent)
 
 } // namespace
 
-ShortcutTableCellView::ShortcutTableCellView(KeyboardSetup &setup, AlertPresenter &alerts, const QIcon &resetIcon,
-                                             QWidget *parent)
+ShortcutTableCellView::ShortcutTableCellView(KeyboardSetup &setup, AlertPresenter &alerts, const QIcon &resetIcon, QWidget *parent)
     : QWidget(parent),
       m_setup(setup),
       m_alerts(alerts),
@@ -171,9 +170,8 @@ void ShortcutTableCellView::selectOptionB()
     refreshDisplay();
 }
 
-void ShortcutTableCellView::shortcutInputViewDidCaptureKey(
-    ShortcutInputView *, const KeyboardSetup::ShortcutKey &key,
-    const std::optional<KeyboardSetup::ShortcutKey> &alternateKey)
+void ShortcutTableCellView::shortcutInputViewDidCaptureKey(ShortcutInputView *, const KeyboardSetup::ShortcutKey &key,
+                                                           const std::optional<KeyboardSetup::ShortcutKey> &alternateKey)
 {
     if (!m_shortcut)
         return;

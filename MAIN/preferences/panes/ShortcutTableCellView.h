@@ -16,8 +16,7 @@ class AlertPresenter;
 // One command's row in the Shortcuts pane: its name, the capture field with the current
 // key combination, the two readings of a shifted key when there are two, and a reset
 // button. Every change is applied and saved at once.
-class ShortcutTableCellView : public QWidget, public ShortcutInputViewDelegate
-{
+class ShortcutTableCellView : public QWidget, public ShortcutInputViewDelegate {
     Q_OBJECT
 
 public:
@@ -27,8 +26,7 @@ public:
 
     // setup: the table the cell edits; alerts: how a clash is told; both outlive the cell. resetIcon: the reset
     // button's, made once for every cell of a table (the style reads it from image files each time).
-    ShortcutTableCellView(KeyboardSetup &setup, AlertPresenter &alerts, const QIcon &resetIcon,
-                          QWidget *parent = nullptr);
+    ShortcutTableCellView(KeyboardSetup &setup, AlertPresenter &alerts, const QIcon &resetIcon, QWidget *parent = nullptr);
 
     KeyboardSetup::ShortcutRef shortcut() const { return m_shortcut; }
     void setShortcut(const KeyboardSetup::ShortcutRef &shortcut) { m_shortcut = shortcut; }

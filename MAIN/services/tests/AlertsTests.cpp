@@ -17,11 +17,10 @@ TEST(Alerts, ShowAlertHandsEverythingToThePresenterAndReturnsItsAnswer)
 
     int response = 0;
     bool checked = false;
-    showAlert(presenter, nullptr, "body", "title", {"One", "Two"}, AlertStyle::informational, QString(),
-              [&](int r, bool c) {
-                  response = r;
-                  checked = c;
-              });
+    showAlert(presenter, nullptr, "body", "title", {"One", "Two"}, AlertStyle::informational, QString(), [&](int r, bool c) {
+        response = r;
+        checked = c;
+    });
 
     ASSERT_EQ(presenter.requests.size(), 1);
     const AlertRequest &request = presenter.requests.first();
@@ -60,10 +59,8 @@ TEST(Alerts, CannedPrompts)
     EXPECT_FALSE(presenter.requests[0].suppressionTitle);
     EXPECT_EQ(response, 1001); // "Cancel"
 
-    EXPECT_EQ(presenter.requests[1].informativeText,
-              "A folder named 'Layouts' already exists in the destination folder.");
-    EXPECT_EQ(presenter.requests[2].informativeText,
-              "A folder named 'Layouts' already exists. Please select a different name.");
+    EXPECT_EQ(presenter.requests[1].informativeText, "A folder named 'Layouts' already exists in the destination folder.");
+    EXPECT_EQ(presenter.requests[2].informativeText, "A folder named 'Layouts' already exists. Please select a different name.");
     for (int i : {1, 2}) {
         EXPECT_EQ(presenter.requests[i].messageText, "Already Exists");
         EXPECT_EQ(presenter.requests[i].buttonTitles, QStringList({"Continue"}));
@@ -76,11 +73,10 @@ TEST(Alerts, TheUnattendedPresenterAnswersWithTheFirstButton)
     UnattendedAlertPresenter presenter;
     int response = 0;
     bool checked = true;
-    showAlert(presenter, nullptr, "body", "title", {"First", "Second"}, AlertStyle::warning, QString(),
-              [&](int r, bool c) {
-                  response = r;
-                  checked = c;
-              });
+    showAlert(presenter, nullptr, "body", "title", {"First", "Second"}, AlertStyle::warning, QString(), [&](int r, bool c) {
+        response = r;
+        checked = c;
+    });
     EXPECT_EQ(response, AlertResponse::firstButton);
     EXPECT_FALSE(checked);
 }

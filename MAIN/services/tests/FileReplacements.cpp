@@ -11,8 +11,7 @@
 namespace quillmark {
 
 FileReplacements::FileReplacements(const QString &path)
-    : m_name(QFile::encodeName(QFileInfo(path).fileName())),
-      m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    : m_name(QFile::encodeName(QFileInfo(path).fileName())), m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     if (m_fd < 0 || inotify_add_watch(m_fd, folder.constData(), IN_CREATE | IN_MOVED_TO) < 0)

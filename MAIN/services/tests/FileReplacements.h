@@ -8,8 +8,7 @@ namespace quillmark {
 // For tests: counts how often a file is put in place from now on, made or renamed over as an
 // atomic write does, through the kernel's notices for its folder (which must exist). Each
 // write is counted once, however the temporary file beside it is named.
-class FileReplacements
-{
+class FileReplacements {
 public:
     explicit FileReplacements(const QString &path);
     ~FileReplacements();

@@ -10,9 +10,8 @@ TEST(NotificationCenter, DeliversSynchronouslyToObserversOfThatName)
 {
     NotificationCenter center;
     QStringList seen;
-    NotificationToken a = center.observe("A", [&](const Notification &n) {
-        seen << n.name + ":" + n.object.toString() + ":" + n.userInfo.value("k").toString();
-    });
+    NotificationToken a = center.observe(
+        "A", [&](const Notification &n) { seen << n.name + ":" + n.object.toString() + ":" + n.userInfo.value("k").toString(); });
     NotificationToken b = center.observe("B", [&](const Notification &n) { seen << n.name; });
 
     center.post("A", QStringLiteral("obj"), {{"k", 7}});
@@ -70,8 +69,7 @@ TEST(NotificationCenter, PostFromAnotherThreadArrivesOnTheGuiThread)
 {
     NotificationCenter center;
     QThread *deliveredOn = nullptr;
-    NotificationToken token =
-        center.observe("N", [&](const Notification &) { deliveredOn = QThread::currentThread(); });
+    NotificationToken token = center.observe("N", [&](const Notification &) { deliveredOn = QThread::currentThread(); });
 
     QThread *worker = QThread::create([&] { center.post("N"); });
     worker->start();

@@ -8,13 +8,10 @@ namespace quillmark {
 namespace {
 
 // Records its state changes; finishes from main_logic only when told to.
-class ProbeOperation : public CustomOperation
-{
+class ProbeOperation : public CustomOperation {
 public:
     explicit ProbeOperation(QString name, QStringList *log, bool finishAtOnce = true)
-        : m_name(std::move(name)),
-          m_log(log),
-          m_finishAtOnce(finishAtOnce)
+        : m_name(std::move(name)), m_log(log), m_finishAtOnce(finishAtOnce)
     {
         connect(this, &CustomOperation::executingChanged,
                 [this] { m_log->append(m_name + (isExecuting() ? ":executing" : ":not-executing")); });
@@ -51,9 +48,8 @@ TEST(OperationQueue, RunsOneAtATimeInOrderOnALaterTurn)
     queue.addOperation(std::make_shared<ProbeOperation>("b", &log));
     EXPECT_TRUE(log.isEmpty());
     drain();
-    EXPECT_EQ(log,
-              QStringList({"a:executing", "a:work", "a:not-executing", "a:finished", "b:executing", "b:work",
-                           "b:not-executing", "b:finished"}));
+    EXPECT_EQ(log, QStringList({"a:executing", "a:work", "a:not-executing", "a:finished", "b:executing", "b:work", "b:not-executing",
+                                "b:finished"}));
     EXPECT_EQ(queue.operationCount(), 0);
 }
 
@@ -84,8 +80,7 @@ TEST(OperationQueue, UnfinishedOperationKeepsTheQueueUntilItFinishes)
     slow->finish();
     drain();
     EXPECT_EQ(log.mid(2),
-              QStringList({"slow:not-executing", "slow:finished", "next:executing", "next:work", "next:not-executing",
-                           "next:finished"}));
+              QStringList({"slow:not-executing", "slow:finished", "next:executing", "next:work", "next:not-executing", "next:finished"}));
 }
 
 TEST(CustomOperationDeathTest, BaseWorkStopsTheProgram)

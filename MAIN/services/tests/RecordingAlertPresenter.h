@@ -7,8 +7,7 @@
 namespace quillmark {
 
 // A presenter for tests: records every request and answers each with a chosen response.
-class RecordingAlertPresenter : public AlertPresenter
-{
+class RecordingAlertPresenter : public AlertPresenter {
 public:
     void present(const AlertRequest &request, AlertCompletion completion) override;
 

@@ -11,13 +11,9 @@ namespace quillmark {
 namespace {
 
 // Sets an environment variable for one scope, or removes it for a null value.
-class ScopedVariable
-{
+class ScopedVariable {
 public:
-    ScopedVariable(const char *name, const QByteArray &value)
-        : m_name(name),
-          m_had(qEnvironmentVariableIsSet(name)),
-          m_old(qgetenv(name))
+    ScopedVariable(const char *name, const QByteArray &value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -46,8 +42,7 @@ private:
 // usual place, is left to be found as before.
 TEST(SessionBus, NeverLaunchNamesTheUsualPlaceOnlyWhereNoBusIsKnown)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QByteArray address;
         bool socketInRuntimeFolder;

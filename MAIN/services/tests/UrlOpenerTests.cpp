@@ -12,8 +12,7 @@ namespace quillmark {
 TEST(UrlOpener, OpensAnAddressWholeOrNotAtAllAndSaysWhy)
 {
     const QString overlong = QStringLiteral("https://example.org/") + QString(UrlOpener::maximumLength, u'a');
-    struct Case
-    {
+    struct Case {
         QString address;
         QString refusal; // empty: opened
     };
@@ -26,10 +25,9 @@ TEST(UrlOpener, OpensAnAddressWholeOrNotAtAllAndSaysWhy)
         {"file:///etc/passwd", "\u201Cfile:///etc/passwd\u201D is no web page or mail address."},
         {"javascript:alert(1)", "\u201Cjavascript:alert(1)\u201D is no web page or mail address."},
         {"../secret", "\u201C../secret\u201D is no web page or mail address."},
-        {overlong,
-         QStringLiteral("The address is %1 characters long; Quillmark opens addresses of at most %2.")
-             .arg(overlong.size())
-             .arg(UrlOpener::maximumLength)},
+        {overlong, QStringLiteral("The address is %1 characters long; Quillmark opens addresses of at most %2.")
+                       .arg(overlong.size())
+                       .arg(UrlOpener::maximumLength)},
     };
     for (const Case &c : cases) {
         RecordingAlertPresenter alerts;

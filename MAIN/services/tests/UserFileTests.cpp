@@ -128,8 +128,7 @@ TEST(UserFile, ALinkOutOfItsFolderIsNeitherReadNorWritten)
     const QString within = dir.filePath("own/within.json");
     EXPECT_EQ(UserFile::read(within).data, "ours");
     for (const trestle::DiskFlush flush : {trestle::DiskFlush::beforeReplacing, trestle::DiskFlush::afterReplacing}) {
-        ASSERT_TRUE(
-            UserFile::write(within, flush == trestle::DiskFlush::afterReplacing ? "later" : "now", nullptr, flush));
+        ASSERT_TRUE(UserFile::write(within, flush == trestle::DiskFlush::afterReplacing ? "later" : "now", nullptr, flush));
         EXPECT_TRUE(QFileInfo(within).isSymLink());
     }
     EXPECT_EQ(contentsOf(dir.filePath("own/real.json")), "later");

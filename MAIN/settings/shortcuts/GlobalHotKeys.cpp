@@ -19,10 +19,7 @@ GlobalHotKeys::GlobalHotKeys() = default;
 
 GlobalHotKeys::~GlobalHotKeys() = default;
 
-HotKeyPlatform &GlobalHotKeys::platform()
-{
-    return const_cast<HotKeyPlatform &>(std::as_const(*this).platform());
-}
+HotKeyPlatform &GlobalHotKeys::platform() { return const_cast<HotKeyPlatform &>(std::as_const(*this).platform()); }
 
 const HotKeyPlatform &GlobalHotKeys::platform() const
 {
@@ -49,14 +46,12 @@ void GlobalHotKeys::registerHotKey(quint32 id, quint32 keyCode, quint32 modifier
     }
     RegisteredHotKey hotKey{id, std::move(onKeyDown), std::move(onKeyUp), keyCode, modifiers};
     if (!m_suspended && !grabStillUsed(hotKey) && !platform().grab(keyCode, modifiers)) {
-        m_problems.insert(id,
-                          QCoreApplication::translate(
-                              "GlobalHotKeys", "The key combination is taken by another program or by the desktop."));
+        m_problems.insert(
+            id, QCoreApplication::translate("GlobalHotKeys", "The key combination is taken by another program or by the desktop."));
         return;
     }
     if (!m_handlerInstalled) {
-        platform().setKeyHandler(
-            [this](quint32 code, quint32 bits, bool pressed) { dispatchPlatformKey(code, bits, pressed); });
+        platform().setKeyHandler([this](quint32 code, quint32 bits, bool pressed) { dispatchPlatformKey(code, bits, pressed); });
         m_handlerInstalled = true;
     }
     m_problems.remove(id);
@@ -107,10 +102,7 @@ bool GlobalHotKeys::isRegistered(quint32 id) const
     return false;
 }
 
-QString GlobalHotKeys::problem(quint32 id) const
-{
-    return m_problems.value(id);
-}
+QString GlobalHotKeys::problem(quint32 id) const { return m_problems.value(id); }
 
 void GlobalHotKeys::setSuspended(bool suspended)
 {

@@ -16,8 +16,7 @@ namespace quillmark {
 // side lives in the HotKeyPlatform it owns, connected when first asked for (it reads the
 // desktop's keymap); on a desktop without hot keys a registration fails and problem() says
 // why. The application context makes the program's one; its grabs end with it. GUI thread only.
-class GlobalHotKeys
-{
+class GlobalHotKeys {
 public:
     // Every hot key of the program carries this signature ("KVPZ") with its own id.
     static constexpr quint32 signature = 0x4B56505A;
@@ -27,20 +26,17 @@ public:
 
     enum EventKind { hotKeyPressed = 5, hotKeyReleased = 6 };
 
-    struct HotKeyID
-    {
+    struct HotKeyID {
         quint32 signature = 0;
         quint32 id = 0;
     };
 
-    struct HotKeyEvent
-    {
+    struct HotKeyEvent {
         HotKeyID hotKeyID;
         int kind = 0;
     };
 
-    struct RegisteredHotKey
-    {
+    struct RegisteredHotKey {
         quint32 id = 0;
         std::function<void()> onKeyDown;
         std::function<void()> onKeyUp;
@@ -59,8 +55,7 @@ public:
 
     // A refused registration is dropped; registering an id twice adds a second entry, so
     // callers unregister the id first.
-    void registerHotKey(quint32 id, quint32 keyCode, quint32 modifiers, std::function<void()> onKeyDown,
-                        std::function<void()> onKeyUp);
+    void registerHotKey(quint32 id, quint32 keyCode, quint32 modifiers, std::function<void()> onKeyDown, std::function<void()> onKeyUp);
     void unregisterHotKey(quint32 id);
 
     // noErr when a callback ran, eventNotHandledErr when the event is not ours.

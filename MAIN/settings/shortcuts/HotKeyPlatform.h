@@ -16,8 +16,7 @@ class KeyboardLayoutWatch;
 // window; HotKeyPlatform_noop.cpp stands in where nothing of the kind exists. Modifiers are
 // the hot-key modifier bits of ModifierFlags (256 command, 512 shift, 2048 option, 4096
 // control). GUI thread only.
-class HotKeyPlatform
-{
+class HotKeyPlatform {
 public:
     using KeyHandler = std::function<void(quint32 keyCode, quint32 modifiers, bool pressed)>;
 

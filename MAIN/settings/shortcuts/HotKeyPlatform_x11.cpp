@@ -89,18 +89,17 @@ quint64 modifierFlagForSym(xkb_keysym_t sym)
     }
 }
 
-struct KeymapDeleter
-{
+struct KeymapDeleter {
     void operator()(xkb_context *c) const { xkb_context_unref(c); }
     void operator()(xkb_keymap *k) const { xkb_keymap_unref(k); }
     void operator()(xkb_state *s) const { xkb_state_unref(s); }
 };
-template <typename T> using XkbPtr = std::unique_ptr<T, KeymapDeleter>;
+template <typename T>
+using XkbPtr = std::unique_ptr<T, KeymapDeleter>;
 
 // What the hot keys depend on: where the keys sit and which modifier bits Alt, Super and
 // Num Lock use (the usual places until the server says otherwise).
-struct KeyboardFacts
-{
+struct KeyboardFacts {
     KeyCodeMaps maps;
     uint16_t altMask = XCB_MOD_MASK_1;
     uint16_t superMask = XCB_MOD_MASK_4;
@@ -108,9 +107,9 @@ struct KeyboardFacts
 
     bool operator==(const KeyboardFacts &other) const
     {
-        return maps.bySpecialKey == other.maps.bySpecialKey && maps.byCharacters == other.maps.byCharacters
-            && maps.byModifier == other.maps.byModifier && altMask == other.altMask && superMask == other.superMask
-            && numLockMask == other.numLockMask;
+        return maps.bySpecialKey == other.maps.bySpecialKey && maps.byCharacters == other.maps.byCharacters &&
+               maps.byModifier == other.maps.byModifier && altMask == other.altMask && superMask == other.superMask &&
+               numLockMask == other.numLockMask;
     }
 };
 
@@ -120,14 +119,12 @@ XkbPtr<xkb_keymap> currentKeymap(xcb_connection_t *connection, int32_t device)
     XkbPtr<xkb_context> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
     if (!context || device < 0)
         return nullptr;
-    return XkbPtr<xkb_keymap>(
-        xkb_x11_keymap_new_from_device(context.get(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    return XkbPtr<xkb_keymap>(xkb_x11_keymap_new_from_device(context.get(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
 }
 
 xcb_keycode_t numLockKeyCode(xkb_keymap *keymap)
 {
-    for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap) && code < 256;
-         ++code) {
+    for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap) && code < 256; ++code) {
         const xkb_keysym_t *syms = nullptr;
         const int count = xkb_keymap_key_get_syms_by_level(keymap, code, 0, 0, &syms);
         for (int i = 0; i < count; ++i) {
@@ -143,8 +140,7 @@ KeyCodeMaps keyCodeMapsOf(xcb_connection_t *connection, xkb_keymap *keymap, int3
 {
     KeyCodeMaps maps;
     XkbPtr<xkb_state> deviceState(xkb_x11_state_new_from_device(keymap, connection, device));
-    const xkb_layout_index_t layout =
-        deviceState ? xkb_state_serialize_layout(deviceState.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
+    const xkb_layout_index_t layout = deviceState ? xkb_state_serialize_layout(deviceState.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
     XkbPtr<xkb_state> plain(xkb_state_new(keymap));
     xkb_state_update_mask(plain.get(), 0, 0, 0, 0, 0, layout);
 
@@ -226,9 +222,8 @@ bool sameServer(xcb_connection_t *a, xcb_connection_t *b)
     const xcb_setup_t *setupB = xcb_get_setup(b);
     const xcb_screen_t *screenA = xcb_setup_roots_iterator(setupA).data;
     const xcb_screen_t *screenB = xcb_setup_roots_iterator(setupB).data;
-    return setupA->release_number == setupB->release_number && screenA && screenB && screenA->root == screenB->root
-        && screenA->width_in_pixels == screenB->width_in_pixels
-        && screenA->height_in_pixels == screenB->height_in_pixels;
+    return setupA->release_number == setupB->release_number && screenA && screenB && screenA->root == screenB->root &&
+           screenA->width_in_pixels == screenB->width_in_pixels && screenA->height_in_pixels == screenB->height_in_pixels;
 }
 
 // Reads the keyboard on a connection of its own, off the application's thread; nothing when
@@ -237,29 +232,26 @@ std::optional<KeyboardFacts> readKeyboardFactsApart(xcb_connection_t *applicatio
 {
     xcb_connection_t *own = xcb_connect(nullptr, nullptr);
     std::optional<KeyboardFacts> facts;
-    if (!xcb_connection_has_error(own) && sameServer(own, application)
-        && xkb_x11_setup_xkb_extension(own, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                                       XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
+    if (!xcb_connection_has_error(own) && sameServer(own, application) &&
+        xkb_x11_setup_xkb_extension(own, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION, XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS,
+                                    nullptr, nullptr, nullptr, nullptr))
         facts = readKeyboardFacts(own);
     xcb_disconnect(own);
     return facts;
 }
 
 // One grab of a key with its modifiers, as the X server knows it.
-struct Grab
-{
+struct Grab {
     quint32 keyCode;
     quint32 modifiers; // hot-key bits
     uint16_t xModifiers;
 };
 
-class X11HotKeys : public QAbstractNativeEventFilter
-{
+class X11HotKeys : public QAbstractNativeEventFilter {
 public:
     X11HotKeys(xcb_connection_t *connection, xcb_window_t root) : m_connection(connection), m_root(root)
     {
-        if (const xcb_query_extension_reply_t *xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
-            xkb && xkb->present)
+        if (const xcb_query_extension_reply_t *xkb = xcb_get_extension_data(connection, &xcb_xkb_id); xkb && xkb->present)
             m_xkbFirstEvent = xkb->first_event;
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -280,8 +272,8 @@ public:
         const uint16_t xModifiers = toXModifiers(modifiers);
         QList<xcb_void_cookie_t> cookies;
         for (uint16_t lockVariant : lockVariants()) {
-            cookies.append(xcb_grab_key_checked(m_connection, 0, m_root, xModifiers | lockVariant,
-                                                xcb_keycode_t(keyCode), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+            cookies.append(xcb_grab_key_checked(m_connection, 0, m_root, xModifiers | lockVariant, xcb_keycode_t(keyCode),
+                                                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         }
         bool refused = false;
         for (const xcb_void_cookie_t &cookie : cookies) {
@@ -391,16 +383,14 @@ private:
         const quint32 keyCode = event->detail;
         if (pressed) {
             // The press of a repeat whose release already counted as letting go.
-            if (m_lastRelease && m_lastRelease->keyCode == keyCode
-                && event->time - m_lastRelease->time <= repeatTimeSlack) {
+            if (m_lastRelease && m_lastRelease->keyCode == keyCode && event->time - m_lastRelease->time <= repeatTimeSlack) {
                 m_lastRelease.reset();
                 return true;
             }
             if (m_grabs.isEmpty())
                 return false;
             const KeyboardFacts &keyboard = facts();
-            const uint16_t state =
-                event->state & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | keyboard.altMask | keyboard.superMask);
+            const uint16_t state = event->state & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | keyboard.altMask | keyboard.superMask);
             for (const Grab &grab : std::as_const(m_grabs)) {
                 if (grab.keyCode == keyCode && grab.xModifiers == state) {
                     // Held keys repeat their press; only the first counts.
@@ -524,8 +514,7 @@ private:
     // What a background read checks for on its return: it goes with this object.
     std::shared_ptr<int> m_alive = std::make_shared<int>();
 
-    struct LastRelease
-    {
+    struct LastRelease {
         quint32 keyCode;
         xcb_timestamp_t time;
     };
@@ -547,8 +536,7 @@ xcb_connection_t *x11Connection()
 
 } // namespace
 
-class HotKeyPlatform::Desktop : public X11HotKeys
-{
+class HotKeyPlatform::Desktop : public X11HotKeys {
 public:
     using X11HotKeys::X11HotKeys;
 };
@@ -565,10 +553,7 @@ HotKeyPlatform::HotKeyPlatform()
 
 HotKeyPlatform::~HotKeyPlatform() = default;
 
-bool HotKeyPlatform::isAvailable() const
-{
-    return m_desktop != nullptr;
-}
+bool HotKeyPlatform::isAvailable() const { return m_desktop != nullptr; }
 
 QString HotKeyPlatform::unavailableReason() const
 {
@@ -576,18 +561,13 @@ QString HotKeyPlatform::unavailableReason() const
         return {};
     const QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland")))
-        return QCoreApplication::translate(
-            "HotKeyPlatform",
-            "Global hot keys are not available on Wayland: the desktop does not let programs "
-            "listen to keys pressed in other windows.");
-    return QCoreApplication::translate("HotKeyPlatform", "Global hot keys need an X11 display; this one is \"%1\".")
-        .arg(platform);
+        return QCoreApplication::translate("HotKeyPlatform",
+                                           "Global hot keys are not available on Wayland: the desktop does not let programs "
+                                           "listen to keys pressed in other windows.");
+    return QCoreApplication::translate("HotKeyPlatform", "Global hot keys need an X11 display; this one is \"%1\".").arg(platform);
 }
 
-bool HotKeyPlatform::grab(quint32 keyCode, quint32 modifiers)
-{
-    return m_desktop && keyCode <= 255 && m_desktop->grab(keyCode, modifiers);
-}
+bool HotKeyPlatform::grab(quint32 keyCode, quint32 modifiers) { return m_desktop && keyCode <= 255 && m_desktop->grab(keyCode, modifiers); }
 
 void HotKeyPlatform::ungrab(quint32 keyCode, quint32 modifiers)
 {
@@ -613,10 +593,7 @@ void HotKeyPlatform::removeLayoutWatch(KeyboardLayoutWatch *watch)
         m_desktop->layoutWatches.removeAll(watch);
 }
 
-KeyCodeMaps HotKeyPlatform::keyCodeMaps() const
-{
-    return m_desktop ? m_desktop->facts().maps : KeyCodeMaps{};
-}
+KeyCodeMaps HotKeyPlatform::keyCodeMaps() const { return m_desktop ? m_desktop->facts().maps : KeyCodeMaps{}; }
 
 void HotKeyPlatform::readKeyboardInBackground(std::function<void()> ready)
 {

@@ -11,8 +11,7 @@ namespace quillmark {
 // character a key types without modifiers, and of every modifier key. A later key code
 // replaces an earlier one with the same key, so the highest wins. HotKeyPlatform reads them
 // from the desktop.
-struct KeyCodeMaps
-{
+struct KeyCodeMaps {
     QHash<quint32, quint16> bySpecialKey; // SpecialKey value -> key code
     QHash<QString, quint16> byCharacters;
     QHash<quint64, quint16> byModifier; // one ModifierFlags bit -> key code

@@ -4,16 +4,11 @@
 
 namespace quillmark {
 
-KeyboardLayoutWatch::KeyboardLayoutWatch(HotKeyPlatform &platform, QObject *parent)
-    : QObject(parent),
-      m_platform(platform)
+KeyboardLayoutWatch::KeyboardLayoutWatch(HotKeyPlatform &platform, QObject *parent) : QObject(parent), m_platform(platform)
 {
     m_platform.addLayoutWatch(this);
 }
 
-KeyboardLayoutWatch::~KeyboardLayoutWatch()
-{
-    m_platform.removeLayoutWatch(this);
-}
+KeyboardLayoutWatch::~KeyboardLayoutWatch() { m_platform.removeLayoutWatch(this); }
 
 } // namespace quillmark

@@ -24,8 +24,7 @@ namespace {
 
 using Action = KeyboardSetup::Action;
 
-struct ActionInfo
-{
+struct ActionInfo {
     Action action;
     const char *group;
     const char *name;
@@ -39,15 +38,11 @@ const QList<ActionInfo> &actionTable()
 {
     using M = ModifierFlags;
     static const QList<ActionInfo> table = {
-        {Action::menuBarPopover, "Menu Bar", "Open Search Popover", QStringLiteral("l"),
-         M::shift | M::option | M::command},
+        {Action::menuBarPopover, "Menu Bar", "Open Search Popover", QStringLiteral("l"), M::shift | M::option | M::command},
         {Action::newTab, "File Menu", "Create a new tab", QStringLiteral("n"), M::command},
-        {Action::appearanceAutomatic, "File Menu", "Switch to system's color scheme", QStringLiteral("a"),
-         M::shift | M::command},
-        {Action::appearanceLight, "File Menu", "Switch to light color scheme", QStringLiteral("l"),
-         M::shift | M::command},
-        {Action::appearanceDark, "File Menu", "Switch to dark color scheme", QStringLiteral("d"),
-         M::shift | M::command},
+        {Action::appearanceAutomatic, "File Menu", "Switch to system's color scheme", QStringLiteral("a"), M::shift | M::command},
+        {Action::appearanceLight, "File Menu", "Switch to light color scheme", QStringLiteral("l"), M::shift | M::command},
+        {Action::appearanceDark, "File Menu", "Switch to dark color scheme", QStringLiteral("d"), M::shift | M::command},
         {Action::searchTopic, "File Menu", "Search topic", QStringLiteral("l"), M::command},
         {Action::actualSize, "View Menu", "Zoom to actual size", QStringLiteral("0"), M::command},
         {Action::zoomIn, "View Menu", "Zoom In", QStringLiteral("+"), M::command},
@@ -55,24 +50,18 @@ const QList<ActionInfo> &actionTable()
         {Action::toggleSidebar, "View Menu", "Show/Hide sidebar", QStringLiteral("s"), M::shift | M::command},
         {Action::showTOC, "View Menu", "Show table of contents in sidebar", QStringLiteral("t"), M::shift | M::command},
         {Action::showBookmarks, "View Menu", "Show bookmarks in sidebar", QStringLiteral("b"), M::shift | M::command},
-        {Action::scrollToPrevItem, "View Menu", "Scroll To Previous Item", specialKeyText(SpecialKey::leftArrow),
-         M::command},
-        {Action::scrollToNextItem, "View Menu", "Scroll To Next Item", specialKeyText(SpecialKey::rightArrow),
-         M::command},
+        {Action::scrollToPrevItem, "View Menu", "Scroll To Previous Item", specialKeyText(SpecialKey::leftArrow), M::command},
+        {Action::scrollToNextItem, "View Menu", "Scroll To Next Item", specialKeyText(SpecialKey::rightArrow), M::command},
         {Action::scrollToTop, "View Menu", "Scroll To Top of Page", specialKeyText(SpecialKey::upArrow), M::command},
-        {Action::scrollToBottom, "View Menu", "Scroll To Bottom of Page", specialKeyText(SpecialKey::downArrow),
-         M::command},
+        {Action::scrollToBottom, "View Menu", "Scroll To Bottom of Page", specialKeyText(SpecialKey::downArrow), M::command},
         {Action::historyBackward, "View Menu", "Navigate back", specialKeyText(SpecialKey::leftArrow), M::option},
         {Action::historyForward, "View Menu", "Navigate forward", specialKeyText(SpecialKey::rightArrow), M::option},
         {Action::liveExamples, "View Menu", "Toggle Live Examples", QStringLiteral("r"), M::shift | M::command},
         {Action::toggleAvailabilityIndicators, "View Menu", "Toggle All Availability Indicators", QStringLiteral("i"),
          M::shift | M::command},
-        {Action::toggleUnavailablePlatforms, "View Menu", "Toggle Unavailable Platforms", QStringLiteral("p"),
-         M::shift | M::command},
-        {Action::collapseAllCards, "View Menu", "Collapse All Content", specialKeyText(SpecialKey::upArrow),
-         M::shift | M::command},
-        {Action::expandAllCards, "View Menu", "Expand All Content", specialKeyText(SpecialKey::downArrow),
-         M::shift | M::command},
+        {Action::toggleUnavailablePlatforms, "View Menu", "Toggle Unavailable Platforms", QStringLiteral("p"), M::shift | M::command},
+        {Action::collapseAllCards, "View Menu", "Collapse All Content", specialKeyText(SpecialKey::upArrow), M::shift | M::command},
+        {Action::expandAllCards, "View Menu", "Expand All Content", specialKeyText(SpecialKey::downArrow), M::shift | M::command},
     };
     return table;
 }
@@ -88,20 +77,11 @@ const ActionInfo &infoFor(Action action)
 
 const char *const groupOrder[] = {"Menu Bar", "File Menu", "View Menu"};
 
-char32_t firstCharacter(const QString &text)
-{
-    return text.isEmpty() ? 0 : text.toUcs4().value(0);
-}
+char32_t firstCharacter(const QString &text) { return text.isEmpty() ? 0 : text.toUcs4().value(0); }
 
-bool isUpperCaseLetter(char32_t c)
-{
-    return QChar::isUpper(c) && QChar::isLetter(c);
-}
+bool isUpperCaseLetter(char32_t c) { return QChar::isUpper(c) && QChar::isLetter(c); }
 
-bool hasCase(char32_t c)
-{
-    return QChar::toUpper(c) != QChar::toLower(c);
-}
+bool hasCase(char32_t c) { return QChar::toUpper(c) != QChar::toLower(c); }
 
 bool isModifierKey(int key)
 {
@@ -177,8 +157,7 @@ std::optional<quint32> KeyboardSetup::ShortcutKey::keyCode(const KeyCodeMaps &ma
     const char32_t c = firstCharacter(key);
     if (key.size() <= 2 && isUpperCaseLetter(c)) {
         const char32_t lower = QChar::toLower(c);
-        if (const auto it = maps.byCharacters.constFind(QString::fromUcs4(&lower, 1));
-            it != maps.byCharacters.constEnd())
+        if (const auto it = maps.byCharacters.constFind(QString::fromUcs4(&lower, 1)); it != maps.byCharacters.constEnd())
             return *it;
     }
     return std::nullopt;
@@ -226,8 +205,8 @@ KeyboardSetup::ShortcutKey::shortcutKeys(const QKeyEvent &event)
     const int qtKey = event.key();
     if (qtKey == 0 || qtKey == Qt::Key_unknown || qtKey == Qt::Key_Escape || isModifierKey(qtKey))
         return {};
-    const quint64 flags = ModifierFlags::fromQt(event.modifiers())
-        & ~(ModifierFlags::numericPad | ModifierFlags::capsLock | ModifierFlags::function);
+    const quint64 flags =
+        ModifierFlags::fromQt(event.modifiers()) & ~(ModifierFlags::numericPad | ModifierFlags::capsLock | ModifierFlags::function);
     if (const auto special = specialKeyForQtKey(qtKey))
         return {ShortcutKey(specialKeyText(*special), flags), std::nullopt};
     if (qtKey < 0x20 || qtKey > 0x10FFFF || qtKey == 0x7F)
@@ -250,16 +229,12 @@ bool KeyboardSetup::ShortcutKey::operator==(const ShortcutKey &other) const
 
 QString KeyboardSetup::ShortcutKey::description() const
 {
-    return QStringLiteral("ShortcutKey: %1 - \"%2\" --> %3")
-        .arg(ModifierFlags::description(mask), keyDisplaySymbol(key), displayText());
+    return QStringLiteral("ShortcutKey: %1 - \"%2\" --> %3").arg(ModifierFlags::description(mask), keyDisplaySymbol(key), displayText());
 }
 
 QString KeyboardSetup::Shortcut::description() const
 {
-    return QStringLiteral("%1 [%2]: %3")
-        .arg(name)
-        .arg(int(action))
-        .arg(shortcutKey ? shortcutKey->description() : QString());
+    return QStringLiteral("%1 [%2]: %3").arg(name).arg(int(action)).arg(shortcutKey ? shortcutKey->description() : QString());
 }
 
 QString KeyboardSetup::Group::description() const
@@ -273,10 +248,7 @@ QString KeyboardSetup::Group::description() const
 // ---- KeyboardSetup
 
 KeyboardSetup::KeyboardSetup(Storage storage, GlobalHotKeys &hotKeys, QObject *parent)
-    : QObject(parent),
-      m_storage(std::move(storage)),
-      m_hotKeys(hotKeys),
-      m_mappings(copyOfDefaults())
+    : QObject(parent), m_storage(std::move(storage)), m_hotKeys(hotKeys), m_mappings(copyOfDefaults())
 {
     loadShortcutMappings();
     m_groups = buildShortcutGroups(m_mappings);
@@ -304,15 +276,9 @@ std::optional<KeyboardSetup::Action> KeyboardSetup::actionFromRawValue(qint64 ra
     return std::nullopt;
 }
 
-QString KeyboardSetup::actionName(Action action)
-{
-    return QString::fromUtf8(infoFor(action).name);
-}
+QString KeyboardSetup::actionName(Action action) { return QString::fromUtf8(infoFor(action).name); }
 
-QString KeyboardSetup::actionGroup(Action action)
-{
-    return QString::fromUtf8(infoFor(action).group);
-}
+QString KeyboardSetup::actionGroup(Action action) { return QString::fromUtf8(infoFor(action).group); }
 
 QList<KeyboardSetup::ShortcutRef> KeyboardSetup::allShortcuts() const
 {
@@ -462,10 +428,7 @@ void KeyboardSetup::applyShortcuts()
     }
 }
 
-void KeyboardSetup::deferPopoverHotKey()
-{
-    m_popoverHotKeyDeferred = true;
-}
+void KeyboardSetup::deferPopoverHotKey() { m_popoverHotKeyDeferred = true; }
 
 void KeyboardSetup::registerDeferredPopoverHotKey()
 {
@@ -479,10 +442,7 @@ void KeyboardSetup::registerDeferredPopoverHotKey()
     });
 }
 
-void KeyboardSetup::keyboardLayoutChanged()
-{
-    registerPopoverHotKey(*m_mappings.value(Action::menuBarPopover));
-}
+void KeyboardSetup::keyboardLayoutChanged() { registerPopoverHotKey(*m_mappings.value(Action::menuBarPopover)); }
 
 void KeyboardSetup::addMenuRoot(QWidget *menu)
 {
@@ -521,8 +481,7 @@ void KeyboardSetup::registerPopoverHotKey(const ShortcutKey &key)
         // The table that holds the hot key moves it when another keyboard layout is chosen.
         if (!m_layoutWatch) {
             m_layoutWatch = std::make_unique<KeyboardLayoutWatch>(platform);
-            connect(m_layoutWatch.get(), &KeyboardLayoutWatch::layoutChanged, this,
-                    &KeyboardSetup::keyboardLayoutChanged);
+            connect(m_layoutWatch.get(), &KeyboardLayoutWatch::layoutChanged, this, &KeyboardSetup::keyboardLayoutChanged);
         }
         m_hotKeys.registerHotKey(popoverHotKeyId, *code, key.hotKeyModifiers(), {}, [guard] {
             if (guard)
@@ -530,8 +489,7 @@ void KeyboardSetup::registerPopoverHotKey(const ShortcutKey &key)
         });
         m_popoverKeyProblem = m_hotKeys.problem(popoverHotKeyId);
     } else {
-        m_popoverKeyProblem =
-            tr("No key of the current keyboard layout types %1; the hot key stays as it was.").arg(key.displayText());
+        m_popoverKeyProblem = tr("No key of the current keyboard layout types %1; the hot key stays as it was.").arg(key.displayText());
     }
     if (m_popoverKeyProblem != before)
         emit popoverHotKeyStatusChanged();
@@ -561,10 +519,7 @@ QList<KeyboardSetup::Action> KeyboardSetup::actionsUsing(const ShortcutKey &key,
     return found;
 }
 
-QList<QAction *> KeyboardSetup::fixedMenuItemsUsing(const ShortcutKey &key) const
-{
-    return fixedMenuItemsUsing(key.keySequences());
-}
+QList<QAction *> KeyboardSetup::fixedMenuItemsUsing(const ShortcutKey &key) const { return fixedMenuItemsUsing(key.keySequences()); }
 
 QList<QAction *> KeyboardSetup::fixedMenuItemsUsing(const QList<QKeySequence> &sequences) const
 {

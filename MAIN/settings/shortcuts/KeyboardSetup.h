@@ -26,8 +26,7 @@ struct KeyCodeMaps;
 // the Shortcuts pane, their default keys and the user's changes (kept in the setting
 // "Shortcuts"). Puts the keys on the menu items and registers the global hot key that
 // opens and closes the quick-search popover.
-class KeyboardSetup : public QObject
-{
+class KeyboardSetup : public QObject {
     Q_OBJECT
 
 public:
@@ -59,8 +58,7 @@ public:
     };
 
     // A key text (one character, or the character of a special key) and a modifier mask.
-    class ShortcutKey
-    {
+    class ShortcutKey {
     public:
         ShortcutKey() = default;
         ShortcutKey(QString key, quint64 mask) : key(std::move(key)), mask(mask) {}
@@ -93,8 +91,7 @@ public:
     };
     using KeyRef = std::shared_ptr<ShortcutKey>;
 
-    class Shortcut
-    {
+    class Shortcut {
     public:
         QString name;
         Action action;
@@ -106,8 +103,7 @@ public:
     };
     using ShortcutRef = std::shared_ptr<Shortcut>;
 
-    class Group
-    {
+    class Group {
     public:
         QString name;
         QList<ShortcutRef> shortcuts;
@@ -119,8 +115,7 @@ public:
     using Mappings = QHash<Action, KeyRef>;
 
     // Where "Shortcuts" is read from and written to (the write tells whoever needs to know).
-    struct Storage
-    {
+    struct Storage {
         std::function<QJsonValue()> read;
         std::function<void(const QJsonObject &)> write;
     };
@@ -200,9 +195,6 @@ private:
     std::unique_ptr<KeyboardLayoutWatch> m_layoutWatch;
 };
 
-inline size_t qHash(KeyboardSetup::Action action, size_t seed = 0)
-{
-    return ::qHash(int(action), seed);
-}
+inline size_t qHash(KeyboardSetup::Action action, size_t seed = 0) { return ::qHash(int(action), seed); }
 
 } // namespace quillmark

@@ -29,10 +29,7 @@ void setMenuItemTag(QAction *item, int tag)
     tags().insert(item, tag);
 }
 
-int menuItemTag(const QAction *item)
-{
-    return tags().value(item, 0);
-}
+int menuItemTag(const QAction *item) { return tags().value(item, 0); }
 
 QAction *menuItemWithTag(const QWidget *menu, int tag, bool recursive)
 {

@@ -9,8 +9,7 @@ namespace quillmark {
 // always used (bit 16 caps lock ... bit 23 function), so masks written by earlier
 // versions read back unchanged. Command is the Ctrl key here, Option is Alt, Control
 // is Meta (the Super/Windows key) and Shift is Shift.
-struct ModifierFlags
-{
+struct ModifierFlags {
     static constexpr quint64 capsLock = quint64(1) << 16;
     static constexpr quint64 shift = quint64(1) << 17;
     static constexpr quint64 control = quint64(1) << 18;

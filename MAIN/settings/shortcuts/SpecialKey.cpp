@@ -6,8 +6,7 @@ namespace quillmark {
 
 namespace {
 
-struct SpecialKeyInfo
-{
+struct SpecialKeyInfo {
     SpecialKey key;
     const char16_t *symbol; // nullptr: "F" and the number
     int qtKey; // 0: Qt has no such key

@@ -17,8 +17,7 @@ namespace quillmark {
 namespace {
 
 // Each test gets settings of its own, read afresh as after a restart.
-class SettingsTest : public testing::Test
-{
+class SettingsTest : public testing::Test {
 protected:
     void SetUp() override { restart(); }
 
@@ -57,12 +56,10 @@ TEST_F(SettingsTest, DefaultsOfAnEmptyStore)
     EXPECT_EQ(settings().contentKey().iv, builtIn.iv);
     for (bool value :
          {settings().applicationRunning(), settings().developmentMenuEnabled(), settings().filteredLinkWarning(),
-          settings().emphasizeFindIndicator(), settings().excludeCollapsedCardsFromFind(),
-          settings().disableTabOpeningAtLaunch(), settings().dontAskConfirmationToReopenTabs(),
-          settings().inverseCopyBehavior(), settings().liveExamplesOff(), settings().canvasDrawLine(),
-          settings().cardDrawBorder(), settings().cardHideShadow(), settings().cardHideAvailability(),
-          settings().cardHideUnavailablePlatforms(), settings().cardHideBookmarkIndicators(),
-          settings().menuBarPopoverDisabled()})
+          settings().emphasizeFindIndicator(), settings().excludeCollapsedCardsFromFind(), settings().disableTabOpeningAtLaunch(),
+          settings().dontAskConfirmationToReopenTabs(), settings().inverseCopyBehavior(), settings().liveExamplesOff(),
+          settings().canvasDrawLine(), settings().cardDrawBorder(), settings().cardHideShadow(), settings().cardHideAvailability(),
+          settings().cardHideUnavailablePlatforms(), settings().cardHideBookmarkIndicators(), settings().menuBarPopoverDisabled()})
         EXPECT_FALSE(value);
 }
 
@@ -103,8 +100,7 @@ TEST_F(SettingsTest, ValuesAreReadOnceAndKept)
 TEST_F(SettingsTest, MistypedValuesReadAsDefaults)
 {
     stored().setObject(SettingsKey::canvasMargins, QVariantMap{{"top", 1}, {"bottom", 2}, {"leading", 3}});
-    stored().setObject(SettingsKey::cardMargins,
-                       QVariantMap{{"top", 1}, {"bottom", 2}, {"leading", 3}, {"trailing", "4"}});
+    stored().setObject(SettingsKey::cardMargins, QVariantMap{{"top", 1}, {"bottom", 2}, {"leading", 3}, {"trailing", "4"}});
     stored().setObject(SettingsKey::activeTabs, QVariantMap{{"0", 1}, {"1", "two"}});
     stored().setObject(SettingsKey::darkMode, "yes");
     stored().setObject(SettingsKey::textZoomLevel, "2");
@@ -121,8 +117,7 @@ TEST_F(SettingsTest, MistypedValuesReadAsDefaults)
     EXPECT_EQ(settings().emulatedMacOSVersion(), "13.0");
     EXPECT_EQ(settings().contentKey().key, trestle::MagicWand::builtInCipherKeyAndIV().key);
 
-    struct Case
-    {
+    struct Case {
         QVariant stored;
         int index;
     };
@@ -148,8 +143,7 @@ TEST_F(SettingsTest, NumbersFromTheFileStayWithinTheirControlsRange)
     const auto margins = [](double value) {
         return QVariantMap{{"top", value}, {"bottom", value}, {"leading", value}, {"trailing", value}};
     };
-    struct Case
-    {
+    struct Case {
         double stored;
         double margin;
         double separation;
@@ -177,18 +171,17 @@ TEST_F(SettingsTest, SettersPostTheirNotifications)
 {
     QStringList posted;
     std::vector<NotificationToken> tokens;
-    for (const char *name : {Settings::generalPrefsChangedNotification, Settings::flagVisibilityChangedNotification,
-                             Settings::preferencesChangedNotification, Settings::fontSizeChangedNotification,
-                             Settings::appearanceChangedNotification, Settings::popoverAppearanceChangedNotification,
-                             Settings::liveExamplesChangedNotification, Settings::popoverDisabledChangedNotification})
+    for (const char *name :
+         {Settings::generalPrefsChangedNotification, Settings::flagVisibilityChangedNotification, Settings::preferencesChangedNotification,
+          Settings::fontSizeChangedNotification, Settings::appearanceChangedNotification, Settings::popoverAppearanceChangedNotification,
+          Settings::liveExamplesChangedNotification, Settings::popoverDisabledChangedNotification})
         tokens.push_back(m_notifications.observe(name, [&](const Notification &n) {
             posted << n.name;
             EXPECT_FALSE(n.object.isValid());
             EXPECT_TRUE(n.userInfo.isEmpty());
         }));
 
-    struct Case
-    {
+    struct Case {
         std::function<void(Settings &)> set;
         QStringList expected;
     };

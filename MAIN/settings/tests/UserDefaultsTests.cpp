@@ -65,8 +65,7 @@ TEST(UserDefaults, TypesSurviveTheFile)
 TEST(UserDefaults, WritesOnlyWhatChangesTheFile)
 {
     RecordingAlertPresenter presenter;
-    struct Case
-    {
+    struct Case {
         const char *name;
         QVariant stored; // invalid: the key is absent
         QVariant value; // invalid: the key is removed
@@ -130,8 +129,7 @@ TEST(UserDefaults, BooleanReadingOfOtherTypes)
     RecordingAlertPresenter presenter;
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath("settings.json"), presenter);
-    struct Case
-    {
+    struct Case {
         QVariant stored;
         bool expected;
     };
@@ -199,8 +197,7 @@ TEST(UserDefaults, ASettingsFileLinkingOutOfItsFolderIsSetAside)
     EXPECT_EQ(named.readAll(), "{\"DarkMode\": true}");
     QCoreApplication::processEvents();
     ASSERT_EQ(presenter.requests.size(), 1);
-    EXPECT_TRUE(presenter.requests.first().informativeText.contains(target))
-        << qPrintable(presenter.requests.first().informativeText);
+    EXPECT_TRUE(presenter.requests.first().informativeText.contains(target)) << qPrintable(presenter.requests.first().informativeText);
 }
 
 TEST(UserDefaults, WriteFailureReachesTheCaller)

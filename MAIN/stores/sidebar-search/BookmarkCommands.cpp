@@ -44,8 +44,7 @@ void newBookmarkFolder(BookmarkManager &store, const BookmarkFolderPtr &folder)
         store.newBookmarkFolder(store.rootFolder()->folderId, true, true);
 }
 
-void deleteBookmarkFolder(BookmarkManager &store, AlertPresenter &alerts, const BookmarkFolderPtr &folder,
-                          QWidget *window)
+void deleteBookmarkFolder(BookmarkManager &store, AlertPresenter &alerts, const BookmarkFolderPtr &folder, QWidget *window)
 {
     if (!folder)
         return;
@@ -55,11 +54,9 @@ void deleteBookmarkFolder(BookmarkManager &store, AlertPresenter &alerts, const 
         return;
     }
     showAlert(alerts, window,
-              QStringLiteral(
-                  "All bookmarks and subfolders inside this folder will be deleted as well. Do you want to proceed?"),
-              QStringLiteral("Confirmation Required"),
-              {QStringLiteral("Delete Bookmark Folder"), QStringLiteral("Cancel")}, AlertStyle::critical, std::nullopt,
-              [&store, id](int response, bool) {
+              QStringLiteral("All bookmarks and subfolders inside this folder will be deleted as well. Do you want to proceed?"),
+              QStringLiteral("Confirmation Required"), {QStringLiteral("Delete Bookmark Folder"), QStringLiteral("Cancel")},
+              AlertStyle::critical, std::nullopt, [&store, id](int response, bool) {
                   if (response == AlertResponse::firstButton)
                       store.removeFolder(id);
               });
@@ -74,8 +71,7 @@ void deleteBookmarks(BookmarkManager &store, const TopicPtr &topic)
         enclosing = enclosing->parent();
     if (!enclosing)
         return;
-    const BookmarkFolderPtr folder =
-        findFolderById(BookmarkDragAndDrop::folderNumber(enclosing->code()), store.rootFolder()->subfolders);
+    const BookmarkFolderPtr folder = findFolderById(BookmarkDragAndDrop::folderNumber(enclosing->code()), store.rootFolder()->subfolders);
     if (!folder)
         return;
     if (topic->anchor()) {

@@ -21,8 +21,7 @@ void changeColor(BookmarkManager &store, const BookmarkFolderPtr &folder, Bookma
 // Inside folder, or at the top level without one; the new folder's name goes into editing.
 void newBookmarkFolder(BookmarkManager &store, const BookmarkFolderPtr &folder);
 // An empty folder goes at once; one with contents after "Confirmation Required" (a sheet on window).
-void deleteBookmarkFolder(BookmarkManager &store, AlertPresenter &alerts, const BookmarkFolderPtr &folder,
-                          QWidget *window);
+void deleteBookmarkFolder(BookmarkManager &store, AlertPresenter &alerts, const BookmarkFolderPtr &folder, QWidget *window);
 // From the enclosing folder: an entry's full code; for a page, its own full code and those
 // of the entries beneath it.
 void deleteBookmarks(BookmarkManager &store, const TopicPtr &topic);

@@ -18,10 +18,7 @@ TopicPtr &dragged()
     return topic;
 }
 
-bool isFolder(const TopicPtr &topic)
-{
-    return topic && topic->type() == TopicType::bookmark;
-}
+bool isFolder(const TopicPtr &topic) { return topic && topic->type() == TopicType::bookmark; }
 
 BookmarkFolderPtr folderOfTopic(const BookmarkManager &store, const TopicPtr &topic)
 {
@@ -36,8 +33,7 @@ bool landsInsideItself(const BookmarkManager &store, const TopicPtr &draggedTopi
     if (isFolder(target) && draggedTopic->code() == target->code())
         return true;
     const BookmarkFolderPtr draggedFolder = folderOfTopic(store, draggedTopic);
-    return draggedFolder
-        && findFolderById(BookmarkDragAndDrop::folderNumber(target->code()), draggedFolder->subfolders);
+    return draggedFolder && findFolderById(BookmarkDragAndDrop::folderNumber(target->code()), draggedFolder->subfolders);
 }
 
 } // namespace
@@ -50,15 +46,9 @@ QString bookmarkDragType()
     return type;
 }
 
-TopicPtr draggedBookmarkTopic()
-{
-    return dragged();
-}
+TopicPtr draggedBookmarkTopic() { return dragged(); }
 
-void setDraggedBookmarkTopic(const TopicPtr &topic)
-{
-    dragged() = topic;
-}
+void setDraggedBookmarkTopic(const TopicPtr &topic) { dragged() = topic; }
 
 qint64 folderNumber(const QString &code)
 {
@@ -70,8 +60,7 @@ qint64 folderNumber(const QString &code)
     return ok ? number : -1;
 }
 
-DropValidation validateDrop(const BookmarkManager &store, const TopicPtr &draggedTopic, const TopicPtr &item,
-                            int childIndex)
+DropValidation validateDrop(const BookmarkManager &store, const TopicPtr &draggedTopic, const TopicPtr &item, int childIndex)
 {
     DropValidation result;
     result.item = item;
@@ -124,8 +113,8 @@ DropValidation validateDrop(const BookmarkManager &store, const TopicPtr &dragge
     return result;
 }
 
-bool acceptDrop(BookmarkManager &store, AlertPresenter &alerts, const TopicPtr &draggedTopic, const TopicPtr &item,
-                int childIndex, QWidget *window)
+bool acceptDrop(BookmarkManager &store, AlertPresenter &alerts, const TopicPtr &draggedTopic, const TopicPtr &item, int childIndex,
+                QWidget *window)
 {
     if (!draggedTopic)
         return false;
@@ -155,13 +144,11 @@ bool acceptDrop(BookmarkManager &store, AlertPresenter &alerts, const TopicPtr &
     const qint64 source = parent ? folderNumber(parent->code()) : -1;
     if (source < 0)
         return false;
-    const BookmarkManager::Result error =
-        store.moveBookmark(draggedTopic->fullcode(), source, target->folderId, childIndex);
+    const BookmarkManager::Result error = store.moveBookmark(draggedTopic->fullcode(), source, target->folderId, childIndex);
     if (!error)
         return true;
     if (*error == BookmarkManager::Error::bookmarkAlreadyExists)
-        showAlert(alerts, window,
-                  QStringLiteral("Unable to move the bookmark, it already exists on the destination folder."),
+        showAlert(alerts, window, QStringLiteral("Unable to move the bookmark, it already exists on the destination folder."),
                   QStringLiteral("Bookmark Already Exists"), {QStringLiteral("Continue")}, AlertStyle::critical);
     return false;
 }

@@ -27,8 +27,7 @@ void setDraggedBookmarkTopic(const TopicPtr &topic);
 // empty or non-numeric code.
 qint64 folderNumber(const QString &code);
 
-struct DropValidation
-{
+struct DropValidation {
     bool move = false;
     // Where the drop lands when it was moved from the proposed place.
     bool redirected = false;
@@ -40,13 +39,12 @@ struct DropValidation
 // the item itself). A folder dropped among a folder's bookmarks goes after its last
 // subfolder, a bookmark dropped among its subfolders before its first bookmark, and
 // anything dropped among the rows beneath a bookmark goes to the bookmark's folder.
-DropValidation validateDrop(const BookmarkManager &store, const TopicPtr &dragged, const TopicPtr &item,
-                            int childIndex);
+DropValidation validateDrop(const BookmarkManager &store, const TopicPtr &dragged, const TopicPtr &item, int childIndex);
 
 // Carries the drop out through the store; false when it was refused. A folder name clash
 // and a bookmark already in the destination are told to the user as sheets on window.
-bool acceptDrop(BookmarkManager &store, AlertPresenter &alerts, const TopicPtr &dragged, const TopicPtr &item,
-                int childIndex, QWidget *window);
+bool acceptDrop(BookmarkManager &store, AlertPresenter &alerts, const TopicPtr &dragged, const TopicPtr &item, int childIndex,
+                QWidget *window);
 
 } // namespace BookmarkDragAndDrop
 

@@ -23,8 +23,7 @@ std::optional<qint64> integerValue(const QJsonValue &value)
     return number == none ? std::nullopt : std::optional<qint64>(number);
 }
 
-struct ColorDescription
-{
+struct ColorDescription {
     BookmarkFolder::Color color;
     const char *title;
     SystemColor systemColor;
@@ -54,11 +53,9 @@ QByteArray stringLiteral(const QString &text)
 } // namespace
 
 BookmarkFolder::BookmarkFolder(qint64 folderId, const QString &name, Color color, const QStringList &fullcodes)
-    : folderId(folderId),
-      name(name),
-      color(color),
-      fullcodes(fullcodes)
-{}
+    : folderId(folderId), name(name), color(color), fullcodes(fullcodes)
+{
+}
 
 const QList<BookmarkFolder::Color> &BookmarkFolder::allColors()
 {
@@ -74,15 +71,9 @@ std::optional<BookmarkFolder::Color> BookmarkFolder::colorFromRawValue(qint64 ra
     return Color(rawValue);
 }
 
-QString BookmarkFolder::title(Color color)
-{
-    return QLatin1String(colorDescription(color).title);
-}
+QString BookmarkFolder::title(Color color) { return QLatin1String(colorDescription(color).title); }
 
-SystemColor BookmarkFolder::systemColor(Color color)
-{
-    return colorDescription(color).systemColor;
-}
+SystemColor BookmarkFolder::systemColor(Color color) { return colorDescription(color).systemColor; }
 
 void BookmarkFolder::setColorRecursively(Color newColor)
 {

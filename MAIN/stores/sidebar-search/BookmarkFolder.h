@@ -18,8 +18,7 @@ using BookmarkFolderPtr = std::shared_ptr<BookmarkFolder>;
 // One folder of the user's bookmarks: its number, name, colour, the full codes bookmarked
 // in it and its subfolders. Folders are shared by reference: the store's tree and the
 // menu items and sidebar rows that act on a folder all hold the same object.
-class BookmarkFolder
-{
+class BookmarkFolder {
 public:
     // Stored by raw value; the file keeps these numbers.
     enum class Color { red = 1, green, blue, orange, yellow, brown, pink, purple, gray, indigo };

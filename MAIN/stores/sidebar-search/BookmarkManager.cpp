@@ -17,10 +17,7 @@ namespace {
 
 const QString untitledFolderName = QStringLiteral("untitled folder");
 
-void logNoFolder()
-{
-    std::puts("Unable to determine Bookmarks file path!");
-}
+void logNoFolder() { std::puts("Unable to determine Bookmarks file path!"); }
 
 bool holdsName(const QList<BookmarkFolderPtr> &folders, const QString &name, const BookmarkFolder *except = nullptr)
 {
@@ -45,8 +42,7 @@ qsizetype indexOfFolder(const QList<BookmarkFolderPtr> &folders, qint64 folderId
     return -1;
 }
 
-struct Decoded
-{
+struct Decoded {
     QList<BookmarkFolderPtr> folders;
     QString problem;
 };
@@ -84,12 +80,8 @@ BookmarkFolderPtr BookmarkManager::seedRootFolder()
     return std::make_shared<BookmarkFolder>(0, QStringLiteral("Bookmarks"), BookmarkFolder::Color::gray, QStringList());
 }
 
-BookmarkManager::BookmarkManager(const std::optional<QString> &folder, NotificationCenter &notifications,
-                                 AlertPresenter &alerts)
-    : m_folder(folder),
-      m_notifications(notifications),
-      m_alerts(alerts),
-      m_rootFolders({seedRootFolder()})
+BookmarkManager::BookmarkManager(const std::optional<QString> &folder, NotificationCenter &notifications, AlertPresenter &alerts)
+    : m_folder(folder), m_notifications(notifications), m_alerts(alerts), m_rootFolders({seedRootFolder()})
 {
     const std::optional<QString> path = filePath();
     if (!path) {
@@ -178,8 +170,7 @@ void BookmarkManager::spreadTopLevelColors()
     }
 }
 
-void BookmarkManager::collectFolders(QList<BookmarkFolderPtr> &found, const QList<BookmarkFolderPtr> &folders,
-                                     const QString &fullcode)
+void BookmarkManager::collectFolders(QList<BookmarkFolderPtr> &found, const QList<BookmarkFolderPtr> &folders, const QString &fullcode)
 {
     for (const BookmarkFolderPtr &folder : folders) {
         if (folder->fullcodes.contains(fullcode))
@@ -195,10 +186,7 @@ QList<BookmarkFolderPtr> BookmarkManager::foldersContaining(const QString &fullc
     return found;
 }
 
-BookmarkFolderPtr BookmarkManager::folderWithId(qint64 folderId) const
-{
-    return findFolder(folderId);
-}
+BookmarkFolderPtr BookmarkManager::folderWithId(qint64 folderId) const { return findFolder(folderId); }
 
 BookmarkFolderPtr BookmarkManager::topLevelFolderOf(qint64 folderId) const
 {
@@ -209,15 +197,9 @@ BookmarkFolderPtr BookmarkManager::topLevelFolderOf(qint64 folderId) const
     return nullptr;
 }
 
-BookmarkFolderPtr BookmarkManager::findFolder(qint64 folderId) const
-{
-    return findFolderById(folderId, m_rootFolders);
-}
+BookmarkFolderPtr BookmarkManager::findFolder(qint64 folderId) const { return findFolderById(folderId, m_rootFolders); }
 
-BookmarkFolderPtr BookmarkManager::findParent(qint64 folderId) const
-{
-    return findParentFolder(folderId, m_rootFolders);
-}
+BookmarkFolderPtr BookmarkManager::findParent(qint64 folderId) const { return findParentFolder(folderId, m_rootFolders); }
 
 BookmarkManager::Result BookmarkManager::commit(const BookmarkManagerUpdateNotificationAction &action)
 {
@@ -264,12 +246,10 @@ BookmarkManager::Result BookmarkManager::moveFolder(qint64 folderId, qint64 toIn
         oldParent->subfolders.removeAt(from);
     }
     spreadTopLevelColors();
-    return commit(
-        BookmarkManagerUpdateNotificationAction::plain(BookmarkManagerUpdateNotificationAction::Kind::moveFolder));
+    return commit(BookmarkManagerUpdateNotificationAction::plain(BookmarkManagerUpdateNotificationAction::Kind::moveFolder));
 }
 
-BookmarkManager::Result BookmarkManager::moveBookmark(const QString &fullcode, qint64 fromFolderId, qint64 toFolderId,
-                                                      qint64 index)
+BookmarkManager::Result BookmarkManager::moveBookmark(const QString &fullcode, qint64 fromFolderId, qint64 toFolderId, qint64 index)
 {
     const BookmarkFolderPtr source = findFolder(fromFolderId);
     const BookmarkFolderPtr destination = findFolder(toFolderId);
@@ -307,8 +287,7 @@ BookmarkManager::Result BookmarkManager::renameFolder(const QString &name, qint6
     if (holdsName(parent->subfolders, name, folder.get()))
         return Error::nameAlreadyExists;
     folder->name = name;
-    return commit(
-        BookmarkManagerUpdateNotificationAction::plain(BookmarkManagerUpdateNotificationAction::Kind::updateName));
+    return commit(BookmarkManagerUpdateNotificationAction::plain(BookmarkManagerUpdateNotificationAction::Kind::updateName));
 }
 
 BookmarkManager::Result BookmarkManager::setColor(BookmarkFolder::Color color, qint64 folderId)
@@ -317,8 +296,7 @@ BookmarkManager::Result BookmarkManager::setColor(BookmarkFolder::Color color, q
     if (!folder)
         return Error::folderIdNotFound;
     folder->setColorRecursively(color);
-    return commit(
-        BookmarkManagerUpdateNotificationAction::plain(BookmarkManagerUpdateNotificationAction::Kind::updateColor));
+    return commit(BookmarkManagerUpdateNotificationAction::plain(BookmarkManagerUpdateNotificationAction::Kind::updateColor));
 }
 
 BookmarkManager::Result BookmarkManager::removeFolder(qint64 folderId)
@@ -330,8 +308,8 @@ BookmarkManager::Result BookmarkManager::removeFolder(qint64 folderId)
     if (at < 0)
         return Error::folderIdNotFound;
     parent->subfolders.removeAt(at);
-    return commit(BookmarkManagerUpdateNotificationAction::withFolder(
-        BookmarkManagerUpdateNotificationAction::Kind::removeFolder, folderId));
+    return commit(
+        BookmarkManagerUpdateNotificationAction::withFolder(BookmarkManagerUpdateNotificationAction::Kind::removeFolder, folderId));
 }
 
 BookmarkManager::Result BookmarkManager::removeBookmark(const QString &fullcode, qint64 folderId)
@@ -343,8 +321,8 @@ BookmarkManager::Result BookmarkManager::removeBookmark(const QString &fullcode,
     if (at < 0)
         return Error::fullcodeNotFound;
     folder->fullcodes.removeAt(at);
-    return commit(BookmarkManagerUpdateNotificationAction::withFolder(
-        BookmarkManagerUpdateNotificationAction::Kind::removeBookmark, folderId));
+    return commit(
+        BookmarkManagerUpdateNotificationAction::withFolder(BookmarkManagerUpdateNotificationAction::Kind::removeBookmark, folderId));
 }
 
 BookmarkManager::Result BookmarkManager::toggleBookmark(const QString &fullcode, qint64 folderId)
@@ -357,8 +335,8 @@ BookmarkManager::Result BookmarkManager::toggleBookmark(const QString &fullcode,
         folder->fullcodes.removeAt(at);
     else
         folder->fullcodes.append(fullcode);
-    return commit(BookmarkManagerUpdateNotificationAction::withFolder(
-        BookmarkManagerUpdateNotificationAction::Kind::addBookmark, folderId));
+    return commit(
+        BookmarkManagerUpdateNotificationAction::withFolder(BookmarkManagerUpdateNotificationAction::Kind::addBookmark, folderId));
 }
 
 BookmarkManager::Result BookmarkManager::addBookmarkToNewFolder(const QString &fullcode, qint64 folderId)
@@ -369,8 +347,8 @@ BookmarkManager::Result BookmarkManager::addBookmarkToNewFolder(const QString &f
     if (folder->fullcodes.contains(fullcode))
         return Error::fullcodeAlreadyExists;
     folder->fullcodes.append(fullcode);
-    return commit(BookmarkManagerUpdateNotificationAction::withFolder(
-        BookmarkManagerUpdateNotificationAction::Kind::addBookmarkToNewFolder, folderId));
+    return commit(BookmarkManagerUpdateNotificationAction::withFolder(BookmarkManagerUpdateNotificationAction::Kind::addBookmarkToNewFolder,
+                                                                      folderId));
 }
 
 BookmarkManager::Result BookmarkManager::addFolder(const BookmarkFolderPtr &folder, qint64 parentId, bool rename)
@@ -388,8 +366,7 @@ BookmarkManager::Result BookmarkManager::addFolder(const BookmarkFolderPtr &fold
 
 BookmarkManager::Result BookmarkManager::newBookmarkFolder(qint64 parentId, bool topLevel, bool rename, qint64 *newId)
 {
-    auto folder = std::make_shared<BookmarkFolder>(nextFolderId(), untitledFolderName, BookmarkFolder::Color::gray,
-                                                   QStringList());
+    auto folder = std::make_shared<BookmarkFolder>(nextFolderId(), untitledFolderName, BookmarkFolder::Color::gray, QStringList());
     BookmarkFolderPtr parent = topLevel ? nullptr : findFolder(parentId);
     if (parent) {
         folder->color = parent->color;
@@ -397,9 +374,8 @@ BookmarkManager::Result BookmarkManager::newBookmarkFolder(qint64 parentId, bool
         parent = rootFolder();
         folder->color = BookmarkFolder::Color::red;
         for (BookmarkFolder::Color color : BookmarkFolder::allColors()) {
-            const bool used =
-                std::any_of(parent->subfolders.cbegin(), parent->subfolders.cend(),
-                            [color](const BookmarkFolderPtr &sibling) { return sibling->color == color; });
+            const bool used = std::any_of(parent->subfolders.cbegin(), parent->subfolders.cend(),
+                                          [color](const BookmarkFolderPtr &sibling) { return sibling->color == color; });
             if (!used) {
                 folder->color = color;
                 break;

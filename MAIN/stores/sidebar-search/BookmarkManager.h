@@ -18,8 +18,7 @@ class NotificationCenter;
 // are the top-level folders. Every change is checked, made, written at once and then
 // announced with "BookmarkManagerUpdateNotification" (object: a
 // BookmarkManagerUpdateNotificationAction). GUI thread only.
-class BookmarkManager
-{
+class BookmarkManager {
 public:
     enum class Error {
         cannotMoveToItself,
@@ -67,8 +66,7 @@ public:
     void spreadTopLevelColors();
     // Appends every folder of the trees, a folder before its subfolders, that holds the
     // full code (exact text).
-    static void collectFolders(QList<BookmarkFolderPtr> &found, const QList<BookmarkFolderPtr> &folders,
-                               const QString &fullcode);
+    static void collectFolders(QList<BookmarkFolderPtr> &found, const QList<BookmarkFolderPtr> &folders, const QString &fullcode);
     // The folders below the first root folder that hold the full code, in that order.
     QList<BookmarkFolderPtr> foldersContaining(const QString &fullcode) const;
     BookmarkFolderPtr folderWithId(qint64 folderId) const;

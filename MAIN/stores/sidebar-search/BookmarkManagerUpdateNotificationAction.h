@@ -8,8 +8,7 @@
 namespace quillmark {
 
 // What a bookmark change did: the object of every "BookmarkManagerUpdateNotification".
-struct BookmarkManagerUpdateNotificationAction
-{
+struct BookmarkManagerUpdateNotificationAction {
     enum class Kind {
         moveBookmark, // oldParentFolderId, newParentFolderId
         removeBookmark, // folderId

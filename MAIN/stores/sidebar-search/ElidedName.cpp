@@ -13,8 +13,7 @@ constexpr int narrowestBase = 2;
 
 // A part of the name that is shown, and whether an ellipsis follows it for what is cut off
 // after it.
-struct Part
-{
+struct Part {
     int from;
     int length;
     bool cut;
@@ -76,8 +75,7 @@ bool everyOverloadHas(const QStringList &overloads, QStringView label)
 {
     if (overloads.size() < 2 || label.isEmpty())
         return false;
-    return std::all_of(overloads.cbegin(), overloads.cend(),
-                       [label](const QString &other) { return hasLabel(other, label); });
+    return std::all_of(overloads.cbegin(), overloads.cend(), [label](const QString &other) { return hasLabel(other, label); });
 }
 
 // The labels of a name with arguments, each without its colon.
@@ -153,8 +151,7 @@ QList<std::pair<int, int>> labelSpans(const QString &name, int open, int close)
 // beside it) and the given labels kept to their first letters, alike but for the letters each
 // must keep, with their colons; found tells whether any of them fits.
 ElidedName labelsCut(const QString &name, int open, int close, int base, int narrowest,
-                     const QList<std::pair<std::pair<int, int>, int>> &labels, const QFontMetricsF &metrics,
-                     qreal width, bool &found)
+                     const QList<std::pair<std::pair<int, int>, int>> &labels, const QFontMetricsF &metrics, qreal width, bool &found)
 {
     const int size = int(name.size());
     int longest = 1;
@@ -186,8 +183,8 @@ ElidedName labelsCut(const QString &name, int open, int close, int base, int nar
 // The labels of the name that every overload has tell nothing apart and give way first, without a
 // mark (the ellipsis after the base name already says the name is shortened); the others are
 // kept alike.
-ElidedName tellingLabelsCut(const QString &name, int base, int narrowest, const QStringList &overloads,
-                            const QFontMetricsF &metrics, qreal width, bool &found)
+ElidedName tellingLabelsCut(const QString &name, int base, int narrowest, const QStringList &overloads, const QFontMetricsF &metrics,
+                            qreal width, bool &found)
 {
     const int open = int(name.indexOf(QLatin1Char('(')));
     const int close = int(name.lastIndexOf(QLatin1Char(')')));
@@ -198,15 +195,15 @@ ElidedName tellingLabelsCut(const QString &name, int base, int narrowest, const 
         if (!everyOverloadHas(overloads, QStringView(name).mid(span.first, span.second)))
             telling.append(all.last());
     }
-    return labelsCut(name, open, close, std::min(base, open), std::min(narrowest, open),
-                     telling.isEmpty() ? all : telling, metrics, width, found);
+    return labelsCut(name, open, close, std::min(base, open), std::min(narrowest, open), telling.isEmpty() ? all : telling, metrics, width,
+                     found);
 }
 
 // Only the labels that the overload most like the name lacks, each with the letters that tell it
 // from that overload's label at its place ("Path(cornerS…:)" and "Path(cornerR…:)"); nothing when
 // that overload has every label of the name.
-ElidedName labelsApartCut(const QString &name, int base, int narrowest, const QStringList &overloads,
-                          const QFontMetricsF &metrics, qreal width, bool &found)
+ElidedName labelsApartCut(const QString &name, int base, int narrowest, const QStringList &overloads, const QFontMetricsF &metrics,
+                          qreal width, bool &found)
 {
     found = false;
     const int open = int(name.indexOf(QLatin1Char('(')));
@@ -251,8 +248,7 @@ ElidedName labelsApartCut(const QString &name, int base, int narrowest, const QS
 
 // A name whose labels are all one label ("buildBlock(_:_:_:)") with that label once and how many
 // there are ("buildBl…(_:×3)"), which is what its overloads differ in; the base name as long as fits.
-ElidedName repeatedLabelCounted(const QString &name, int narrowest, const QFontMetricsF &metrics, qreal width,
-                                bool &found)
+ElidedName repeatedLabelCounted(const QString &name, int narrowest, const QFontMetricsF &metrics, qreal width, bool &found)
 {
     found = false;
     const int open = int(name.indexOf(QLatin1Char('(')));
@@ -314,8 +310,7 @@ ElidedName elideWithin(const QString &name, const QFontMetricsF &metrics, qreal 
         const bool alike =
             found && std::any_of(overloads.cbegin(), overloads.cend(), [&](const QString &other) {
                 bool fits = false;
-                return other != name
-                    && tellingLabelsCut(other, base, narrowest, overloads, metrics, width, fits).text == shown.text;
+                return other != name && tellingLabelsCut(other, base, narrowest, overloads, metrics, width, fits).text == shown.text;
             });
         if (found && !alike)
             return shown;

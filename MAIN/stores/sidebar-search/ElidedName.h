@@ -21,13 +21,11 @@ namespace quillmark {
 // ("buildBlock(_:×9)"). Labels left out leave an ellipsis after "(". The base name keeps what
 // tells it from the other names beside it. Names without labels, and rows too narrow for that,
 // are cut at the end.
-struct ElidedName
-{
+struct ElidedName {
     QString text;
     // The parts of the name the text keeps, in order: where each begins in the name, where in
     // the text, and how long it is. Ellipses stand between them.
-    struct Piece
-    {
+    struct Piece {
         int inName;
         int inText;
         int length;

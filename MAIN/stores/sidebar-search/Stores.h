@@ -17,8 +17,7 @@ class TocStorage;
 // presenter that tells the user and the light or dark appearance, handed by reference to the windows and controllers
 // that read or change them. Whoever makes them (the application context, a test's fixture) keeps them alive longer than
 // everything it hands them to.
-struct Stores
-{
+struct Stores {
     const TocStorage &tableOfContents;
     FilterManager &filters;
     BookmarkManager &bookmarks;

@@ -6,8 +6,7 @@
 
 namespace quillmark {
 
-SuggestionListModel::SuggestionListModel(QObject *parent) : QAbstractListModel(parent)
-{}
+SuggestionListModel::SuggestionListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void SuggestionListModel::search(const QString &filterText, const TopicList &topics)
 {
@@ -37,15 +36,9 @@ QStringList SuggestionListModel::namesBeside(int row) const
     return m_namesBeside->value(topic->parent().get());
 }
 
-TopicPtr SuggestionListModel::topicAt(int row) const
-{
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row).topic : nullptr;
-}
+TopicPtr SuggestionListModel::topicAt(int row) const { return row >= 0 && row < m_rows.size() ? m_rows.at(row).topic : nullptr; }
 
-int SuggestionListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
+int SuggestionListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 QVariant SuggestionListModel::data(const QModelIndex &index, int role) const
 {

@@ -13,8 +13,7 @@ namespace quillmark {
 
 // The rows of a suggestion list for a view: one item per row, with its topic, level and
 // the search text to mark in its name.
-class SuggestionListModel : public QAbstractListModel
-{
+class SuggestionListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
@@ -51,8 +50,7 @@ QList<std::pair<int, int>> highlightRanges(const QString &name, const QString &t
 // A name as a row of width shows it: whole when it fits, else cut so that overloads stay told
 // apart (elideName); with the parts of it that match the search text (highlightRanges) as far
 // as they are shown.
-struct SuggestionRowName
-{
+struct SuggestionRowName {
     QString text;
     QList<std::pair<int, int>> marks;
 };

@@ -12,14 +12,10 @@ namespace quillmark {
 namespace {
 
 // The search text in case folding; longer texts are looked for with a skip table.
-class Needle
-{
+class Needle {
 public:
     explicit Needle(const QString &text) : m_text(text.toCaseFolded()), m_matcher(m_text) {}
-    bool isIn(const QString &folded) const
-    {
-        return m_text.size() < 3 ? folded.contains(m_text) : m_matcher.indexIn(folded) >= 0;
-    }
+    bool isIn(const QString &folded) const { return m_text.size() < 3 ? folded.contains(m_text) : m_matcher.indexIn(folded) >= 0; }
 
 private:
     QString m_text;
@@ -71,30 +67,15 @@ double zoomFactor(double zoom)
     return zoom == 0 ? 1.2 : TextZoom::clampedLevel(zoom);
 }
 
-double rowHeight(double zoom)
-{
-    return zoomFactor(zoom) * 28;
-}
+double rowHeight(double zoom) { return zoomFactor(zoom) * 28; }
 
-double badgeSize(double zoom)
-{
-    return zoomFactor(zoom) * 16;
-}
+double badgeSize(double zoom) { return zoomFactor(zoom) * 16; }
 
-double separation(double zoom)
-{
-    return zoomFactor(zoom) * 6;
-}
+double separation(double zoom) { return zoomFactor(zoom) * 6; }
 
-double windowHeight(int rowCount, double rowHeight)
-{
-    return std::min(rowCount * rowHeight + 2 * cornerRadius, maximumWindowHeight);
-}
+double windowHeight(int rowCount, double rowHeight) { return std::min(rowCount * rowHeight + 2 * cornerRadius, maximumWindowHeight); }
 
-int rowIndexAt(double y, double rowHeight)
-{
-    return int(std::trunc(y / rowHeight));
-}
+int rowIndexAt(double y, double rowHeight) { return int(std::trunc(y / rowHeight)); }
 
 std::optional<int> rowAt(double y, double rowHeight, int rowCount)
 {
@@ -132,15 +113,9 @@ std::optional<int> moveDown(std::optional<int> selected, int rowCount)
     return *selected + 1;
 }
 
-std::optional<int> first(int rowCount)
-{
-    return rowCount > 0 ? std::optional<int>(0) : std::nullopt;
-}
+std::optional<int> first(int rowCount) { return rowCount > 0 ? std::optional<int>(0) : std::nullopt; }
 
-std::optional<int> last(int rowCount)
-{
-    return rowCount > 0 ? std::optional<int>(rowCount - 1) : std::nullopt;
-}
+std::optional<int> last(int rowCount) { return rowCount > 0 ? std::optional<int>(rowCount - 1) : std::nullopt; }
 
 std::optional<int> pageUp(double visibleTop, double visibleHeight, double rowHeight, int rowCount)
 {

@@ -13,8 +13,7 @@ namespace quillmark {
 // topic whose name contains the search text (ignoring case) together with the topics
 // above it that lead to it, depth first in the order of the tree, each level indented
 // further. An empty text lists the whole tree.
-struct SuggestionRow
-{
+struct SuggestionRow {
     TopicPtr topic;
     int level = 0;
 };

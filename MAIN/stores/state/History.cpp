@@ -4,10 +4,7 @@
 
 namespace quillmark {
 
-QString History::newTabFilename()
-{
-    return trestle::uniqueName(QStringLiteral("tab"), QStringLiteral("json"));
-}
+QString History::newTabFilename() { return trestle::uniqueName(QStringLiteral("tab"), QStringLiteral("json")); }
 
 TabContentsPtr History::current()
 {
@@ -28,10 +25,7 @@ void History::setCurrent(const TabContentsPtr &entry)
     pointer = 0;
 }
 
-TabContentsPtr History::currentIfAny() const
-{
-    return pointer >= 0 && pointer < queue.size() ? queue.at(pointer) : nullptr;
-}
+TabContentsPtr History::currentIfAny() const { return pointer >= 0 && pointer < queue.size() ? queue.at(pointer) : nullptr; }
 
 TabContentsPtr History::next() const
 {
@@ -58,8 +52,7 @@ QString History::description() const
 {
     QString text = QStringLiteral("QUEUE COUNT = %1\n").arg(queue.size());
     for (int i = 0; i < queue.size(); ++i)
-        text += (i == pointer ? QStringLiteral("--> ") : QStringLiteral("    ")) + queue.at(i)->description()
-            + QLatin1Char('\n');
+        text += (i == pointer ? QStringLiteral("--> ") : QStringLiteral("    ")) + queue.at(i)->description() + QLatin1Char('\n');
     text += QString(37, QLatin1Char('-'));
     return text;
 }

@@ -9,8 +9,7 @@ namespace quillmark {
 
 // A tab's history: the states it has shown, oldest first, and a pointer to the current
 // one. The back and forward commands move the pointer; a recorded page load pushes.
-class History
-{
+class History {
 public:
     QList<TabContentsPtr> queue;
     int pointer = -1;

@@ -122,8 +122,7 @@ std::optional<int> decimalInteger(const QString &text)
 
 } // namespace
 
-TabContents::TabContents(const QString &filename) : filename(filename)
-{}
+TabContents::TabContents(const QString &filename) : filename(filename) {}
 
 void TabContents::setGroupTopic(const TopicPtr &topic)
 {
@@ -179,8 +178,7 @@ void TabContents::setCollapsed(const TopicPtr &topic, std::optional<int> folderI
 {
     if (!topic)
         return;
-    const QString key =
-        (folderId ? QString::number(*folderId) + QLatin1Char('/') : QStringLiteral("_/")) + topic->fullcode();
+    const QString key = (folderId ? QString::number(*folderId) + QLatin1Char('/') : QStringLiteral("_/")) + topic->fullcode();
     if (collapsed) {
         if (!collapsedTopics.contains(key))
             collapsedTopics.append(key);
@@ -266,19 +264,16 @@ TabContentsPtr TabContents::decode(const QByteArray &data, QString *error)
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         if (error)
-            *error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                  : QStringLiteral("not a JSON object");
+            *error = parseError.error != QJsonParseError::NoError ? parseError.errorString() : QStringLiteral("not a JSON object");
         return nullptr;
     }
     const QJsonObject object = document.object();
     auto entry = std::make_shared<TabContents>(QString());
-    if (!readOptionalString(object, keyContainerCode, entry->containerCode, error)
-        || !readOptionalString(object, keyCode, entry->code, error)
-        || !readOptionalString(object, keyAnchor, entry->anchor, error)
-        || !readInteger(object, keyTabGroup, entry->tabGroup, error)
-        || !readInteger(object, keyTabNumber, entry->tabNumber, error)
-        || !readStringList(object, keyExpandedItems, entry->expandedItems, error)
-        || !readStringList(object, keyCollapsedTopics, entry->collapsedTopics, error)) {
+    if (!readOptionalString(object, keyContainerCode, entry->containerCode, error) ||
+        !readOptionalString(object, keyCode, entry->code, error) || !readOptionalString(object, keyAnchor, entry->anchor, error) ||
+        !readInteger(object, keyTabGroup, entry->tabGroup, error) || !readInteger(object, keyTabNumber, entry->tabNumber, error) ||
+        !readStringList(object, keyExpandedItems, entry->expandedItems, error) ||
+        !readStringList(object, keyCollapsedTopics, entry->collapsedTopics, error)) {
         return nullptr;
     }
     const QJsonValue groupType = object.value(keyGroupType);

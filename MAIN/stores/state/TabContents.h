@@ -21,8 +21,7 @@ using TabContentsPtr = std::shared_ptr<TabContents>;
 // scrolled to, its filter, its expanded sidebar items and collapsed cards, and its place
 // in its window's tab group. A tab's history entries are TabContents records; the current
 // one is the tab's live state and is what its tab file holds.
-class TabContents
-{
+class TabContents {
 public:
     enum class GroupType { contents, bookmarks };
 

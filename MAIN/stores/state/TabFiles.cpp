@@ -25,10 +25,7 @@ QStringList tabFolderEntries(const QString &folder)
 // The names this program gives tab files: "tab-<unique>.json". Anything else in the folder
 // (notes, a file manager's ".directory", an editor's "tab-….json~", a file kept aside as
 // ".unreadable") is someone else's, neither read nor removed.
-bool isTabFileName(const QString &name)
-{
-    return name.startsWith(QLatin1String("tab-")) && name.endsWith(QLatin1String(".json"));
-}
+bool isTabFileName(const QString &name) { return name.startsWith(QLatin1String("tab-")) && name.endsWith(QLatin1String(".json")); }
 
 TabFileWriter &tabFileWriter()
 {
@@ -46,10 +43,7 @@ QHash<QString, FileOnDisk> &tabFilesOnDisk()
 
 } // namespace
 
-QString tabsFolder(QString *problem)
-{
-    return applicationSupportDirectory(QStringLiteral("tabs"), problem).value_or(QString());
-}
+QString tabsFolder(QString *problem) { return applicationSupportDirectory(QStringLiteral("tabs"), problem).value_or(QString()); }
 
 QList<TabContentsPtr> loadAllTabContents(AlertPresenter &alerts)
 {
@@ -63,8 +57,7 @@ QList<TabContentsPtr> loadAllTabContents(AlertPresenter &alerts)
         const QString path = folder + QLatin1Char('/') + name;
         const UserFile::Contents contents = UserFile::read(path);
         QString error = contents.error;
-        TabContentsPtr record =
-            contents.status == UserFile::Status::ok ? TabContents::decode(contents.data, &error) : nullptr;
+        TabContentsPtr record = contents.status == UserFile::Status::ok ? TabContents::decode(contents.data, &error) : nullptr;
         if (record) {
             record->filename = name;
             tabFilesOnDisk()[path].remember(path, contents.data);
@@ -106,19 +99,15 @@ bool removeTabFilesExcept(const QSet<QString> &keep, QString *error)
     return true;
 }
 
-bool removeTabFiles(QString *error)
-{
-    return removeTabFilesExcept({}, error);
-}
+bool removeTabFiles(QString *error) { return removeTabFilesExcept({}, error); }
 
 bool writeTabFile(const QString &path, const QByteArray &data, AlertPresenter &alerts, QString *error)
 {
     FileOnDisk &file = tabFilesOnDisk()[path];
     if (file.holds(path, data))
         return true;
-    const bool written = tabFileWriter()
-        ? tabFileWriter()(path, data, error)
-        : UserFile::writeTellingOnce(path, data, QObject::tr("the open tabs"), alerts, error);
+    const bool written = tabFileWriter() ? tabFileWriter()(path, data, error)
+                                         : UserFile::writeTellingOnce(path, data, QObject::tr("the open tabs"), alerts, error);
     if (written)
         file.remember(path, data);
     else
@@ -126,9 +115,6 @@ bool writeTabFile(const QString &path, const QByteArray &data, AlertPresenter &a
     return written;
 }
 
-void setTabFileWriter(TabFileWriter writer)
-{
-    tabFileWriter() = std::move(writer);
-}
+void setTabFileWriter(TabFileWriter writer) { tabFileWriter() = std::move(writer); }
 
 } // namespace quillmark

@@ -12,19 +12,10 @@ QList<TabOwner *> &owners()
 
 } // namespace
 
-TabOwner::TabOwner()
-{
-    owners().append(this);
-}
+TabOwner::TabOwner() { owners().append(this); }
 
-TabOwner::~TabOwner()
-{
-    owners().removeAll(this);
-}
+TabOwner::~TabOwner() { owners().removeAll(this); }
 
-QList<TabOwner *> TabOwner::liveOwners()
-{
-    return owners();
-}
+QList<TabOwner *> TabOwner::liveOwners() { return owners(); }
 
 } // namespace quillmark

@@ -10,8 +10,7 @@ class History;
 // What the tab state needs of an open tab (a main view controller) without knowing the
 // window classes: its history and the items expanded in its table of contents. Every
 // live owner is listed, so a record can find the tab it belongs to.
-class TabOwner
-{
+class TabOwner {
 public:
     TabOwner();
     virtual ~TabOwner();

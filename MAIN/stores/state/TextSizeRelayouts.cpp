@@ -14,24 +14,12 @@ int &counter()
 
 } // namespace
 
-int TextSizeRelayouts::count()
-{
-    return counter();
-}
+int TextSizeRelayouts::count() { return counter(); }
 
-void TextSizeRelayouts::raise()
-{
-    ++counter();
-}
+void TextSizeRelayouts::raise() { ++counter(); }
 
-void TextSizeRelayouts::lower()
-{
-    counter() = std::max(counter() - 1, 0);
-}
+void TextSizeRelayouts::lower() { counter() = std::max(counter() - 1, 0); }
 
-void TextSizeRelayouts::limitTo(int unfinished)
-{
-    counter() = std::clamp(counter(), 0, std::max(unfinished, 0));
-}
+void TextSizeRelayouts::limitTo(int unfinished) { counter() = std::clamp(counter(), 0, std::max(unfinished, 0)); }
 
 } // namespace quillmark

@@ -32,10 +32,8 @@ const char16_t *operatorTitle(ComparisonOperator op)
 
 } // namespace
 
-FilterConditionTableViewCell::FilterConditionTableViewCell(const KnownVersions &versions,
-                                                           const trestle::DarkModeState &darkMode,
-                                                           FilterConditionTableViewCellDelegate *delegate,
-                                                           QWidget *parent)
+FilterConditionTableViewCell::FilterConditionTableViewCell(const KnownVersions &versions, const trestle::DarkModeState &darkMode,
+                                                           FilterConditionTableViewCellDelegate *delegate, QWidget *parent)
     : QWidget(parent),
       m_versions(versions),
       m_darkMode(darkMode),
@@ -141,17 +139,14 @@ void FilterConditionTableViewCell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const std::optional<trestle::DynamicColor> color =
-        trestle::AssetCatalog::color(QStringLiteral("filter-row-background"));
+    const std::optional<trestle::DynamicColor> color = trestle::AssetCatalog::color(QStringLiteral("filter-row-background"));
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 5, 5);
     painter.fillPath(path, color ? color->resolved(m_darkMode.isDark()) : palette().color(QPalette::AlternateBase));
 }
 
-FilterConditionAddTableViewCell::FilterConditionAddTableViewCell(FilterConditionTableViewCellDelegate *delegate,
-                                                                 QWidget *parent)
-    : QWidget(parent),
-      m_add(new QPushButton(tr("Add Condition"), this))
+FilterConditionAddTableViewCell::FilterConditionAddTableViewCell(FilterConditionTableViewCellDelegate *delegate, QWidget *parent)
+    : QWidget(parent), m_add(new QPushButton(tr("Add Condition"), this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);

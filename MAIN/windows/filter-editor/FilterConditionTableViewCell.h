@@ -16,8 +16,7 @@ class DarkModeState;
 namespace quillmark {
 
 // What the rows of the filter editor ask of the editor.
-class FilterConditionTableViewCellDelegate
-{
+class FilterConditionTableViewCellDelegate {
 public:
     virtual ~FilterConditionTableViewCellDelegate() = default;
     virtual void addCondition() = 0;
@@ -27,8 +26,7 @@ public:
 
 // One condition of the filter being edited: platform, comparison and version. The row
 // edits the editor's own condition in place.
-class FilterConditionTableViewCell : public QWidget
-{
+class FilterConditionTableViewCell : public QWidget {
     Q_OBJECT
 
 public:
@@ -72,8 +70,7 @@ private:
 };
 
 // The last row of the conditions: a button that adds a condition.
-class FilterConditionAddTableViewCell : public QWidget
-{
+class FilterConditionAddTableViewCell : public QWidget {
     Q_OBJECT
 
 public:

@@ -7,8 +7,7 @@ namespace quillmark {
 
 // What the filter editor reports when it is done: what it did, whether the filter store
 // took it, and the filter's id (-1 when adding failed).
-struct FilterSheetResult
-{
+struct FilterSheetResult {
     enum class Kind { deleted, created, updated };
 
     Kind kind = Kind::created;

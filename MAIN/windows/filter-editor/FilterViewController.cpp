@@ -32,20 +32,14 @@ TopicFilterCondition newCondition()
 
 TopicFilterPtr newFilter()
 {
-    return std::make_shared<TopicFilter>(TopicFilter::unstoredId, QString(), TopicFilterBehavior::include,
-                                         QList<TopicFilterCondition>{});
+    return std::make_shared<TopicFilter>(TopicFilter::unstoredId, QString(), TopicFilterBehavior::include, QList<TopicFilterCondition>{});
 }
 
 } // namespace
 
 FilterViewController::FilterViewController(FilterManager &store, AlertPresenter &alerts, const KnownVersions &versions,
                                            const trestle::DarkModeState &darkMode, QWidget *parent)
-    : QDialog(parent),
-      m_store(store),
-      m_alerts(alerts),
-      m_versions(versions),
-      m_darkMode(darkMode),
-      m_topicFilter(newFilter())
+    : QDialog(parent), m_store(store), m_alerts(alerts), m_versions(versions), m_darkMode(darkMode), m_topicFilter(newFilter())
 {
     setWindowTitle(tr("Filter"));
     build();
@@ -118,8 +112,7 @@ QList<FilterConditionTableViewCell *> FilterViewController::conditionCells() con
 FilterConditionAddTableViewCell *FilterViewController::addCell() const
 {
     const int last = m_table->count() - 1;
-    return last < 0 ? nullptr
-                    : qobject_cast<FilterConditionAddTableViewCell *>(m_table->itemWidget(m_table->item(last)));
+    return last < 0 ? nullptr : qobject_cast<FilterConditionAddTableViewCell *>(m_table->itemWidget(m_table->item(last)));
 }
 
 QWidget *FilterViewController::makeConditionRow(int row)
@@ -206,15 +199,9 @@ void FilterViewController::removeCondition(int row)
     updateForm();
 }
 
-void FilterViewController::cancel()
-{
-    emit cancelled();
-}
+void FilterViewController::cancel() { emit cancelled(); }
 
-void FilterViewController::reject()
-{
-    cancel();
-}
+void FilterViewController::reject() { cancel(); }
 
 void FilterViewController::save()
 {
@@ -235,8 +222,7 @@ void FilterViewController::save()
     switch (error->kind) {
     case FilterManager::Error::Kind::alreadyExistsWithSameName:
         showAlert(m_alerts, this,
-                  QStringLiteral("A filter named '%1' already exists. Please select a different name.")
-                      .arg(m_topicFilter->name()),
+                  QStringLiteral("A filter named '%1' already exists. Please select a different name.").arg(m_topicFilter->name()),
                   QStringLiteral("Already Exists"), {QStringLiteral("Continue")}, AlertStyle::critical);
         return;
     case FilterManager::Error::Kind::notSaved:
@@ -252,15 +238,14 @@ void FilterViewController::save()
 void FilterViewController::deleteFilter()
 {
     showAlert(m_alerts, this, QStringLiteral("The filter will no longer be available. Do you want to proceed?"),
-              QStringLiteral("Confirmation Required"), {QStringLiteral("Delete Filter"), QStringLiteral("Cancel")},
-              AlertStyle::critical, std::nullopt, [this](int response, bool) {
+              QStringLiteral("Confirmation Required"), {QStringLiteral("Delete Filter"), QStringLiteral("Cancel")}, AlertStyle::critical,
+              std::nullopt, [this](int response, bool) {
                   if (response != AlertResponse::firstButton)
                       return;
                   const qint64 id = m_topicFilter->id();
                   const std::optional<FilterManager::Error> error = m_store.deleteFilter(id, false, nullptr);
                   if (error && error->kind == FilterManager::Error::Kind::notSaved) {
-                      showAlert(m_alerts, this, error->reason, tr("The Filter Could Not Be Deleted"), {tr("OK")},
-                                AlertStyle::critical);
+                      showAlert(m_alerts, this, error->reason, tr("The Filter Could Not Be Deleted"), {tr("OK")}, AlertStyle::critical);
                       return;
                   }
                   if (error)

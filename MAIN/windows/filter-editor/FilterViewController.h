@@ -21,8 +21,7 @@ class FilterManager;
 // its own copy; only Save hands it to the filter store and only Delete removes a stored
 // filter. When done it reports through sheetDidFinish (the presenter closes it); Cancel
 // reports through cancelled.
-class FilterViewController : public QDialog, public FilterConditionTableViewCellDelegate
-{
+class FilterViewController : public QDialog, public FilterConditionTableViewCellDelegate {
     Q_OBJECT
 
 public:

@@ -16,8 +16,7 @@ class DesktopColorScheme;
 // (DesktopColorScheme). The application context makes the one Appearance and hands its
 // dark-mode state on with the stores, to everything drawn in one appearance or the other; nothing
 // changes until the first apply().
-class Appearance : public QObject
-{
+class Appearance : public QObject {
     Q_OBJECT
 
 public:

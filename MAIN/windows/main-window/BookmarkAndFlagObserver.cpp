@@ -22,11 +22,10 @@ void BookmarkAndFlagObserver::observeFlags()
     if (m_flagObserver.isActive())
         return;
     QPointer<MainViewController> tab(&m_tab);
-    m_flagObserver = m_tab.stores().notifications.observe(QStringLiteral("FlagVisibilityChanged"),
-                                                          [this, tab](const Notification &) {
-                                                              if (tab)
-                                                                  flagVisibilityDidChange();
-                                                          });
+    m_flagObserver = m_tab.stores().notifications.observe(QStringLiteral("FlagVisibilityChanged"), [this, tab](const Notification &) {
+        if (tab)
+            flagVisibilityDidChange();
+    });
 }
 
 void BookmarkAndFlagObserver::observeBookmarks()
@@ -50,9 +49,8 @@ void BookmarkAndFlagObserver::flagVisibilityDidChange()
     SidebarBookmarks *bookmarks = m_tab.bookmarks();
     if (m_tab.isSelectedTab())
         m_tab.sidebar()->updateFlags(
-            bookmarks
-                ? [bookmarks](SidebarOutlineView *outline, bool animated) { bookmarks->updateFlags(outline, animated); }
-                : std::function<void(SidebarOutlineView *, bool)>());
+            bookmarks ? [bookmarks](SidebarOutlineView *outline, bool animated) { bookmarks->updateFlags(outline, animated); }
+                      : std::function<void(SidebarOutlineView *, bool)>());
     else
         m_tab.sidebar()->reloadOutlines();
 }
@@ -84,8 +82,7 @@ void BookmarkAndFlagObserver::bookmarksDidChange(const Notification &notificatio
         bookmarks->editBookmarkName(&m_tab, index);
 }
 
-void BookmarkAndFlagObserver::refreshWindowAfterBookmarkChange(MainWindowController *window,
-                                                               const QStringList &affectedFolderIds)
+void BookmarkAndFlagObserver::refreshWindowAfterBookmarkChange(MainWindowController *window, const QStringList &affectedFolderIds)
 {
     MainViewController *content = window ? window->contentViewController() : nullptr;
     if (!content)

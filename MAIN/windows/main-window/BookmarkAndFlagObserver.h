@@ -13,8 +13,7 @@ struct Notification;
 // A tab's subscriptions to the bookmark store and to the flag settings, and what their changes
 // do: the flags and the bookmark tree of the tab's sidebar, and the pages and card indicators
 // of every tab that shows a bookmark folder that changed.
-class BookmarkAndFlagObserver
-{
+class BookmarkAndFlagObserver {
 public:
     explicit BookmarkAndFlagObserver(MainViewController &tab) : m_tab(tab) {}
 

@@ -31,14 +31,12 @@ QVariant unwrapped(QVariant value)
 
 } // namespace
 
-struct DesktopColorScheme::Reach
-{
+struct DesktopColorScheme::Reach {
     QMutex mutex;
     DesktopColorScheme *scheme = nullptr;
 };
 
-DesktopColorScheme::DesktopColorScheme(QObject *parent) : QObject(parent)
-{}
+DesktopColorScheme::DesktopColorScheme(QObject *parent) : QObject(parent) {}
 
 DesktopColorScheme::~DesktopColorScheme()
 {
@@ -100,13 +98,11 @@ void DesktopColorScheme::askPortal(QDBusConnection &bus)
     // The bus finds the slot by the names of its parameter types, and a type has a name only
     // once registered: without this the change signal is never followed.
     qRegisterMetaType<QDBusVariant>();
-    bus.connect(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
-                QString::fromLatin1(settingsInterface), QStringLiteral("SettingChanged"), this,
-                SLOT(settingChanged(QString, QString, QDBusVariant)));
+    bus.connect(QString::fromLatin1(portalService), QString::fromLatin1(portalPath), QString::fromLatin1(settingsInterface),
+                QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QString, QString, QDBusVariant)));
 
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
-                                       QString::fromLatin1(settingsInterface), QStringLiteral("Read"));
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
+                                                       QString::fromLatin1(settingsInterface), QStringLiteral("Read"));
     call << QString::fromLatin1(appearanceNamespace) << QString::fromLatin1(colorSchemeKey);
     // An error answer (no portal, or no such setting) calls nothing.
     bus.callWithCallback(call, this, SLOT(portalAnswered(QDBusMessage)), portalTimeoutMs);

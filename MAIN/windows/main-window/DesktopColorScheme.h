@@ -16,8 +16,7 @@ namespace quillmark {
 // ("org.freedesktop.appearance" "color-scheme": 0 no preference, 1 dark, 2 light).
 // The first answer arrives asynchronously, so a missing or slow portal never delays
 // start-up; until then, and without a portal, the desktop counts as light.
-class DesktopColorScheme : public QObject
-{
+class DesktopColorScheme : public QObject {
     Q_OBJECT
 
 public:

@@ -74,9 +74,9 @@ void DirectAboutWindow::updateLabels()
 {
     const QVariantMap info = trestle::bundleInfo();
     m_appNameLabel->setText(infoText(info, QStringLiteral("CFBundleName")));
-    m_appVersionLabel->setText(QStringLiteral("Version %1 (%2)")
-                                   .arg(infoText(info, QStringLiteral("CFBundleShortVersionString")),
-                                        infoText(info, QStringLiteral("CFBundleVersion"))));
+    m_appVersionLabel->setText(
+        QStringLiteral("Version %1 (%2)")
+            .arg(infoText(info, QStringLiteral("CFBundleShortVersionString")), infoText(info, QStringLiteral("CFBundleVersion"))));
     m_appCopyrightLabel->setText(infoText(info, QStringLiteral("NSHumanReadableCopyright")));
     const QString credits = trestle::resourcePath(QStringLiteral("Credits"), QStringLiteral("rtf"));
     QFile file(credits);

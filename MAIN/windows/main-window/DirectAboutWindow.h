@@ -9,8 +9,7 @@ namespace quillmark {
 
 // The About window: the program's icon, name, version line and copyright from the bundle
 // information, and the credits document "Credits.rtf" from the resources.
-class DirectAboutWindow : public QDialog
-{
+class DirectAboutWindow : public QDialog {
     Q_OBJECT
 
 public:

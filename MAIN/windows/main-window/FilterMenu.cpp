@@ -18,15 +18,9 @@ namespace quillmark {
 
 namespace {
 
-std::optional<int> tabFilterId(MainViewController *controller)
-{
-    return controller->history().current()->filterId;
-}
+std::optional<int> tabFilterId(MainViewController *controller) { return controller->history().current()->filterId; }
 
-void setTabFilterId(MainViewController *controller, std::optional<int> filterId)
-{
-    controller->history().current()->filterId = filterId;
-}
+void setTabFilterId(MainViewController *controller, std::optional<int> filterId) { controller->history().current()->filterId = filterId; }
 
 // The main view controllers of every main window that controller's tab service manages.
 QList<MainViewController *> allControllers(const MainViewController *controller)
@@ -126,15 +120,9 @@ void FilterMenu::selectFilter(MainViewController *controller, int tag)
     applyFilterChange(controller, true);
 }
 
-void FilterMenu::editFilter(MainViewController *controller)
-{
-    presentSheet(controller, true);
-}
+void FilterMenu::editFilter(MainViewController *controller) { presentSheet(controller, true); }
 
-void FilterMenu::newFilter(MainViewController *controller)
-{
-    presentSheet(controller, false);
-}
+void FilterMenu::newFilter(MainViewController *controller) { presentSheet(controller, false); }
 
 FilterViewController *FilterMenu::filterSheetController(const MainViewController *controller)
 {
@@ -150,17 +138,16 @@ void FilterMenu::presentSheet(MainViewController *controller, bool editActive)
     const std::optional<int> active = tabFilterId(controller);
     const Stores &stores = controller->stores();
     const TopicFilterPtr filter = editActive && active ? stores.filters.filterWithId(*active) : nullptr;
-    auto *sheet = new FilterViewController(stores.filters, stores.alerts, stores.tableOfContents.knownVersions(),
-                                           stores.darkMode, controller);
+    auto *sheet =
+        new FilterViewController(stores.filters, stores.alerts, stores.tableOfContents.knownVersions(), stores.darkMode, controller);
     sheet->setWindowFlag(Qt::Sheet);
     sheet->setWindowModality(Qt::WindowModal);
     sheet->configure(filter ? filter->copy() : nullptr);
     QPointer<MainViewController> guard(controller);
-    QObject::connect(sheet, &FilterViewController::sheetDidFinish, controller,
-                     [guard](const FilterSheetResult &result) {
-                         if (guard)
-                             filterSheetDidFinish(guard, result);
-                     });
+    QObject::connect(sheet, &FilterViewController::sheetDidFinish, controller, [guard](const FilterSheetResult &result) {
+        if (guard)
+            filterSheetDidFinish(guard, result);
+    });
     QObject::connect(sheet, &FilterViewController::cancelled, sheet, [sheet] {
         sheet->hide();
         sheet->deleteLater();

@@ -14,8 +14,7 @@ class MainViewController;
 // The filter menu of a main window (its toolbar's filter button) and what its commands do
 // to the window's tab: no filter, one of the stored filters, edit the active filter or
 // make a new one in the filter editor sheet.
-class FilterMenu
-{
+class FilterMenu {
 public:
     static constexpr int noFiltersTag = -2;
     static constexpr int editFilterTag = -3;

@@ -44,10 +44,7 @@ void HistorySegment::updateIcons()
     m_forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward, nullptr, this));
 }
 
-QToolButton *HistorySegment::button(int segment) const
-{
-    return segment == 0 ? m_back : m_forward;
-}
+QToolButton *HistorySegment::button(int segment) const { return segment == 0 ? m_back : m_forward; }
 
 void HistorySegment::setEnabled(int segment, bool enabled)
 {

@@ -8,8 +8,7 @@ namespace quillmark {
 
 // The back and forward control of the main window's toolbar: two joined buttons,
 // segment 0 goes back, segment 1 forward.
-class HistorySegment : public QWidget
-{
+class HistorySegment : public QWidget {
     Q_OBJECT
 
 public:

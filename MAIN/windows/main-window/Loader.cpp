@@ -20,8 +20,7 @@ MainWindowController *Loader::openNewWindow(TabService &service)
     return controller;
 }
 
-void Loader::openTabGroup(TabService &service, LoadSource source, QList<TabContentsPtr> tabs,
-                          std::optional<int> selectedTabNumber)
+void Loader::openTabGroup(TabService &service, LoadSource source, QList<TabContentsPtr> tabs, std::optional<int> selectedTabNumber)
 {
     std::optional<int> selectedPosition;
     if (selectedTabNumber) {
@@ -67,8 +66,7 @@ void Loader::openTabGroup(TabService &service, LoadSource source, QList<TabConte
         controller->makeKeyAndOrderFront();
 }
 
-MainWindowController *Loader::openInNewTab(TabService &service, LoadSource source, const TopicPtr &topic,
-                                           std::optional<int> filterId)
+MainWindowController *Loader::openInNewTab(TabService &service, LoadSource source, const TopicPtr &topic, std::optional<int> filterId)
 {
     int segment = 0;
     const QList<MainWindowController *> managed = service.windowControllers();

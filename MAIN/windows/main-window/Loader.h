@@ -22,13 +22,11 @@ MainWindowController *openNewWindow(TabService &service);
 
 // The tabs of one saved group, in their saved order, as one tab group; the tab that was
 // selected opens last (key) and goes back to its saved place. Each tab loads its page.
-void openTabGroup(TabService &service, LoadSource source, QList<TabContentsPtr> tabs,
-                  std::optional<int> selectedTabNumber);
+void openTabGroup(TabService &service, LoadSource source, QList<TabContentsPtr> tabs, std::optional<int> selectedTabNumber);
 
 // A new tab right after the main window's tab (alone when there is no main window),
 // with the sidebar mode of the oldest open window and, when given, a filter.
-MainWindowController *openInNewTab(TabService &service, LoadSource source, const TopicPtr &topic,
-                                   std::optional<int> filterId);
+MainWindowController *openInNewTab(TabService &service, LoadSource source, const TopicPtr &topic, std::optional<int> filterId);
 
 } // namespace Loader
 

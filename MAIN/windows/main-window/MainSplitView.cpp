@@ -7,13 +7,9 @@ namespace quillmark {
 
 namespace {
 
-class MainSplitHandle : public QSplitterHandle
-{
+class MainSplitHandle : public QSplitterHandle {
 public:
-    MainSplitHandle(Qt::Orientation orientation, MainSplitView *parent)
-        : QSplitterHandle(orientation, parent),
-          m_view(parent)
-    {}
+    MainSplitHandle(Qt::Orientation orientation, MainSplitView *parent) : QSplitterHandle(orientation, parent), m_view(parent) {}
 
 protected:
     void mousePressEvent(QMouseEvent *event) override
@@ -35,10 +31,7 @@ MainSplitView::MainSplitView(QWidget *parent) : QSplitter(Qt::Horizontal, parent
     setHandleWidth(1);
 }
 
-void MainSplitView::dividerPressed()
-{
-    rememberSidebarWidth();
-}
+void MainSplitView::dividerPressed() { rememberSidebarWidth(); }
 
 void MainSplitView::rememberSidebarWidth()
 {
@@ -47,9 +40,6 @@ void MainSplitView::rememberSidebarWidth()
         m_lastWidth = sidebar->width();
 }
 
-QSplitterHandle *MainSplitView::createHandle()
-{
-    return new MainSplitHandle(orientation(), this);
-}
+QSplitterHandle *MainSplitView::createHandle() { return new MainSplitHandle(orientation(), this); }
 
 } // namespace quillmark

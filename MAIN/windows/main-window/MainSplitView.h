@@ -8,8 +8,7 @@ namespace quillmark {
 // remembers the sidebar's width at the start of the last divider drag or when the
 // sidebar was last hidden (lastWidth, the initial width until then), which the sidebar
 // uses when it is shown again.
-class MainSplitView : public QSplitter
-{
+class MainSplitView : public QSplitter {
     Q_OBJECT
 
 public:

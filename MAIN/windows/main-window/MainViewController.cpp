@@ -26,9 +26,7 @@
 namespace quillmark {
 
 MainViewController::MainViewController(SidebarBookmarks *bookmarks, CanvasServices &canvasServices, QWidget *parent)
-    : QWidget(parent),
-      m_bookmarks(bookmarks),
-      m_stores(canvasServices.stores())
+    : QWidget(parent), m_bookmarks(bookmarks), m_stores(canvasServices.stores())
 {
     setObjectName(QStringLiteral("MainViewController"));
     m_canvasViewController = new CanvasVC(canvasServices, this);
@@ -75,8 +73,7 @@ void MainViewController::buildView()
     m_splitView->addWidget(m_splitRH);
     m_splitView->setStretchFactor(0, 0);
     m_splitView->setStretchFactor(1, 1);
-    m_splitView->setSizes(
-        {MainSplitView::initialSidebarWidth, TabGroupWindow::defaultSize.width() - MainSplitView::initialSidebarWidth});
+    m_splitView->setSizes({MainSplitView::initialSidebarWidth, TabGroupWindow::defaultSize.width() - MainSplitView::initialSidebarWidth});
 
     connect(m_sidebar, &SidebarController::topicChosen, this, &MainViewController::sidebarClicked);
     if (m_bookmarks)
@@ -122,10 +119,7 @@ void MainViewController::viewDidLoad()
     m_canvasViewController->setUpScrollView();
 }
 
-void MainViewController::viewDidAppear()
-{
-    m_tabFilter.updateFilterToolbarItem();
-}
+void MainViewController::viewDidAppear() { m_tabFilter.updateFilterToolbarItem(); }
 
 // --- page loads ------------------------------------------------------------------------
 
@@ -141,10 +135,7 @@ void MainViewController::loadTopic(LoadSource source, const TopicPtr &topic, boo
     OperationQueue::main().addOperation(operation);
 }
 
-void MainViewController::openFromSearch(const TopicPtr &topic)
-{
-    loadTopic(LoadSource::search, topic, false);
-}
+void MainViewController::openFromSearch(const TopicPtr &topic) { loadTopic(LoadSource::search, topic, false); }
 
 void MainViewController::focusPage()
 {
@@ -166,8 +157,7 @@ void MainViewController::sidebarClicked(SidebarOutlineView *outline, TopicPtr to
 {
     if (!topic)
         return;
-    const LoadSource source =
-        outline == m_sidebar->bookmarkTreeView() ? LoadSource::sidebarBookmark : LoadSource::sidebarTOC;
+    const LoadSource source = outline == m_sidebar->bookmarkTreeView() ? LoadSource::sidebarBookmark : LoadSource::sidebarTOC;
     if (!isCommandHeld(modifiers)) {
         loadTopic(source, topic, false);
         return;
@@ -185,10 +175,7 @@ void MainViewController::syncSidebarSelection()
         m_sidebar->selectTopic(topic, entry->groupType == TabContents::GroupType::bookmarks);
 }
 
-QStringList MainViewController::expandedTocFullcodes() const
-{
-    return m_sidebar->expandedTocFullcodes();
-}
+QStringList MainViewController::expandedTocFullcodes() const { return m_sidebar->expandedTocFullcodes(); }
 
 // --- tab state ------------------------------------------------------------------------------
 

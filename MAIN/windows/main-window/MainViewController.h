@@ -29,8 +29,7 @@ class TabService;
 // The content of every main window, that is of every tab: the sidebar with its two
 // outlines (table of contents and bookmarks, kept in step by the sidebar controller), the
 // page canvas, and the tab's history. Every page load of the tab goes through loadTopic.
-class MainViewController : public QWidget, public TabOwner
-{
+class MainViewController : public QWidget, public TabOwner {
     Q_OBJECT
 
 public:

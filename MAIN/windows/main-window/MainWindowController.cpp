@@ -34,8 +34,7 @@ namespace {
 
 // The mouse's back and forward buttons step through the history of the tab they are
 // pressed in, wherever in the tab that is.
-class HistoryButtonFilter : public QObject
-{
+class HistoryButtonFilter : public QObject {
 public:
     using QObject::QObject;
 
@@ -131,10 +130,7 @@ void MainWindowController::windowDidLoad()
     observeSearchText();
 }
 
-void MainWindowController::setUpWindow()
-{
-    setUpToolbar();
-}
+void MainWindowController::setUpWindow() { setUpToolbar(); }
 
 void MainWindowController::setUpToolbar()
 {
@@ -171,16 +167,12 @@ void MainWindowController::resizeEvent(QResizeEvent *event)
 
 // --- the window ---------------------------------------------------------------------------
 
-void MainWindowController::showWindow()
-{
-    joinGroup()->show();
-}
+void MainWindowController::showWindow() { joinGroup()->show(); }
 
 TabGroupWindow *MainWindowController::joinGroup()
 {
     if (!m_group) {
-        auto *group = new TabGroupWindow(m_parts->canvasServices->settings().defaults(), m_parts->installMenus,
-                                         m_parts->lastWindowClosing);
+        auto *group = new TabGroupWindow(m_parts->canvasServices->settings().defaults(), m_parts->installMenus, m_parts->lastWindowClosing);
         group->insertWindow(this, 0);
     }
     return m_group;
@@ -222,18 +214,14 @@ void MainWindowController::moveTabToNewWindow()
     if (!m_group || m_group->count() < 2)
         return;
     const QRect frame = m_group->geometry();
-    auto *group = new TabGroupWindow(m_parts->canvasServices->settings().defaults(), m_parts->installMenus,
-                                     m_parts->lastWindowClosing);
+    auto *group = new TabGroupWindow(m_parts->canvasServices->settings().defaults(), m_parts->installMenus, m_parts->lastWindowClosing);
     group->resize(frame.size());
     group->move(frame.topLeft() + QPoint(30, 30));
     group->insertWindow(this, 0);
     makeKeyAndOrderFront();
 }
 
-bool MainWindowController::isSelectedInGroup() const
-{
-    return m_group && m_group->selectedWindow() == this;
-}
+bool MainWindowController::isSelectedInGroup() const { return m_group && m_group->selectedWindow() == this; }
 
 bool MainWindowController::isMainWindow() const
 {
@@ -259,10 +247,7 @@ void MainWindowController::windowDidBecomeKey()
 
 // --- commands ------------------------------------------------------------------------------
 
-TabService *MainWindowController::tabService() const
-{
-    return dynamic_cast<TabService *>(m_tabDelegate);
-}
+TabService *MainWindowController::tabService() const { return dynamic_cast<TabService *>(m_tabDelegate); }
 
 void MainWindowController::announceStateChange() const
 {
@@ -283,10 +268,7 @@ void MainWindowController::newWindowForTab()
 
 namespace {
 
-bool inside(const QWidget *area, const QWidget *widget)
-{
-    return area && widget && (area == widget || area->isAncestorOf(widget));
-}
+bool inside(const QWidget *area, const QWidget *widget) { return area && widget && (area == widget || area->isAncestorOf(widget)); }
 
 } // namespace
 
@@ -309,8 +291,7 @@ QWidget *MainWindowController::nextFocusStop(QWidget *from, bool next) const
             return stops.at(to);
     }
     for (qsizetype step = 1; step <= areas.size(); ++step) {
-        const qsizetype index =
-            ((area < 0 ? (next ? -1 : 0) : area) + (next ? step : -step) + 2 * areas.size()) % areas.size();
+        const qsizetype index = ((area < 0 ? (next ? -1 : 0) : area) + (next ? step : -step) + 2 * areas.size()) % areas.size();
         if (areas.at(index) == page && page)
             return page;
         const QList<QWidget *> stops = trestle::tabFocusStops(areas.at(index));
@@ -335,8 +316,7 @@ bool MainWindowController::focusNextPrevChild(bool next)
     if (!target)
         return QWidget::focusNextPrevChild(next);
     // Leaving the search field leaves its suggestions too.
-    if (from == m_searchField && target != m_searchField && m_suggestionController
-        && m_suggestionController->isVisible())
+    if (from == m_searchField && target != m_searchField && m_suggestionController && m_suggestionController->isVisible())
         m_suggestionController->cancelSuggestions();
     // Into the page: its first link or control (its last backwards); a page without any
     // takes the focus itself, for its keys.
@@ -346,20 +326,11 @@ bool MainWindowController::focusNextPrevChild(bool next)
     return true;
 }
 
-void MainWindowController::goHistoryBack()
-{
-    goHistory(true);
-}
+void MainWindowController::goHistoryBack() { goHistory(true); }
 
-void MainWindowController::goHistoryForward()
-{
-    goHistory(false);
-}
+void MainWindowController::goHistoryForward() { goHistory(false); }
 
-void MainWindowController::historySegmentPressed(int segment)
-{
-    goHistory(segment == 0);
-}
+void MainWindowController::historySegmentPressed(int segment) { goHistory(segment == 0); }
 
 void MainWindowController::goHistory(bool back)
 {
@@ -433,8 +404,7 @@ void MainWindowController::updateSuggestions()
         const QString text = m_searchField->textBeforeCursor();
         if (m_suggestionController)
             m_suggestionController->setFilterText(text);
-        const TopicList result =
-            m_content ? searchTopics(text, m_content->sidebar()->tocTreeTopics(), true) : TopicList();
+        const TopicList result = m_content ? searchTopics(text, m_content->sidebar()->tocTreeTopics(), true) : TopicList();
         if (result.isEmpty()) {
             m_suggestedItem = nullptr;
             if (m_suggestionController)

@@ -23,8 +23,7 @@ class TabService;
 struct WindowParts;
 
 // The suggestion list under the search field (the window's parts provide it).
-class SearchSuggestionList
-{
+class SearchSuggestionList {
 public:
     virtual ~SearchSuggestionList() = default;
     virtual void setFilterText(const QString &text) = 0;
@@ -42,8 +41,7 @@ public:
 // The controller of one main window, which on this desktop is one tab of a TabGroupWindow:
 // its toolbar (back and forward, the search field, the filter button) above the main view
 // controller's content. It runs the back and forward commands and the search field.
-class MainWindowController : public QWidget
-{
+class MainWindowController : public QWidget {
     Q_OBJECT
 
 public:

@@ -52,8 +52,7 @@ void MessageBoxAlertPresenter::present(const AlertRequest &request, AlertComplet
     box->setWindowTitle(QCoreApplication::applicationName());
     box->setInformativeText(request.informativeText);
     if (request.suppressionTitle) {
-        const QString title =
-            request.suppressionTitle->isEmpty() ? defaultSuppressionTitle() : *request.suppressionTitle;
+        const QString title = request.suppressionTitle->isEmpty() ? defaultSuppressionTitle() : *request.suppressionTitle;
         box->setCheckBox(new QCheckBox(title, box));
     }
 
@@ -61,10 +60,9 @@ void MessageBoxAlertPresenter::present(const AlertRequest &request, AlertComplet
     QList<QAbstractButton *> buttons;
     for (int i = 0; i < titles.size(); ++i) {
         const bool cancels = titles.at(i) == QObject::tr("Cancel");
-        QPushButton *button = box->addButton(titles.at(i),
-                                             i == 0        ? QMessageBox::AcceptRole
-                                                 : cancels ? QMessageBox::RejectRole
-                                                           : QMessageBox::ActionRole);
+        QPushButton *button = box->addButton(titles.at(i), i == 0    ? QMessageBox::AcceptRole
+                                                           : cancels ? QMessageBox::RejectRole
+                                                                     : QMessageBox::ActionRole);
         if (i == 0)
             box->setDefaultButton(button);
         if (cancels)

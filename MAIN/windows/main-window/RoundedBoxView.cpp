@@ -6,10 +6,7 @@
 
 namespace quillmark {
 
-RoundedBoxView::RoundedBoxView(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+RoundedBoxView::RoundedBoxView(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 
 QPainterPath RoundedBoxView::shape() const
 {

@@ -6,8 +6,7 @@ namespace quillmark {
 
 // The content of the search suggestion window: a panel in the sidebar's colour whose
 // corners are rounded by rcvCornerRadius (10) at any size.
-class RoundedBoxView : public QWidget
-{
+class RoundedBoxView : public QWidget {
     Q_OBJECT
 
 public:

@@ -7,8 +7,7 @@ namespace quillmark {
 // The search field of the main window's toolbar. It draws its own rounded background
 // (inset 3 points top and bottom, corner radius 5) under the text, shows a search
 // icon at its start and a clear button at its end.
-class SearchFieldWithBackground : public QLineEdit
-{
+class SearchFieldWithBackground : public QLineEdit {
     Q_OBJECT
 
 public:

@@ -55,16 +55,14 @@ QPixmap drawGlyph(Glyph glyph, const QColor &color, qreal ratio)
 
 QIcon glyphIcon(Glyph glyph, const QColor &color)
 {
-    return trestle::OnDemandPixmapIconEngine::forRatios(
-        [glyph, color](qreal ratio) { return drawGlyph(glyph, color, ratio); });
+    return trestle::OnDemandPixmapIconEngine::forRatios([glyph, color](qreal ratio) { return drawGlyph(glyph, color, ratio); });
 }
 
 // An icon of the base style made when it is first drawn or measured: the menu bar's extension button has
 // one, which every window's menu bar asks for and hardly ever shows, and so has the reset button of the
 // shortcuts table, made with the preferences window and shown only on its Shortcuts pane. Making one reads
 // the icon theme and picture files: the first in a run takes some 7 ms.
-class DeferredIconEngine final : public QIconEngine
-{
+class DeferredIconEngine final : public QIconEngine {
 public:
     explicit DeferredIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
 
@@ -72,22 +70,13 @@ public:
     {
         icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, mode, state);
-    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override { return icon().pixmap(size, mode, state); }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
         return icon().pixmap(size, scale, mode, state);
     }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override { return icon().actualSize(size, mode, state); }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return icon().availableSizes(mode, state); }
     QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
     QString key() const override { return QStringLiteral("DeferredIconEngine"); }
 
@@ -114,8 +103,8 @@ void drawToggle(bool radio, const QStyleOption &option, QPainter &painter)
     const bool on = option.state & (QStyle::State_On | QStyle::State_NoChange);
     // A square of whole pixels, its 1-pixel edge on their middles: the edge is not blurred.
     const int whole = std::min(option.rect.width(), option.rect.height());
-    const QRect square(option.rect.left() + (option.rect.width() - whole) / 2,
-                       option.rect.top() + (option.rect.height() - whole) / 2, whole, whole);
+    const QRect square(option.rect.left() + (option.rect.width() - whole) / 2, option.rect.top() + (option.rect.height() - whole) / 2,
+                       whole, whole);
     const QRectF box = QRectF(square).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal side = box.width();
     painter.save();
@@ -157,8 +146,7 @@ QPalette paletteFor(const QStyleOption *option, const QWidget *widget)
 
 } // namespace
 
-ShellStyle::ShellStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-{}
+ShellStyle::ShellStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 QIcon ShellStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
@@ -167,16 +155,14 @@ QIcon ShellStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *
         option ? option->direction : (widget ? widget->layoutDirection() : QApplication::layoutDirection());
     const bool rightToLeft = direction == Qt::RightToLeft;
     switch (standardIcon) {
-    case SP_ArrowBack:
-        return glyphIcon(rightToLeft ? Glyph::chevronRight : Glyph::chevronLeft, palette.color(QPalette::ButtonText));
-    case SP_ArrowForward:
-        return glyphIcon(rightToLeft ? Glyph::chevronLeft : Glyph::chevronRight, palette.color(QPalette::ButtonText));
+    case SP_ArrowBack: return glyphIcon(rightToLeft ? Glyph::chevronRight : Glyph::chevronLeft, palette.color(QPalette::ButtonText));
+    case SP_ArrowForward: return glyphIcon(rightToLeft ? Glyph::chevronLeft : Glyph::chevronRight, palette.color(QPalette::ButtonText));
     case SP_LineEditClearButton: return glyphIcon(Glyph::clear, palette.color(QPalette::PlaceholderText));
     case SP_ToolBarHorizontalExtensionButton:
     case SP_ToolBarVerticalExtensionButton:
     case SP_DialogResetButton:
-        return QIcon(new DeferredIconEngine(
-            [style = QPointer<const ShellStyle>(this), standardIcon, widget = QPointer<const QWidget>(widget)] {
+        return QIcon(
+            new DeferredIconEngine([style = QPointer<const ShellStyle>(this), standardIcon, widget = QPointer<const QWidget>(widget)] {
                 return style ? style->QProxyStyle::standardIcon(standardIcon, nullptr, widget) : QIcon();
             }));
     default: return QProxyStyle::standardIcon(standardIcon, option, widget);
@@ -201,8 +187,7 @@ void ShellStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-void ShellStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                               const QWidget *widget) const
+void ShellStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if ((element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) && option) {
         drawToggle(element == PE_IndicatorRadioButton, *option, *painter);
@@ -224,13 +209,9 @@ QColor ShellStyle::outlineColor(const QPalette &palette)
 {
     const QColor window = palette.color(QPalette::Window);
     const QColor text = palette.color(QPalette::WindowText);
-    return QColor::fromRgbF((window.redF() + text.redF()) / 2, (window.greenF() + text.greenF()) / 2,
-                            (window.blueF() + text.blueF()) / 2);
+    return QColor::fromRgbF((window.redF() + text.redF()) / 2, (window.greenF() + text.greenF()) / 2, (window.blueF() + text.blueF()) / 2);
 }
 
-QIcon ShellStyle::searchIcon(const QColor &color)
-{
-    return glyphIcon(Glyph::magnifier, color);
-}
+QIcon ShellStyle::searchIcon(const QColor &color) { return glyphIcon(Glyph::magnifier, color); }
 
 } // namespace quillmark

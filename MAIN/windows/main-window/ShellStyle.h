@@ -11,15 +11,13 @@ namespace quillmark {
 // toolbar's few standard pictures (the back and forward chevrons, the
 // search fields' clear button) drawn here as simple outlines. The desktop's icon theme is
 // then not read at start-up, where its first lookup costs more than the rest of the toolbar.
-class ShellStyle : public QProxyStyle
-{
+class ShellStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
     ShellStyle();
 
-    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
-                       const QWidget *widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
     // Pop-up menus are edged in the outline colour; check boxes and radio buttons are drawn here.
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;

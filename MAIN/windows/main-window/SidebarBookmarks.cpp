@@ -4,33 +4,18 @@
 
 namespace quillmark {
 
-QStringList SidebarBookmarks::affectedFolderIds(const Notification &) const
-{
-    return {};
-}
+QStringList SidebarBookmarks::affectedFolderIds(const Notification &) const { return {}; }
 
-std::optional<int> SidebarBookmarks::folderToRename(const Notification &) const
-{
-    return std::nullopt;
-}
+std::optional<int> SidebarBookmarks::folderToRename(const Notification &) const { return std::nullopt; }
 
-void SidebarBookmarks::editBookmarkName(MainViewController *, const QModelIndex &)
-{}
+void SidebarBookmarks::editBookmarkName(MainViewController *, const QModelIndex &) {}
 
-void SidebarBookmarks::refreshBookmarkIndicators(MainViewController *)
-{}
+void SidebarBookmarks::refreshBookmarkIndicators(MainViewController *) {}
 
-TopicOutlineModel *SidebarBookmarks::makeBookmarkModel(TopicOutlineModel::ChildrenSource, MainViewController *)
-{
-    return nullptr;
-}
+TopicOutlineModel *SidebarBookmarks::makeBookmarkModel(TopicOutlineModel::ChildrenSource, MainViewController *) { return nullptr; }
 
-void SidebarBookmarks::setUpSidebar(MainViewController *)
-{}
+void SidebarBookmarks::setUpSidebar(MainViewController *) {}
 
-void SidebarBookmarks::updateFlags(SidebarOutlineView *outline, bool)
-{
-    outline->viewport()->update();
-}
+void SidebarBookmarks::updateFlags(SidebarOutlineView *outline, bool) { outline->viewport()->update(); }
 
 } // namespace quillmark

@@ -18,8 +18,7 @@ struct Notification;
 // item model, cells and menus, and what a change of the bookmark store means for the open
 // tabs. The program's works on its bookmark store; windows made without one have no
 // bookmarks. Everything but the tree does nothing unless overridden.
-class SidebarBookmarks
-{
+class SidebarBookmarks {
 public:
     virtual ~SidebarBookmarks() = default;
 
@@ -33,8 +32,7 @@ public:
     // Brings the cards' bookmark indicators up to date.
     virtual void refreshBookmarkIndicators(MainViewController *controller);
     // The item model of the Bookmarks outline (dragging, renaming); none: a plain one.
-    virtual TopicOutlineModel *makeBookmarkModel(TopicOutlineModel::ChildrenSource children,
-                                                 MainViewController *controller);
+    virtual TopicOutlineModel *makeBookmarkModel(TopicOutlineModel::ChildrenSource children, MainViewController *controller);
     // The cells, menus and drag and drop of a new window's sidebar.
     virtual void setUpSidebar(MainViewController *controller);
     // Brings the flags of an outline's rows up to the flag settings, gradually or at once;

@@ -24,17 +24,15 @@ TopicList filteredCopy(const TopicList &topics, const TopicFilterPtr &filter)
 
 } // namespace
 
-SidebarController::SidebarController(TopicList tocTree, QWidget *outlineParent,
-                                     const BookmarkModelFactory &makeBookmarkModel, QObject *parent)
-    : QObject(parent),
-      m_tocTreeTopics(std::move(tocTree))
+SidebarController::SidebarController(TopicList tocTree, QWidget *outlineParent, const BookmarkModelFactory &makeBookmarkModel,
+                                     QObject *parent)
+    : QObject(parent), m_tocTreeTopics(std::move(tocTree))
 {
     m_tocTreeView = new SidebarOutlineView(outlineParent);
     m_tocTreeView->setObjectName(QStringLiteral("tocTreeView"));
     m_bookmarkTreeView = new SidebarOutlineView(outlineParent);
     m_bookmarkTreeView->setObjectName(QStringLiteral("bookmarkTreeView"));
-    m_tocModel =
-        new TopicOutlineModel([this](const Topic *item) { return outlineChildren(item, m_tocTreeView); }, this);
+    m_tocModel = new TopicOutlineModel([this](const Topic *item) { return outlineChildren(item, m_tocTreeView); }, this);
     const TopicOutlineModel::ChildrenSource bookmarkChildren = [this](const Topic *item) {
         return outlineChildren(item, m_bookmarkTreeView);
     };
@@ -74,8 +72,7 @@ void SidebarController::showBookmarkTree(TopicList tree)
     reloadOutline(m_bookmarkTreeView, rows);
 }
 
-void SidebarController::rebuildTrees(TopicList allTopics, std::optional<TopicList> bookmarkTree,
-                                     const TopicFilterPtr &filter)
+void SidebarController::rebuildTrees(TopicList allTopics, std::optional<TopicList> bookmarkTree, const TopicFilterPtr &filter)
 {
     const SidebarOutlineView::RowState tocRows = m_tocTreeView->rowState();
     const SidebarOutlineView::RowState bookmarkRows = m_bookmarkTreeView->rowState();

@@ -18,8 +18,7 @@ namespace quillmark {
 // step with the tab: the trees they show (after the tab's filter, bookmark changes merged
 // in), the selection following the page, the rows opened down to a shown topic. A row the
 // reader selects is reported; what it loads is for the tab to decide.
-class SidebarController : public QObject
-{
+class SidebarController : public QObject {
     Q_OBJECT
 
 public:
@@ -28,8 +27,7 @@ public:
     using BookmarkModelFactory = std::function<TopicOutlineModel *(TopicOutlineModel::ChildrenSource)>;
 
     // Makes both outlines in outlineParent, the table of contents showing tocTree.
-    SidebarController(TopicList tocTree, QWidget *outlineParent, const BookmarkModelFactory &makeBookmarkModel,
-                      QObject *parent);
+    SidebarController(TopicList tocTree, QWidget *outlineParent, const BookmarkModelFactory &makeBookmarkModel, QObject *parent);
 
     SidebarOutlineView *tocTreeView() const { return m_tocTreeView; }
     SidebarOutlineView *bookmarkTreeView() const { return m_bookmarkTreeView; }

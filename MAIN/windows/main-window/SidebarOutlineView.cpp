@@ -17,10 +17,7 @@ namespace {
 
 // A row's key: its parent's key and its own full code. A unit separator keeps the
 // pieces apart, as full codes hold "/" themselves.
-QString childKey(const QString &parentKey, const Topic &topic)
-{
-    return parentKey + QChar(0x1f) + topic.fullcode();
-}
+QString childKey(const QString &parentKey, const Topic &topic) { return parentKey + QChar(0x1f) + topic.fullcode(); }
 
 } // namespace
 
@@ -37,10 +34,7 @@ SidebarOutlineView::SidebarOutlineView(QWidget *parent) : QTreeView(parent)
     setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 
-TopicOutlineModel *SidebarOutlineView::topicModel() const
-{
-    return qobject_cast<TopicOutlineModel *>(model());
-}
+TopicOutlineModel *SidebarOutlineView::topicModel() const { return qobject_cast<TopicOutlineModel *>(model()); }
 
 void SidebarOutlineView::mousePressEvent(QMouseEvent *event)
 {
@@ -163,8 +157,7 @@ void SidebarOutlineView::forEachRow(const RowVisitor &visit) const
     const TopicOutlineModel *items = topicModel();
     if (!items)
         return;
-    const std::function<void(const QModelIndex &, const QString &)> walk = [&](const QModelIndex &parent,
-                                                                               const QString &parentKey) {
+    const std::function<void(const QModelIndex &, const QString &)> walk = [&](const QModelIndex &parent, const QString &parentKey) {
         const int count = items->rowCount(parent);
         for (int row = 0; row < count; ++row) {
             const QModelIndex index = items->index(row, 0, parent);

@@ -14,8 +14,7 @@ class TopicOutlineModel;
 
 // One of the sidebar's two outlines. A click with Ctrl (the Command key) held does not
 // select: it asks for the row to open in a new tab.
-class SidebarOutlineView : public QTreeView
-{
+class SidebarOutlineView : public QTreeView {
     Q_OBJECT
 
 public:
@@ -23,8 +22,7 @@ public:
 
     // Where a drop lands: between the children of parent before row, or onto parent itself
     // for row -1 (an invalid parent is the top level).
-    struct DropPlace
-    {
+    struct DropPlace {
         QModelIndex parent;
         int row = -1;
     };
@@ -41,8 +39,7 @@ public:
 
     // Which rows are open and which is selected, by the full codes of their path from the
     // top, so that a tree rebuilt from new topic objects opens the same rows again.
-    struct RowState
-    {
+    struct RowState {
         QHash<QString, bool> expanded; // every row with children
         QString selected;
     };

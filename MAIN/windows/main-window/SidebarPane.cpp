@@ -10,9 +10,7 @@
 namespace quillmark {
 
 SidebarPane::SidebarPane(MainSplitView *splitView, const trestle::DarkModeState &darkMode, Settings &settings)
-    : QWidget(splitView),
-      m_splitView(splitView),
-      m_settings(settings)
+    : QWidget(splitView), m_splitView(splitView), m_settings(settings)
 {
     setObjectName(QStringLiteral("sidebar"));
     setMinimumWidth(m_sidebarMinimumWidth);
@@ -36,15 +34,9 @@ void SidebarPane::sidebarSegmentAction(int index)
         sidebarTopics();
 }
 
-void SidebarPane::sidebarTopics()
-{
-    showSidebar(0);
-}
+void SidebarPane::sidebarTopics() { showSidebar(0); }
 
-void SidebarPane::sidebarBookmarks()
-{
-    showSidebar(1);
-}
+void SidebarPane::sidebarBookmarks() { showSidebar(1); }
 
 void SidebarPane::showTableOfContents()
 {
@@ -58,15 +50,9 @@ void SidebarPane::showBookmarks()
     m_sidebarTabView->widget(1)->setFocus(Qt::ShortcutFocusReason);
 }
 
-QWidget *SidebarPane::shownSidebarTree() const
-{
-    return isHidden() ? nullptr : m_sidebarTabView->currentWidget();
-}
+QWidget *SidebarPane::shownSidebarTree() const { return isHidden() ? nullptr : m_sidebarTabView->currentWidget(); }
 
-void SidebarPane::sidebarToggle()
-{
-    setSidebarVisible(isHidden());
-}
+void SidebarPane::sidebarToggle() { setSidebarVisible(isHidden()); }
 
 void SidebarPane::showSidebar(int tab)
 {

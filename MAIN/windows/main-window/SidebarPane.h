@@ -18,8 +18,7 @@ class TreeSegmentedControl;
 // two outlines (0 the table of contents, 1 the bookmarks) and the outline it shows. Dragging the
 // divider down to the smallest width hides the pane; shown again, it is as wide as it was when it
 // went. Whether it shows is kept in "SidebarHidden".
-class SidebarPane : public QWidget
-{
+class SidebarPane : public QWidget {
     Q_OBJECT
 
 public:

@@ -33,8 +33,8 @@ TopicList &pruneEmptyTopics(TopicList &topics)
 TopicPtr nothingSelectedTopic()
 {
     return std::make_shared<Topic>(TopicType::unknown, QStringLiteral("Nothing Selected"), TopicList(), QString(),
-                                   QStringLiteral("empty-topic"), std::nullopt, false, true, nullptr, true, nullptr,
-                                   PlatformVersions(), false, false);
+                                   QStringLiteral("empty-topic"), std::nullopt, false, true, nullptr, true, nullptr, PlatformVersions(),
+                                   false, false);
 }
 
 } // namespace quillmark

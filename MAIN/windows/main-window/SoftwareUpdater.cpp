@@ -18,8 +18,7 @@ namespace {
 constexpr qint64 maximumFeedSize = 256 * 1024;
 constexpr int feedTimeoutMs = 15000;
 
-class MessageBoxPresenter : public SoftwareUpdater::Presenter
-{
+class MessageBoxPresenter : public SoftwareUpdater::Presenter {
 public:
     bool present(const SoftwareUpdater::Result &result, const QString &currentVersion) override
     {
@@ -35,8 +34,8 @@ public:
         case SoftwareUpdater::Outcome::UpToDate:
             box.setIcon(QMessageBox::Information);
             box.setText(QObject::tr("You're up to date!"));
-            box.setInformativeText(QObject::tr("%1 %2 is currently the newest version available.")
-                                       .arg(QApplication::applicationName(), currentVersion));
+            box.setInformativeText(
+                QObject::tr("%1 %2 is currently the newest version available.").arg(QApplication::applicationName(), currentVersion));
             box.exec();
             return false;
         case SoftwareUpdater::Outcome::Failed:
@@ -100,14 +99,12 @@ SoftwareUpdater::SoftwareUpdater(const UrlOpener &urls, QObject *parent)
       m_urls(urls),
       m_presenter(std::make_unique<MessageBoxPresenter>()),
       m_currentVersion(QApplication::applicationVersion())
-{}
+{
+}
 
 SoftwareUpdater::~SoftwareUpdater() = default;
 
-QString SoftwareUpdater::feedUrlKey()
-{
-    return QStringLiteral("SUFeedURL");
-}
+QString SoftwareUpdater::feedUrlKey() { return QStringLiteral("SUFeedURL"); }
 
 QString SoftwareUpdater::noFeedAdvice()
 {
@@ -116,20 +113,11 @@ QString SoftwareUpdater::noFeedAdvice()
         .arg(QApplication::applicationName());
 }
 
-void SoftwareUpdater::setFeedUrlProvider(std::function<QString()> provider)
-{
-    m_feedUrlProvider = std::move(provider);
-}
+void SoftwareUpdater::setFeedUrlProvider(std::function<QString()> provider) { m_feedUrlProvider = std::move(provider); }
 
-void SoftwareUpdater::setPresenter(std::unique_ptr<Presenter> presenter)
-{
-    m_presenter = std::move(presenter);
-}
+void SoftwareUpdater::setPresenter(std::unique_ptr<Presenter> presenter) { m_presenter = std::move(presenter); }
 
-void SoftwareUpdater::setCurrentVersion(const QString &version)
-{
-    m_currentVersion = version;
-}
+void SoftwareUpdater::setCurrentVersion(const QString &version) { m_currentVersion = version; }
 
 bool SoftwareUpdater::isAcceptableFeedUrl(const QUrl &url)
 {
@@ -206,8 +194,7 @@ void SoftwareUpdater::checkForUpdates()
     request.userAgent = QStringLiteral("%1/%2").arg(QApplication::applicationName(), m_currentVersion);
     request.maximumBytes = maximumFeedSize;
     m_check = std::make_unique<QObject>();
-    sui::platform::fetch(request, m_check.get(),
-                         [this](const sui::platform::FetchReply &reply) { replyFinished(reply); });
+    sui::platform::fetch(request, m_check.get(), [this](const sui::platform::FetchReply &reply) { replyFinished(reply); });
 }
 
 void SoftwareUpdater::replyFinished(const sui::platform::FetchReply &reply)

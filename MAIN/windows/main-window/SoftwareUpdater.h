@@ -23,15 +23,13 @@ class UrlOpener;
 // The feed is a JSON object: {"version": "1.2.0", "url": "https://.../download", "notes": "..."}.
 // Its address must use https; plain http is accepted only for the local machine
 // (127.0.0.1, ::1, localhost), which serves tests and local mirrors.
-class SoftwareUpdater : public QObject
-{
+class SoftwareUpdater : public QObject {
     Q_OBJECT
 
 public:
     enum class Outcome { NoFeedConfigured, UpToDate, UpdateAvailable, Failed };
 
-    struct Result
-    {
+    struct Result {
         Outcome outcome = Outcome::Failed;
         QString availableVersion; // the feed's version, when read
         QUrl downloadPage; // the page to open, when an update is available
@@ -41,8 +39,7 @@ public:
 
     // How the result reaches the user; replaced in tests. The default shows a message box
     // and, for an update, asks whether to open the download page.
-    struct Presenter
-    {
+    struct Presenter {
         virtual ~Presenter() = default;
         // Returns true when the user wants the download page opened.
         virtual bool present(const Result &result, const QString &currentVersion) = 0;

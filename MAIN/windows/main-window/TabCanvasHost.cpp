@@ -16,20 +16,11 @@
 
 namespace quillmark {
 
-History &TabCanvasHost::canvasHistory()
-{
-    return m_tab.history();
-}
+History &TabCanvasHost::canvasHistory() { return m_tab.history(); }
 
-bool TabCanvasHost::canvasPauseSidebarSync() const
-{
-    return m_tab.pauseSidebarSync();
-}
+bool TabCanvasHost::canvasPauseSidebarSync() const { return m_tab.pauseSidebarSync(); }
 
-void TabCanvasHost::canvasSetPauseSidebarSync(bool pause)
-{
-    m_tab.setPauseSidebarSync(pause);
-}
+void TabCanvasHost::canvasSetPauseSidebarSync(bool pause) { m_tab.setPauseSidebarSync(pause); }
 
 void TabCanvasHost::canvasSetWindowTitle(const QString &title)
 {
@@ -69,18 +60,14 @@ void TabCanvasHost::canvasShowNothingSelectedPlaceholder()
     }
     // Centred on the visible part of the canvas.
     QScrollArea *scrollView = controller->scrollView();
-    const QRect visible = scrollView
-        ? QRect(canvas->mapFrom(scrollView->viewport(), QPoint(0, 0)), scrollView->viewport()->size())
-        : canvas->rect();
+    const QRect visible =
+        scrollView ? QRect(canvas->mapFrom(scrollView->viewport(), QPoint(0, 0)), scrollView->viewport()->size()) : canvas->rect();
     m_nothingSelectedLabel->setGeometry(visible);
     m_nothingSelectedLabel->show();
     m_nothingSelectedLabel->raise();
 }
 
-bool TabCanvasHost::isShowingNothingSelected() const
-{
-    return m_nothingSelectedLabel && !m_nothingSelectedLabel->isHidden();
-}
+bool TabCanvasHost::isShowingNothingSelected() const { return m_nothingSelectedLabel && !m_nothingSelectedLabel->isHidden(); }
 
 void TabCanvasHost::canvasUpdateHistorySegment()
 {
@@ -94,10 +81,7 @@ void TabCanvasHost::canvasSaveAllTabs()
         TabSession::saveAllTabs(*service);
 }
 
-void TabCanvasHost::canvasLoadTopic(LoadSource source, const TopicPtr &topic, bool force)
-{
-    m_tab.loadTopic(source, topic, force);
-}
+void TabCanvasHost::canvasLoadTopic(LoadSource source, const TopicPtr &topic, bool force) { m_tab.loadTopic(source, topic, force); }
 
 void TabCanvasHost::canvasOpenInNewTab(LoadSource source, const TopicPtr &topic)
 {
@@ -105,15 +89,9 @@ void TabCanvasHost::canvasOpenInNewTab(LoadSource source, const TopicPtr &topic)
         Loader::openInNewTab(*service, source, topic, std::nullopt);
 }
 
-const TopicList &TabCanvasHost::canvasTocTreeTopics() const
-{
-    return m_tab.sidebar()->tocTreeTopics();
-}
+const TopicList &TabCanvasHost::canvasTocTreeTopics() const { return m_tab.sidebar()->tocTreeTopics(); }
 
-const TopicList &TabCanvasHost::canvasBookmarkTreeTopics() const
-{
-    return m_tab.sidebar()->bookmarkTreeTopics();
-}
+const TopicList &TabCanvasHost::canvasBookmarkTreeTopics() const { return m_tab.sidebar()->bookmarkTreeTopics(); }
 
 bool TabCanvasHost::canvasRevealInSidebar(const TopicPtr &topic, bool inBookmarks)
 {
@@ -124,9 +102,6 @@ bool TabCanvasHost::canvasRevealInSidebar(const TopicPtr &topic, bool inBookmark
     return m_tab.sidebar()->reveal(topic, inBookmarks);
 }
 
-void TabCanvasHost::canvasShowBookmarksSidebar()
-{
-    m_tab.sidebarPane()->sidebarBookmarks();
-}
+void TabCanvasHost::canvasShowBookmarksSidebar() { m_tab.sidebarPane()->sidebarBookmarks(); }
 
 } // namespace quillmark

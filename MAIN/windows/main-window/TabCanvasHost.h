@@ -12,8 +12,7 @@ class MainViewController;
 
 // The host of a tab's canvas: what the page loads, cards and links of the canvas ask of the
 // tab they show in (its history and sidebar, the title, history buttons and tabs of its window).
-class TabCanvasHost : public CanvasHost
-{
+class TabCanvasHost : public CanvasHost {
 public:
     explicit TabCanvasHost(MainViewController &tab) : m_tab(tab) {}
 

@@ -59,8 +59,7 @@ void TabFilter::apply(bool reloadPage)
         return;
     if (requested) {
         SidebarController *sidebar = m_tab.sidebar();
-        const TopicList &tree =
-            requested->type() == TopicType::bookmark ? sidebar->bookmarkTreeTopics() : sidebar->tocTreeTopics();
+        const TopicList &tree = requested->type() == TopicType::bookmark ? sidebar->bookmarkTreeTopics() : sidebar->tocTreeTopics();
         if (const TopicPtr found = findTopicByFullcode(requested->fullcode(), tree)) {
             m_tab.loadTopic(LoadSource::filterChange, found, true);
             return;

@@ -13,8 +13,7 @@ class MainViewController;
 // The filter of a tab's page as its window shows it: the title of the window's filter
 // button, and the sidebar's trees (and on request the page) filtered by it. The filter
 // itself is the id the tab's current history entry holds.
-class TabFilter
-{
+class TabFilter {
     Q_DECLARE_TR_FUNCTIONS(TabFilter)
 
 public:

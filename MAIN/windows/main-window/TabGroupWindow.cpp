@@ -50,8 +50,7 @@ QToolButton *makeCloseButton(MainWindowController *window)
 
 TabGroupWindow::TabGroupWindow(UserDefaults &settings, const std::function<void(TabGroupWindow *)> &installMenus,
                                std::function<void()> lastWindowClosing)
-    : m_settings(settings),
-      m_lastWindowClosing(std::move(lastWindowClosing))
+    : m_settings(settings), m_lastWindowClosing(std::move(lastWindowClosing))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("TabGroupWindow"));
@@ -132,15 +131,9 @@ TabGroupWindow::~TabGroupWindow()
     openingOrderList().removeAll(this);
 }
 
-QList<TabGroupWindow *> TabGroupWindow::frontToBack()
-{
-    return frontToBackList();
-}
+QList<TabGroupWindow *> TabGroupWindow::frontToBack() { return frontToBackList(); }
 
-QList<TabGroupWindow *> TabGroupWindow::inOpeningOrder()
-{
-    return openingOrderList();
-}
+QList<TabGroupWindow *> TabGroupWindow::inOpeningOrder() { return openingOrderList(); }
 
 int TabGroupWindow::indexOf(const MainWindowController *window) const
 {
@@ -301,10 +294,7 @@ void TabGroupWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-QString TabGroupWindow::frameAutosaveKey()
-{
-    return QStringLiteral("NSWindow Frame QuillmarkWindow");
-}
+QString TabGroupWindow::frameAutosaveKey() { return QStringLiteral("NSWindow Frame QuillmarkWindow"); }
 
 void TabGroupWindow::saveFrame()
 {
@@ -398,9 +388,6 @@ void TabGroupWindow::refreshTab(MainWindowController *window)
         refreshTitle();
 }
 
-void TabGroupWindow::refreshTitle()
-{
-    setWindowTitle(m_selected ? m_selected->windowTitle() : QApplication::applicationDisplayName());
-}
+void TabGroupWindow::refreshTitle() { setWindowTitle(m_selected ? m_selected->windowTitle() : QApplication::applicationDisplayName()); }
 
 } // namespace quillmark

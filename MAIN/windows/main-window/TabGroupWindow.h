@@ -19,8 +19,7 @@ class UserDefaults;
 // One top-level window holding a group of tabs: a tab bar above a stack with one
 // MainWindowController per tab. A tab is what the rest of the program calls a main
 // window; the group is the window the desktop sees.
-class TabGroupWindow : public QMainWindow
-{
+class TabGroupWindow : public QMainWindow {
     Q_OBJECT
 
 public:

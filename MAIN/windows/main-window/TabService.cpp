@@ -9,20 +9,11 @@
 
 namespace quillmark {
 
-TabService::TabService(std::shared_ptr<const WindowParts> parts, QObject *parent)
-    : QObject(parent),
-      m_parts(std::move(parts))
-{}
+TabService::TabService(std::shared_ptr<const WindowParts> parts, QObject *parent) : QObject(parent), m_parts(std::move(parts)) {}
 
-MainWindowController *TabService::makeWindowController() const
-{
-    return MainWindowController::makeMainWindowController(m_parts);
-}
+MainWindowController *TabService::makeWindowController() const { return MainWindowController::makeMainWindowController(m_parts); }
 
-const Stores &TabService::stores() const
-{
-    return m_parts->canvasServices->stores();
-}
+const Stores &TabService::stores() const { return m_parts->canvasServices->stores(); }
 
 TabService::~TabService()
 {
@@ -75,11 +66,10 @@ void TabService::windowWillClose(MainWindowController *window)
     if (MainViewController *content = window ? window->contentViewController() : nullptr)
         content->bookmarkAndFlagObserver().stopObservingChanges();
     const auto before = m_managedWindows.size();
-    m_managedWindows.erase(std::remove_if(m_managedWindows.begin(), m_managedWindows.end(),
-                                          [window](const ManagedWindow &record) {
-                                              return !record.windowController || record.windowController == window;
-                                          }),
-                           m_managedWindows.end());
+    m_managedWindows.erase(
+        std::remove_if(m_managedWindows.begin(), m_managedWindows.end(),
+                       [window](const ManagedWindow &record) { return !record.windowController || record.windowController == window; }),
+        m_managedWindows.end());
     if (m_managedWindows.size() != before) {
         emit managedWindowsChanged();
         emit windowClosed();

@@ -19,13 +19,11 @@ struct WindowParts;
 // Makes the main windows (one per tab) with the parts it was given, keeps the list of open
 // ones, forgets a window when it closes, and answers which is the main one, which is
 // frontmost and which shows a filter.
-class TabService : public QObject, public TabDelegate
-{
+class TabService : public QObject, public TabDelegate {
     Q_OBJECT
 
 public:
-    struct ManagedWindow
-    {
+    struct ManagedWindow {
         QPointer<MainWindowController> windowController;
         // The registration that follows the window's closing; dropping the last copy of
         // the record ends it.

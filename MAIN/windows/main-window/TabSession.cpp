@@ -88,9 +88,7 @@ void TabSession::restoreTabs(TabService &service)
     const bool dontAsk = settings.dontAskConfirmationToReopenTabs();
     // In the file before any tab opens, so that a run that crashes from then on is told at the
     // next start; the disk is not waited for (that is only for a crash of the system).
-    const auto markRunning = [&settings] {
-        settings.setApplicationRunning(true, UserDefaults::Write::nowFlushingLater);
-    };
+    const auto markRunning = [&settings] { settings.setApplicationRunning(true, UserDefaults::Write::nowFlushingLater); };
     if (running && !disabled && !dontAsk) {
         markRunning();
         const QPointer<TabService> asking(&service);

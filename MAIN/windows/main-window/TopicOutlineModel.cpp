@@ -4,10 +4,9 @@
 
 namespace quillmark {
 
-TopicOutlineModel::TopicOutlineModel(ChildrenSource children, QObject *parent)
-    : QAbstractItemModel(parent),
-      m_children(std::move(children))
-{}
+TopicOutlineModel::TopicOutlineModel(ChildrenSource children, QObject *parent) : QAbstractItemModel(parent), m_children(std::move(children))
+{
+}
 
 void TopicOutlineModel::reload()
 {
@@ -93,10 +92,7 @@ int TopicOutlineModel::rowCount(const QModelIndex &parent) const
     return parentTopic ? int(childrenOf(parentTopic.get()).size()) : 0;
 }
 
-int TopicOutlineModel::columnCount(const QModelIndex &) const
-{
-    return 1;
-}
+int TopicOutlineModel::columnCount(const QModelIndex &) const { return 1; }
 
 bool TopicOutlineModel::hasChildren(const QModelIndex &parent) const
 {

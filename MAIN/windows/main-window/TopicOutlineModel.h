@@ -12,8 +12,7 @@ namespace quillmark {
 // The item model of a sidebar outline: the topics of a tree, each row one Topic object
 // (compared by identity, so a tree changed in place keeps its expanded and selected rows).
 // The children of a row come from the main view controller (outlineChildren).
-class TopicOutlineModel : public QAbstractItemModel
-{
+class TopicOutlineModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
@@ -39,8 +38,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    struct Node
-    {
+    struct Node {
         const Topic *parent = nullptr; // none for the top level
         int row = 0;
     };

@@ -74,9 +74,7 @@ QIcon sharedImage(const QString &name, bool dark)
 
 } // namespace
 
-TreeSegmentedControl::TreeSegmentedControl(const trestle::DarkModeState &darkMode, QWidget *parent)
-    : QWidget(parent),
-      m_darkMode(darkMode)
+TreeSegmentedControl::TreeSegmentedControl(const trestle::DarkModeState &darkMode, QWidget *parent) : QWidget(parent), m_darkMode(darkMode)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

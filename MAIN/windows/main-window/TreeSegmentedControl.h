@@ -14,8 +14,7 @@ namespace quillmark {
 // The sidebar's switch between the table of contents (segment 0) and the bookmarks
 // (segment 1). The selected segment shows the filled form of its image, in the form for the
 // appearance it is handed.
-class TreeSegmentedControl : public QWidget
-{
+class TreeSegmentedControl : public QWidget {
     Q_OBJECT
 
 public:

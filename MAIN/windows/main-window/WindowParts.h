@@ -15,8 +15,7 @@ class TabGroupWindow;
 // What the bookmarks, the search suggestions and the application's menus add to every main
 // window: given to the tab service when the application starts, and by it to each window
 // it makes.
-struct WindowParts
-{
+struct WindowParts {
     // None: the windows have no bookmarks.
     std::shared_ptr<SidebarBookmarks> bookmarks;
     std::function<std::unique_ptr<SearchSuggestionList>(MainWindowController *)> makeSuggestionList;

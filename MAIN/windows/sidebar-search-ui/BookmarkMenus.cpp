@@ -22,7 +22,8 @@ QAction *addItem(QMenu *menu, const QString &title, const char *command, std::fu
     return action;
 }
 
-template <class... Args> std::function<void()> bind(const std::function<void(Args...)> &function, Args... args)
+template <class... Args>
+std::function<void()> bind(const std::function<void(Args...)> &function, Args... args)
 {
     if (!function)
         return {};
@@ -40,8 +41,7 @@ BookmarkFolderPtr folderOfRow(const BookmarkManager &store, const TopicPtr &row)
 
 namespace BookmarkMenus {
 
-void fillTocContextMenu(QMenu *menu, const TopicPtr &clicked, const BookmarkManager &store, bool dark,
-                        const TocActions &actions)
+void fillTocContextMenu(QMenu *menu, const TopicPtr &clicked, const BookmarkManager &store, bool dark, const TocActions &actions)
 {
     if (!clicked) {
         addItem(menu, QStringLiteral("Expand All"), "expandAllToc:", actions.expandAll);
@@ -52,8 +52,8 @@ void fillTocContextMenu(QMenu *menu, const TopicPtr &clicked, const BookmarkMana
         addItem(menu, QStringLiteral("Open in New Tab"), "openInNewTab:", bind(actions.openInNewTab, clicked));
         menu->addSeparator();
         QAction *folders = addItem(menu, QStringLiteral("Add to Folder"), "addToFolder", {});
-        folders->setMenu(BookmarkFolderMenu::buildBookmarksMenu(
-            store.rootFolder(), clicked, store, dark, actions.toggleBookmark, actions.addToNewBookmarkFolder, menu));
+        folders->setMenu(BookmarkFolderMenu::buildBookmarksMenu(store.rootFolder(), clicked, store, dark, actions.toggleBookmark,
+                                                                actions.addToNewBookmarkFolder, menu));
         return;
     }
     addItem(menu, QStringLiteral("Expand Children"), "expandTocChildren:", bind(actions.expandChildren, clicked));
@@ -69,24 +69,20 @@ RowKind rowKind(const TopicPtr &clicked)
     return clicked->parent() ? RowKind::subfolder : RowKind::topLevelFolder;
 }
 
-void fillBookmarksContextMenu(QMenu *menu, const TopicPtr &clicked, const BookmarkManager &store, bool dark,
-                              const BookmarkActions &actions)
+void fillBookmarksContextMenu(QMenu *menu, const TopicPtr &clicked, const BookmarkManager &store, bool dark, const BookmarkActions &actions)
 {
     const RowKind kind = rowKind(clicked);
     if (kind == RowKind::emptySpace) {
         addItem(menu, QStringLiteral("Expand All"), "expandAllBookmarks:", actions.expandAll);
         addItem(menu, QStringLiteral("Collapse All"), "collapseAllBookmarks:", actions.collapseAll);
         menu->addSeparator();
-        addItem(menu, QStringLiteral("New Bookmark Folder..."),
-                "newBookmarkFolder:", bind(actions.newBookmarkFolder, BookmarkFolderPtr()));
+        addItem(menu, QStringLiteral("New Bookmark Folder..."), "newBookmarkFolder:", bind(actions.newBookmarkFolder, BookmarkFolderPtr()));
         return;
     }
     const BookmarkFolderPtr folder = folderOfRow(store, clicked);
     auto addExpandCollapse = [&] {
-        addItem(menu, QStringLiteral("Expand Children"),
-                "expandBookmarkChildren:", bind(actions.expandChildren, clicked));
-        addItem(menu, QStringLiteral("Collapse Children"),
-                "collapseBookmarkChildren:", bind(actions.collapseChildren, clicked));
+        addItem(menu, QStringLiteral("Expand Children"), "expandBookmarkChildren:", bind(actions.expandChildren, clicked));
+        addItem(menu, QStringLiteral("Collapse Children"), "collapseBookmarkChildren:", bind(actions.collapseChildren, clicked));
     };
     if (folder && kind != RowKind::bookmark) {
         addItem(menu, QStringLiteral("Rename"), "renameBookmark:", actions.renameBookmark);
@@ -94,8 +90,7 @@ void fillBookmarksContextMenu(QMenu *menu, const TopicPtr &clicked, const Bookma
             QAction *colors = addItem(menu, QStringLiteral("Color"), "color", {});
             auto *submenu = new QMenu(menu);
             for (BookmarkFolder::Color color : BookmarkFolder::allColors()) {
-                QAction *item = addItem(submenu, BookmarkFolder::title(color),
-                                        "changeColor:", bind(actions.changeColor, folder, color));
+                QAction *item = addItem(submenu, BookmarkFolder::title(color), "changeColor:", bind(actions.changeColor, folder, color));
                 item->setData(BookmarkFolder::rawValue(color));
                 item->setIcon(BookmarkFolderMenu::colorIcon(color, dark));
                 item->setCheckable(true);
@@ -104,11 +99,9 @@ void fillBookmarksContextMenu(QMenu *menu, const TopicPtr &clicked, const Bookma
             colors->setMenu(submenu);
             menu->addSeparator();
         }
-        addItem(menu, QStringLiteral("Remove Folder..."),
-                "deleteBookmarkFolder:", bind(actions.deleteBookmarkFolder, folder));
+        addItem(menu, QStringLiteral("Remove Folder..."), "deleteBookmarkFolder:", bind(actions.deleteBookmarkFolder, folder));
         menu->addSeparator();
-        addItem(menu, QStringLiteral("Create Subfolder..."),
-                "newBookmarkFolder:", bind(actions.newBookmarkFolder, folder));
+        addItem(menu, QStringLiteral("Create Subfolder..."), "newBookmarkFolder:", bind(actions.newBookmarkFolder, folder));
         menu->addSeparator();
         addExpandCollapse();
         return;

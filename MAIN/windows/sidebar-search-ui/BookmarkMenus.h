@@ -18,8 +18,7 @@ class BookmarkManager;
 namespace BookmarkMenus {
 
 // Expanding and collapsing, which both menus offer.
-struct OutlineActions
-{
+struct OutlineActions {
     std::function<void(const TopicPtr &)> expandChildren;
     std::function<void(const TopicPtr &)> collapseChildren;
     std::function<void()> expandAll;
@@ -28,24 +27,21 @@ struct OutlineActions
 
 // --- the table of contents ----------------------------------------------------------------
 
-struct TocActions : OutlineActions
-{
+struct TocActions : OutlineActions {
     std::function<void(const TopicPtr &)> openInNewTab;
     std::function<void(const TopicPtr &, qint64 folderId)> toggleBookmark;
     std::function<void(qint64 parentFolderId, const TopicPtr &)> addToNewBookmarkFolder;
 };
 
 // clicked: the row under the click, none below the last row.
-void fillTocContextMenu(QMenu *menu, const TopicPtr &clicked, const BookmarkManager &store, bool dark,
-                        const TocActions &actions);
+void fillTocContextMenu(QMenu *menu, const TopicPtr &clicked, const BookmarkManager &store, bool dark, const TocActions &actions);
 
 // --- the Bookmarks outline ----------------------------------------------------------------
 
 enum class RowKind { emptySpace, topLevelFolder, subfolder, bookmark };
 RowKind rowKind(const TopicPtr &clicked);
 
-struct BookmarkActions : OutlineActions
-{
+struct BookmarkActions : OutlineActions {
     std::function<void()> renameBookmark;
     std::function<void(const BookmarkFolderPtr &, BookmarkFolder::Color)> changeColor;
     // none: a new top-level folder

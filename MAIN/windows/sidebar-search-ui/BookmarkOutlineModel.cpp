@@ -13,21 +13,18 @@ namespace {
 
 // Forgets the dragged topic when the drag is over, whatever became of it: the drag owns
 // its data and lets it go when it ends.
-class BookmarkDragData : public QMimeData
-{
+class BookmarkDragData : public QMimeData {
 public:
     ~BookmarkDragData() override { BookmarkDragAndDrop::setDraggedBookmarkTopic(nullptr); }
 };
 
 } // namespace
 
-BookmarkOutlineModel::BookmarkOutlineModel(ChildrenSource children, BookmarkManager &bookmarks, AlertPresenter &alerts,
-                                           QWidget *window, QObject *parent)
-    : TopicOutlineModel(std::move(children), parent),
-      m_bookmarks(bookmarks),
-      m_alerts(alerts),
-      m_window(window)
-{}
+BookmarkOutlineModel::BookmarkOutlineModel(ChildrenSource children, BookmarkManager &bookmarks, AlertPresenter &alerts, QWidget *window,
+                                           QObject *parent)
+    : TopicOutlineModel(std::move(children), parent), m_bookmarks(bookmarks), m_alerts(alerts), m_window(window)
+{
+}
 
 Qt::ItemFlags BookmarkOutlineModel::flags(const QModelIndex &index) const
 {
@@ -39,20 +36,11 @@ Qt::ItemFlags BookmarkOutlineModel::flags(const QModelIndex &index) const
     return flags;
 }
 
-Qt::DropActions BookmarkOutlineModel::supportedDragActions() const
-{
-    return Qt::MoveAction;
-}
+Qt::DropActions BookmarkOutlineModel::supportedDragActions() const { return Qt::MoveAction; }
 
-Qt::DropActions BookmarkOutlineModel::supportedDropActions() const
-{
-    return Qt::MoveAction;
-}
+Qt::DropActions BookmarkOutlineModel::supportedDropActions() const { return Qt::MoveAction; }
 
-QStringList BookmarkOutlineModel::mimeTypes() const
-{
-    return {BookmarkDragAndDrop::bookmarkDragType()};
-}
+QStringList BookmarkOutlineModel::mimeTypes() const { return {BookmarkDragAndDrop::bookmarkDragType()}; }
 
 QMimeData *BookmarkOutlineModel::mimeData(const QModelIndexList &indexes) const
 {
@@ -76,8 +64,7 @@ std::pair<TopicPtr, int> BookmarkOutlineModel::proposal(int row, const QModelInd
     return {topic(parent), row};
 }
 
-std::optional<BookmarkDragAndDrop::DropValidation> BookmarkOutlineModel::landing(int row,
-                                                                                 const QModelIndex &parent) const
+std::optional<BookmarkDragAndDrop::DropValidation> BookmarkOutlineModel::landing(int row, const QModelIndex &parent) const
 {
     const auto [item, index] = proposal(row, parent);
     const BookmarkDragAndDrop::DropValidation drop =
@@ -87,16 +74,14 @@ std::optional<BookmarkDragAndDrop::DropValidation> BookmarkOutlineModel::landing
     return drop;
 }
 
-bool BookmarkOutlineModel::canDropMimeData(const QMimeData *data, Qt::DropAction, int row, int,
-                                           const QModelIndex &parent) const
+bool BookmarkOutlineModel::canDropMimeData(const QMimeData *data, Qt::DropAction, int row, int, const QModelIndex &parent) const
 {
     if (!data || !data->hasFormat(BookmarkDragAndDrop::bookmarkDragType()))
         return false;
     return landing(row, parent).has_value();
 }
 
-bool BookmarkOutlineModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
-                                        const QModelIndex &parent)
+bool BookmarkOutlineModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column, const QModelIndex &parent)
 {
     if (!canDropMimeData(data, action, row, column, parent))
         return false;

@@ -15,8 +15,7 @@ class BookmarkManager;
 // The Bookmarks outline's items: rows can be dragged within the outline (the drag carries
 // only a marker; the dragged topic is remembered in the process), dropped by the rules of
 // BookmarkDragAndDrop, and folder names edited in place.
-class BookmarkOutlineModel : public TopicOutlineModel
-{
+class BookmarkOutlineModel : public TopicOutlineModel {
     Q_OBJECT
 
 public:
@@ -30,10 +29,8 @@ public:
     Qt::DropActions supportedDropActions() const override;
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
-    bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
-                         const QModelIndex &parent) const override;
-    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
-                      const QModelIndex &parent) override;
+    bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column, const QModelIndex &parent) const override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column, const QModelIndex &parent) override;
 
     // The proposed place as the drop rules name it: the row's topic (none for the top
     // level) and the child index (-1 onto the row itself). A drop on the empty space below

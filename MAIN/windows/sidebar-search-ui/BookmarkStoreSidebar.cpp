@@ -26,16 +26,15 @@ TopicList BookmarkStoreSidebar::bookmarkTree() const
 QStringList BookmarkStoreSidebar::affectedFolderIds(const Notification &change) const
 {
     return change.object.canConvert<BookmarkManagerUpdateNotificationAction>()
-        ? change.object.value<BookmarkManagerUpdateNotificationAction>().affectedFolderIds()
-        : QStringList();
+               ? change.object.value<BookmarkManagerUpdateNotificationAction>().affectedFolderIds()
+               : QStringList();
 }
 
 std::optional<int> BookmarkStoreSidebar::folderToRename(const Notification &change) const
 {
     if (!change.object.canConvert<BookmarkManagerUpdateNotificationAction>())
         return std::nullopt;
-    const std::optional<qint64> id =
-        change.object.value<BookmarkManagerUpdateNotificationAction>().folderAwaitingName();
+    const std::optional<qint64> id = change.object.value<BookmarkManagerUpdateNotificationAction>().folderAwaitingName();
     return id ? std::optional<int>(int(*id)) : std::nullopt;
 }
 
@@ -49,16 +48,12 @@ void BookmarkStoreSidebar::refreshBookmarkIndicators(MainViewController *control
     controller->canvasViewController()->cardSettings().refreshCards();
 }
 
-TopicOutlineModel *BookmarkStoreSidebar::makeBookmarkModel(TopicOutlineModel::ChildrenSource children,
-                                                           MainViewController *controller)
+TopicOutlineModel *BookmarkStoreSidebar::makeBookmarkModel(TopicOutlineModel::ChildrenSource children, MainViewController *controller)
 {
     return new BookmarkOutlineModel(std::move(children), m_stores.bookmarks, m_stores.alerts, controller, controller);
 }
 
-void BookmarkStoreSidebar::setUpSidebar(MainViewController *controller)
-{
-    SidebarExtensions::setUpSidebar(controller);
-}
+void BookmarkStoreSidebar::setUpSidebar(MainViewController *controller) { SidebarExtensions::setUpSidebar(controller); }
 
 void BookmarkStoreSidebar::updateFlags(SidebarOutlineView *outline, bool animated)
 {

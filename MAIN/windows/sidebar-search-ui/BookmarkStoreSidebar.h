@@ -8,8 +8,7 @@ namespace quillmark {
 // The sidebar's bookmarks over the program's bookmark store: the folders as the Bookmarks
 // outline's tree, the outline's dragging and renaming, the cells, menus and flags of both
 // outlines, and the pages to reload and the folder to name after a change of the store.
-class BookmarkStoreSidebar final : public SidebarBookmarks
-{
+class BookmarkStoreSidebar final : public SidebarBookmarks {
 public:
     // The stores outlive the sidebar.
     explicit BookmarkStoreSidebar(const Stores &stores) : m_stores(stores) {}
@@ -19,8 +18,7 @@ public:
     std::optional<int> folderToRename(const Notification &change) const override;
     void editBookmarkName(MainViewController *controller, const QModelIndex &row) override;
     void refreshBookmarkIndicators(MainViewController *controller) override;
-    TopicOutlineModel *makeBookmarkModel(TopicOutlineModel::ChildrenSource children,
-                                         MainViewController *controller) override;
+    TopicOutlineModel *makeBookmarkModel(TopicOutlineModel::ChildrenSource children, MainViewController *controller) override;
     void setUpSidebar(MainViewController *controller) override;
     void updateFlags(SidebarOutlineView *outline, bool animated) override;
 

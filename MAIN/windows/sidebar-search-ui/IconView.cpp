@@ -62,20 +62,18 @@ void IconView::paintEvent(QPaintEvent *)
     if (m_image)
         paintImage(painter, rect(), *m_image, m_imageTint);
     else
-        paintLetterBadge(painter, rect(), m_letter, m_color, m_textColor,
-                         edgeColorOn(m_color, palette().color(backgroundRole())));
+        paintLetterBadge(painter, rect(), m_letter, m_color, m_textColor, edgeColorOn(m_color, palette().color(backgroundRole())));
 }
 
 namespace {
 
 // The drawing of drawLetterBadge, its letters in baseFont's family and style.
-void drawBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
-               const QColor &textColor, const QColor &edgeColor, const QFont &baseFont);
+void drawBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color, const QColor &textColor,
+               const QColor &edgeColor, const QFont &baseFont);
 
 // What a badge's pixels depend on. The offset is the badge's position past the device pixel
 // it starts in: the same shape drawn half a pixel further along covers other pixels.
-struct BadgeKey
-{
+struct BadgeKey {
     QString letter;
     QRgba64 color;
     QRgba64 textColor;
@@ -88,23 +86,21 @@ struct BadgeKey
 
     bool operator==(const BadgeKey &other) const
     {
-        return letter == other.letter && color == other.color && textColor == other.textColor
-            && edgeColor == other.edgeColor && deviceSize == other.deviceSize && offset == other.offset
-            && devicePixelRatio == other.devicePixelRatio && hints == other.hints && font == other.font;
+        return letter == other.letter && color == other.color && textColor == other.textColor && edgeColor == other.edgeColor &&
+               deviceSize == other.deviceSize && offset == other.offset && devicePixelRatio == other.devicePixelRatio &&
+               hints == other.hints && font == other.font;
     }
 };
 
 size_t qHash(const BadgeKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.letter, quint64(key.color), quint64(key.textColor), quint64(key.edgeColor),
-                      key.deviceSize.width(), key.deviceSize.height(), key.offset.x(), key.offset.y(),
-                      key.devicePixelRatio, key.hints.toInt());
+    return qHashMulti(seed, key.letter, quint64(key.color), quint64(key.textColor), quint64(key.edgeColor), key.deviceSize.width(),
+                      key.deviceSize.height(), key.offset.x(), key.offset.y(), key.devicePixelRatio, key.hints.toInt());
 }
 
 // The badges drawn so far, shared by the GUI thread and the pool threads that prepare badges.
 // Costs in kilobytes: a sidebar badge at twice the pixel ratio takes about five.
-struct BadgeCache
-{
+struct BadgeCache {
     QMutex mutex;
     QWaitCondition preparationsEnded;
     QCache<BadgeKey, QImage> images{4096};
@@ -152,18 +148,16 @@ void keepBadge(const BadgeKey &key, const QImage &image)
 
 // The badge's pixels on a transparent image that starts at the device pixel the badge starts in,
 // one pixel wider and taller than the badge covers, for the edge's antialiasing.
-QImage badgePixels(const BadgeKey &key, const QSizeF &size, const QColor &color, const QColor &textColor,
-                   const QColor &edgeColor)
+QImage badgePixels(const BadgeKey &key, const QSizeF &size, const QColor &color, const QColor &textColor, const QColor &edgeColor)
 {
-    QImage image(int(std::ceil(key.offset.x() + key.deviceSize.width())) + 1,
-                 int(std::ceil(key.offset.y() + key.deviceSize.height())) + 1, QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(std::ceil(key.offset.x() + key.deviceSize.width())) + 1, int(std::ceil(key.offset.y() + key.deviceSize.height())) + 1,
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(key.devicePixelRatio);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHints(key.hints);
-        drawBadge(painter, QRectF(key.offset / key.devicePixelRatio, size), key.letter, color, textColor, edgeColor,
-                  key.font);
+        drawBadge(painter, QRectF(key.offset / key.devicePixelRatio, size), key.letter, color, textColor, edgeColor, key.font);
     }
     return image;
 }
@@ -216,8 +210,8 @@ void IconView::paintLetterBadge(QPainter &painter, const QRectF &bounds, const Q
     // A blit equals the drawing only where the painter moves the badge by whole pixels and
     // lays it over what is there.
     const QTransform &transform = painter.transform();
-    if (transform.type() > QTransform::TxTranslate || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || !painter.device()) {
+    if (transform.type() > QTransform::TxTranslate || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || !painter.device()) {
         drawLetterBadge(painter, bounds, letter, color, textColor, edge);
         return;
     }
@@ -239,17 +233,16 @@ void IconView::paintLetterBadge(QPainter &painter, const QRectF &bounds, const Q
     painter.drawImage(transform.inverted().map(QPointF(origin) / ratio), *badge);
 }
 
-void IconView::drawLetterBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
-                               const QColor &textColor, const QColor &edgeColor)
+void IconView::drawLetterBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color, const QColor &textColor,
+                               const QColor &edgeColor)
 {
-    drawBadge(painter, bounds, letter, color, textColor, edgeColor.isValid() ? edgeColor : color,
-              QGuiApplication::font());
+    drawBadge(painter, bounds, letter, color, textColor, edgeColor.isValid() ? edgeColor : color, QGuiApplication::font());
 }
 
 namespace {
 
-void drawBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
-               const QColor &textColor, const QColor &edgeColor, const QFont &baseFont)
+void drawBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color, const QColor &textColor,
+               const QColor &edgeColor, const QFont &baseFont)
 {
     const QRectF inner = bounds.adjusted(1, 1, -1, -1);
     const double radius = std::min(inner.width(), inner.height()) / 5;
@@ -291,9 +284,8 @@ QColor IconView::letterColorOn(const QColor &badgeColor)
 QColor IconView::edgeColorOn(const QColor &badgeColor, const QColor &ground)
 {
     constexpr double outlineContrast = 3.0;
-    const QColor towards = trestle::contrastRatio(ground, Qt::white) > trestle::contrastRatio(ground, Qt::black)
-        ? QColor(Qt::white)
-        : QColor(Qt::black);
+    const QColor towards =
+        trestle::contrastRatio(ground, Qt::white) > trestle::contrastRatio(ground, Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
     QColor edge = badgeColor;
     for (double share = 0.1; trestle::contrastRatio(edge, ground) < outlineContrast && share <= 1.0; share += 0.1)
         edge = QColor::fromRgbF(badgeColor.redF() + (towards.redF() - badgeColor.redF()) * share,

@@ -12,8 +12,7 @@ namespace quillmark {
 
 // The badge at the start of a sidebar or suggestion row: the letters of the topic's kind
 // in a rounded, tinted square, or, when an image is set, that image tinted and fitted.
-class IconView : public QWidget
-{
+class IconView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString letter READ letter WRITE setLetter)
     Q_PROPERTY(QColor color READ color WRITE setColor)
@@ -42,8 +41,7 @@ public:
     static void paintLetterBadge(QPainter &painter, const QRectF &bounds, const QString &letter, const QColor &color,
                                  const QColor &textColor, const QColor &edgeColor = QColor());
     // A badge a view is about to paint, and its letters' and edge's colours.
-    struct LetterBadge
-    {
+    struct LetterBadge {
         QString letter;
         QColor color;
         QColor textColor;

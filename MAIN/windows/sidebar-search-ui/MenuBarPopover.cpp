@@ -20,11 +20,9 @@
 
 namespace quillmark {
 
-MenuBarPopover::MenuBarPopover(TabService &tabs, const Stores &stores, QObject *parent)
-    : QObject(parent),
-      m_tabs(&tabs),
-      m_stores(stores)
-{}
+MenuBarPopover::MenuBarPopover(TabService &tabs, const Stores &stores, QObject *parent) : QObject(parent), m_tabs(&tabs), m_stores(stores)
+{
+}
 
 MenuBarPopover::~MenuBarPopover()
 {
@@ -48,8 +46,7 @@ void MenuBarPopover::updateStatusItem()
         }
         return;
     }
-    m_statusItem = new QSystemTrayIcon(
-        trestle::AssetCatalog::icon(QStringLiteral("status-item"), m_stores.darkMode.isDark()), qApp);
+    m_statusItem = new QSystemTrayIcon(trestle::AssetCatalog::icon(QStringLiteral("status-item"), m_stores.darkMode.isDark()), qApp);
     m_statusItem->setToolTip(QApplication::applicationDisplayName());
     connect(m_statusItem, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
@@ -74,8 +71,7 @@ void MenuBarPopover::setUpPopover()
     layout->addWidget(m_content);
     m_content->closePopover = [this] { closePopover(); };
     m_content->suggestionController()->maximumListHeight = [this] { return maximumListHeight(); };
-    connect(m_content->suggestionController(), &TopicTreeViewController::listResized, this,
-            &MenuBarPopover::resizeToContent);
+    connect(m_content->suggestionController(), &TopicTreeViewController::listResized, this, &MenuBarPopover::resizeToContent);
     // Without a scheme of its own it takes the program's palette, also when the program's appearance turns.
     connect(&m_stores.darkMode, &trestle::DarkModeState::changed, this, &MenuBarPopover::applyPopoverAppearance);
     applyPopoverAppearance();
@@ -97,15 +93,10 @@ void MenuBarPopover::applyPopoverAppearance()
     if (!m_popover)
         return;
     const std::optional<bool> dark = m_stores.settings.menuBarPopoverColorSchemeDark();
-    m_popover->setPalette(!dark       ? QApplication::palette()
-                              : *dark ? Appearance::darkPalette()
-                                      : Appearance::lightPalette());
+    m_popover->setPalette(!dark ? QApplication::palette() : *dark ? Appearance::darkPalette() : Appearance::lightPalette());
 }
 
-bool MenuBarPopover::isShown() const
-{
-    return m_popover && m_popover->isVisible();
-}
+bool MenuBarPopover::isShown() const { return m_popover && m_popover->isVisible(); }
 
 void MenuBarPopover::togglePopover()
 {
@@ -130,8 +121,7 @@ QRect MenuBarPopover::placement(const QSize &size, const QRect &icon, const QPoi
     QPoint topLeft;
     if (icon.isValid()) {
         const bool below = icon.center().y() < screen.center().y();
-        topLeft =
-            QPoint(icon.center().x() - size.width() / 2, below ? icon.bottom() + 4 : icon.top() - 4 - size.height());
+        topLeft = QPoint(icon.center().x() - size.width() / 2, below ? icon.bottom() + 4 : icon.top() - 4 - size.height());
     } else {
         topLeft = QPoint(pointer.x() - size.width() / 2, pointer.y() + 8);
     }

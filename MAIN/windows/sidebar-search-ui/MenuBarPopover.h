@@ -18,8 +18,7 @@ class TabService;
 // global hot key opens and closes it too. Without a tray on the desktop the program runs
 // without the icon and says so once on the console. A topic chosen in it opens in a window
 // of the tab service it was given.
-class MenuBarPopover : public QObject, public StatusItemPopover
-{
+class MenuBarPopover : public QObject, public StatusItemPopover {
     Q_OBJECT
 
 public:

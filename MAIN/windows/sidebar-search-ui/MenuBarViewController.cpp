@@ -93,11 +93,9 @@ MenuBarViewController::MenuBarViewController(TabService &tabs, const Stores &sto
     m_searchTextObserver.setSingleShot(true);
     m_searchTextObserver.setInterval(200);
     connect(m_searchField, &QLineEdit::textChanged, &m_searchTextObserver, qOverload<>(&QTimer::start));
-    connect(&m_searchTextObserver, &QTimer::timeout, this,
-            [this] { m_suggestionController->updateForSearchField(m_searchField); });
-    m_filterObserver =
-        m_stores.notifications.observe(QString::fromLatin1(FilterManager::updateNotification),
-                                       [this](const Notification &notification) { filterDidChange(notification); });
+    connect(&m_searchTextObserver, &QTimer::timeout, this, [this] { m_suggestionController->updateForSearchField(m_searchField); });
+    m_filterObserver = m_stores.notifications.observe(QString::fromLatin1(FilterManager::updateNotification),
+                                                      [this](const Notification &notification) { filterDidChange(notification); });
 }
 
 MenuBarViewController::~MenuBarViewController() = default;
@@ -217,8 +215,7 @@ bool MenuBarViewController::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-MenuBarViewController::Choice MenuBarViewController::chooseTarget(int behaviour, bool hasFrontmost,
-                                                                  bool hasWindowWithFilter)
+MenuBarViewController::Choice MenuBarViewController::chooseTarget(int behaviour, bool hasFrontmost, bool hasWindowWithFilter)
 {
     switch (behaviour) {
     case 0: return {Target::newTab, false};

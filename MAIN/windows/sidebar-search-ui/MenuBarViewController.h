@@ -25,8 +25,7 @@ struct Notification;
 // list. The popover keeps a filter of its own (saved as "MenuBarPopoverFilterId"); a topic
 // chosen in the list opens in a main window of the tab service, chosen by
 // "MenuBarPopoverNavigateBehavior".
-class MenuBarViewController : public QWidget
-{
+class MenuBarViewController : public QWidget {
     Q_OBJECT
 
 public:
@@ -56,8 +55,7 @@ public:
 
     // Which window shows a topic chosen here.
     enum class Target { newTab, frontmostWindow, windowWithFilter };
-    struct Choice
-    {
+    struct Choice {
         Target target = Target::newTab;
         bool switchFilter = false;
     };

@@ -35,16 +35,15 @@ namespace {
 
 // Keeps a right-button press from selecting the row: the context menu acts on the row
 // under the click, and a selection would load its page.
-class RightPressFilter : public QObject
-{
+class RightPressFilter : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
             return true;
         return QObject::eventFilter(watched, event);
     }
@@ -62,13 +61,11 @@ void showContextMenu(MainViewController *controller, SidebarOutlineView *outline
 void setUpOutline(MainViewController *controller, SidebarOutlineView *outline,
                   void (*fill)(MainViewController *, QMenu *, const QModelIndex &))
 {
-    outline->setItemDelegate(
-        new ToCCellView(controller->sidebar()->outlineModel(outline), controller->stores(), outline));
+    outline->setItemDelegate(new ToCCellView(controller->sidebar()->outlineModel(outline), controller->stores(), outline));
     outline->setContextMenuPolicy(Qt::CustomContextMenu);
     outline->viewport()->installEventFilter(new RightPressFilter(outline));
-    QObject::connect(
-        outline, &QWidget::customContextMenuRequested, controller,
-        [controller, outline, fill](const QPoint &position) { showContextMenu(controller, outline, position, fill); });
+    QObject::connect(outline, &QWidget::customContextMenuRequested, controller,
+                     [controller, outline, fill](const QPoint &position) { showContextMenu(controller, outline, position, fill); });
 }
 
 TopicPtr topicAt(MainViewController *controller, SidebarOutlineView *outline, const QModelIndex &index)
@@ -76,14 +73,13 @@ TopicPtr topicAt(MainViewController *controller, SidebarOutlineView *outline, co
     return index.isValid() ? controller->sidebar()->outlineModel(outline)->topic(index) : nullptr;
 }
 
-void setOutlineActions(BookmarkMenus::OutlineActions &actions, MainViewController *controller,
-                       SidebarOutlineView *outline)
+void setOutlineActions(BookmarkMenus::OutlineActions &actions, MainViewController *controller, SidebarOutlineView *outline)
 {
     const QPointer<MainViewController> self(controller);
     auto expandTopic = [self, outline](const TopicPtr &topic, bool expanded) {
         if (self)
-            OutlineExtensions::setExpandedRecursively(
-                outline, self->sidebar()->outlineModel(outline)->indexForTopic(topic.get()), expanded);
+            OutlineExtensions::setExpandedRecursively(outline, self->sidebar()->outlineModel(outline)->indexForTopic(topic.get()),
+                                                      expanded);
     };
     actions.expandChildren = [expandTopic](const TopicPtr &topic) { expandTopic(topic, true); };
     actions.collapseChildren = [expandTopic](const TopicPtr &topic) { expandTopic(topic, false); };
@@ -92,8 +88,7 @@ void setOutlineActions(BookmarkMenus::OutlineActions &actions, MainViewControlle
 }
 
 // The card controllers of the page and the one at the top of the view.
-struct Cards
-{
+struct Cards {
     QList<CardVC *> all;
     CanvasVC *canvas = nullptr;
 };
@@ -161,18 +156,16 @@ void setUpSidebar(MainViewController *controller)
     bookmarks->setEditTriggers(QAbstractItemView::EditKeyPressed);
     // The indicator shows where a drop really lands: a folder dropped among bookmarks goes
     // after the last subfolder, a bookmark dropped among subfolders before the first bookmark.
-    const QPointer<BookmarkOutlineModel> model =
-        qobject_cast<BookmarkOutlineModel *>(controller->sidebar()->outlineModel(bookmarks));
-    bookmarks->setDropPlaceResolver(
-        [model](int row, const QModelIndex &parent) -> std::optional<SidebarOutlineView::DropPlace> {
-            const auto drop = model ? model->landing(row, parent) : std::nullopt;
-            if (!drop)
-                return std::nullopt;
-            const QModelIndex folder = model->indexForTopic(drop->item.get());
-            if (drop->item && !folder.isValid())
-                return std::nullopt;
-            return SidebarOutlineView::DropPlace{folder, drop->childIndex};
-        });
+    const QPointer<BookmarkOutlineModel> model = qobject_cast<BookmarkOutlineModel *>(controller->sidebar()->outlineModel(bookmarks));
+    bookmarks->setDropPlaceResolver([model](int row, const QModelIndex &parent) -> std::optional<SidebarOutlineView::DropPlace> {
+        const auto drop = model ? model->landing(row, parent) : std::nullopt;
+        if (!drop)
+            return std::nullopt;
+        const QModelIndex folder = model->indexForTopic(drop->item.get());
+        if (drop->item && !folder.isValid())
+            return std::nullopt;
+        return SidebarOutlineView::DropPlace{folder, drop->childIndex};
+    });
 }
 
 void fillTocContextMenu(MainViewController *controller, QMenu *menu, const QModelIndex &clicked)
@@ -196,8 +189,7 @@ void fillTocContextMenu(MainViewController *controller, QMenu *menu, const QMode
         BookmarkCommands::addToNewBookmarkFolder(stores.bookmarks, parentId, topic);
     };
     setOutlineActions(actions, controller, outline);
-    BookmarkMenus::fillTocContextMenu(menu, topicAt(controller, outline, clicked), stores.bookmarks,
-                                      stores.darkMode.isDark(), actions);
+    BookmarkMenus::fillTocContextMenu(menu, topicAt(controller, outline, clicked), stores.bookmarks, stores.darkMode.isDark(), actions);
 }
 
 void fillBookmarksContextMenu(MainViewController *controller, QMenu *menu, const QModelIndex &clicked)
@@ -220,12 +212,10 @@ void fillBookmarksContextMenu(MainViewController *controller, QMenu *menu, const
     actions.deleteBookmarkFolder = [self, stores](const BookmarkFolderPtr &folder) {
         BookmarkCommands::deleteBookmarkFolder(stores.bookmarks, stores.alerts, folder, self ? self.data() : nullptr);
     };
-    actions.deleteBookmarks = [stores](const TopicPtr &topic) {
-        BookmarkCommands::deleteBookmarks(stores.bookmarks, topic);
-    };
+    actions.deleteBookmarks = [stores](const TopicPtr &topic) { BookmarkCommands::deleteBookmarks(stores.bookmarks, topic); };
     setOutlineActions(actions, controller, outline);
-    BookmarkMenus::fillBookmarksContextMenu(menu, topicAt(controller, outline, clicked), stores.bookmarks,
-                                            stores.darkMode.isDark(), actions);
+    BookmarkMenus::fillBookmarksContextMenu(menu, topicAt(controller, outline, clicked), stores.bookmarks, stores.darkMode.isDark(),
+                                            actions);
 }
 
 void editBookmarkName(MainViewController *controller, const QModelIndex &index)
@@ -256,15 +246,9 @@ void scrollPageToBottom(MainViewController *controller)
         scrollToCard(cards.canvas, cards.all.last());
 }
 
-void scrollPageToNextItem(MainViewController *controller)
-{
-    scrollToNeighbour(controller, 1);
-}
+void scrollPageToNextItem(MainViewController *controller) { scrollToNeighbour(controller, 1); }
 
-void scrollPageToPreviousItem(MainViewController *controller)
-{
-    scrollToNeighbour(controller, -1);
-}
+void scrollPageToPreviousItem(MainViewController *controller) { scrollToNeighbour(controller, -1); }
 
 } // namespace PageScrollCommands
 

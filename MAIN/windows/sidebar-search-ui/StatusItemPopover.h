@@ -6,8 +6,7 @@ namespace quillmark {
 // setting, the popover is made once launch is over, takes its colours from its setting, and
 // opens or closes on the global hot key. MenuBarPopover is the program's; tests hand one
 // that records the calls.
-class StatusItemPopover
-{
+class StatusItemPopover {
 public:
     virtual ~StatusItemPopover() = default;
 

@@ -7,11 +7,8 @@
 
 namespace quillmark {
 
-SuggestionListView::SuggestionListView(const UserDefaults &settings, const trestle::DarkModeState &darkMode,
-                                       QWidget *parent)
-    : QListView(parent),
-      m_model(new SuggestionListModel(this)),
-      m_delegate(new SuggestionRowDelegate(settings, darkMode, this))
+SuggestionListView::SuggestionListView(const UserDefaults &settings, const trestle::DarkModeState &darkMode, QWidget *parent)
+    : QListView(parent), m_model(new SuggestionListModel(this)), m_delegate(new SuggestionRowDelegate(settings, darkMode, this))
 {
     setModel(m_model);
     setItemDelegate(m_delegate);
@@ -34,10 +31,7 @@ SuggestionListView::SuggestionListView(const UserDefaults &settings, const trest
     setPalette(clear);
 }
 
-int SuggestionListView::rowHeight() const
-{
-    return m_delegate->rowHeight();
-}
+int SuggestionListView::rowHeight() const { return m_delegate->rowHeight(); }
 
 std::optional<int> SuggestionListView::highlightedRow() const
 {
@@ -83,20 +77,11 @@ std::optional<int> SuggestionListView::rowAtViewportY(double y) const
     return SuggestionGeometry::rowAt(y + verticalScrollBar()->value(), rowHeight(), rowCount());
 }
 
-void SuggestionListView::scrollRowToTop(int row)
-{
-    verticalScrollBar()->setValue(row * rowHeight());
-}
+void SuggestionListView::scrollRowToTop(int row) { verticalScrollBar()->setValue(row * rowHeight()); }
 
-void SuggestionListView::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
+void SuggestionListView::mousePressEvent(QMouseEvent *event) { event->accept(); }
 
-void SuggestionListView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
-}
+void SuggestionListView::mouseDoubleClickEvent(QMouseEvent *event) { event->accept(); }
 
 void SuggestionListView::mouseMoveEvent(QMouseEvent *event)
 {

@@ -18,8 +18,7 @@ class UserDefaults;
 // The scrolling list of a suggestion list. It never takes the keyboard focus (the search
 // field keeps it); the pointer highlights the row under it, and the list's owner decides
 // what a click and the keys do. Only the rows in view are drawn.
-class SuggestionListView : public QListView
-{
+class SuggestionListView : public QListView {
     Q_OBJECT
 
 public:

@@ -13,24 +13,15 @@
 
 namespace quillmark {
 
-SuggestionRowDelegate::SuggestionRowDelegate(const UserDefaults &settings, const trestle::DarkModeState &darkMode,
-                                             QObject *parent)
-    : QStyledItemDelegate(parent),
-      m_settings(settings),
-      m_darkMode(darkMode)
+SuggestionRowDelegate::SuggestionRowDelegate(const UserDefaults &settings, const trestle::DarkModeState &darkMode, QObject *parent)
+    : QStyledItemDelegate(parent), m_settings(settings), m_darkMode(darkMode)
 {
     refreshZoom();
 }
 
-void SuggestionRowDelegate::refreshZoom()
-{
-    m_zoom = m_settings.doubleForKey(QString::fromLatin1(SettingsKey::zoom));
-}
+void SuggestionRowDelegate::refreshZoom() { m_zoom = m_settings.doubleForKey(QString::fromLatin1(SettingsKey::zoom)); }
 
-int SuggestionRowDelegate::rowHeight() const
-{
-    return int(std::lround(SuggestionGeometry::rowHeight(m_zoom)));
-}
+int SuggestionRowDelegate::rowHeight() const { return int(std::lround(SuggestionGeometry::rowHeight(m_zoom))); }
 
 QSize SuggestionRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
@@ -48,8 +39,7 @@ void SuggestionRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     const QRectF rect = option.rect;
     const double separation = SuggestionGeometry::separation(m_zoom);
     const double badge = topic->section() ? 0 : SuggestionGeometry::badgeSize(m_zoom);
-    const double indentation =
-        index.data(SuggestionListModel::LevelRole).toInt() * SuggestionGeometry::indentationPerLevel;
+    const double indentation = index.data(SuggestionListModel::LevelRole).toInt() * SuggestionGeometry::indentationPerLevel;
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -62,10 +52,9 @@ void SuggestionRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         const QRectF badgeRect(x, rect.center().y() - badge / 2, badge, badge);
         const QColor badgeColor = systemColor(topic->iconColor(), dark);
         // The list lies on its window's colour, a highlighted row on the highlight.
-        const QColor ground =
-            highlighted ? palette.color(QPalette::Active, QPalette::Highlight) : palette.color(QPalette::Window);
-        IconView::paintLetterBadge(*painter, badgeRect, topic->iconLetter(), badgeColor,
-                                   IconView::letterColorOn(badgeColor), IconView::edgeColorOn(badgeColor, ground));
+        const QColor ground = highlighted ? palette.color(QPalette::Active, QPalette::Highlight) : palette.color(QPalette::Window);
+        IconView::paintLetterBadge(*painter, badgeRect, topic->iconLetter(), badgeColor, IconView::letterColorOn(badgeColor),
+                                   IconView::edgeColorOn(badgeColor, ground));
     }
     x += badge + separation;
     const QRectF labelRect(x, rect.top(), std::max(0.0, rect.right() - separation - x), rect.height());
@@ -84,8 +73,8 @@ void SuggestionRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     layout.setTextOption(textOption);
     QList<QTextLayout::FormatRange> formats;
     QColor markBackground = palette.color(QPalette::Active, QPalette::Highlight);
-    markBackground = QColor::fromRgbF(markBackground.redF() * 0.35 + 0.65, markBackground.greenF() * 0.35 + 0.65,
-                                      markBackground.blueF() * 0.35 + 0.65);
+    markBackground =
+        QColor::fromRgbF(markBackground.redF() * 0.35 + 0.65, markBackground.greenF() * 0.35 + 0.65, markBackground.blueF() * 0.35 + 0.65);
     for (const auto &[start, length] : name.marks) {
         QTextLayout::FormatRange range;
         range.start = start;

@@ -14,14 +14,12 @@ class UserDefaults;
 // (none for a section), and the name, cut with an ellipsis where the row ends, with every
 // occurrence of the search text marked; the whole row in the selection colour while it is
 // highlighted. Sizes follow "zoom".
-class SuggestionRowDelegate : public QStyledItemDelegate
-{
+class SuggestionRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
     // settings: where "zoom" is read; darkMode: the appearance the badges are drawn for. Not owned.
-    SuggestionRowDelegate(const UserDefaults &settings, const trestle::DarkModeState &darkMode,
-                          QObject *parent = nullptr);
+    SuggestionRowDelegate(const UserDefaults &settings, const trestle::DarkModeState &darkMode, QObject *parent = nullptr);
 
     // Reads "zoom" again (each list layout does).
     void refreshZoom();

@@ -53,10 +53,7 @@ SuggestionsWC::~SuggestionsWC()
     delete m_window;
 }
 
-bool SuggestionsWC::isVisible() const
-{
-    return m_window->isVisible();
-}
+bool SuggestionsWC::isVisible() const { return m_window->isVisible(); }
 
 void SuggestionsWC::sendAction()
 {

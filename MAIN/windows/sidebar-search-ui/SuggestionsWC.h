@@ -29,8 +29,7 @@ class UserDefaults;
 // the arrow keys move the highlight; Return or a click opens the highlighted topic in the
 // window's canvas. A click elsewhere while the field is edited, the window losing the
 // focus or choosing a topic closes it.
-class SuggestionsWC : public QObject, public SearchSuggestionList
-{
+class SuggestionsWC : public QObject, public SearchSuggestionList {
     Q_OBJECT
 
 public:

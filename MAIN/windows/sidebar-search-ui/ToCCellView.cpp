@@ -28,18 +28,12 @@ namespace {
 constexpr double iconSize = 16;
 constexpr double gap = 5;
 
-bool isFolder(const Topic &topic)
-{
-    return topic.type() == TopicType::bookmark;
-}
+bool isFolder(const Topic &topic) { return topic.type() == TopicType::bookmark; }
 
 } // namespace
 
 ToCCellView::ToCCellView(TopicOutlineModel *model, const Stores &stores, QObject *parent)
-    : QStyledItemDelegate(parent),
-      m_model(model),
-      m_stores(stores),
-      m_flagAnimation(new QVariantAnimation(this))
+    : QStyledItemDelegate(parent), m_model(model), m_stores(stores), m_flagAnimation(new QVariantAnimation(this))
 {
     m_flagAnimation->setStartValue(0.0);
     m_flagAnimation->setEndValue(1.0);
@@ -72,11 +66,9 @@ void ToCCellView::prepareTopLevelBadges() const
         if (!topic || isFolder(*topic))
             continue;
         const QColor color = systemColor(topic->iconColor(), dark);
-        badges.append(
-            {topic->iconLetter(), color, IconView::letterColorOn(color), IconView::edgeColorOn(color, ground)});
+        badges.append({topic->iconLetter(), color, IconView::letterColorOn(color), IconView::edgeColorOn(color, ground)});
     }
-    IconView::prepareLetterBadges(badges, QSizeF(iconSize, iconSize),
-                                  view ? view->devicePixelRatioF() : qApp->devicePixelRatio(),
+    IconView::prepareLetterBadges(badges, QSizeF(iconSize, iconSize), view ? view->devicePixelRatioF() : qApp->devicePixelRatio(),
                                   QPainter::TextAntialiasing | QPainter::Antialiasing);
 }
 
@@ -101,8 +93,7 @@ ToCCellView::Flag ToCCellView::flagFor(const Topic &topic, const FlagConfigurati
 {
     if (!configuration.show || isFolder(topic))
         return {};
-    return {topic.isFlagged(configuration) ? 1.0 : 0.0,
-            topic.hasFlaggedSibling(configuration) ? double(flagColumnWidth) : 0.0};
+    return {topic.isFlagged(configuration) ? 1.0 : 0.0, topic.hasFlaggedSibling(configuration) ? double(flagColumnWidth) : 0.0};
 }
 
 ToCCellView::Flag ToCCellView::shownFlag(const Topic &topic) const
@@ -118,10 +109,7 @@ ToCCellView::Flag ToCCellView::shownFlag(const Topic &topic) const
     return currentFlag(topic);
 }
 
-bool ToCCellView::isAnimatingFlags() const
-{
-    return m_flagAnimation->state() == QAbstractAnimation::Running;
-}
+bool ToCCellView::isAnimatingFlags() const { return m_flagAnimation->state() == QAbstractAnimation::Running; }
 
 void ToCCellView::updateFlags(bool animated)
 {
@@ -152,8 +140,8 @@ void ToCCellView::repaintRows()
         view->viewport()->update();
 }
 
-bool ToCCellView::commitFolderName(BookmarkManager &store, AlertPresenter &alerts, const TopicPtr &topic,
-                                   const QString &name, QWidget *window)
+bool ToCCellView::commitFolderName(BookmarkManager &store, AlertPresenter &alerts, const TopicPtr &topic, const QString &name,
+                                   QWidget *window)
 {
     if (!topic || !isFolder(*topic))
         return false;
@@ -218,20 +206,17 @@ void ToCCellView::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->setRenderHint(QPainter::Antialiasing);
     if (isFolder(*topic)) {
         const bool topLevel = !topic->parent();
-        const QString imageName =
-            topLevel ? QStringLiteral("bookmark-indicator-fill") : QString(trestle::folderIconName);
-        const QImage image = trestle::AssetCatalog::image(imageName, QSize(int(iconSize), int(iconSize)), dark,
-                                                          painter->device()->devicePixelRatioF());
+        const QString imageName = topLevel ? QStringLiteral("bookmark-indicator-fill") : QString(trestle::folderIconName);
+        const QImage image =
+            trestle::AssetCatalog::image(imageName, QSize(int(iconSize), int(iconSize)), dark, painter->device()->devicePixelRatioF());
         const QColor tint = topLevel ? folderColor(topic->code(), dark) : option.palette.color(QPalette::Text);
         if (!image.isNull())
             IconView::paintImage(*painter, iconRect, image, tint);
     } else {
         const QColor badgeColor = systemColor(topic->iconColor(), dark);
-        IconView::paintLetterBadge(*painter, iconRect, topic->iconLetter(), badgeColor,
-                                   IconView::letterColorOn(badgeColor),
-                                   IconView::edgeColorOn(badgeColor,
-                                                         selected ? option.palette.color(group, QPalette::Highlight)
-                                                                  : option.palette.color(QPalette::Base)));
+        IconView::paintLetterBadge(*painter, iconRect, topic->iconLetter(), badgeColor, IconView::letterColorOn(badgeColor),
+                                   IconView::edgeColorOn(badgeColor, selected ? option.palette.color(group, QPalette::Highlight)
+                                                                              : option.palette.color(QPalette::Base)));
     }
 
     const Flag flag = shownFlag(*topic);
@@ -246,8 +231,7 @@ void ToCCellView::paint(QPainter *painter, const QStyleOptionViewItem &option, c
 
     if (flag.width > 0 && flag.alpha > 0) {
         // The image shrinks with its column.
-        const QRectF flagRect(cell.right() - 2 - flag.width, cell.center().y() - flag.width / 2.0, flag.width,
-                              flag.width);
+        const QRectF flagRect(cell.right() - 2 - flag.width, cell.center().y() - flag.width / 2.0, flag.width, flag.width);
         painter->setOpacity(flag.alpha);
         trestle::newFlagIcon(dark).paint(painter, flagRect.toAlignedRect());
     }
@@ -291,8 +275,7 @@ void ToCCellView::setModelData(QWidget *editor, QAbstractItemModel *, const QMod
         Qt::QueuedConnection);
 }
 
-void ToCCellView::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                       const QModelIndex &index) const
+void ToCCellView::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const TopicPtr topic = m_model->topic(index);
     if (topic)

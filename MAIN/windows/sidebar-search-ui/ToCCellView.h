@@ -21,8 +21,7 @@ class TopicOutlineModel;
 // as soon as one of its topics is flagged; folder rows never show the flag. A folder's
 // name is edited in place; the new name goes to the bookmark store. When the flag settings
 // change, the rows already drawn move their flag and its column to the new state over 0.2 s.
-class ToCCellView : public QStyledItemDelegate
-{
+class ToCCellView : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
@@ -33,8 +32,7 @@ public:
     static constexpr int flagColumnWidth = 10;
     static constexpr int flagAnimationMs = 200;
 
-    struct Flag
-    {
+    struct Flag {
         double alpha = 0;
         double width = 0;
         bool operator==(const Flag &) const = default;
@@ -52,16 +50,15 @@ public:
     // Gives a folder the name the user typed; false, leaving it as it was, for an empty
     // name, a name a sibling has (told to the user as a sheet on window) or any other
     // refusal of the store.
-    static bool commitFolderName(BookmarkManager &store, AlertPresenter &alerts, const TopicPtr &topic,
-                                 const QString &name, QWidget *window);
+    static bool commitFolderName(BookmarkManager &store, AlertPresenter &alerts, const TopicPtr &topic, const QString &name,
+                                 QWidget *window);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
     // The flag of a row under the current flag settings.
@@ -73,13 +70,11 @@ private:
     void prepareTopLevelBadges() const;
     void repaintRows();
 
-    struct ShownRow
-    {
+    struct ShownRow {
         std::weak_ptr<const Topic> topic;
         Flag flag;
     };
-    struct FlagMove
-    {
+    struct FlagMove {
         Flag from;
         Flag to;
     };

@@ -12,10 +12,8 @@
 
 namespace quillmark {
 
-TopicTreeViewController::TopicTreeViewController(const UserDefaults &settings, const trestle::DarkModeState &darkMode,
-                                                 QWidget *parent)
-    : QWidget(parent),
-      m_list(new SuggestionListView(settings, darkMode, this))
+TopicTreeViewController::TopicTreeViewController(const UserDefaults &settings, const trestle::DarkModeState &darkMode, QWidget *parent)
+    : QWidget(parent), m_list(new SuggestionListView(settings, darkMode, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,15 +50,9 @@ void TopicTreeViewController::refreshSuggestions(QLineEdit *field)
     layoutList();
 }
 
-int TopicTreeViewController::maxListHeight() const
-{
-    return maximumListHeight ? maximumListHeight() : 700;
-}
+int TopicTreeViewController::maxListHeight() const { return maximumListHeight ? maximumListHeight() : 700; }
 
-int TopicTreeViewController::popoverHeight() const
-{
-    return m_listHeight + searchFieldHeight + 12 + 8 + 10;
-}
+int TopicTreeViewController::popoverHeight() const { return m_listHeight + searchFieldHeight + 12 + 8 + 10; }
 
 void TopicTreeViewController::layoutList()
 {
@@ -82,39 +74,24 @@ void TopicTreeViewController::highlight(std::optional<int> row, bool scrollToTop
         m_list->scrollRowToTop(*row);
 }
 
-void TopicTreeViewController::moveUp()
-{
-    highlight(SuggestionNavigation::moveUp(m_list->highlightedRow(), m_list->rowCount()));
-}
+void TopicTreeViewController::moveUp() { highlight(SuggestionNavigation::moveUp(m_list->highlightedRow(), m_list->rowCount())); }
 
-void TopicTreeViewController::moveDown()
-{
-    highlight(SuggestionNavigation::moveDown(m_list->highlightedRow(), m_list->rowCount()));
-}
+void TopicTreeViewController::moveDown() { highlight(SuggestionNavigation::moveDown(m_list->highlightedRow(), m_list->rowCount())); }
 
-void TopicTreeViewController::scrollToBeginningOfDocument()
-{
-    highlight(SuggestionNavigation::first(m_list->rowCount()));
-}
+void TopicTreeViewController::scrollToBeginningOfDocument() { highlight(SuggestionNavigation::first(m_list->rowCount())); }
 
-void TopicTreeViewController::scrollToEndOfDocument()
-{
-    highlight(SuggestionNavigation::last(m_list->rowCount()));
-}
+void TopicTreeViewController::scrollToEndOfDocument() { highlight(SuggestionNavigation::last(m_list->rowCount())); }
 
 void TopicTreeViewController::scrollPageUp()
 {
     const double top = m_list->verticalScrollBar()->value();
-    highlight(SuggestionNavigation::pageUp(top, m_list->viewport()->height(), m_list->rowHeight(), m_list->rowCount()),
-              true);
+    highlight(SuggestionNavigation::pageUp(top, m_list->viewport()->height(), m_list->rowHeight(), m_list->rowCount()), true);
 }
 
 void TopicTreeViewController::scrollPageDown()
 {
     const double top = m_list->verticalScrollBar()->value();
-    highlight(
-        SuggestionNavigation::pageDown(top, m_list->viewport()->height(), m_list->rowHeight(), m_list->rowCount()),
-        true);
+    highlight(SuggestionNavigation::pageDown(top, m_list->viewport()->height(), m_list->rowHeight(), m_list->rowCount()), true);
 }
 
 void TopicTreeViewController::confirmSelection()

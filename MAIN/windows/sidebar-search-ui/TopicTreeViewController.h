@@ -21,14 +21,12 @@ class UserDefaults;
 // with the topics that lead to them, as indented rows; at most maximumListHeight high.
 // The pointer highlights the row under it; a click opens that row's topic, and so do
 // Return and the list's own keys (up, down, first, last, a page up or down).
-class TopicTreeViewController : public QWidget
-{
+class TopicTreeViewController : public QWidget {
     Q_OBJECT
 
 public:
     // settings: where the rows' "zoom" is read; darkMode: the appearance they are drawn for. Not owned.
-    TopicTreeViewController(const UserDefaults &settings, const trestle::DarkModeState &darkMode,
-                            QWidget *parent = nullptr);
+    TopicTreeViewController(const UserDefaults &settings, const trestle::DarkModeState &darkMode, QWidget *parent = nullptr);
 
     // The topics searched: the whole table of contents, or the popover's filtered copy.
     TopicList tocTreeTopics;

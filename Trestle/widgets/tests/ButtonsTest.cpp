@@ -23,8 +23,7 @@ TEST(Buttons, CopyAndPlaygroundButtons)
     for (const bool dark : {false, true, false}) {
         appearance.setDark(dark);
         EXPECT_EQ(copy->icon().cacheKey(), AssetCatalog::icon(QStringLiteral("copy-button-fill"), dark).cacheKey());
-        EXPECT_EQ(playground->icon().cacheKey(),
-                  AssetCatalog::icon(QStringLiteral("playground-fill"), dark).cacheKey());
+        EXPECT_EQ(playground->icon().cacheKey(), AssetCatalog::icon(QStringLiteral("playground-fill"), dark).cacheKey());
     }
     EXPECT_NE(AssetCatalog::icon(QStringLiteral("copy-button-fill"), true).cacheKey(),
               AssetCatalog::icon(QStringLiteral("copy-button-fill"), false).cacheKey());

@@ -7,8 +7,7 @@ using namespace trestle;
 
 TEST(MoveElement, RemovesThenInserts)
 {
-    const struct
-    {
+    const struct {
         qsizetype from, to;
         QList<QChar> expected;
     } cases[] = {
@@ -40,7 +39,6 @@ TEST(ResponderChain, ListsParentsWithGrowingIndent)
     window.setObjectName(QStringLiteral("window"));
     auto *pane = new QWidget(&window);
     auto *button = new QWidget(pane);
-    EXPECT_EQ(responderChain(button, 0),
-              (QStringList{QStringLiteral("QWidget"), QStringLiteral("  QWidget \"window\"")}));
+    EXPECT_EQ(responderChain(button, 0), (QStringList{QStringLiteral("QWidget"), QStringLiteral("  QWidget \"window\"")}));
     EXPECT_TRUE(responderChain(&window, 0).isEmpty());
 }

@@ -12,12 +12,12 @@ ApiIndex sampleIndex()
 {
     ApiIndex index;
     QString error;
-    const bool ok = index.loadFromText(
-        QStringLiteral("fullcode\tlocation\tkind\ttitle\tdeclarations\n"
-                       "Text\tviews\tv\tText\tstruct Text\n"
-                       "Text/bold\tviews\tm\tbold()\tfunc bold() -> Text\\n\\nfunc bold(_ isActive: Bool) -> Text\n"
-                       "view-padding\tprotocols/ViewProtocol\t-\tPadding\t\n"),
-        &error);
+    const bool ok =
+        index.loadFromText(QStringLiteral("fullcode\tlocation\tkind\ttitle\tdeclarations\n"
+                                          "Text\tviews\tv\tText\tstruct Text\n"
+                                          "Text/bold\tviews\tm\tbold()\tfunc bold() -> Text\\n\\nfunc bold(_ isActive: Bool) -> Text\n"
+                                          "view-padding\tprotocols/ViewProtocol\t-\tPadding\t\n"),
+                           &error);
     EXPECT_TRUE(ok) << error.toStdString();
     return index;
 }
@@ -25,8 +25,7 @@ ApiIndex sampleIndex()
 QHash<QString, QColor> sampleTheme()
 {
     QHash<QString, QColor> theme;
-    const char *keys[] = {"plain", "keyword",   "string",   "number",   "comment",
-                          "type",  "attribute", "function", "property", "preprocessor"};
+    const char *keys[] = {"plain", "keyword", "string", "number", "comment", "type", "attribute", "function", "property", "preprocessor"};
     int i = 0;
     for (const char *key : keys)
         theme.insert(QString::fromLatin1(key), QColor(10 * ++i, 0, 0));
@@ -56,13 +55,12 @@ TEST(CardComposer, EntryCardHasTitleSummaryDeclarationAndRest)
     const ApiIndex index = sampleIndex();
     CardComposer composer(index, sampleTheme());
     QStringList problems;
-    const auto document = composer.composeCard(
-        card(CardSource::Kind::Entry, "Makes the text bold.\nSecond line of it.\n\nMore, see [[Text]]."),
-        index.find("Text/bold"), &problems);
+    const auto document =
+        composer.composeCard(card(CardSource::Kind::Entry, "Makes the text bold.\nSecond line of it.\n\nMore, see [[Text]]."),
+                             index.find("Text/bold"), &problems);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
-    EXPECT_EQ(blocksOf(*document),
-              (QStringList{"bold()", "Makes the text bold. Second line of it.", "[BEGIN DEF]", "func bold() -> Text",
-                           "", "func bold(_ isActive: Bool) -> Text", "[END DEF]", "More, see Text."}));
+    EXPECT_EQ(blocksOf(*document), (QStringList{"bold()", "Makes the text bold. Second line of it.", "[BEGIN DEF]", "func bold() -> Text",
+                                                "", "func bold(_ isActive: Bool) -> Text", "[END DEF]", "More, see Text."}));
 }
 
 TEST(CardComposer, DeclarationGoesWhereThePlaceholderStands)
@@ -70,10 +68,9 @@ TEST(CardComposer, DeclarationGoesWhereThePlaceholderStands)
     const ApiIndex index = sampleIndex();
     CardComposer composer(index, sampleTheme());
     QStringList problems;
-    const auto document = composer.composeCard(card(CardSource::Kind::Head, "One.\n\nTwo.\n{declaration}\nThree."),
-                                               index.find("Text"), &problems);
-    EXPECT_EQ(blocksOf(*document),
-              (QStringList{"Text", "View", "One.", "Two.", "[BEGIN DEF]", "struct Text", "[END DEF]", "Three."}));
+    const auto document =
+        composer.composeCard(card(CardSource::Kind::Head, "One.\n\nTwo.\n{declaration}\nThree."), index.find("Text"), &problems);
+    EXPECT_EQ(blocksOf(*document), (QStringList{"Text", "View", "One.", "Two.", "[BEGIN DEF]", "struct Text", "[END DEF]", "Three."}));
 }
 
 TEST(CardComposer, TagsStandAloneAndCodeIsColouredFromTheTheme)
@@ -83,13 +80,11 @@ TEST(CardComposer, TagsStandAloneAndCodeIsColouredFromTheTheme)
     CardComposer composer(index, theme);
     QStringList problems;
     const auto document = composer.composeCard(
-        card(CardSource::Kind::Main,
-             "[CUSTOM:view-padding1::200]\n```playground\nText(\"a\")\n    .bold()\n```\n[DIVIDER]"),
-        nullptr, &problems);
+        card(CardSource::Kind::Main, "[CUSTOM:view-padding1::200]\n```playground\nText(\"a\")\n    .bold()\n```\n[DIVIDER]"), nullptr,
+        &problems);
     EXPECT_TRUE(problems.isEmpty());
-    EXPECT_EQ(blocksOf(*document),
-              (QStringList{"[CUSTOM:view-padding1::200]", "[BEGIN PLAYGROUND]", "Text(\"a\")", "    .bold()",
-                           "[END PLAYGROUND]", "[DIVIDER]"}));
+    EXPECT_EQ(blocksOf(*document), (QStringList{"[CUSTOM:view-padding1::200]", "[BEGIN PLAYGROUND]", "Text(\"a\")", "    .bold()",
+                                                "[END PLAYGROUND]", "[DIVIDER]"}));
     // Each tag is one run of its own, and every run of code carries a theme colour.
     for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
         int fragments = 0;
@@ -114,9 +109,8 @@ TEST(CardComposer, ExampleCodeIsMarkedAndMustStandRightBeforeItsExample)
     CardComposer composer(index, sampleTheme());
     QStringList problems;
     const auto document =
-        composer.composeCard(card(CardSource::Kind::Main,
-                                  "```swift example\nText(\"a\")\n```\n\n[CUSTOM:Text1::200]\n"
-                                  "```swift example\nText(\"b\")\n```\nA sentence.\n[CUSTOM:Text2::200]"),
+        composer.composeCard(card(CardSource::Kind::Main, "```swift example\nText(\"a\")\n```\n\n[CUSTOM:Text1::200]\n"
+                                                          "```swift example\nText(\"b\")\n```\nA sentence.\n[CUSTOM:Text2::200]"),
                              nullptr, &problems);
     EXPECT_EQ(problems, QStringList{"code fenced as an example's stands right before its [CUSTOM:...] line"});
     EXPECT_EQ(blocksOf(*document).first(), "[DEVCOMMENT:code of the example below][BEGIN CODE]");
@@ -128,13 +122,11 @@ TEST(CardComposer, LinksAndInlineMarks)
     CardComposer composer(index, sampleTheme());
     QStringList problems;
     const auto document = composer.composeCard(
-        card(CardSource::Kind::Tail,
-             "See [[view-padding]], [[Text/bold|bold text]], [[Nowhere]], [site](https://example.org/a) "
-             "and `code` in **bold** and *italic* with a \\* star."),
+        card(CardSource::Kind::Tail, "See [[view-padding]], [[Text/bold|bold text]], [[Nowhere]], [site](https://example.org/a) "
+                                     "and `code` in **bold** and *italic* with a \\* star."),
         nullptr, &problems);
     EXPECT_EQ(problems, QStringList{"link to unknown topic \"Nowhere\""});
-    EXPECT_EQ(document->toPlainText(),
-              QStringLiteral("See Padding, bold text, Nowhere, site and code in bold and italic with a * star."));
+    EXPECT_EQ(document->toPlainText(), QStringLiteral("See Padding, bold text, Nowhere, site and code in bold and italic with a * star."));
     QStringList links;
     for (auto it = document->begin().begin(); !it.atEnd(); ++it) {
         const QTextCharFormat f = it.fragment().charFormat();
@@ -150,9 +142,8 @@ TEST(CardComposer, LinksAndInlineMarks)
             EXPECT_TRUE(f.fontItalic());
         }
     }
-    EXPECT_EQ(links,
-              (QStringList{"Padding=anchor://view-padding", "bold text=anchor://Text/bold", "Nowhere=anchor://Nowhere",
-                           "site=https://example.org/a"}));
+    EXPECT_EQ(links, (QStringList{"Padding=anchor://view-padding", "bold text=anchor://Text/bold", "Nowhere=anchor://Nowhere",
+                                  "site=https://example.org/a"}));
 }
 
 TEST(CardComposer, MissingThemeColourIsReportedOnce)
@@ -172,6 +163,5 @@ TEST(CardComposer, SnippetKeepsAllButTheFilesFinalLineFeed)
     CardComposer composer(index, sampleTheme());
     QStringList problems;
     EXPECT_EQ(blocksOf(*composer.composeSnippet(QStringLiteral("let a = 1\n"), &problems)), QStringList{"let a = 1"});
-    EXPECT_EQ(blocksOf(*composer.composeSnippet(QStringLiteral("VStack {\n\n"), &problems)),
-              (QStringList{"VStack {", ""}));
+    EXPECT_EQ(blocksOf(*composer.composeSnippet(QStringLiteral("VStack {\n\n"), &problems)), (QStringList{"VStack {", ""}));
 }

@@ -27,22 +27,19 @@ QByteArray read(const QString &path)
 
 // Runs the builder over a small source tree; documents are their plain text, and
 // enciphering reverses the bytes, so the tests can read what was written.
-class DocsBuilderTest : public ::testing::Test
-{
+class DocsBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
         src = dir.filePath("src");
         out = dir.filePath("out");
-        write(src + "/api-index.tsv",
-              "fullcode\tlocation\tkind\ttitle\tdeclarations\n"
-              "Text\tviews\tv\tText\tstruct Text\n"
-              "Text/bold\tviews\tm\tbold()\tfunc bold() -> Text\n"
-              "Text/italic\tviews\tm\titalic()\tfunc italic() -> Text\n");
-        write(dir.filePath("dark.plist"),
-              "<plist><dict><key>plain</key><string>1 1 1</string><key>keyword</key><string>1 0 0</string>"
-              "<key>type</key><string>0 1 0</string><key>function</key><string>0 0 1</string></dict></plist>");
+        write(src + "/api-index.tsv", "fullcode\tlocation\tkind\ttitle\tdeclarations\n"
+                                      "Text\tviews\tv\tText\tstruct Text\n"
+                                      "Text/bold\tviews\tm\tbold()\tfunc bold() -> Text\n"
+                                      "Text/italic\tviews\tm\titalic()\tfunc italic() -> Text\n");
+        write(dir.filePath("dark.plist"), "<plist><dict><key>plain</key><string>1 1 1</string><key>keyword</key><string>1 0 0</string>"
+                                          "<key>type</key><string>0 1 0</string><key>function</key><string>0 0 1</string></dict></plist>");
         write(src + "/views/Text.page", "== head\nShows text.\n== entry bold\nMakes it bold.\n");
         write(src + "/PAGES/shared.page", "Shared words.\n");
         write(src + "/SNIPPETS/sample.swift", "let a = Text()\n");
@@ -51,8 +48,7 @@ protected:
     DocsBuildResult run(QByteArray stamp = "1")
     {
         DocsBuilder builder(
-            {src, out, dir.filePath("dark.plist"), stamp},
-            [](const QTextDocument &d) { return d.toPlainText().toUtf8(); },
+            {src, out, dir.filePath("dark.plist"), stamp}, [](const QTextDocument &d) { return d.toPlainText().toUtf8(); },
             [](const QByteArray &b) {
                 QByteArray r = b;
                 std::reverse(r.begin(), r.end());
@@ -73,10 +69,8 @@ TEST_F(DocsBuilderTest, WritesEveryKindOfDocumentAndSkipsWhatDidNotChange)
     EXPECT_TRUE(first.problems.isEmpty()) << first.problems.join(u'\n').toStdString();
     EXPECT_EQ(first.sources, 3);
     EXPECT_EQ(first.documentsWritten, 4);
-    EXPECT_EQ(read(out + "/TOPICS/views/Text/__head.rtfd/TXT.rtf"),
-              "Text\nView\nShows text.\n[BEGIN DEF]\nstruct Text\n[END DEF]");
-    EXPECT_EQ(read(out + "/TOPICS/views/Text/bold.rtfd/TXT.rtf"),
-              "bold()\nMakes it bold.\n[BEGIN DEF]\nfunc bold() -> Text\n[END DEF]");
+    EXPECT_EQ(read(out + "/TOPICS/views/Text/__head.rtfd/TXT.rtf"), "Text\nView\nShows text.\n[BEGIN DEF]\nstruct Text\n[END DEF]");
+    EXPECT_EQ(read(out + "/TOPICS/views/Text/bold.rtfd/TXT.rtf"), "bold()\nMakes it bold.\n[BEGIN DEF]\nfunc bold() -> Text\n[END DEF]");
     EXPECT_EQ(read(out + "/PAGES/shared.rtfd/TXT.rtf"), "Shared words.");
     EXPECT_EQ(read(out + "/SNIPPETS/sample.rtfd/TXT.rtf"), "let a = Text()");
 

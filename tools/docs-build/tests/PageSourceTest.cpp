@@ -21,8 +21,7 @@ TEST(PageSource, ReadsCardsDirectivesAndNotes)
     EXPECT_TRUE(page.encipher);
     ASSERT_EQ(page.cards.size(), 4u);
     EXPECT_EQ(page.cards[0].kind, CardSource::Kind::Head);
-    EXPECT_EQ(page.cards[0].lines,
-              (QStringList{"First line.", "```swift", "// kept: a comment in code", "== entry not-a-card", "```"}));
+    EXPECT_EQ(page.cards[0].lines, (QStringList{"First line.", "```swift", "// kept: a comment in code", "== entry not-a-card", "```"}));
     EXPECT_EQ(page.cards[1].kind, CardSource::Kind::Entry);
     EXPECT_EQ(page.cards[1].documentName(), QStringLiteral("padding-_-_"));
     EXPECT_EQ(page.cards[1].firstLine, 10);
@@ -32,8 +31,7 @@ TEST(PageSource, ReadsCardsDirectivesAndNotes)
 
 TEST(PageSource, ReportsWhatItCannotRead)
 {
-    const struct
-    {
+    const struct {
         const char *text;
         const char *problem;
     } cases[] = {
@@ -47,8 +45,7 @@ TEST(PageSource, ReportsWhatItCannotRead)
     for (const auto &c : cases) {
         const PageSource page = parsePageSource(QString::fromUtf8(c.text));
         ASSERT_EQ(page.problems.size(), 1) << c.text;
-        EXPECT_TRUE(page.problems.front().startsWith(QString::fromUtf8(c.problem)))
-            << page.problems.front().toStdString();
+        EXPECT_TRUE(page.problems.front().startsWith(QString::fromUtf8(c.problem))) << page.problems.front().toStdString();
     }
 }
 

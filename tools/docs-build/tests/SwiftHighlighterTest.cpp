@@ -25,8 +25,7 @@ QStringList coloured(const QString &code, bool placeholders = false)
 
 TEST(SwiftHighlighter, ColoursTheKindsOfToken)
 {
-    const struct
-    {
+    const struct {
         const char *code;
         QStringList expected;
     } cases[] = {
@@ -48,15 +47,13 @@ TEST(SwiftHighlighter, ColoursTheKindsOfToken)
 
 TEST(SwiftHighlighter, UnterminatedStringEndsAtTheLine)
 {
-    EXPECT_EQ(coloured(QStringLiteral("let a = \"open\nlet b")),
-              (QStringList{"let=keyword", "\"open=string", "let=keyword"}));
+    EXPECT_EQ(coloured(QStringLiteral("let a = \"open\nlet b")), (QStringList{"let=keyword", "\"open=string", "let=keyword"}));
 }
 
 TEST(SwiftHighlighter, InterpolationsAreCodeInsideTheirString)
 {
     EXPECT_EQ(coloured(QStringLiteral("Text(\"Tap \\(Image(systemName: \"plus\")) now\").bold()")),
-              (QStringList{"Text=type", "\"Tap \\(=string", "Image=type", "\"plus\"=string", ") now\"=string",
-                           "bold=function"}));
+              (QStringList{"Text=type", "\"Tap \\(=string", "Image=type", "\"plus\"=string", ") now\"=string", "bold=function"}));
     EXPECT_EQ(coloured(QStringLiteral("let a = \"\\(f(\nlet b")),
               (QStringList{"let=keyword", "\"\\(=string", "f=function", "let=keyword"}));
 }
@@ -65,8 +62,6 @@ TEST(SwiftHighlighter, PlaceholdersOnlyWhereAsked)
 {
     const QString code = QStringLiteral(".padding([EDGES], [PADDING]) as [URL]?");
     EXPECT_EQ(coloured(code, true),
-              (QStringList{"padding=function", "[EDGES]=placeholder", "[PADDING]=placeholder", "as=keyword",
-                           "[URL]=placeholder"}));
-    EXPECT_EQ(coloured(code),
-              (QStringList{"padding=function", "EDGES=type", "PADDING=type", "as=keyword", "URL=type"}));
+              (QStringList{"padding=function", "[EDGES]=placeholder", "[PADDING]=placeholder", "as=keyword", "[URL]=placeholder"}));
+    EXPECT_EQ(coloured(code), (QStringList{"padding=function", "EDGES=type", "PADDING=type", "as=keyword", "URL=type"}));
 }

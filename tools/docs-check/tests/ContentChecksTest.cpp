@@ -7,8 +7,7 @@ using namespace quillmark;
 namespace {
 
 // The lines a scan printed between its start and end lines, and whether it reported a problem.
-struct Findings
-{
+struct Findings {
     QStringList lines;
     bool found = false;
 };
@@ -33,10 +32,7 @@ void writeCardWithCode(const FixtureDocs &docs, const QString &card, const QStri
     file.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Helvetica;}{\\f1 Menlo;}}\n\\f0 " + rtfBody.toUtf8() + "}\n");
 }
 
-QString codeBlock(const QString &line)
-{
-    return "[BEGIN CODE]\\par " + line + "\\par [END CODE]\\par ";
-}
+QString codeBlock(const QString &line) { return "[BEGIN CODE]\\par " + line + "\\par [END CODE]\\par "; }
 
 } // namespace
 
@@ -45,10 +41,8 @@ TEST(ContentChecks, FindsSystemSymbolsLoadedAsImagesByName)
     // "calendar" is a symbol too, but the program ships a picture of that name.
     const auto isSymbol = [](const QString &name) { return name == "flame.fill" || name == "calendar"; };
     const auto isAsset = [](const QString &name) { return name == "calendar" || name == "balloon-300"; };
-    const QString flame =
-        "views/Text/italic LOADS THE SYSTEM SYMBOL \"flame.fill\" AS AN IMAGE BY NAME (Image(systemName:) draws it)";
-    struct Case
-    {
+    const QString flame = "views/Text/italic LOADS THE SYSTEM SYMBOL \"flame.fill\" AS AN IMAGE BY NAME (Image(systemName:) draws it)";
+    struct Case {
         QString card;
         QStringList findings;
     };
@@ -82,9 +76,8 @@ TEST(ContentChecks, FindsSystemSymbolsLoadedAsImagesByName)
     const Findings snippet = findingsOf([&](const ScanContext &context) {
         return ContentChecks::scanSymbolsLoadedByName(docs.topics(), folder, isSymbol, isAsset, context);
     });
-    EXPECT_EQ(snippet.lines,
-              QStringList{"SNIPPETS/image-init LOADS THE SYSTEM SYMBOL \"flame.fill\" AS AN IMAGE BY NAME "
-                          "(Image(systemName:) draws it)"});
+    EXPECT_EQ(snippet.lines, QStringList{"SNIPPETS/image-init LOADS THE SYSTEM SYMBOL \"flame.fill\" AS AN IMAGE BY NAME "
+                                         "(Image(systemName:) draws it)"});
 }
 
 TEST(ContentChecks, CodeShownAgainOnItsPageHasWordsBeforeIt)
@@ -92,8 +85,7 @@ TEST(ContentChecks, CodeShownAgainOnItsPageHasWordsBeforeIt)
     const QString code = "[DEVCOMMENT:code of the example below]" + codeBlock("Text(\"a\")");
     const QString other = "[DEVCOMMENT:code of the example below]" + codeBlock("Text(\"b\")");
     const QString definition = "[BEGIN DEF]\\par func italic() -> Text\\par [END DEF]\\par ";
-    struct Case
-    {
+    struct Case {
         QString head;
         QString italic;
         QStringList findings;
@@ -103,8 +95,8 @@ TEST(ContentChecks, CodeShownAgainOnItsPageHasWordsBeforeIt)
          "italic()\\par [COLLAPSE LIMIT]\\par " + code + "[CUSTOM:One::50]\\par " + code + "[CUSTOM:Two::50]\\par ",
          {"views/Text/italic: THE CODE OF EXAMPLE Two REPEATS CODE OF views/Text/italic WITH NO WORDS BEFORE IT"}},
         {"Text\\par ",
-         "italic()\\par " + code + "[CUSTOM:One::50]\\par The same text once more, in a second example.\\par " + code
-             + "[CUSTOM:Two::50]\\par ",
+         "italic()\\par " + code + "[CUSTOM:One::50]\\par The same text once more, in a second example.\\par " + code +
+             "[CUSTOM:Two::50]\\par ",
          {}},
         // A tag between them is no word.
         {"Text\\par ",
@@ -115,8 +107,8 @@ TEST(ContentChecks, CodeShownAgainOnItsPageHasWordsBeforeIt)
          "italic()\\par Slants the text.\\par " + definition + code + "[CUSTOM:Two::50]\\par ",
          {"views/Text/italic: THE CODE OF EXAMPLE Two REPEATS CODE OF views/Text.head WITH NO WORDS BEFORE IT"}},
         {"Text\\par Shows text.\\par " + code + "[CUSTOM:One::50]\\par ",
-         "italic()\\par Slants the text.\\par " + definition
-             + "The example of the page's head, here for this entry.\\par " + code + "[CUSTOM:Two::50]\\par ",
+         "italic()\\par Slants the text.\\par " + definition + "The example of the page's head, here for this entry.\\par " + code +
+             "[CUSTOM:Two::50]\\par ",
          {}},
         {"Text\\par Shows text.\\par " + code + "[CUSTOM:One::50]\\par ",
          "italic()\\par Slants the text.\\par " + definition + other + "[CUSTOM:Two::50]\\par ",
@@ -126,8 +118,8 @@ TEST(ContentChecks, CodeShownAgainOnItsPageHasWordsBeforeIt)
         FixtureDocs docs;
         docs.writeCard("views/Text/__head", c.head);
         docs.writeCard("views/Text/italic", c.italic);
-        const Findings result = findingsOf(
-            [&](const ScanContext &context) { return ContentChecks::scanRepeatedCode(docs.topics(), context); });
+        const Findings result =
+            findingsOf([&](const ScanContext &context) { return ContentChecks::scanRepeatedCode(docs.topics(), context); });
         EXPECT_EQ(result.lines, c.findings) << c.italic.toStdString();
         EXPECT_EQ(result.found, !c.findings.isEmpty()) << c.italic.toStdString();
     }
@@ -137,8 +129,7 @@ TEST(ContentChecks, DeprecatedTopicsSayWhatReplacesThem)
 {
     const QString never = "views/Text/bold NEVER SAYS IT IS DEPRECATED";
     const QString noReplacement = "views/Text/bold SAYS IT IS DEPRECATED BUT NAMES NO CURRENT REPLACEMENT";
-    struct Case
-    {
+    struct Case {
         QString card;
         QStringList findings;
     };
@@ -162,23 +153,21 @@ TEST(ContentChecks, DeprecatedTopicsSayWhatReplacesThem)
         {"Deprecated: use " + hyperlink("anchor://Text/oldWeight", "oldWeight(_:)") + ".\\par ", {noReplacement}},
         // Code naming a deprecated topic beside the replacement recommends it; a link to one is context.
         {"Deprecated: use {\\f1 oldWeight(_:)} or {\\f1 fontWeight(_:)}.\\par ", {noReplacement}},
-        {"A face of the deprecated " + hyperlink("anchor://Text/oldWeight", "oldWeight(_:)")
-             + ". Use {\\f1 fontWeight(_:)} in its place.\\par ",
+        {"A face of the deprecated " + hyperlink("anchor://Text/oldWeight", "oldWeight(_:)") +
+             ". Use {\\f1 fontWeight(_:)} in its place.\\par ",
          {}},
     };
     for (const Case &c : cases) {
         FixtureDocs docs;
         docs.writeToc("views",
-                      {"v|1|Image|views:Image|1|13.0|10.15|13.0|6.0",
-                       "    i|1|init(_:)|views:Image/init-_|1|13.0|10.15|13.0|6.0",
-                       "v|1|Text|views:Text|1|13.0|10.15|13.0|6.0",
-                       "    m|1|bold()|views:Text/bold|1|13.0-16.0|10.15-13.0|13.0-|!",
+                      {"v|1|Image|views:Image|1|13.0|10.15|13.0|6.0", "    i|1|init(_:)|views:Image/init-_|1|13.0|10.15|13.0|6.0",
+                       "v|1|Text|views:Text|1|13.0|10.15|13.0|6.0", "    m|1|bold()|views:Text/bold|1|13.0-16.0|10.15-13.0|13.0-|!",
                        "    m|1|fontWeight(_:)|views:Text/fontWeight|1|13.0|10.15|13.0|6.0",
                        "    m|1|italic()|views:Text/italic|1|14.0|11.0|14.0|7.0",
                        "    m|1|oldWeight(_:)|views:Text/oldWeight|1|13.0-|10.15-|13.0-|!"});
         writeCardWithCode(docs, "views/Text/bold", "bold()\\par [COLLAPSE LIMIT]\\par " + c.card);
-        const Findings result = findingsOf(
-            [&](const ScanContext &context) { return ContentChecks::scanDeprecatedTopics(docs.topics(), context); });
+        const Findings result =
+            findingsOf([&](const ScanContext &context) { return ContentChecks::scanDeprecatedTopics(docs.topics(), context); });
         EXPECT_EQ(result.lines, c.findings) << c.card.toStdString();
         EXPECT_EQ(result.found, !c.findings.isEmpty()) << c.card.toStdString();
     }
@@ -191,19 +180,15 @@ TEST(ContentChecks, ADeprecatedInitialiserNamesAnotherOfItsType)
     for (const auto &[replacement, replaces] : {std::pair{"init(systemName:)", true}, {"init(tvName:)", false}}) {
         FixtureDocs docs;
         docs.writeToc("views",
-                      {"v|1|Image|views:Image|1|13.0|10.15|13.0|6.0",
-                       "    i|1|init(named:)|views:Image/init-named|1|13.0-|10.15|13.0|6.0",
+                      {"v|1|Image|views:Image|1|13.0|10.15|13.0|6.0", "    i|1|init(named:)|views:Image/init-named|1|13.0-|10.15|13.0|6.0",
                        "    i|1|init(systemName:)|views:Image/init-systemName|1|13.0|10.15|13.0|6.0",
                        "    i|1|init(tvName:)|views:Image/init-tvName|1|!|!|13.0|!",
-                       "    i|1|init(_:)|views:Image/init-_|1|13.0|10.15|13.0|6.0",
-                       "v|1|Text|views:Text|1|13.0|10.15|13.0|6.0",
-                       "    m|1|bold()|views:Text/bold|1|13.0|10.15|13.0|6.0",
-                       "    m|1|italic()|views:Text/italic|1|14.0|11.0|14.0|7.0"});
-        writeCardWithCode(
-            docs, "views/Image/init-named",
-            QString("init(named:)\\par [COLLAPSE LIMIT]\\par Deprecated: use {\\f1 %1}.\\par ").arg(replacement));
-        const Findings result = findingsOf(
-            [&](const ScanContext &context) { return ContentChecks::scanDeprecatedTopics(docs.topics(), context); });
+                       "    i|1|init(_:)|views:Image/init-_|1|13.0|10.15|13.0|6.0", "v|1|Text|views:Text|1|13.0|10.15|13.0|6.0",
+                       "    m|1|bold()|views:Text/bold|1|13.0|10.15|13.0|6.0", "    m|1|italic()|views:Text/italic|1|14.0|11.0|14.0|7.0"});
+        writeCardWithCode(docs, "views/Image/init-named",
+                          QString("init(named:)\\par [COLLAPSE LIMIT]\\par Deprecated: use {\\f1 %1}.\\par ").arg(replacement));
+        const Findings result =
+            findingsOf([&](const ScanContext &context) { return ContentChecks::scanDeprecatedTopics(docs.topics(), context); });
         EXPECT_EQ(result.found, !replaces) << replacement << "\n" << result.lines.join(u'\n').toStdString();
     }
 }
@@ -215,9 +200,8 @@ TEST(ContentChecks, EveryRegisteredExampleStandsOnAPage)
     docs.writeCard("../PAGES/intro", "Intro\\par [CUSTOM:Shared1]\\par");
     const QString folder = QDir::cleanPath(docs.docs(QString()));
     const auto scan = [&](const QStringList &registered) {
-        return findingsOf([&](const ScanContext &context) {
-            return ContentChecks::scanExamplesOnNoPage(docs.topics(), folder, registered, context);
-        });
+        return findingsOf(
+            [&](const ScanContext &context) { return ContentChecks::scanExamplesOnNoPage(docs.topics(), folder, registered, context); });
     };
     const Findings sound = scan({"Text1", "Shared1"});
     EXPECT_FALSE(sound.found);

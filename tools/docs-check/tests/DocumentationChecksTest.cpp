@@ -20,21 +20,18 @@ using Check = std::function<bool(const TopicList &, const QString &, const ScanC
 QStringList runCheck(const Check &check, FixtureDocs &docs, bool *found)
 {
     CapturedConsole output;
-    *found =
-        check(docs.topics(), QDir::cleanPath(docs.docs(QString())), ScanContext(output.console(), knownExamples({})));
+    *found = check(docs.topics(), QDir::cleanPath(docs.docs(QString())), ScanContext(output.console(), knownExamples({})));
     return output.lines();
 }
 
 // A card of views/Text/italic and what a scan reports on it.
-struct CardCase
-{
+struct CardCase {
     QString card;
     QStringList findings;
 };
 
 // What a scan reports between its start and end lines on the fixture with views/Text/italic holding card.
-QStringList findingsWithCard(const QString &card,
-                             const std::function<bool(const TopicList &, const ScanContext &)> &scan, bool *found)
+QStringList findingsWithCard(const QString &card, const std::function<bool(const TopicList &, const ScanContext &)> &scan, bool *found)
 {
     FixtureDocs docs;
     docs.writeCard("views/Text/italic", card);
@@ -44,8 +41,7 @@ QStringList findingsWithCard(const QString &card,
     return lines.mid(1, lines.size() - 2);
 }
 
-struct DocsCheckRun
-{
+struct DocsCheckRun {
     int exitCode = -1;
     QStringList lines;
 };
@@ -85,8 +81,7 @@ void makeLink(const QString &target, const QString &path)
 
 TEST(DocumentationChecks, EachReportsTheFaultPlantedForIt)
 {
-    struct Case
-    {
+    struct Case {
         const char *fault;
         Check check;
         std::function<void(FixtureDocs &)> plant;
@@ -106,14 +101,11 @@ TEST(DocumentationChecks, EachReportsTheFaultPlantedForIt)
         {"example code without its example",
          exampleCode,
          [](FixtureDocs &docs) {
-             docs.writeCard("views/Text/italic",
-                            "[DEVCOMMENT:code of the example below][BEGIN CODE]\\par a\\par [END CODE]\\par "
-                            "[BEGIN CODE]\\par b\\par [END CODE]\\par [CUSTOM:Text1::200]\\par");
+             docs.writeCard("views/Text/italic", "[DEVCOMMENT:code of the example below][BEGIN CODE]\\par a\\par [END CODE]\\par "
+                                                 "[BEGIN CODE]\\par b\\par [END CODE]\\par [CUSTOM:Text1::200]\\par");
          },
-         {"Started looking for live examples without their code...",
-          "views/Text/italic HAS EXAMPLE CODE WITHOUT ITS EXAMPLE",
-          "views/Text/italic: EXAMPLE Text1 HAS NO CODE BEFORE IT",
-          "Oops! Finished looking, and found live examples without their code!"}},
+         {"Started looking for live examples without their code...", "views/Text/italic HAS EXAMPLE CODE WITHOUT ITS EXAMPLE",
+          "views/Text/italic: EXAMPLE Text1 HAS NO CODE BEFORE IT", "Oops! Finished looking, and found live examples without their code!"}},
         {"entry document without text",
          emptyEntries,
          [](FixtureDocs &docs) { docs.writeCard("views/Text/italic", " \\par"); },
@@ -125,8 +117,7 @@ TEST(DocumentationChecks, EachReportsTheFaultPlantedForIt)
              docs.removeCard("views/Text/__head");
              docs.removeCard("views/Text/__main");
          },
-         {"Started looking for pages of entries without documents...",
-          "File not found for head, main or tail: views/Text",
+         {"Started looking for pages of entries without documents...", "File not found for head, main or tail: views/Text",
           "Oops! Finished looking, and found pages of entries without documents!"}},
         {"document of a topic the table does not show",
          &DocumentationChecks::scanStrayDocuments,
@@ -137,8 +128,7 @@ TEST(DocumentationChecks, EachReportsTheFaultPlantedForIt)
          &DocumentationChecks::scanSharedPageLinks,
          [](FixtureDocs &docs) {
              docs.writeCard("../PAGES/intro",
-                            "Intro " + hyperlink("anchor://Gone", "gone") + " " + hyperlink("anchor://Text", "Text")
-                                + "\\par");
+                            "Intro " + hyperlink("anchor://Gone", "gone") + " " + hyperlink("anchor://Text", "Text") + "\\par");
          },
          {"Started looking for missing links in shared pages...", "PAGES/intro LINKS TO MISSING anchor://Gone",
           "Oops! Finished looking, and found missing links in shared pages!"}},
@@ -207,23 +197,20 @@ TEST(DocumentationChecks, TheCodeOfEveryExampleOpensAsAPlayground)
         // A sample that is no example's code need not run; a playground block must, example or not.
         {block("CODE", "Text(\"a\")"), {}},
         {block("PLAYGROUND", view), {}},
-        {block("PLAYGROUND", "struct ExampleViewModel: View \\{\\}") + block("PLAYGROUND", "struct ExampleView \\{\\}"),
-         {noView, noView}},
+        {block("PLAYGROUND", "struct ExampleViewModel: View \\{\\}") + block("PLAYGROUND", "struct ExampleView \\{\\}"), {noView, noView}},
         // An example without code of its own is the other scan's to report.
         {"[CUSTOM:Demo::200]\\par", {}},
     };
     for (const CardCase &c : cases) {
         bool found = false;
-        EXPECT_EQ(findingsWithCard(c.card, &DocumentationChecks::scanPlaygroundCode, &found), c.findings)
-            << c.card.toStdString();
+        EXPECT_EQ(findingsWithCard(c.card, &DocumentationChecks::scanPlaygroundCode, &found), c.findings) << c.card.toStdString();
         EXPECT_EQ(found, !c.findings.isEmpty()) << c.card.toStdString();
     }
 }
 
 // A source tree with one example type, SV_Demo unless told, whose C++ builds a Text and a rendered image,
 // and calls a helper of an example header that builds a Toggle; a comment mentions a Picker.
-class DemoSources
-{
+class DemoSources {
 public:
     explicit DemoSources(const QByteArray &type = "SV_Demo")
     {
@@ -232,13 +219,13 @@ public:
         write("Vivantry/examples/demo/Demo.cpp",
               "#include \"Vivantry/examples/demo/Helpers.h\"\n"
               "// Picker(\"Day\", day) once there are days\n"
-              "struct "
-                  + type
-                  + " {\n"
-                    "    View body() const { return VStack({Text(\"a\"), renderedImage(size), switchRow()}); }\n"
-                    "};\n"
-                    "VIVANTRY_EXAMPLE("
-                  + type + ");\n");
+              "struct " +
+                  type +
+                  " {\n"
+                  "    View body() const { return VStack({Text(\"a\"), renderedImage(size), switchRow()}); }\n"
+                  "};\n"
+                  "VIVANTRY_EXAMPLE(" +
+                  type + ");\n");
     }
     QString root() const { return m_dir.path(); }
 
@@ -259,8 +246,7 @@ QString codeBeforeDemo(const QStringList &lines)
     QString rtf = lines.join(u'\n');
     rtf.replace(u'\\', QLatin1String("\\\\")).replace(u'{', QLatin1String("\\{")).replace(u'}', QLatin1String("\\}"));
     rtf.replace(u'\n', QLatin1String("\\par "));
-    return "[DEVCOMMENT:code of the example below][BEGIN CODE]\\par " + rtf
-        + "\\par [END CODE]\\par [CUSTOM:Demo::200]\\par";
+    return "[DEVCOMMENT:code of the example below][BEGIN CODE]\\par " + rtf + "\\par [END CODE]\\par [CUSTOM:Demo::200]\\par";
 }
 
 TEST(DocumentationChecks, ExampleCodeWritesOnlyViewsTheExampleBuilds)
@@ -269,8 +255,7 @@ TEST(DocumentationChecks, ExampleCodeWritesOnlyViewsTheExampleBuilds)
     const ExampleSources sources = ExampleSources::read(tree.root());
     ASSERT_FALSE(sources.isEmpty());
     EXPECT_TRUE(ExampleSources::read(tree.root() + "/nowhere").isEmpty());
-    struct Case
-    {
+    struct Case {
         QStringList code;
         QStringList missing;
     };
@@ -287,14 +272,13 @@ TEST(DocumentationChecks, ExampleCodeWritesOnlyViewsTheExampleBuilds)
     };
     for (const Case &c : cases) {
         FixtureDocs docs;
-        docs.writeToc("views",
-                      {"v|1|Image|views:Image|1", "    i|1|init(_:)|views:Image/init-_|1", "v|1|Picker|views:Picker|1",
-                       "v|1|Text|views:Text|1", "    m|1|bold()|views:Text/bold|1",
-                       "    m|1|italic()|views:Text/italic|1", "v|1|Toggle|views:Toggle|1"});
+        docs.writeToc("views", {"v|1|Image|views:Image|1", "    i|1|init(_:)|views:Image/init-_|1", "v|1|Picker|views:Picker|1",
+                                "v|1|Text|views:Text|1", "    m|1|bold()|views:Text/bold|1", "    m|1|italic()|views:Text/italic|1",
+                                "v|1|Toggle|views:Toggle|1"});
         docs.writeCard("views/Text/italic", codeBeforeDemo(c.code));
         CapturedConsole output;
-        const bool found = DocumentationChecks::scanExampleCodeViews(
-            docs.topics(), sources, ScanContext(output.console(), knownExamples({"Demo"})));
+        const bool found =
+            DocumentationChecks::scanExampleCodeViews(docs.topics(), sources, ScanContext(output.console(), knownExamples({"Demo"})));
         QStringList findings;
         for (const QString &view : c.missing)
             findings << "views/Text/italic: THE CODE OF EXAMPLE Demo WRITES " + view + ", WHICH ITS C++ NEVER NAMES";
@@ -308,9 +292,8 @@ TEST(DocsCheckTool, PassesSoundDocumentation)
 {
     FixtureDocs docs;
     // A playground shows its code beside it, a sample download saves a file: neither has code before it.
-    docs.writeCard("views/Text/italic",
-                   "italic()\\par [COLLAPSE LIMIT]\\par [CUSTOM:Image-init5::770]\\par "
-                   "[CUSTOM:EV_10_15_DownloadSamplePass::60]\\par");
+    docs.writeCard("views/Text/italic", "italic()\\par [COLLAPSE LIMIT]\\par [CUSTOM:Image-init5::770]\\par "
+                                        "[CUSTOM:EV_10_15_DownloadSamplePass::60]\\par");
     const DocsCheckRun run = runDocsCheck({QDir::cleanPath(docs.docs(QString()))});
     EXPECT_EQ(run.exitCode, 0) << run.lines.join(u'\n').toStdString();
     EXPECT_TRUE(run.lines.contains("Congratulations, no missing links found!"));
@@ -321,34 +304,27 @@ TEST(DocsCheckTool, PassesSoundDocumentation)
 
 TEST(DocsCheckTool, FailsOnEveryKindOfFault)
 {
-    struct Case
-    {
+    struct Case {
         const char *fault;
         std::function<void(FixtureDocs &)> plant;
         QString finding;
     };
     const Case cases[] = {
         {"broken link",
-         [](FixtureDocs &docs) {
-             docs.writeCard("views/Text/__head", "Text\\par " + hyperlink("anchor://Text/gone", "gone") + "\\par");
-         },
+         [](FixtureDocs &docs) { docs.writeCard("views/Text/__head", "Text\\par " + hyperlink("anchor://Text/gone", "gone") + "\\par"); },
          "views/Text.head LINKS TO MISSING anchor://Text/gone"},
         {"unknown example",
          [](FixtureDocs &docs) {
-             docs.writeCard("views/Text/italic",
-                            "italic()\\par [COLLAPSE LIMIT]\\par [CUSTOM:NoSuchExample::300]\\par");
+             docs.writeCard("views/Text/italic", "italic()\\par [COLLAPSE LIMIT]\\par [CUSTOM:NoSuchExample::300]\\par");
          },
          "NoSuchExample MISSING FROM views/Text/italic"},
         {"example without its code",
-         [](FixtureDocs &docs) {
-             docs.writeCard("views/Text/bold", "bold()\\par [COLLAPSE LIMIT]\\par [CUSTOM:Text-bold::200]\\par");
-         },
+         [](FixtureDocs &docs) { docs.writeCard("views/Text/bold", "bold()\\par [COLLAPSE LIMIT]\\par [CUSTOM:Text-bold::200]\\par"); },
          "views/Text/bold: EXAMPLE Text-bold HAS NO CODE BEFORE IT"},
         {"example code that cannot be opened as a playground",
          [](FixtureDocs &docs) {
-             docs.writeCard("views/Text/bold",
-                            "bold()\\par [COLLAPSE LIMIT]\\par [DEVCOMMENT:code of the example below]"
-                            "[BEGIN CODE]\\par Text(\"a\").bold()\\par [END CODE]\\par [CUSTOM:Text-bold::200]\\par");
+             docs.writeCard("views/Text/bold", "bold()\\par [COLLAPSE LIMIT]\\par [DEVCOMMENT:code of the example below]"
+                                               "[BEGIN CODE]\\par Text(\"a\").bold()\\par [END CODE]\\par [CUSTOM:Text-bold::200]\\par");
          },
          "views/Text/bold: THE CODE OF EXAMPLE Text-bold IS NO PLAYGROUND BLOCK"},
         {"missing entry document", [](FixtureDocs &docs) { docs.removeCard("views/Image/init-_"); },
@@ -356,28 +332,23 @@ TEST(DocsCheckTool, FailsOnEveryKindOfFault)
         {"page with cards but without its head", [](FixtureDocs &docs) { docs.removeCard("views/Text/__head"); },
          "views/Text HAS CARDS BUT NO HEAD DOCUMENT"},
         {"snippet of random bytes",
-         [](FixtureDocs &docs) {
-             writeBytes(docs.docs("SNIPPETS/note.rtfd/TXT.rtf"), QByteArray::fromHex("9f3c00e17a5b22d0c4ff0189"));
-         },
+         [](FixtureDocs &docs) { writeBytes(docs.docs("SNIPPETS/note.rtfd/TXT.rtf"), QByteArray::fromHex("9f3c00e17a5b22d0c4ff0189")); },
          "SNIPPETS/note.rtfd CANNOT BE USED: the text is not an RTF document"},
-        {"entry without collapse marker",
-         [](FixtureDocs &docs) { docs.writeCard("views/Text/italic", "italic()\\par Slanted.\\par"); },
+        {"entry without collapse marker", [](FixtureDocs &docs) { docs.writeCard("views/Text/italic", "italic()\\par Slanted.\\par"); },
          "views/Text/italic HAS NO COLLAPSE MARKER"},
         {"divider in a tail card", [](FixtureDocs &docs) { docs.writeCard("views/Image/__tail", "[DIVIDER]\\par"); },
          "tail -> views/Image HAS DIVIDER"},
         {"entry under a page of another code",
          [](FixtureDocs &docs) {
-             docs.writeToc("views",
-                           {"v|1|Image|views:Image|1", "    i|1|init(_:)|views:Image/init-_|1", "v|1|Text|views:Text|1",
-                            "    m|1|bold()|views:Text/bold|1", "    m|1|italic()|views:Image/italic|1"});
+             docs.writeToc("views", {"v|1|Image|views:Image|1", "    i|1|init(_:)|views:Image/init-_|1", "v|1|Text|views:Text|1",
+                                     "    m|1|bold()|views:Text/bold|1", "    m|1|italic()|views:Image/italic|1"});
          },
          "parent: Text - child: Image/italic"},
         // What the program reads but cannot use, each found by how the program reads it.
         {"table-of-contents line too long to read",
          [](FixtureDocs &docs) {
-             docs.writeToc("views",
-                           {"v|1|Image|views:Image|1", "    i|1|init(_:)|views:Image/init-_|1",
-                            "v|1|Text|views:Text|1" + QString(5000, u' ') + "|1"});
+             docs.writeToc("views", {"v|1|Image|views:Image|1", "    i|1|init(_:)|views:Image/init-_|1",
+                                     "v|1|Text|views:Text|1" + QString(5000, u' ') + "|1"});
          },
          "DOCS/TOC/views.toc: Skipping table-of-contents line 3 of "},
         {"named pipe in place of a table of contents", [](FixtureDocs &docs) { makeFifo(docs.docs("TOC/views.toc")); },
@@ -390,35 +361,29 @@ TEST(DocsCheckTool, FailsOnEveryKindOfFault)
          "DOCS/TOC/views.toc: leads out of the resources through a symbolic link, to /dev/zero"},
         {"named pipe in place of the video", [](FixtureDocs &docs) { makeFifo(docs.docs("Videos/coast.mp4")); },
          "Videos/coast.mp4 CANNOT BE USED: "},
-        {"link to a device in place of the video",
-         [](FixtureDocs &docs) { makeLink("/dev/zero", docs.docs("Videos/coast.mp4")); },
+        {"link to a device in place of the video", [](FixtureDocs &docs) { makeLink("/dev/zero", docs.docs("Videos/coast.mp4")); },
          "Videos/coast.mp4 CANNOT BE USED: "},
-        {"garbage in place of the video",
-         [](FixtureDocs &docs) { writeBytes(docs.docs("Videos/coast.mp4"), QByteArray(4096, 'x')); },
+        {"garbage in place of the video", [](FixtureDocs &docs) { writeBytes(docs.docs("Videos/coast.mp4"), QByteArray(4096, 'x')); },
          "Videos/coast.mp4 CANNOT BE USED: "},
         {"picture too large to decode",
          [](FixtureDocs &docs) { writeBytes(docs.docs("Images/bomb.pgm"), "P5 100000 100000 255\n\x01\x02"); },
          "Images/bomb.pgm CANNOT BE USED: "},
-        {"garbage in place of a picture",
-         [](FixtureDocs &docs) { writeBytes(docs.docs("Images/kiwi.png"), "not a picture"); },
+        {"garbage in place of a picture", [](FixtureDocs &docs) { writeBytes(docs.docs("Images/kiwi.png"), "not a picture"); },
          "Images/kiwi.png CANNOT BE USED: "},
         // Cards that would stall their page, refused as the page refuses them.
         {"card that is one word longer than a text may be",
          [](FixtureDocs &docs) {
              docs.writeCard("views/Text/bold",
-                            "bold()\\par [COLLAPSE LIMIT]\\par "
-                                + QString(trestle::RtfdDocument::maximumTextBytes, u'a'));
+                            "bold()\\par [COLLAPSE LIMIT]\\par " + QString(trestle::RtfdDocument::maximumTextBytes, u'a'));
          },
          "TOPICS/views/Text/bold.rtfd CANNOT BE USED: the text is "},
         {"card of groups nested deeper than a text may",
          [](FixtureDocs &docs) {
              docs.writeCard("views/Text/bold",
-                            "bold()\\par [COLLAPSE LIMIT]\\par " + QString(100000, u'{') + "deep"
-                                + QString(100000, u'}'));
+                            "bold()\\par [COLLAPSE LIMIT]\\par " + QString(100000, u'{') + "deep" + QString(100000, u'}'));
          },
          "TOPICS/views/Text/bold.rtfd CANNOT BE USED: the text nests its groups 100001 deep"},
-        {"garbage colour list",
-         [](FixtureDocs &docs) { writeBytes(docs.docs("COLORS/source-code-dark.plist"), QByteArray(64, '\x07')); },
+        {"garbage colour list", [](FixtureDocs &docs) { writeBytes(docs.docs("COLORS/source-code-dark.plist"), QByteArray(64, '\x07')); },
          "COLORS/source-code-dark.plist CANNOT BE USED: not a property list: "},
         {"colour that is no list of numbers",
          [](FixtureDocs &docs) {
@@ -433,8 +398,7 @@ TEST(DocsCheckTool, FailsOnEveryKindOfFault)
         const DocsCheckRun run = runDocsCheck({QDir::cleanPath(docs.docs(QString()))});
         EXPECT_EQ(run.exitCode, 1) << c.fault;
         EXPECT_FALSE(run.lines.value(run.lines.size() - 1).endsWith("passed every check.")) << c.fault;
-        EXPECT_TRUE(std::any_of(run.lines.cbegin(), run.lines.cend(),
-                                [&](const QString &line) { return line.startsWith(c.finding); }))
+        EXPECT_TRUE(std::any_of(run.lines.cbegin(), run.lines.cend(), [&](const QString &line) { return line.startsWith(c.finding); }))
             << c.fault << "\n"
             << run.lines.join(u'\n').toStdString();
     }
@@ -450,19 +414,15 @@ TEST(DocsCheckTool, ComparesTheCodeOfExamplesWithTheSourceTree)
     EXPECT_EQ(run.exitCode, 0) << run.lines.join(u'\n').toStdString();
 
     // A Picker in the code of the example, which its C++ names only in a comment.
-    docs.writeToc("views",
-                  {"v|1|Image|views:Image|1", "    i|1|init(_:)|views:Image/init-_|1", "v|1|Picker|views:Picker|1",
-                   "v|1|Text|views:Text|1", "    m|1|bold()|views:Text/bold|1",
-                   "    m|1|italic()|views:Text/italic|1"});
+    docs.writeToc("views", {"v|1|Image|views:Image|1", "    i|1|init(_:)|views:Image/init-_|1", "v|1|Picker|views:Picker|1",
+                            "v|1|Text|views:Text|1", "    m|1|bold()|views:Text/bold|1", "    m|1|italic()|views:Text/italic|1"});
     docs.writeCard("views/Picker/__head", "Picker\\par");
-    docs.writeCard("views/Text/bold",
-                   "bold()\\par [COLLAPSE LIMIT]\\par "
-                   "[DEVCOMMENT:code of the example below][BEGIN CODE]\\par Picker(\"Day\", selection: $day) \\{\\}"
-                   "\\par [END CODE]\\par [CUSTOM:Text-bold::200]\\par");
+    docs.writeCard("views/Text/bold", "bold()\\par [COLLAPSE LIMIT]\\par "
+                                      "[DEVCOMMENT:code of the example below][BEGIN CODE]\\par Picker(\"Day\", selection: $day) \\{\\}"
+                                      "\\par [END CODE]\\par [CUSTOM:Text-bold::200]\\par");
     run = runDocsCheck({"--source-tree", tree.root(), folder});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(
-        run.lines.contains("views/Text/bold: THE CODE OF EXAMPLE Text-bold WRITES Picker, WHICH ITS C++ NEVER NAMES"))
+    EXPECT_TRUE(run.lines.contains("views/Text/bold: THE CODE OF EXAMPLE Text-bold WRITES Picker, WHICH ITS C++ NEVER NAMES"))
         << run.lines.join(u'\n').toStdString();
 
     const QTemporaryDir empty;

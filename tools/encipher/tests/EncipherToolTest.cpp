@@ -10,8 +10,7 @@ using trestle::MagicWand;
 
 namespace {
 
-class EncipherTool : public ::testing::Test
-{
+class EncipherTool : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -16,8 +16,7 @@ TEST(MarkerHeights, ReplacesTheHeightsAskedForAndNothingElse)
             return std::nullopt;
         return heights.value(marker.name());
     };
-    struct Case
-    {
+    struct Case {
         QString page;
         QString fitted;
     };

@@ -4,14 +4,13 @@
 
 TEST(PageCode, TheBlockBeforeTheMarkerInItsCard)
 {
-    struct Case
-    {
+    struct Case {
         const char *what;
         QString page;
         std::optional<QString> code;
     };
-    const QString block = QStringLiteral(
-        "```playground example\nstruct ExampleView: View {\n    var body: some View { Text(\"Hi\") }\n}\n```\n");
+    const QString block =
+        QStringLiteral("```playground example\nstruct ExampleView: View {\n    var body: some View { Text(\"Hi\") }\n}\n```\n");
     const QString code = QStringLiteral("struct ExampleView: View {\n    var body: some View { Text(\"Hi\") }\n}");
     const Case cases[] = {
         {"right before", "== entry a\nText.\n\n" + block + "\n[CUSTOM:Shown::200]\n", code},

@@ -31,8 +31,7 @@ using Key = KeyboardSetup::ShortcutKey;
 
 // The Shortcuts pane in a preferences window, over a table of its own whose "Shortcuts"
 // lives in memory, with a menu bar that holds two table items and one fixed item.
-class ShortcutsPane : public ::testing::Test
-{
+class ShortcutsPane : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -82,10 +81,7 @@ protected:
     PrefShortcutsController *pane = nullptr;
 };
 
-QJsonValue json(const char *text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
+QJsonValue json(const char *text) { return QJsonDocument::fromJson(text).object(); }
 
 TEST_F(ShortcutsPane, ACapturedKeyIsShownAppliedAndSavedWhileMenuShortcutsWait)
 {
@@ -134,8 +130,7 @@ TEST_F(ShortcutsPane, TheHelpOpensOnTheScreenBesideAWindowAtItsLeftEdge)
     auto *popup = pane->findChild<FiltersPopOverHelpController *>();
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_TRUE(area.contains(popup->frameGeometry()))
-        << popup->frameGeometry().x() << "," << popup->frameGeometry().y();
+    EXPECT_TRUE(area.contains(popup->frameGeometry())) << popup->frameGeometry().x() << "," << popup->frameGeometry().y();
     popup->close();
 }
 

@@ -34,8 +34,7 @@ namespace {
 using Operator = ComparisonOperator;
 
 // Settings of their own, and a record of what the panes asked of the windows.
-class PreferencePanes : public ::testing::Test
-{
+class PreferencePanes : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -47,8 +46,8 @@ protected:
             {Settings::liveExamplesChangedNotification, QStringLiteral("liveExamplesChanged")},
             {Settings::popoverDisabledChangedNotification, QStringLiteral("updateStatusItem")}};
         for (const auto &entry : announced)
-            observers.push_back(notifications.observe(
-                QLatin1String(entry.first), [this, call = entry.second](const Notification &) { calls << call; }));
+            observers.push_back(
+                notifications.observe(QLatin1String(entry.first), [this, call = entry.second](const Notification &) { calls << call; }));
         actions = {[this](bool) { calls << QStringLiteral("refreshAllCanvases"); },
                    {},
                    [this] { calls << QStringLiteral("excludeCollapsedCardsChanged"); },
@@ -71,15 +70,12 @@ protected:
     PreferencePaneActions actions;
 };
 
-const KnownVersions versions{{Platform::macOS, {"10.15", "11.0", "13.0"}},
-                             {Platform::iOS, {"13.0", "16.1"}},
-                             {Platform::tvOS, {"13.0"}},
-                             {Platform::watchOS, {}}};
+const KnownVersions versions{
+    {Platform::macOS, {"10.15", "11.0", "13.0"}}, {Platform::iOS, {"13.0", "16.1"}}, {Platform::tvOS, {"13.0"}}, {Platform::watchOS, {}}};
 
 bool drawnGrey(const QLabel *label)
 {
-    return label->palette().color(QPalette::WindowText)
-        == label->parentWidget()->palette().color(QPalette::Disabled, QPalette::WindowText);
+    return label->palette().color(QPalette::WindowText) == label->parentWidget()->palette().color(QPalette::Disabled, QPalette::WindowText);
 }
 
 TEST_F(PreferencePanes, GeneralFlagControlsFollowTheFlagSettings)
@@ -106,8 +102,7 @@ TEST_F(PreferencePanes, GeneralFlagControlsFollowTheFlagSettings)
     EXPECT_EQ(pane.versionPopup(Platform::macOS)->currentIndex(), -1);
 
     pane.updateConfiguration();
-    const FlagConfiguration written =
-        FlagConfiguration::fromDictionary(storedValue(SettingsKey::flagConfiguration).toMap());
+    const FlagConfiguration written = FlagConfiguration::fromDictionary(storedValue(SettingsKey::flagConfiguration).toMap());
     EXPECT_EQ(written.version_macOS, QString());
     EXPECT_EQ(written.op_iOS, Operator::ignore);
     EXPECT_EQ(written.version_tvOS, QStringLiteral("13.0"));
@@ -117,8 +112,8 @@ TEST_F(PreferencePanes, GeneralFlagTheLatestVersionsSwitchesFlagsOn)
 {
     PrefGeneralController pane(*settings, versions, appearance, actions);
     int notified = 0;
-    const NotificationToken token = notifications.observe(QLatin1String(Settings::flagVisibilityChangedNotification),
-                                                          [&](const Notification &) { ++notified; });
+    const NotificationToken token =
+        notifications.observe(QLatin1String(Settings::flagVisibilityChangedNotification), [&](const Notification &) { ++notified; });
     pane.resetToLatestVersions();
     EXPECT_EQ(notified, 1);
     const FlagConfiguration flags = settings->flagConfiguration([] { return versions; });
@@ -145,9 +140,8 @@ TEST_F(PreferencePanes, GeneralCheckBoxesStoreTheirSettings)
     pane.radioCopyAsRich()->click();
     EXPECT_TRUE(settings->inverseCopyBehavior());
     EXPECT_EQ(calls, (QStringList{"liveExamplesChanged", "excludeCollapsedCardsChanged"}));
-    for (const char *key :
-         {SettingsKey::disableTabOpeningAtLaunch, SettingsKey::emphasizeFindIndicator, SettingsKey::liveExamplesOff,
-          SettingsKey::excludeCollapsedCardsFromFind, SettingsKey::inverseCopyBehavior})
+    for (const char *key : {SettingsKey::disableTabOpeningAtLaunch, SettingsKey::emphasizeFindIndicator, SettingsKey::liveExamplesOff,
+                            SettingsKey::excludeCollapsedCardsFromFind, SettingsKey::inverseCopyBehavior})
         EXPECT_TRUE(storedValue(key).toBool()) << key;
 
     // Changed elsewhere (the View menu), the pane follows.
@@ -157,8 +151,7 @@ TEST_F(PreferencePanes, GeneralCheckBoxesStoreTheirSettings)
 
 TEST_F(PreferencePanes, AppearanceFontOptionForATextSizeFactor)
 {
-    const struct
-    {
+    const struct {
         double factor;
         int index;
         int option;

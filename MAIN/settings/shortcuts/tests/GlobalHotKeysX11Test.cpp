@@ -20,8 +20,7 @@ namespace quillmark {
 namespace {
 
 // A private X server for one test; the test is skipped where none can start.
-class XvfbServer
-{
+class XvfbServer {
 public:
     bool start()
     {
@@ -30,10 +29,8 @@ public:
             return false;
         // The server picks a free display itself and writes its number once it takes
         // connections, so no other program's server can be taken for ours.
-        m_process.start(xvfb,
-                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("640x480x24")});
+        m_process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                               QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")});
         if (!m_process.waitForStarted(startupMs))
             return false;
         const QDeadlineTimer deadline(startupMs);
@@ -77,13 +74,12 @@ private:
 };
 
 // Types keys on the server through the XTEST extension, as a person at its keyboard would.
-class Keyboard
-{
+class Keyboard {
 public:
     explicit Keyboard(xcb_connection_t *connection)
-        : m_connection(connection),
-          m_symbols(xcb_key_symbols_alloc(connection), &xcb_key_symbols_free)
-    {}
+        : m_connection(connection), m_symbols(xcb_key_symbols_alloc(connection), &xcb_key_symbols_free)
+    {
+    }
 
     xcb_keycode_t code(xcb_keysym_t sym) const
     {
@@ -146,8 +142,7 @@ private:
 };
 
 // The program under test, on the private server.
-class Probe
-{
+class Probe {
 public:
     bool start(const QString &display, const QByteArray &storedShortcuts = {})
     {
@@ -199,8 +194,7 @@ private:
 
 // Each test has a server of its own; the program under test is started on it once the
 // test has set the server up.
-class GlobalHotKeysX11 : public testing::Test
-{
+class GlobalHotKeysX11 : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -281,8 +275,8 @@ TEST_F(GlobalHotKeysX11, TheHotKeyFollowsItsCharacterToANewLayout)
     const xcb_keycode_t usKey = Keyboard(server.connection()).code(XKB_KEY_l);
 
     // Dvorak puts "l" where the US layout has "p".
-    ASSERT_NO_FATAL_FAILURE(loadLayout(
-        {QStringLiteral("-layout"), QStringLiteral("us"), QStringLiteral("-variant"), QStringLiteral("dvorak")}));
+    ASSERT_NO_FATAL_FAILURE(
+        loadLayout({QStringLiteral("-layout"), QStringLiteral("us"), QStringLiteral("-variant"), QStringLiteral("dvorak")}));
     Keyboard dvorak(server.connection());
     const xcb_keycode_t dvorakKey = dvorak.code(XKB_KEY_l);
     ASSERT_NE(dvorakKey, usKey);

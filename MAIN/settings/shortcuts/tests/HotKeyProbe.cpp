@@ -28,8 +28,7 @@ namespace {
 
 // Calls back once, the next time the server says the keyboard changed (another layout, a
 // reloaded map, another device typing).
-class KeyboardChangeWatch : public QAbstractNativeEventFilter
-{
+class KeyboardChangeWatch : public QAbstractNativeEventFilter {
 public:
     explicit KeyboardChangeWatch(uint8_t xkbFirstEvent) : m_xkbFirstEvent(xkbFirstEvent) {}
 
@@ -55,8 +54,7 @@ private:
 
 uint8_t xkbFirstEvent(xcb_connection_t *connection)
 {
-    xcb_query_extension_reply_t *reply =
-        xcb_query_extension_reply(connection, xcb_query_extension(connection, 9, "XKEYBOARD"), nullptr);
+    xcb_query_extension_reply_t *reply = xcb_query_extension_reply(connection, xcb_query_extension(connection, 9, "XKEYBOARD"), nullptr);
     const uint8_t first = reply && reply->present ? reply->first_event : 0;
     free(reply);
     return first;
@@ -147,9 +145,7 @@ int main(int argc, char **argv)
         } else if (command == QLatin1String("watch keyboard")) {
             // The answer comes once the change is handled: the hot keys take the notice in
             // the same turn and act on it on the next one, well before this timer is due.
-            keyboardWatch.onChange = [say] {
-                QTimer::singleShot(200, [say] { say(QStringLiteral("keyboard changed")); });
-            };
+            keyboardWatch.onChange = [say] { QTimer::singleShot(200, [say] { say(QStringLiteral("keyboard changed")); }); };
             say(QStringLiteral("watching"));
         }
     });

@@ -13,21 +13,14 @@ namespace {
 using M = ModifierFlags;
 using Key = KeyboardSetup::ShortcutKey;
 
-QString u(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
+QString u(const char16_t *text) { return QString::fromUtf16(text); }
 
-QString special(SpecialKey key)
-{
-    return specialKeyText(key);
-}
+QString special(SpecialKey key) { return specialKeyText(key); }
 
 // The desktop's key names, as the menus write them.
 TEST(KeyTables, DisplayText)
 {
-    const struct
-    {
+    const struct {
         QString key;
         quint64 mask;
         QString expected;
@@ -46,8 +39,7 @@ TEST(KeyTables, DisplayText)
         {special(SpecialKey::deleteKey), M::command, QStringLiteral("Ctrl+Backspace")},
         // Keys Qt has no name for keep their symbol.
         {QString(), M::command, QStringLiteral("Ctrl")},
-        {special(SpecialKey::user), M::option | M::shift,
-         QStringLiteral("Alt+Shift+") + keyDisplaySymbol(special(SpecialKey::user))},
+        {special(SpecialKey::user), M::option | M::shift, QStringLiteral("Alt+Shift+") + keyDisplaySymbol(special(SpecialKey::user))},
         // Bits other than the four modifiers are not shown.
         {QStringLiteral("k"), M::capsLock | M::numericPad | M::function, QStringLiteral("K")},
     };
@@ -83,24 +75,19 @@ TEST(KeyTables, ModifierNames)
 
 TEST(KeyTables, StoredKeysBecomeQtKeySequences)
 {
-    const struct
-    {
+    const struct {
         QString key;
         quint64 mask;
         QList<QKeySequence> expected;
     } cases[] = {
         {QStringLiteral("l"), M::command, {QKeySequence(Qt::CTRL | Qt::Key_L)}},
         {QStringLiteral("L"), M::command, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}},
-        {QStringLiteral("+"),
-         M::command,
-         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {QStringLiteral("+"), M::command, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
         {QStringLiteral("s"), M::control, {QKeySequence(Qt::META | Qt::Key_S)}},
         {QStringLiteral("!"),
          M::shift | M::command,
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Exclam), QKeySequence(Qt::CTRL | Qt::Key_Exclam)}},
-        {special(SpecialKey::upArrow),
-         M::control | M::option | M::command,
-         {QKeySequence(Qt::META | Qt::ALT | Qt::CTRL | Qt::Key_Up)}},
+        {special(SpecialKey::upArrow), M::control | M::option | M::command, {QKeySequence(Qt::META | Qt::ALT | Qt::CTRL | Qt::Key_Up)}},
         {special(SpecialKey::f1), M::shift, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
         {special(SpecialKey::deleteKey), M::command, {QKeySequence(Qt::CTRL | Qt::Key_Backspace)}},
         {special(SpecialKey::user), M::command, {}},
@@ -112,8 +99,7 @@ TEST(KeyTables, StoredKeysBecomeQtKeySequences)
 
 TEST(KeyTables, KeyPressesBecomeStoredKeys)
 {
-    const struct
-    {
+    const struct {
         int qtKey;
         Qt::KeyboardModifiers modifiers;
         std::optional<Key> primary;

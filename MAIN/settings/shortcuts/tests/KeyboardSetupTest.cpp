@@ -22,8 +22,7 @@ using Key = KeyboardSetup::ShortcutKey;
 // "Shortcuts" as the settings file holds it, shared by the tables made over it, so a
 // second table made over the same store stands for the next start of the program; and
 // the hot keys the tables register with.
-struct StoredShortcuts
-{
+struct StoredShortcuts {
     QJsonValue value;
     int writes = 0;
     GlobalHotKeys hotKeys;
@@ -38,10 +37,7 @@ struct StoredShortcuts
     }
 };
 
-QJsonValue json(const char *text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
+QJsonValue json(const char *text) { return QJsonDocument::fromJson(text).object(); }
 
 TEST(KeyboardSetup, DefaultsAndGroups)
 {
@@ -68,8 +64,7 @@ TEST(KeyboardSetup, DefaultsAndGroups)
 // The keys a Linux desktop leaves to programs and uses for these commands elsewhere.
 TEST(KeyboardSetup, DefaultsUseTheDesktopsUsualKeys)
 {
-    const struct
-    {
+    const struct {
         Action action;
         QString shown;
     } cases[] = {
@@ -334,8 +329,7 @@ TEST(KeyboardSetup, SavesOnlyWhatDiffersFromTheDefaults)
 
 TEST(KeyboardSetup, OneBadStoredEntryDropsOnlyItself)
 {
-    const struct
-    {
+    const struct {
         const char *name;
         const char *stored;
     } cases[] = {
@@ -355,9 +349,7 @@ TEST(KeyboardSetup, OneBadStoredEntryDropsOnlyItself)
         stored.value = json(c.stored);
         KeyboardSetup setup(stored.storage(), stored.hotKeys);
         EXPECT_EQ(*setup.mappings().value(Action::newTab), Key(QStringLiteral("t"), M::command)) << c.name;
-        EXPECT_EQ(*setup.mappings().value(Action::zoomIn),
-                  KeyboardSetup::defaultShortcutMappings().value(Action::zoomIn))
-            << c.name;
+        EXPECT_EQ(*setup.mappings().value(Action::zoomIn), KeyboardSetup::defaultShortcutMappings().value(Action::zoomIn)) << c.name;
         EXPECT_EQ(*setup.mappings().value(Action::expandAllCards), Key(QStringLiteral("e"), M::command)) << c.name;
     }
 
@@ -412,18 +404,15 @@ TEST(KeyboardSetup, PutsKeysOnTaggedMenuItems)
 
     setup.addMenuRoot(&bar);
     EXPECT_EQ(newTab->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_EQ(newTab->shortcut().toString(QKeySequence::NativeText),
-              setup.mappings().value(Action::newTab)->displayText())
+    EXPECT_EQ(newTab->shortcut().toString(QKeySequence::NativeText), setup.mappings().value(Action::newTab)->displayText())
         << "the menu and the table write the key alike";
     EXPECT_TRUE(secondNewTab->shortcut().isEmpty());
     EXPECT_EQ(scrollUp->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Up));
     // Two commands on one key: Qt would trigger neither, so only the first gets it. Ctrl+=
     // reads as Ctrl++ unshifted and goes with it.
-    EXPECT_EQ(zoomIn->shortcuts(),
-              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+    EXPECT_EQ(zoomIn->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
     EXPECT_TRUE(zoomOut->shortcut().isEmpty());
-    EXPECT_EQ(setup.actionsUsing(*setup.mappings().value(Action::zoomOut), Action::zoomOut),
-              QList<Action>{Action::zoomIn});
+    EXPECT_EQ(setup.actionsUsing(*setup.mappings().value(Action::zoomOut), Action::zoomOut), QList<Action>{Action::zoomIn});
 
     // A key that a fixed item holds is kept in the table but not put on the menu.
     *setup.mappings().value(Action::newTab) = Key(QStringLiteral("s"), M::command);
@@ -478,8 +467,7 @@ TEST(KeyboardSetup, TextForms)
     StoredShortcuts stored;
     KeyboardSetup setup(stored.storage(), stored.hotKeys);
     const auto newTab = setup.allShortcuts()[1];
-    EXPECT_EQ(newTab->description(),
-              QStringLiteral("Create a new tab [1001]: ShortcutKey: [\"command\"] - \"n\" --> Ctrl+N"));
+    EXPECT_EQ(newTab->description(), QStringLiteral("Create a new tab [1001]: ShortcutKey: [\"command\"] - \"n\" --> Ctrl+N"));
     const QString group = setup.groups()[0]->description();
     EXPECT_TRUE(group.startsWith(QStringLiteral("Menu Bar\n   Open Search Popover [100001]: ")));
     EXPECT_TRUE(group.endsWith(QLatin1Char('\n')));

@@ -53,8 +53,7 @@ TEST(BookmarkCommands, RemovingFoldersAsksWhenTheyHoldSomething)
 
 TEST(BookmarkCommands, RemovingBookmarks)
 {
-    struct Case
-    {
+    struct Case {
         const char *what;
         QStringList row;
         QString appleAfter;

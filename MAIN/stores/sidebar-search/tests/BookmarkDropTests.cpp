@@ -20,8 +20,7 @@ TEST(BookmarkDrop, DragTypeNamesTheProgram)
 TEST(BookmarkDrop, ValidationRules)
 {
     BookmarkFixture f;
-    struct Case
-    {
+    struct Case {
         const char *what;
         QStringList dragged; // path of the dragged row; empty: nothing remembered
         QStringList item; // path of the proposed row; empty: the top level
@@ -71,8 +70,7 @@ TEST(BookmarkDrop, ValidationRules)
 
 TEST(BookmarkDrop, AcceptingDrops)
 {
-    struct Case
-    {
+    struct Case {
         const char *what;
         QStringList dragged;
         QStringList item;
@@ -90,20 +88,8 @@ TEST(BookmarkDrop, AcceptingDrops)
          true,
          "1:Apple:Red{Text,Text/init-1} 2:Beta:Blue{Text}[3:Core:Blue{Image}]",
          {}},
-        {"folder to the top",
-         {"Apple", "Core"},
-         {},
-         0,
-         true,
-         "3:Core:Red{Image} 1:Apple:Red{Text,Text/init-1} 2:Beta:Blue{Text}",
-         {}},
-        {"folder one place down",
-         {"Apple"},
-         {},
-         2,
-         true,
-         "2:Beta:Blue{Text} 1:Apple:Red{Text,Text/init-1}[3:Core:Red{Image}]",
-         {}},
+        {"folder to the top", {"Apple", "Core"}, {}, 0, true, "3:Core:Red{Image} 1:Apple:Red{Text,Text/init-1} 2:Beta:Blue{Text}", {}},
+        {"folder one place down", {"Apple"}, {}, 2, true, "2:Beta:Blue{Text} 1:Apple:Red{Text,Text/init-1}[3:Core:Red{Image}]", {}},
         {"folder index clamped",
          {"Apple", "Core"},
          {"Beta"},
@@ -135,8 +121,7 @@ TEST(BookmarkDrop, AcceptingDrops)
         RecordingAlertPresenter &alerts = f.alerts;
         const TopicPtr dragged = c.dragged.isEmpty() ? nullptr : f.row(c.dragged);
         const TopicPtr item = c.item.isEmpty() ? nullptr : f.row(c.item);
-        EXPECT_EQ(BookmarkDragAndDrop::acceptDrop(*f.store, f.alerts, dragged, item, c.index, nullptr), c.accepted)
-            << c.what;
+        EXPECT_EQ(BookmarkDragAndDrop::acceptDrop(*f.store, f.alerts, dragged, item, c.index, nullptr), c.accepted) << c.what;
         EXPECT_EQ(describeTopLevel(*f.store), c.tree) << c.what;
         if (c.alert.isEmpty()) {
             EXPECT_TRUE(alerts.requests.isEmpty()) << c.what;
@@ -158,8 +143,7 @@ TEST(BookmarkDrop, FolderNameClashIsToldNamingTheMovedFolder)
     EXPECT_FALSE(BookmarkDragAndDrop::acceptDrop(*f.store, f.alerts, f.row({"Apple", "Beta"}), nullptr, 0, nullptr));
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(alerts.requests.first().messageText, "Already Exists");
-    EXPECT_EQ(alerts.requests.first().informativeText,
-              "A folder named 'Beta' already exists in the destination folder.");
+    EXPECT_EQ(alerts.requests.first().informativeText, "A folder named 'Beta' already exists in the destination folder.");
 }
 
 TEST(BookmarkDrop, FolderDroppedAmongABookmarksRowsLandsInThatFolder)
@@ -168,8 +152,7 @@ TEST(BookmarkDrop, FolderDroppedAmongABookmarksRowsLandsInThatFolder)
     BookmarkFixture f;
     const auto drop = BookmarkDragAndDrop::validateDrop(*f.store, f.row({"Apple", "Core"}), f.row({"Beta", "Text"}), 1);
     ASSERT_TRUE(drop.move);
-    ASSERT_TRUE(BookmarkDragAndDrop::acceptDrop(*f.store, f.alerts, f.row({"Apple", "Core"}), drop.item,
-                                                drop.childIndex, nullptr));
+    ASSERT_TRUE(BookmarkDragAndDrop::acceptDrop(*f.store, f.alerts, f.row({"Apple", "Core"}), drop.item, drop.childIndex, nullptr));
     EXPECT_EQ(describeTopLevel(*f.store), "1:Apple:Red{Text,Text/init-1} 2:Beta:Blue{Text}[3:Core:Blue{Image}]");
 }
 

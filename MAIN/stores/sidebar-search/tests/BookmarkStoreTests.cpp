@@ -46,19 +46,17 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 }
 
 // Records the bookmark notifications posted on a centre while it lives.
-struct ActionRecorder
-{
+struct ActionRecorder {
     explicit ActionRecorder(NotificationCenter &notifications)
-        : token(notifications.observe(
-            QString::fromLatin1(BookmarkManager::updateNotification),
-            [this](const Notification &notification) { actions << notification.object.value<Action>(); }))
-    {}
+        : token(notifications.observe(QString::fromLatin1(BookmarkManager::updateNotification),
+                                      [this](const Notification &notification) { actions << notification.object.value<Action>(); }))
+    {
+    }
     QList<Action> actions;
     NotificationToken token;
 };
 
-class BookmarkStoreTest : public testing::Test
-{
+class BookmarkStoreTest : public testing::Test {
 protected:
     QString path() const { return m_dir.path() + "/bookmark-folders.json"; }
 
@@ -98,11 +96,10 @@ TEST(BookmarkFolder, ColoursAndRawValues)
 
 TEST(BookmarkFolder, JsonRoundTripKeepsEveryLevelInOrder)
 {
-    const BookmarkFolderPtr tree =
-        folder(0, "Bookmarks", Color::gray, {},
-               {folder(4, "Views", Color::green, {"Text/init-1", "Text"},
-                       {folder(7, "Deep", Color::green, {"b", "a"}, {folder(9, "Deeper", Color::green)})}),
-                folder(2, "", Color::indigo)});
+    const BookmarkFolderPtr tree = folder(0, "Bookmarks", Color::gray, {},
+                                          {folder(4, "Views", Color::green, {"Text/init-1", "Text"},
+                                                  {folder(7, "Deep", Color::green, {"b", "a"}, {folder(9, "Deeper", Color::green)})}),
+                                           folder(2, "", Color::indigo)});
     const QJsonDocument parsed = QJsonDocument::fromJson(tree->toJsonText());
     ASSERT_TRUE(parsed.isObject());
     EXPECT_EQ(parsed.object(), tree->toJson());
@@ -112,9 +109,8 @@ TEST(BookmarkFolder, JsonRoundTripKeepsEveryLevelInOrder)
 
     // Members in their fixed order, an empty list written as such, slashes escaped.
     const QByteArray text = folder(5, "a/b", Color::red, {"x/y"})->toJsonText();
-    const qsizetype id = text.indexOf("\"folder_id\""), name = text.indexOf("\"name\""),
-                    color = text.indexOf("\"color\""), codes = text.indexOf("\"fullcodes\""),
-                    subs = text.indexOf("\"subfolders\"");
+    const qsizetype id = text.indexOf("\"folder_id\""), name = text.indexOf("\"name\""), color = text.indexOf("\"color\""),
+                    codes = text.indexOf("\"fullcodes\""), subs = text.indexOf("\"subfolders\"");
     EXPECT_TRUE(id < name && name < color && color < codes && codes < subs) << text.constData();
     EXPECT_TRUE(text.contains("\"a\\/b\"")) << text.constData();
     EXPECT_EQ(QJsonDocument::fromJson(text).object().value("subfolders").toArray().size(), 0);
@@ -123,13 +119,11 @@ TEST(BookmarkFolder, JsonRoundTripKeepsEveryLevelInOrder)
 
 TEST(BookmarkFolder, ReadingRefusesIncompleteOrWrongObjects)
 {
-    const QJsonObject good{
-        {"folder_id", 3}, {"name", "N"}, {"color", 2}, {"fullcodes", QJsonArray{"x"}}, {"subfolders", QJsonArray()},
-        {"extra", true}};
+    const QJsonObject good{{"folder_id", 3}, {"name", "N"}, {"color", 2}, {"fullcodes", QJsonArray{"x"}}, {"subfolders", QJsonArray()},
+                           {"extra", true}};
     ASSERT_TRUE(BookmarkFolder::fromJson(good));
 
-    struct Case
-    {
+    struct Case {
         const char *what;
         std::function<void(QJsonObject &)> spoil;
     };
@@ -251,8 +245,7 @@ TEST_F(BookmarkStoreTest, WithoutAFolderAChangeIsNotSaved)
     EXPECT_EQ(store.toggleBookmark("a", 0), Error::notSaved);
     EXPECT_TRUE(store.rootFolder()->fullcodes.contains("a"));
     EXPECT_FALSE(store.lastSaveError().isEmpty());
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Unable to determine Bookmarks file path!"),
-              std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Unable to determine Bookmarks file path!"), std::string::npos);
 }
 
 TEST_F(BookmarkStoreTest, LookupsOverTheTree)
@@ -277,8 +270,7 @@ TEST_F(BookmarkStoreTest, LookupsOverTheTree)
 TEST_F(BookmarkStoreTest, Operations)
 {
     using Op = std::function<BookmarkManager::Result(BookmarkManager &)>;
-    struct Case
-    {
+    struct Case {
         const char *what;
         Op operation;
         BookmarkManager::Result error;
@@ -290,21 +282,13 @@ TEST_F(BookmarkStoreTest, Operations)
         // Folders.
         {"folder into itself", [](auto &s) { return s.moveFolder(1, 0, 1); }, Error::cannotMoveToItself, unchanged, {}},
         {"root folder", [](auto &s) { return s.moveFolder(0, 0, 1); }, Error::parentNotFound, unchanged, {}},
-        {"into its descendant",
-         [](auto &s) { return s.moveFolder(1, 0, 3); },
-         Error::cannotMoveToDescendant,
-         unchanged,
-         {}},
+        {"into its descendant", [](auto &s) { return s.moveFolder(1, 0, 3); }, Error::cannotMoveToDescendant, unchanged, {}},
         {"unknown parent", [](auto &s) { return s.moveFolder(3, 0, 42); }, Error::folderIdNotFound, unchanged, {}},
         {"own place", [](auto &s) { return s.moveFolder(1, 0, 0); }, std::nullopt, unchanged, {}},
         {"just below itself", [](auto &s) { return s.moveFolder(1, 1, 0); }, std::nullopt, unchanged, {}},
-        {"one place down", [](auto &s) { return s.moveFolder(1, 2, 0); }, std::nullopt,
-         "2:Beta:Blue{d} 1:Apple:Red{a,b}[3:Core:Red{c}]", Action::plain(Kind::moveFolder)},
-        {"past the end of its parent",
-         [](auto &s) { return s.moveFolder(1, 3, 0); },
-         Error::indexOutOfBounds,
-         unchanged,
-         {}},
+        {"one place down", [](auto &s) { return s.moveFolder(1, 2, 0); }, std::nullopt, "2:Beta:Blue{d} 1:Apple:Red{a,b}[3:Core:Red{c}]",
+         Action::plain(Kind::moveFolder)},
+        {"past the end of its parent", [](auto &s) { return s.moveFolder(1, 3, 0); }, Error::indexOutOfBounds, unchanged, {}},
         {"into another folder takes its colour", [](auto &s) { return s.moveFolder(3, 5, 2); }, std::nullopt,
          "1:Apple:Red{a,b} 2:Beta:Blue{d}[3:Core:Blue{c}]", Action::plain(Kind::moveFolder)},
         {"to the top keeps its colour", [](auto &s) { return s.moveFolder(3, 0, 0); }, std::nullopt,
@@ -317,33 +301,25 @@ TEST_F(BookmarkStoreTest, Operations)
          Error::nameAlreadyExists,
          "1:Apple:Red{a,b}[3:Beta:Red{c}] 2:Beta:Blue{d}",
          {}},
-        {"rename", [](auto &s) { return s.renameFolder("Apricot", 1); }, std::nullopt,
-         "1:Apricot:Red{a,b}[3:Core:Red{c}] 2:Beta:Blue{d}", Action::plain(Kind::updateName)},
+        {"rename", [](auto &s) { return s.renameFolder("Apricot", 1); }, std::nullopt, "1:Apricot:Red{a,b}[3:Core:Red{c}] 2:Beta:Blue{d}",
+         Action::plain(Kind::updateName)},
         {"rename to its own name", [](auto &s) { return s.renameFolder("Apple", 1); }, std::nullopt, unchanged,
          Action::plain(Kind::updateName)},
-        {"rename to a sibling's name",
-         [](auto &s) { return s.renameFolder("Beta", 1); },
-         Error::nameAlreadyExists,
-         unchanged,
-         {}},
+        {"rename to a sibling's name", [](auto &s) { return s.renameFolder("Beta", 1); }, Error::nameAlreadyExists, unchanged, {}},
         {"rename differing in case", [](auto &s) { return s.renameFolder("beta", 1); }, std::nullopt,
          "1:beta:Red{a,b}[3:Core:Red{c}] 2:Beta:Blue{d}", Action::plain(Kind::updateName)},
         {"rename the root", [](auto &s) { return s.renameFolder("X", 0); }, Error::parentNotFound, unchanged, {}},
         {"rename unknown", [](auto &s) { return s.renameFolder("X", 9); }, Error::folderIdNotFound, unchanged, {}},
         {"colour spreads down", [](auto &s) { return s.setColor(Color::blue, 1); }, std::nullopt,
          "1:Apple:Blue{a,b}[3:Core:Blue{c}] 2:Beta:Blue{d}", Action::plain(Kind::updateColor)},
-        {"colour of unknown",
-         [](auto &s) { return s.setColor(Color::blue, 9); },
-         Error::folderIdNotFound,
-         unchanged,
-         {}},
+        {"colour of unknown", [](auto &s) { return s.setColor(Color::blue, 9); }, Error::folderIdNotFound, unchanged, {}},
         {"remove folder with contents", [](auto &s) { return s.removeFolder(1); }, std::nullopt, "2:Beta:Blue{d}",
          Action::withFolder(Kind::removeFolder, 1)},
         {"remove the root", [](auto &s) { return s.removeFolder(0); }, Error::parentNotFound, unchanged, {}},
         {"add folder", [](auto &s) { return s.addFolder(folder(8, "Gamma", Color::pink), 2, false); }, std::nullopt,
          "1:Apple:Red{a,b}[3:Core:Red{c}] 2:Beta:Blue{d}[8:Gamma:Pink]", Action::plain(Kind::new_)},
-        {"add folder to be named", [](auto &s) { return s.addFolder(folder(8, "Gamma", Color::pink), 0, true); },
-         std::nullopt, unchanged + " 8:Gamma:Pink", Action::withFolder(Kind::newWithRename, 8)},
+        {"add folder to be named", [](auto &s) { return s.addFolder(folder(8, "Gamma", Color::pink), 0, true); }, std::nullopt,
+         unchanged + " 8:Gamma:Pink", Action::withFolder(Kind::newWithRename, 8)},
         {"add folder with a taken name",
          [](auto &s) { return s.addFolder(folder(8, "Core", Color::pink), 1, false); },
          Error::nameAlreadyExists,
@@ -359,8 +335,8 @@ TEST_F(BookmarkStoreTest, Operations)
          "1:Apple:Red{b}[3:Core:Red{c}] 2:Beta:Blue{d,a}", Action::moveBookmark(1, 2)},
         {"bookmark before the first", [](auto &s) { return s.moveBookmark("c", 3, 2, 0); }, std::nullopt,
          "1:Apple:Red{a,b}[3:Core:Red] 2:Beta:Blue{c,d}", Action::moveBookmark(3, 2)},
-        {"bookmark index among subfolders means the end", [](auto &s) { return s.moveBookmark("c", 3, 1, 0); },
-         std::nullopt, "1:Apple:Red{a,b,c}[3:Core:Red] 2:Beta:Blue{d}", Action::moveBookmark(3, 1)},
+        {"bookmark index among subfolders means the end", [](auto &s) { return s.moveBookmark("c", 3, 1, 0); }, std::nullopt,
+         "1:Apple:Red{a,b,c}[3:Core:Red] 2:Beta:Blue{d}", Action::moveBookmark(3, 1)},
         {"bookmark within its folder to the end", [](auto &s) { return s.moveBookmark("a", 1, 1, 99); }, std::nullopt,
          "1:Apple:Red{b,a}[3:Core:Red{c}] 2:Beta:Blue{d}", Action::moveBookmark(1, 1)},
         {"bookmark within its folder up", [](auto &s) { return s.moveBookmark("b", 1, 1, 1); }, std::nullopt,
@@ -373,36 +349,20 @@ TEST_F(BookmarkStoreTest, Operations)
          Error::bookmarkAlreadyExists,
          "1:Apple:Red{a,b}[3:Core:Red{c}] 2:Beta:Blue{d,a}",
          {}},
-        {"bookmark not in the source",
-         [](auto &s) { return s.moveBookmark("q", 1, 2, -1); },
-         Error::fullcodeNotFound,
-         unchanged,
-         {}},
-        {"bookmark from unknown",
-         [](auto &s) { return s.moveBookmark("a", 9, 2, -1); },
-         Error::parentNotFound,
-         unchanged,
-         {}},
-        {"remove bookmark", [](auto &s) { return s.removeBookmark("b", 1); }, std::nullopt,
-         "1:Apple:Red{a}[3:Core:Red{c}] 2:Beta:Blue{d}", Action::withFolder(Kind::removeBookmark, 1)},
-        {"remove absent bookmark",
-         [](auto &s) { return s.removeBookmark("d", 1); },
-         Error::fullcodeNotFound,
-         unchanged,
-         {}},
-        {"remove from unknown",
-         [](auto &s) { return s.removeBookmark("d", 9); },
-         Error::folderIdNotFound,
-         unchanged,
-         {}},
+        {"bookmark not in the source", [](auto &s) { return s.moveBookmark("q", 1, 2, -1); }, Error::fullcodeNotFound, unchanged, {}},
+        {"bookmark from unknown", [](auto &s) { return s.moveBookmark("a", 9, 2, -1); }, Error::parentNotFound, unchanged, {}},
+        {"remove bookmark", [](auto &s) { return s.removeBookmark("b", 1); }, std::nullopt, "1:Apple:Red{a}[3:Core:Red{c}] 2:Beta:Blue{d}",
+         Action::withFolder(Kind::removeBookmark, 1)},
+        {"remove absent bookmark", [](auto &s) { return s.removeBookmark("d", 1); }, Error::fullcodeNotFound, unchanged, {}},
+        {"remove from unknown", [](auto &s) { return s.removeBookmark("d", 9); }, Error::folderIdNotFound, unchanged, {}},
         {"toggle twice",
          [](auto &s) {
              s.toggleBookmark("x", 2);
              return s.toggleBookmark("x", 2);
          },
          std::nullopt, unchanged, Action::withFolder(Kind::addBookmark, 2)},
-        {"toggle off", [](auto &s) { return s.toggleBookmark("d", 2); }, std::nullopt,
-         "1:Apple:Red{a,b}[3:Core:Red{c}] 2:Beta:Blue", Action::withFolder(Kind::addBookmark, 2)},
+        {"toggle off", [](auto &s) { return s.toggleBookmark("d", 2); }, std::nullopt, "1:Apple:Red{a,b}[3:Core:Red{c}] 2:Beta:Blue",
+         Action::withFolder(Kind::addBookmark, 2)},
         {"add to a new folder", [](auto &s) { return s.addBookmarkToNewFolder("x", 3); }, std::nullopt,
          "1:Apple:Red{a,b}[3:Core:Red{c,x}] 2:Beta:Blue{d}", Action::withFolder(Kind::addBookmarkToNewFolder, 3)},
         {"add to a new folder twice",
@@ -411,14 +371,11 @@ TEST_F(BookmarkStoreTest, Operations)
          unchanged,
          {}},
         // New folders.
-        {"new subfolder takes the parent's colour", [](auto &s) { return s.newBookmarkFolder(2, false, true); },
-         std::nullopt, "1:Apple:Red{a,b}[3:Core:Red{c}] 2:Beta:Blue{d}[4:untitled folder:Blue]",
-         Action::withFolder(Kind::newWithRename, 4)},
-        {"new top-level folder takes the first free colour",
-         [](auto &s) { return s.newBookmarkFolder(1, true, false); }, std::nullopt,
+        {"new subfolder takes the parent's colour", [](auto &s) { return s.newBookmarkFolder(2, false, true); }, std::nullopt,
+         "1:Apple:Red{a,b}[3:Core:Red{c}] 2:Beta:Blue{d}[4:untitled folder:Blue]", Action::withFolder(Kind::newWithRename, 4)},
+        {"new top-level folder takes the first free colour", [](auto &s) { return s.newBookmarkFolder(1, true, false); }, std::nullopt,
          unchanged + " 4:untitled folder:Green", Action::plain(Kind::new_)},
-        {"new folder in an unknown parent goes to the top",
-         [](auto &s) { return s.newBookmarkFolder(77, false, false); }, std::nullopt,
+        {"new folder in an unknown parent goes to the top", [](auto &s) { return s.newBookmarkFolder(77, false, false); }, std::nullopt,
          unchanged + " 4:untitled folder:Green", Action::plain(Kind::new_)},
     };
     for (const Case &c : cases) {

@@ -15,8 +15,7 @@ namespace quillmark {
 // A folder as "id:name:colour{codes}[subfolders]", the parts left out when empty.
 inline QString describeFolder(const BookmarkFolderPtr &folder)
 {
-    QString text =
-        QStringLiteral("%1:%2:%3").arg(folder->folderId).arg(folder->name, BookmarkFolder::title(folder->color));
+    QString text = QStringLiteral("%1:%2:%3").arg(folder->folderId).arg(folder->name, BookmarkFolder::title(folder->color));
     if (!folder->fullcodes.isEmpty())
         text += u'{' + folder->fullcodes.join(u',') + u'}';
     if (!folder->subfolders.isEmpty()) {
@@ -39,8 +38,7 @@ inline QString describeTopLevel(const BookmarkManager &store)
 
 // A small table of contents, a store of folders over it and the Bookmarks outline's
 // tree of topics as the sidebar shows it (copies, parents linked).
-struct BookmarkFixture
-{
+struct BookmarkFixture {
     using Color = BookmarkFolder::Color;
 
     static TopicPtr topic(const QString &name, const QString &code, const std::optional<QString> &anchor = std::nullopt,
@@ -79,8 +77,7 @@ struct BookmarkFixture
     // 1 Apple (red; Text and Text/init-1; holding 3 Core with Image) and 2 Beta (blue; Text).
     BookmarkFixture() : store(std::make_unique<BookmarkManager>(dir.path(), notifications, alerts))
     {
-        toc = {topic("Text", "Text", std::nullopt, {topic("init(_:)", "Text", QString("init-1"))}),
-               topic("Image", "Image")};
+        toc = {topic("Text", "Text", std::nullopt, {topic("init(_:)", "Text", QString("init-1"))}), topic("Image", "Image")};
         linkParents(toc);
         store->rootFolder()->subfolders = {
             folder(1, "Apple", Color::red, {"Text", "Text/init-1"}, {folder(3, "Core", Color::red, {"Image"})}),

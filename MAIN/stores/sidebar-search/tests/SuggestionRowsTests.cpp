@@ -26,9 +26,8 @@ TopicPtr topic(const QString &name, const TopicList &subtopics = {})
 // Views: Text (init, font), Image (resizable); Shapes: Circle (fill), Capsule; Straße.
 TopicList sampleTree()
 {
-    return {
-        topic("Views", {topic("Text", {topic("init(_:)"), topic("font(_:)")}), topic("Image", {topic("resizable()")})}),
-        topic("Shapes", {topic("Circle", {topic("fill(_:)")}), topic("Capsule")}), topic("Straße")};
+    return {topic("Views", {topic("Text", {topic("init(_:)"), topic("font(_:)")}), topic("Image", {topic("resizable()")})}),
+            topic("Shapes", {topic("Circle", {topic("fill(_:)")}), topic("Capsule")}), topic("Straße")};
 }
 
 // The rows as "level:name".
@@ -78,8 +77,7 @@ TEST(SuggestionRows, Geometry)
     EXPECT_DOUBLE_EQ(windowHeight(3, 28), 104);
     EXPECT_DOUBLE_EQ(windowHeight(500, 28), 800);
 
-    struct Case
-    {
+    struct Case {
         double y;
         std::optional<int> row;
     };
@@ -102,8 +100,7 @@ TEST(SuggestionRows, KeyNavigation)
 {
     using namespace SuggestionNavigation;
     using Move = std::function<std::optional<int>(std::optional<int>, int)>;
-    struct Case
-    {
+    struct Case {
         const char *what;
         Move move;
         std::optional<int> selected;
@@ -168,8 +165,8 @@ TEST(SuggestionRows, ANameTooLongForItsRowKeepsWhatTellsItApart)
             shown.insert(row.text);
             // Every mark covers the search text's letters where they are shown.
             for (const auto &[start, length] : row.marks)
-                EXPECT_TRUE(QStringLiteral("press").startsWith(row.text.mid(start, length), Qt::CaseInsensitive)
-                            || QStringLiteral("press").endsWith(row.text.mid(start, length), Qt::CaseInsensitive))
+                EXPECT_TRUE(QStringLiteral("press").startsWith(row.text.mid(start, length), Qt::CaseInsensitive) ||
+                            QStringLiteral("press").endsWith(row.text.mid(start, length), Qt::CaseInsensitive))
                     << row.text.toStdString() << " " << start;
         }
         EXPECT_EQ(shown.size(), overloads.size()) << width << ": " << shown.values().join(u' ').toStdString();
@@ -184,8 +181,7 @@ TEST(SuggestionRows, ANameTooLongForItsRowKeepsWhatTellsItApart)
          QStringLiteral("addRoundedRect(in:cornerSize:style:transform:)"),
          QStringLiteral("addRelativeArc(center:radius:startAngle:delta:transform:)")},
         {QStringLiteral("Path()"), QStringLiteral("Path(_:)"), QStringLiteral("Path(ellipseIn:)"),
-         QStringLiteral("Path(roundedRect:cornerSize:style:)"),
-         QStringLiteral("Path(roundedRect:cornerRadius:style:)")},
+         QStringLiteral("Path(roundedRect:cornerSize:style:)"), QStringLiteral("Path(roundedRect:cornerRadius:style:)")},
         // A name that starts alike but has labels of its own leaves the base names their cut.
         overloads + QStringList{QStringLiteral("onLongTouchGesture(minimumDuration:perform:onTouchingChanged:)")},
     };
@@ -203,9 +199,8 @@ TEST(SuggestionRows, ANameTooLongForItsRowKeepsWhatTellsItApart)
 
     // A list's rows know the rows shown beside them: those under the same topic.
     SuggestionListModel model;
-    model.search(QStringLiteral("on"),
-                 {topic(QStringLiteral("View"),
-                        {topic(overloads[0]), topic(overloads[2]), topic(QStringLiteral("onTapGesture(count:)"))})});
+    model.search(QStringLiteral("on"), {topic(QStringLiteral("View"),
+                                              {topic(overloads[0]), topic(overloads[2]), topic(QStringLiteral("onTapGesture(count:)"))})});
     ASSERT_EQ(model.rowCount(), 4);
     const QStringList beside = {overloads[0], overloads[2], QStringLiteral("onTapGesture(count:)")};
     EXPECT_EQ(model.namesBeside(1), beside);
@@ -214,16 +209,14 @@ TEST(SuggestionRows, ANameTooLongForItsRowKeepsWhatTellsItApart)
 
     const QString name = QStringLiteral("matchedGeometryEffect(id:in:properties:anchor:isSource:)");
     using Ranges = QList<std::pair<int, int>>;
-    const struct
-    {
+    const struct {
         QString name;
         qreal width;
         QString search;
         QString text;
         Ranges marks;
     } cases[] = {
-        {name, metrics.horizontalAdvance(name) + 1, QStringLiteral("in"), name,
-         highlightRanges(name, QStringLiteral("in"))},
+        {name, metrics.horizontalAdvance(name) + 1, QStringLiteral("in"), name, highlightRanges(name, QStringLiteral("in"))},
         // The base name gives way first.
         {name,
          metrics.horizontalAdvance(QStringLiteral("matchedGeo\u2026(id:in:properties:anchor:isSource:)")),
@@ -261,9 +254,7 @@ TEST(SuggestionRows, ACutNameMarksItsDroppedLabelsAndCountsRepeatedOnes)
     const QString marked = QStringLiteral("onLo\u2026(\u2026pressing:)");
     // The width of the text and an ellipsis: "pressin…" is wider than "pressing".
     const qreal ellipsis = metrics.horizontalAdvance(QStringLiteral("\u2026"));
-    EXPECT_EQ(
-        suggestionRowName(overloads[3], QString(), font, metrics.horizontalAdvance(marked) + ellipsis, overloads).text,
-        marked);
+    EXPECT_EQ(suggestionRowName(overloads[3], QString(), font, metrics.horizontalAdvance(marked) + ellipsis, overloads).text, marked);
 
     QStringList blocks{QStringLiteral("buildBlock()")};
     for (int count = 1; count <= 10; ++count)
@@ -278,9 +269,7 @@ TEST(SuggestionRows, ACutNameMarksItsDroppedLabelsAndCountsRepeatedOnes)
         EXPECT_EQ(shown.size(), blocks.size()) << width << ": " << shown.values().join(u' ').toStdString();
     }
     const QString counted = QStringLiteral("buildBlock(_:\u00D710)");
-    EXPECT_EQ(
-        suggestionRowName(blocks.last(), QString(), font, metrics.horizontalAdvance(counted) + ellipsis, blocks).text,
-        counted);
+    EXPECT_EQ(suggestionRowName(blocks.last(), QString(), font, metrics.horizontalAdvance(counted) + ellipsis, blocks).text, counted);
 }
 
 } // namespace quillmark

@@ -21,8 +21,7 @@ namespace quillmark {
 // set), and the filters, bookmarks and settings kept in a folder of their own that goes with
 // them, announcing their changes on a notification centre of their own, telling the user
 // through an alert presenter that records what it is asked, and an appearance of their own (light).
-class TestStores
-{
+class TestStores {
 public:
     explicit TestStores(const QString &resourceRoot) : m_tableOfContents(readFrom(resourceRoot)) {}
 
@@ -55,8 +54,7 @@ private:
     BookmarkManager m_bookmarks{m_folder.path(), m_notifications, m_alerts};
     UserDefaults m_defaults{m_folder.filePath(QStringLiteral("settings.json")), m_alerts};
     Settings m_settings{m_defaults, m_notifications};
-    const Stores m_stores{*m_tableOfContents, m_filters, m_bookmarks, m_settings,
-                          m_notifications,    m_alerts,  m_darkMode};
+    const Stores m_stores{*m_tableOfContents, m_filters, m_bookmarks, m_settings, m_notifications, m_alerts, m_darkMode};
 };
 
 } // namespace quillmark

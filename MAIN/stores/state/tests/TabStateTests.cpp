@@ -18,18 +18,15 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 QT_END_NAMESPACE
 
 namespace quillmark {
 
 namespace {
 
-TopicPtr makeTopic(const QString &code, const std::optional<QString> &anchor = std::nullopt,
-                   TopicType type = TopicType::view, const TopicPtr &parent = nullptr)
+TopicPtr makeTopic(const QString &code, const std::optional<QString> &anchor = std::nullopt, TopicType type = TopicType::view,
+                   const TopicPtr &parent = nullptr)
 {
     auto topic = std::make_shared<Topic>();
     topic->setType(type);
@@ -80,8 +77,8 @@ TEST(History, newHistoryCreatesItsFirstEntryOnFirstRead)
 TEST(History, recordingAfterGoingBackDropsTheForwardEntries)
 {
     History history;
-    const auto a = makeTopic(QStringLiteral("A")), b = makeTopic(QStringLiteral("B")),
-               c = makeTopic(QStringLiteral("C")), d = makeTopic(QStringLiteral("D"));
+    const auto a = makeTopic(QStringLiteral("A")), b = makeTopic(QStringLiteral("B")), c = makeTopic(QStringLiteral("C")),
+               d = makeTopic(QStringLiteral("D"));
     history.current()->setRequestedTopic(a);
     for (const TopicPtr &topic : {b, c}) {
         history.push();
@@ -104,8 +101,7 @@ TEST(History, recordingAfterGoingBackDropsTheForwardEntries)
 TEST(History, outOfRangePointerIsRepairedOnRead)
 {
     const auto entry = std::make_shared<TabContents>(QStringLiteral("tab-x.json"));
-    struct Case
-    {
+    struct Case {
         int pointer;
         bool write;
     };
@@ -132,11 +128,10 @@ TEST(History, descriptionMarksTheCurrentEntry)
     // The copy takes its codes from its topics, and this entry has none.
     history.push();
     history.pointer = 0;
-    EXPECT_EQ(history.description(),
-              QStringLiteral("QUEUE COUNT = 2\n"
-                             "--> tabGroup: 0, tabNumber: 0, code: Text, anchor: -, filterId: -1\n"
-                             "    tabGroup: 0, tabNumber: 0, code: unknown, anchor: -, filterId: -1\n")
-                  + QString(37, QLatin1Char('-')));
+    EXPECT_EQ(history.description(), QStringLiteral("QUEUE COUNT = 2\n"
+                                                    "--> tabGroup: 0, tabNumber: 0, code: Text, anchor: -, filterId: -1\n"
+                                                    "    tabGroup: 0, tabNumber: 0, code: unknown, anchor: -, filterId: -1\n") +
+                                         QString(37, QLatin1Char('-')));
 }
 
 // --- TabContents ---------------------------------------------------------------------------
@@ -258,12 +253,10 @@ TEST(TabContents, freshRecordWritesOnlyTheRequiredKeys)
 {
     TabContents fresh(QStringLiteral("tab-a.json"));
     const QJsonObject object = QJsonDocument::fromJson(fresh.encode()).object();
-    EXPECT_EQ(object.keys(),
-              (QStringList{QStringLiteral("collapsed_topics"), QStringLiteral("expanded_items"),
-                           QStringLiteral("location"), QStringLiteral("tab_group"), QStringLiteral("tab_number")}));
+    EXPECT_EQ(object.keys(), (QStringList{QStringLiteral("collapsed_topics"), QStringLiteral("expanded_items"), QStringLiteral("location"),
+                                          QStringLiteral("tab_group"), QStringLiteral("tab_number")}));
     fresh.setGroupTopic(nullptr);
-    EXPECT_EQ(QJsonDocument::fromJson(fresh.encode()).object().value(QStringLiteral("group_type")).toString(),
-              QStringLiteral("contents"));
+    EXPECT_EQ(QJsonDocument::fromJson(fresh.encode()).object().value(QStringLiteral("group_type")).toString(), QStringLiteral("contents"));
 }
 
 TEST(TabContents, encodingRoundTripsEveryStoredField)
@@ -300,25 +293,20 @@ TEST(TabContents, encodingRoundTripsEveryStoredField)
 
 TEST(TabContents, decodingRejectsFilesThatAreNotTabFiles)
 {
-    const QByteArray valid =
-        R"({"tab_group":0,"tab_number":0,"expanded_items":[],"collapsed_topics":[],"location":{"percent":0}})";
+    const QByteArray valid = R"({"tab_group":0,"tab_number":0,"expanded_items":[],"collapsed_topics":[],"location":{"percent":0}})";
     ASSERT_NE(TabContents::decode(valid), nullptr);
-    struct Case
-    {
+    struct Case {
         const char *why;
         QByteArray data;
     };
     const Case cases[] = {
         {"not JSON", "{"},
         {"no tab_group", R"({"tab_number":0,"expanded_items":[],"collapsed_topics":[],"location":{"percent":0}})"},
-        {"fractional tab_number",
-         R"({"tab_group":0,"tab_number":0.5,"expanded_items":[],"collapsed_topics":[],"location":{"percent":0}})"},
-        {"no location percent",
-         R"({"tab_group":0,"tab_number":0,"expanded_items":[],"collapsed_topics":[],"location":{}})"},
+        {"fractional tab_number", R"({"tab_group":0,"tab_number":0.5,"expanded_items":[],"collapsed_topics":[],"location":{"percent":0}})"},
+        {"no location percent", R"({"tab_group":0,"tab_number":0,"expanded_items":[],"collapsed_topics":[],"location":{}})"},
         {"unknown group type",
          R"({"tab_group":0,"tab_number":0,"group_type":"folders","expanded_items":[],"collapsed_topics":[],"location":{"percent":0}})"},
-        {"number among texts",
-         R"({"tab_group":0,"tab_number":0,"expanded_items":[1],"collapsed_topics":[],"location":{"percent":0}})"},
+        {"number among texts", R"({"tab_group":0,"tab_number":0,"expanded_items":[1],"collapsed_topics":[],"location":{"percent":0}})"},
         {"code not a text",
          R"({"code":3,"tab_group":0,"tab_number":0,"expanded_items":[],"collapsed_topics":[],"location":{"percent":0}})"},
     };
@@ -353,9 +341,8 @@ TEST(TabFiles, readingSortsByGroupThenNumberAndKeepsBadFilesAside)
     QStringList names;
     for (const TabContentsPtr &record : records)
         names.append(record->filename);
-    EXPECT_EQ(names,
-              (QStringList{QStringLiteral("tab-d.json"), QStringLiteral("tab-z.json"), QStringLiteral("tab-c.json"),
-                           QStringLiteral("tab-a.json"), QStringLiteral("tab-b.json")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("tab-d.json"), QStringLiteral("tab-z.json"), QStringLiteral("tab-c.json"),
+                                  QStringLiteral("tab-a.json"), QStringLiteral("tab-b.json")}));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/tab-z.json.unreadable")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/tab-z.json")));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/tab-d.json.unreadable/tab-e.json")));
@@ -364,8 +351,7 @@ TEST(TabFiles, readingSortsByGroupThenNumberAndKeepsBadFilesAside)
     // Removing spares what was kept aside and what is not a tab file.
     writeFile(folder + QStringLiteral("/notes.txt"), "x");
     ASSERT_TRUE(removeTabFiles());
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
-              (QStringList{QStringLiteral("notes.txt"), QStringLiteral("tab-z.json.unreadable")}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("notes.txt"), QStringLiteral("tab-z.json.unreadable")}));
     clearTabsFolder();
 }
 
@@ -389,8 +375,7 @@ TEST(TabFiles, aTabFileLinkingOutOfTheFolderIsSetAsideAndTheFileItNamesIsLeftAlo
     EXPECT_TRUE(QFileInfo(link + QStringLiteral(".unreadable")).isSymLink());
     QCoreApplication::processEvents();
     ASSERT_EQ(alerts.requests.size(), 1);
-    EXPECT_TRUE(alerts.requests.first().informativeText.contains(outsidePath))
-        << qPrintable(alerts.requests.first().informativeText);
+    EXPECT_TRUE(alerts.requests.first().informativeText.contains(outsidePath)) << qPrintable(alerts.requests.first().informativeText);
 
     ASSERT_TRUE(records.first()->saveTabContents(alerts));
     EXPECT_FALSE(QFileInfo(link).isSymLink());
@@ -408,11 +393,10 @@ TEST(TabFiles, otherFilesInTheFolderAreNeitherReadNorRenamedNorRemoved)
     TabContents tab(QStringLiteral("tab-a.json"));
     writeFile(folder + QStringLiteral("/tab-a.json"), tab.encode());
     // An editor's backup holds a whole tab file; the others hold anything.
-    const QStringList others = {QStringLiteral(".directory"), QStringLiteral("notes.txt"),
-                                QStringLiteral("tab-a.json~"), QStringLiteral("tab-b.json.bak")};
+    const QStringList others = {QStringLiteral(".directory"), QStringLiteral("notes.txt"), QStringLiteral("tab-a.json~"),
+                                QStringLiteral("tab-b.json.bak")};
     for (const QString &name : others)
-        writeFile(folder + QLatin1Char('/') + name,
-                  name == QLatin1String("tab-a.json~") ? tab.encode() : "[Dolphin]\n");
+        writeFile(folder + QLatin1Char('/') + name, name == QLatin1String("tab-a.json~") ? tab.encode() : "[Dolphin]\n");
 
     const QList<TabContentsPtr> records = loadAllTabContents(alerts);
     ASSERT_EQ(records.size(), 1);
@@ -479,8 +463,7 @@ TEST(TabFiles, savingWritesOnlyWhatChangesTheFile)
     auto tab = std::make_shared<TabContents>(History::newTabFilename());
     const QString path = tabsFolder() + QLatin1Char('/') + tab->filename;
     FileReplacements writes(path);
-    struct Step
-    {
+    struct Step {
         const char *what;
         std::function<void()> before;
         bool saved;

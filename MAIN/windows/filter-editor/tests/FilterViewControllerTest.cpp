@@ -22,14 +22,11 @@ namespace quillmark {
 
 namespace {
 
-const KnownVersions versions{{Platform::macOS, {"10.15", "11.0", "13.0"}},
-                             {Platform::iOS, {"13.0", "16.1"}},
-                             {Platform::tvOS, {"13.0"}},
-                             {Platform::watchOS, {}}};
+const KnownVersions versions{
+    {Platform::macOS, {"10.15", "11.0", "13.0"}}, {Platform::iOS, {"13.0", "16.1"}}, {Platform::tvOS, {"13.0"}}, {Platform::watchOS, {}}};
 
 // A store of its own (the four built-in filters to begin with).
-class FilterEditor : public ::testing::Test
-{
+class FilterEditor : public ::testing::Test {
 protected:
     QTemporaryDir folder;
     NotificationCenter notifications;
@@ -40,9 +37,8 @@ protected:
 
 TopicFilterPtr userFilter(const QString &name)
 {
-    return std::make_shared<TopicFilter>(
-        TopicFilter::unstoredId, name, TopicFilterBehavior::exclude,
-        QList<TopicFilterCondition>{{Platform::iOS, "13.0", ComparisonOperator::less}});
+    return std::make_shared<TopicFilter>(TopicFilter::unstoredId, name, TopicFilterBehavior::exclude,
+                                         QList<TopicFilterCondition>{{Platform::iOS, "13.0", ComparisonOperator::less}});
 }
 
 TEST_F(FilterEditor, ANewFilterOpensEmpty)
@@ -61,8 +57,7 @@ TEST_F(FilterEditor, ANewFilterOpensEmpty)
 
 TEST_F(FilterEditor, SavingNeedsANameAConditionAndEveryVersion)
 {
-    const struct
-    {
+    const struct {
         QString name;
         QStringList conditionVersions;
         bool enabled;
@@ -76,8 +71,7 @@ TEST_F(FilterEditor, SavingNeedsANameAConditionAndEveryVersion)
             conditions.append({Platform::macOS, version, ComparisonOperator::greater_or_equal});
         FilterViewController sheet(store, alerts, versions, appearance);
         sheet.configure(std::make_shared<TopicFilter>(12, c.name, TopicFilterBehavior::include, conditions));
-        EXPECT_EQ(sheet.saveButton()->isEnabled(), c.enabled)
-            << c.name.toStdString() << " " << c.conditionVersions.join(',').toStdString();
+        EXPECT_EQ(sheet.saveButton()->isEnabled(), c.enabled) << c.name.toStdString() << " " << c.conditionVersions.join(',').toStdString();
     }
 }
 
@@ -201,8 +195,7 @@ TEST_F(FilterEditor, CancelLeavesTheStoreAndDeleteAsksFirst)
     EXPECT_FALSE(store.filterWithId(stored->id()));
     EXPECT_EQ(finished.count(), 0); // reported on the next turn of the event loop
     ASSERT_TRUE(finished.wait(1000));
-    EXPECT_EQ(finished[0][0].value<FilterSheetResult>(),
-              (FilterSheetResult{FilterSheetResult::Kind::deleted, true, stored->id()}));
+    EXPECT_EQ(finished[0][0].value<FilterSheetResult>(), (FilterSheetResult{FilterSheetResult::Kind::deleted, true, stored->id()}));
 }
 
 } // namespace

@@ -33,17 +33,13 @@ constexpr double surfaceContrast = 1.09;
 
 // One pair of colours that must stand apart in both appearances: what is drawn (translucent
 // colours count as painted over what lies behind) and what lies behind it.
-struct ContrastCase
-{
+struct ContrastCase {
     std::string what;
     double minimum;
     std::function<std::pair<QColor, QColor>(bool dark)> colours;
 };
 
-QPalette shellPalette(bool dark)
-{
-    return dark ? Appearance::darkPalette() : Appearance::lightPalette();
-}
+QPalette shellPalette(bool dark) { return dark ? Appearance::darkPalette() : Appearance::lightPalette(); }
 
 // A palette role drawn on another, in the active or the inactive window.
 ContrastCase onPalette(std::string what, double minimum, QPalette::ColorRole drawn, QPalette::ColorRole behind,
@@ -57,9 +53,7 @@ ContrastCase onPalette(std::string what, double minimum, QPalette::ColorRole dra
 
 QColor named(const QString &name, bool dark)
 {
-    return trestle::AssetCatalog::color(name)
-        .value_or(trestle::DynamicColor{name, Qt::magenta, Qt::magenta})
-        .resolved(dark);
+    return trestle::AssetCatalog::color(name).value_or(trestle::DynamicColor{name, Qt::magenta, Qt::magenta}).resolved(dark);
 }
 
 // A badge's text on its background, both named colours.
@@ -96,47 +90,31 @@ QList<ContrastCase> contrastCases()
         onPalette("window text", textContrast, QPalette::WindowText, QPalette::Window),
         onPalette("button text", textContrast, QPalette::ButtonText, QPalette::Button),
         onPalette("selected text", textContrast, QPalette::HighlightedText, QPalette::Highlight),
-        onPalette("selected text of an inactive window", textContrast, QPalette::HighlightedText, QPalette::Highlight,
-                  QPalette::Inactive),
+        onPalette("selected text of an inactive window", textContrast, QPalette::HighlightedText, QPalette::Highlight, QPalette::Inactive),
         onPalette("tool tip", textContrast, QPalette::ToolTipText, QPalette::ToolTipBase),
         onPalette("placeholder text", textContrast, QPalette::PlaceholderText, QPalette::Base),
         onPalette("text on alternate rows", textContrast, QPalette::Text, QPalette::AlternateBase),
         {"card text", textContrast,
-         [](bool dark) {
-             return std::pair(shellPalette(dark).color(QPalette::Text), textviewBackgroundColor().resolved(dark));
-         }},
+         [](bool dark) { return std::pair(shellPalette(dark).color(QPalette::Text), textviewBackgroundColor().resolved(dark)); }},
         {"secondary text of a card", textContrast,
-         [](bool dark) {
-             return std::pair(secondaryLabelColor().resolved(dark), textviewBackgroundColor().resolved(dark));
-         }},
+         [](bool dark) { return std::pair(secondaryLabelColor().resolved(dark), textviewBackgroundColor().resolved(dark)); }},
         {"link in a card", textContrast,
          [](bool dark) { return std::pair(linkColor().resolved(dark), textviewBackgroundColor().resolved(dark)); }},
         {"link focus ring in a card", outlineContrast,
-         [](bool dark) {
-             return std::pair(shellPalette(dark).color(QPalette::Highlight), textviewBackgroundColor().resolved(dark));
-         }},
+         [](bool dark) { return std::pair(shellPalette(dark).color(QPalette::Highlight), textviewBackgroundColor().resolved(dark)); }},
         {"card on the page around it", surfaceContrast,
-         [](bool dark) {
-             return std::pair(textviewBackgroundColor().resolved(dark), canvasBackgroundColor().resolved(dark));
-         }},
+         [](bool dark) { return std::pair(textviewBackgroundColor().resolved(dark), canvasBackgroundColor().resolved(dark)); }},
         {"code block on its card", surfaceContrast,
-         [](bool dark) {
-             return std::pair(codeBackgroundColor().resolved(dark), textviewBackgroundColor().resolved(dark));
-         }},
+         [](bool dark) { return std::pair(codeBackgroundColor().resolved(dark), textviewBackgroundColor().resolved(dark)); }},
         {"code text", textContrast,
-         [](bool dark) {
-             return std::pair(shellPalette(dark).color(QPalette::Text), codeBackgroundColor().resolved(dark));
-         }},
+         [](bool dark) { return std::pair(shellPalette(dark).color(QPalette::Text), codeBackgroundColor().resolved(dark)); }},
         {"filter condition row", textContrast,
          [](bool dark) {
-             return std::pair(shellPalette(dark).color(QPalette::Text),
-                              named(QStringLiteral("filter-row-background"), dark));
+             return std::pair(shellPalette(dark).color(QPalette::Text), named(QStringLiteral("filter-row-background"), dark));
          }},
         {"pop-up menu edge on the menu", outlineContrast, [](bool dark) { return menuEdgeAndInside(dark); }},
         {"pop-up menu edge on the window", outlineContrast,
-         [](bool dark) {
-             return std::pair(menuEdgeAndInside(dark).first, shellPalette(dark).color(QPalette::Window));
-         }},
+         [](bool dark) { return std::pair(menuEdgeAndInside(dark).first, shellPalette(dark).color(QPalette::Window)); }},
         {"pop-up menu edge on a card", outlineContrast,
          [](bool dark) { return std::pair(menuEdgeAndInside(dark).first, textviewBackgroundColor().resolved(dark)); }},
     };
@@ -144,14 +122,12 @@ QList<ContrastCase> contrastCases()
         cases.append(badge(QString::fromLatin1(kind)));
     // Every colour of the source-code themes on the code background.
     for (const trestle::ColorMapper &mapper : trestle::ColorManager::shared().colorMapping)
-        cases.append({"code " + mapper.to.name.toStdString(), textContrast, [colour = mapper.to](bool dark) {
-                          return std::pair(colour.resolved(dark), codeBackgroundColor().resolved(dark));
-                      }});
+        cases.append({"code " + mapper.to.name.toStdString(), textContrast,
+                      [colour = mapper.to](bool dark) { return std::pair(colour.resolved(dark), codeBackgroundColor().resolved(dark)); }});
     return cases;
 }
 
-class AppearanceContrast : public ::testing::Test
-{
+class AppearanceContrast : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -176,15 +152,16 @@ TEST_F(AppearanceContrast, TextAndOutlinesStandOutInBothAppearances)
             const auto [drawn, behind] = c.colours(dark);
             const QColor seen = trestle::composited(drawn, behind);
             const double ratio = trestle::contrastRatio(seen, behind);
-            EXPECT_GE(ratio, c.minimum) << c.what << (dark ? " (dark): " : " (light): ") << seen.name().toStdString()
-                                        << " on " << behind.name().toStdString();
+            EXPECT_GE(ratio, c.minimum) << c.what << (dark ? " (dark): " : " (light): ") << seen.name().toStdString() << " on "
+                                        << behind.name().toStdString();
         }
     }
 }
 
 // A check box or radio button as the windows' style draws it on the window: the picture, and
 // where its indicator lies in it.
-template <typename Button> std::pair<QImage, QRect> toggleOnWindow(bool dark, bool on)
+template <typename Button>
+std::pair<QImage, QRect> toggleOnWindow(bool dark, bool on)
 {
     ShellStyle style;
     QWidget window;
@@ -200,8 +177,7 @@ template <typename Button> std::pair<QImage, QRect> toggleOnWindow(bool dark, bo
     option.initFrom(button);
     option.state |= on ? QStyle::State_On : QStyle::State_Off;
     const bool radio = std::is_same_v<Button, QRadioButton>;
-    const QRect indicator =
-        style.subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    const QRect indicator = style.subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
     return {window.grab().toImage(), indicator.translated(button->pos())};
 }
 
@@ -213,10 +189,9 @@ TEST_F(AppearanceContrast, ChecksAndRadiosShowTheirEdgesAndMarks)
         for (const bool radio : {false, true}) {
             std::optional<QColor> offFill;
             for (const bool on : {false, true}) {
-                const std::string what = std::string(dark ? "dark" : "light") + (radio ? ", radio" : ", check box")
-                    + (on ? ", on" : ", off");
-                const auto [picture, indicator] =
-                    radio ? toggleOnWindow<QRadioButton>(dark, on) : toggleOnWindow<QCheckBox>(dark, on);
+                const std::string what =
+                    std::string(dark ? "dark" : "light") + (radio ? ", radio" : ", check box") + (on ? ", on" : ", off");
+                const auto [picture, indicator] = radio ? toggleOnWindow<QRadioButton>(dark, on) : toggleOnWindow<QCheckBox>(dark, on);
                 EXPECT_GE(trestle::contrastIn(picture, picture.rect()).strongest, outlineContrast) << "edge, " << what;
                 // Inside the edge: the mark on the indicator's fill.
                 const trestle::PictureContrast inside = trestle::contrastIn(picture, indicator.adjusted(3, 3, -3, -3));

@@ -58,8 +58,7 @@ qint64 addMacOS11Filter(FilterManager &store, const QString &name, const QString
     return id;
 }
 
-class FilterMenuTest : public ::testing::Test
-{
+class FilterMenuTest : public ::testing::Test {
 protected:
     ShellFixture shell;
 };

@@ -35,10 +35,7 @@ QList<TabContentsPtr> savedTabs(const QList<int> &numbers)
     return tabs;
 }
 
-int tabNumberOf(MainWindowController *window)
-{
-    return window->contentViewController()->history().current()->tabNumber;
-}
+int tabNumberOf(MainWindowController *window) { return window->contentViewController()->history().current()->tabNumber; }
 
 QList<int> tabNumbers(const QList<MainWindowController *> &windows)
 {
@@ -52,8 +49,7 @@ QList<int> tabNumbers(const QList<MainWindowController *> &windows)
 
 TEST(Loader, tabGroupOpensTheSelectedTabLastAndPutsItBackInPlace)
 {
-    struct Case
-    {
+    struct Case {
         QList<int> saved;
         std::optional<int> selected;
         QList<int> openingOrder;
@@ -146,8 +142,7 @@ TEST(Loader, newTabGoesRightAfterTheMainWindowWithTheOldestWindowsSidebar)
     EXPECT_EQ(third->contentViewController()->sidebarPane()->sidebarSegment()->selectedSegment(), 1);
     EXPECT_EQ(third->contentViewController()->lastLoadOperation()->source(), LoadSource::sidebarTOC);
     ShellFixture::drainQueue();
-    EXPECT_EQ(ShellFixture::tabTitles(group),
-              (QStringList{QStringLiteral("Empty"), QStringLiteral("Image"), QStringLiteral("Text")}));
+    EXPECT_EQ(ShellFixture::tabTitles(group), (QStringList{QStringLiteral("Empty"), QStringLiteral("Image"), QStringLiteral("Text")}));
 }
 
 TEST(Loader, newWindowKeepsTheWindowsThatAreStillOpenManaged)
@@ -190,8 +185,8 @@ TEST(Loader, aNewWindowOfTheDefaultSizeGivesItsCardsTextTheWidthTheExamplesAreMa
     ASSERT_EQ(window->tabGroup()->size(), TabGroupWindow::defaultSize);
     QCoreApplication::processEvents();
     // An example without a width of its own is as wide as its card's text within the text's padding.
-    const qreal exampleWidth = window->contentViewController()->canvasViewController()->canvasView()->textWidth()
-        - 2 * CanvasTextView::lineFragmentPadding;
+    const qreal exampleWidth =
+        window->contentViewController()->canvasViewController()->canvasView()->textWidth() - 2 * CanvasTextView::lineFragmentPadding;
     EXPECT_EQ(exampleWidth, CustomMarker::defaultWidth) << "the width the examples are made and checked at";
 }
 

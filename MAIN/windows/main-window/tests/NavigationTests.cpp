@@ -30,8 +30,7 @@ namespace quillmark {
 
 namespace {
 
-struct Tab
-{
+struct Tab {
     MainWindowController *window;
     MainViewController *content;
 };
@@ -43,8 +42,7 @@ Tab openNavigationTab(const ShellFixture &shell)
     return {window, window->contentViewController()};
 }
 
-void load(MainViewController *content, LoadSource source, const QString &code,
-          const std::optional<QString> &anchor = std::nullopt)
+void load(MainViewController *content, LoadSource source, const QString &code, const std::optional<QString> &anchor = std::nullopt)
 {
     const TopicList all = content->stores().tableOfContents.allTopics();
     content->loadTopic(source, findTopicByCodeAndAnchor(code, anchor, all), false);
@@ -93,8 +91,7 @@ TEST(Navigation, backIsEnabledAsSoonAsTheNewPageShows)
     load(tab.content, LoadSource::sidebarTOC, QStringLiteral("Text"));
     ASSERT_FALSE(tab.window->historySegment()->isEnabled(0));
     const TopicList all = tab.content->stores().tableOfContents.allTopics();
-    tab.content->loadTopic(LoadSource::anchorLink, findTopicByCodeAndAnchor(QStringLiteral("Image"), std::nullopt, all),
-                           false);
+    tab.content->loadTopic(LoadSource::anchorLink, findTopicByCodeAndAnchor(QStringLiteral("Image"), std::nullopt, all), false);
     for (int turn = 0; turn < 1000 && tab.window->windowTitle() != QStringLiteral("Image"); ++turn)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     ASSERT_EQ(tab.window->windowTitle(), QStringLiteral("Image"));
@@ -113,8 +110,7 @@ TEST(Navigation, backAndForwardWalkTheTabsHistory)
     EXPECT_FALSE(tab.window->canGoForward());
     EXPECT_FALSE(tab.window->historySegment()->isEnabled(1));
 
-    struct Step
-    {
+    struct Step {
         bool back;
         const char *title;
         LoadSource source;
@@ -134,8 +130,7 @@ TEST(Navigation, backAndForwardWalkTheTabsHistory)
         EXPECT_EQ(tab.content->lastLoadOperation()->source(), step.source);
         EXPECT_EQ(tab.content->history().pointer, step.pointer);
         EXPECT_EQ(tab.content->history().queue.size(), 3) << "walking the history records nothing";
-        EXPECT_EQ(tab.content->history().current()->code, QString::fromLatin1(step.title))
-            << "the state is the page shown";
+        EXPECT_EQ(tab.content->history().current()->code, QString::fromLatin1(step.title)) << "the state is the page shown";
     }
     EXPECT_TRUE(tab.window->historySegment()->isEnabled(0));
     EXPECT_FALSE(tab.window->historySegment()->isEnabled(1));
@@ -183,19 +178,16 @@ TEST(Navigation, sidebarSelectionLoadsItOrOpensItInANewTabWithCtrl)
     ShellFixture shell;
     const Tab tab = openNavigationTab(shell);
     SidebarOutlineView *outline = tab.content->sidebar()->tocTreeView();
-    const QModelIndex image =
-        tab.content->sidebar()->outlineModel(outline)->indexForTopic(shell.topic(QStringLiteral("Image")).get());
+    const QModelIndex image = tab.content->sidebar()->outlineModel(outline)->indexForTopic(shell.topic(QStringLiteral("Image")).get());
     ASSERT_TRUE(image.isValid());
     outline->selectionModel()->setCurrentIndex(image, QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(tab.content->lastLoadOperation()->source(), LoadSource::sidebarTOC);
     ShellFixture::drainQueue();
     EXPECT_EQ(tab.window->windowTitle(), QStringLiteral("Image"));
 
-    emit outline->commandClicked(
-        tab.content->sidebar()->outlineModel(outline)->indexForTopic(shell.topic(QStringLiteral("Button")).get()));
+    emit outline->commandClicked(tab.content->sidebar()->outlineModel(outline)->indexForTopic(shell.topic(QStringLiteral("Button")).get()));
     ShellFixture::drainQueue();
-    EXPECT_EQ(ShellFixture::tabTitles(tab.window->tabGroup()),
-              (QStringList{QStringLiteral("Image"), QStringLiteral("Button")}));
+    EXPECT_EQ(ShellFixture::tabTitles(tab.window->tabGroup()), (QStringList{QStringLiteral("Image"), QStringLiteral("Button")}));
     EXPECT_EQ(tab.window->windowTitle(), QStringLiteral("Image")) << "the first tab keeps its page";
 }
 
@@ -263,8 +255,8 @@ TEST(Navigation, draggingTheSidebarNarrowHidesItAndTheToggleBringsItBack)
     // Hidden by the toggle, the sidebar comes back as wide as it went, whether the toggle
     // or a command that shows one of its trees brings it back.
     content->splitView()->setSizes({320, 679});
-    for (const auto &showAgain : {std::function<void()>([sidebar] { sidebar->sidebarToggle(); }),
-                                  std::function<void()>([sidebar] { sidebar->sidebarTopics(); })}) {
+    for (const auto &showAgain :
+         {std::function<void()>([sidebar] { sidebar->sidebarToggle(); }), std::function<void()>([sidebar] { sidebar->sidebarTopics(); })}) {
         sidebar->sidebarToggle();
         ASSERT_TRUE(sidebar->isSidebarHidden());
         showAgain();
@@ -275,14 +267,13 @@ TEST(Navigation, draggingTheSidebarNarrowHidesItAndTheToggleBringsItBack)
     EXPECT_EQ(SidebarController::flattenTopics({}), TopicList());
     const QStringList codes = [&shell] {
         QStringList list;
-        for (const TopicPtr &topic : SidebarController::flattenTopics(
-                 {shell.topic(QStringLiteral("Text")), shell.topic(QStringLiteral("Image"))}))
+        for (const TopicPtr &topic :
+             SidebarController::flattenTopics({shell.topic(QStringLiteral("Text")), shell.topic(QStringLiteral("Image"))}))
             list.append(topic->fullcode());
         return list;
     }();
     EXPECT_EQ(codes,
-              (QStringList{QStringLiteral("Text"), QStringLiteral("Text/init-1"), QStringLiteral("Text/font"),
-                           QStringLiteral("Image")}));
+              (QStringList{QStringLiteral("Text"), QStringLiteral("Text/init-1"), QStringLiteral("Text/font"), QStringLiteral("Image")}));
 }
 
 TEST(Navigation, tabGoesRoundTheSearchFieldTheSidebarAndThePage)

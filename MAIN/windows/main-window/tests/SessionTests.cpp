@@ -28,17 +28,13 @@ TabGroupWindow *openGroup(ShellFixture &shell, const QStringList &pages, int sel
         first->tabGroup()->windows().constLast()->newWindowForTab();
     TabGroupWindow *group = first->tabGroup();
     for (int i = 0; i < pages.size(); ++i)
-        group->windows().at(i)->contentViewController()->loadTopic(LoadSource::sidebarTOC, shell.topic(pages.at(i)),
-                                                                   false);
+        group->windows().at(i)->contentViewController()->loadTopic(LoadSource::sidebarTOC, shell.topic(pages.at(i)), false);
     ShellFixture::drainQueue();
     group->windows().at(selected)->makeKeyAndOrderFront();
     return group;
 }
 
-QStringList tabFileNames()
-{
-    return QDir(tabsFolder()).entryList(QDir::Files, QDir::Name);
-}
+QStringList tabFileNames() { return QDir(tabsFolder()).entryList(QDir::Files, QDir::Name); }
 
 // group/number/code of every saved tab, in the reader's order.
 QStringList savedTabFiles(ShellFixture &shell)
@@ -59,11 +55,9 @@ TEST(Session, savingWritesOneFilePerTabNumberedByGroupAndPosition)
     TabSession::saveAllTabs(shell.tabs());
     EXPECT_EQ(tabFileNames().size(), 4);
     // The window in front is numbered last, so reopening in number order puts it in front.
-    EXPECT_EQ(savedTabFiles(shell),
-              (QStringList{QStringLiteral("0/0/Text"), QStringLiteral("0/1/Image"), QStringLiteral("0/2/Button"),
-                           QStringLiteral("1/0/Circle")}));
-    EXPECT_EQ(shell.settings().activeTabs(),
-              (QMap<QString, qint64>{{QStringLiteral("0"), 1}, {QStringLiteral("1"), 0}}));
+    EXPECT_EQ(savedTabFiles(shell), (QStringList{QStringLiteral("0/0/Text"), QStringLiteral("0/1/Image"), QStringLiteral("0/2/Button"),
+                                                 QStringLiteral("1/0/Circle")}));
+    EXPECT_EQ(shell.settings().activeTabs(), (QMap<QString, qint64>{{QStringLiteral("0"), 1}, {QStringLiteral("1"), 0}}));
 
     // A closed tab leaves no file behind.
     TabGroupWindow::inOpeningOrder().constFirst()->windows().at(2)->closeWindow();
@@ -118,10 +112,8 @@ TEST(Session, windowsComeBackInTheirSavedOrderWithTheirSelectedTabs)
     ShellFixture::drainQueue();
     const QList<TabGroupWindow *> frontToBack = TabGroupWindow::frontToBack();
     ASSERT_EQ(frontToBack.size(), 2);
-    EXPECT_EQ(ShellFixture::tabTitles(frontToBack.at(0)),
-              (QStringList{QStringLiteral("Text"), QStringLiteral("Image")}));
-    EXPECT_EQ(ShellFixture::tabTitles(frontToBack.at(1)),
-              (QStringList{QStringLiteral("Circle"), QStringLiteral("Button")}));
+    EXPECT_EQ(ShellFixture::tabTitles(frontToBack.at(0)), (QStringList{QStringLiteral("Text"), QStringLiteral("Image")}));
+    EXPECT_EQ(ShellFixture::tabTitles(frontToBack.at(1)), (QStringList{QStringLiteral("Circle"), QStringLiteral("Button")}));
     EXPECT_EQ(frontToBack.at(0)->selectedWindow()->windowTitle(), QStringLiteral("Image"));
     EXPECT_EQ(frontToBack.at(1)->selectedWindow()->windowTitle(), QStringLiteral("Circle"));
     EXPECT_FALSE(shell.tabs().isBooting());
@@ -129,15 +121,13 @@ TEST(Session, windowsComeBackInTheirSavedOrderWithTheirSelectedTabs)
     EXPECT_EQ(frontToBack.at(0)->windows().at(1)->excludedFromWindowsMenu(), false);
     // The restored pages take the keys (Page Up and Down), not the search field.
     for (TabGroupWindow *group : frontToBack)
-        EXPECT_EQ(group->focusWidget(),
-                  group->selectedWindow()->contentViewController()->canvasViewController()->canvasView())
+        EXPECT_EQ(group->focusWidget(), group->selectedWindow()->contentViewController()->canvasViewController()->canvasView())
             << group->selectedWindow()->windowTitle().toStdString();
 }
 
 TEST(Session, restorationDecisionTable)
 {
-    struct Case
-    {
+    struct Case {
         bool running; // "ApplicationRunning" left by the last run
         bool disabled; // "DisableTabOpeningAtLaunch"
         bool dontAsk; // "DontAskConfirmationToReopenTabs"
@@ -173,12 +163,8 @@ TEST(Session, restorationDecisionTable)
         const auto files = tabFileNames().size();
         ShellFixture::drainQueue();
 
-        const std::string row = QStringLiteral("R=%1 D=%2 A=%3 answer %4")
-                                    .arg(c.running)
-                                    .arg(c.disabled)
-                                    .arg(c.dontAsk)
-                                    .arg(c.answer)
-                                    .toStdString();
+        const std::string row =
+            QStringLiteral("R=%1 D=%2 A=%3 answer %4").arg(c.running).arg(c.disabled).arg(c.dontAsk).arg(c.answer).toStdString();
         ASSERT_EQ(shell.alerts().requests.size(), c.asked ? 1 : 0) << row;
         if (c.asked) {
             EXPECT_EQ(shell.alerts().requests.constFirst().messageText, QStringLiteral("Tab Restoration")) << row;
@@ -186,9 +172,7 @@ TEST(Session, restorationDecisionTable)
                       (QStringList{QStringLiteral("Reopen Tabs"), QStringLiteral("Cancel")}))
                 << row;
         }
-        EXPECT_EQ(console.find("Crash detected, but skipping asking for opening tabs confirmation.")
-                      != std::string::npos,
-                  c.consoleLine)
+        EXPECT_EQ(console.find("Crash detected, but skipping asking for opening tabs confirmation.") != std::string::npos, c.consoleLine)
             << row;
         ASSERT_EQ(TabGroupWindow::inOpeningOrder().size(), 1) << row;
         EXPECT_EQ(ShellFixture::tabTitles(TabGroupWindow::inOpeningOrder().constFirst()), c.windows) << row;

@@ -92,8 +92,7 @@ TEST(Appearance, deferredIconsAreTheBaseStylesMadeWhenDrawn)
 {
     ShellStyle style;
     for (const QStyle::StandardPixmap kind :
-         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
-          QStyle::SP_DialogResetButton}) {
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_DialogResetButton}) {
         const QIcon deferred = style.standardIcon(kind);
         const QIcon base = style.baseStyle()->standardIcon(kind);
         ASSERT_FALSE(deferred.isNull());
@@ -117,14 +116,11 @@ TEST(Appearance, scrollBarsHaveNoArrowButtons)
     option.orientation = Qt::Vertical;
     option.maximum = 100;
     option.pageStep = 100;
-    const auto rect = [&](QStyle::SubControl part) {
-        return style.subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-    };
+    const auto rect = [&](QStyle::SubControl part) { return style.subControlRect(QStyle::CC_ScrollBar, &option, part, &bar); };
     EXPECT_TRUE(rect(QStyle::SC_ScrollBarAddLine).isEmpty());
     EXPECT_TRUE(rect(QStyle::SC_ScrollBarSubLine).isEmpty());
     EXPECT_LE(rect(QStyle::SC_ScrollBarSlider).top(), 2);
-    EXPECT_EQ(style.pixelMetric(QStyle::PM_ScrollBarExtent),
-              style.baseStyle()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    EXPECT_EQ(style.pixelMetric(QStyle::PM_ScrollBarExtent), style.baseStyle()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 // --- About window -----------------------------------------------------------------------------
@@ -150,12 +146,9 @@ TEST(AboutWindow, showsNameVersionCopyrightAndCredits)
 namespace {
 
 // Answers every request on 127.0.0.1 with the same body.
-class FeedServer : public QTcpServer
-{
+class FeedServer : public QTcpServer {
 public:
-    explicit FeedServer(QByteArray body, QByteArray status = "200 OK")
-        : m_body(std::move(body)),
-          m_status(std::move(status))
+    explicit FeedServer(QByteArray body, QByteArray status = "200 OK") : m_body(std::move(body)), m_status(std::move(status))
     {
         listen(QHostAddress::LocalHost);
         connect(this, &QTcpServer::newConnection, this, [this] {
@@ -164,8 +157,8 @@ public:
                     if (!socket->readAll().contains("\r\n\r\n"))
                         return;
                     ++requests;
-                    socket->write("HTTP/1.1 " + m_status + "\r\nContent-Type: application/json\r\nContent-Length: "
-                                  + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
+                    socket->write("HTTP/1.1 " + m_status + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                                  QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
                     socket->disconnectFromHost();
                 });
             }
@@ -179,8 +172,7 @@ private:
     QByteArray m_status;
 };
 
-struct RecordingPresenter : SoftwareUpdater::Presenter
-{
+struct RecordingPresenter : SoftwareUpdater::Presenter {
     bool present(const SoftwareUpdater::Result &result, const QString &) override
     {
         results.append(result);
@@ -241,15 +233,13 @@ TEST(SoftwareUpdater, reportsANewerVersionAndOpensItsPageNeverMore)
 TEST(SoftwareUpdater, noFeedBadFeedsAndUnsafeAddresses)
 {
     QList<QUrl> opened;
-    EXPECT_EQ(check(QString(), QStringLiteral("0.1.0"), true, &opened).outcome,
-              SoftwareUpdater::Outcome::NoFeedConfigured);
+    EXPECT_EQ(check(QString(), QStringLiteral("0.1.0"), true, &opened).outcome, SoftwareUpdater::Outcome::NoFeedConfigured);
     // Told in plain words, with no settings file or key to edit.
     const QString advice = SoftwareUpdater::noFeedAdvice();
     EXPECT_TRUE(advice.contains(QStringLiteral("No update feed is set up"))) << advice.toStdString();
     for (const QString &part : {UserDefaults::standardPath(), QStringLiteral("SUFeedURL"), QStringLiteral("settings"),
                                 QStringLiteral("quit"), QStringLiteral("README")})
-        EXPECT_FALSE(advice.contains(part, Qt::CaseInsensitive))
-            << part.toStdString() << " in " << advice.toStdString();
+        EXPECT_FALSE(advice.contains(part, Qt::CaseInsensitive)) << part.toStdString() << " in " << advice.toStdString();
 
     FeedServer insecurePage(R"({"version": "9.0", "url": "http://quillmark.org/download"})");
     SoftwareUpdater::Result result = check(insecurePage.url(), QStringLiteral("0.1.0"), true, &opened);
@@ -259,8 +249,7 @@ TEST(SoftwareUpdater, noFeedBadFeedsAndUnsafeAddresses)
     FeedServer missing("{}", "404 Not Found");
     EXPECT_EQ(check(missing.url(), QStringLiteral("0.1.0"), true, &opened).outcome, SoftwareUpdater::Outcome::Failed);
     // Far more than any feed: given up on once the server announces its length.
-    FeedServer huge(R"({"version": "9.0", "url": "https://quillmark.org/download", "notes": ")"
-                    + QByteArray(300 * 1024, 'x') + "\"}");
+    FeedServer huge(R"({"version": "9.0", "url": "https://quillmark.org/download", "notes": ")" + QByteArray(300 * 1024, 'x') + "\"}");
     result = check(huge.url(), QStringLiteral("0.1.0"), true, &opened);
     EXPECT_EQ(result.outcome, SoftwareUpdater::Outcome::Failed);
     EXPECT_EQ(result.error, QStringLiteral("The update feed is too large."));
@@ -289,15 +278,13 @@ TEST(SoftwareUpdater, noFeedBadFeedsAndUnsafeAddresses)
         {"1.10", "1.9", 1}, {"1.2", "1.2.0", 0}, {"0.1.0", "0.3.0", -1}, {"2", "1.99.99", 1}, {"1.0-beta", "1.0", 0},
     };
     for (const auto &[a, b, order] : versions)
-        EXPECT_EQ(SoftwareUpdater::compareVersions(QString::fromLatin1(a), QString::fromLatin1(b)), order)
-            << a << " " << b;
+        EXPECT_EQ(SoftwareUpdater::compareVersions(QString::fromLatin1(a), QString::fromLatin1(b)), order) << a << " " << b;
 }
 
 // --- which windows reload after a bookmark change ---------------------------------------------
 
 // Two bookmark folders, with the folders a change names in its userInfo.
-struct TwoFolders : SidebarBookmarks
-{
+struct TwoFolders : SidebarBookmarks {
     TopicList folders;
 
     TopicList bookmarkTree() const override { return folders; }
@@ -342,8 +329,7 @@ TEST(BookmarkChanges, onlyTabsShowingAnAffectedFolderReload)
     for (const auto &[window, code] : {std::pair{five, QStringLiteral("5")}, std::pair{six, QStringLiteral("6")}}) {
         MainViewController *content = window->contentViewController();
         content->history().current()->setGroupTopic(findTopicByCode(code, content->sidebar()->bookmarkTreeTopics()));
-        content->history().current()->setRequestedTopic(
-            content->history().current()->groupTopic()->subtopics().value(0));
+        content->history().current()->setRequestedTopic(content->history().current()->groupTopic()->subtopics().value(0));
     }
     shell.stores().notifications.post(QStringLiteral("BookmarkManagerUpdateNotification"), {},
                                       {{QStringLiteral("folders"), QStringList{QStringLiteral("5")}}});
@@ -352,8 +338,7 @@ TEST(BookmarkChanges, onlyTabsShowingAnAffectedFolderReload)
     EXPECT_EQ(reload->source(), LoadSource::reloadBookmark);
     EXPECT_TRUE(reload->force());
     EXPECT_EQ(six->contentViewController()->lastLoadOperation(), nullptr);
-    EXPECT_EQ(six->contentViewController()->sidebar()->bookmarkTreeTopics().size(), 2)
-        << "every tab rebuilt its outline";
+    EXPECT_EQ(six->contentViewController()->sidebar()->bookmarkTreeTopics().size(), 2) << "every tab rebuilt its outline";
 }
 
 } // namespace quillmark

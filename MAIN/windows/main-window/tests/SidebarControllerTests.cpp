@@ -12,8 +12,7 @@ namespace quillmark {
 
 namespace {
 
-TopicPtr makeTopic(const QString &code, const std::optional<QString> &anchor = std::nullopt,
-                   const TopicList &subtopics = {})
+TopicPtr makeTopic(const QString &code, const std::optional<QString> &anchor = std::nullopt, const TopicList &subtopics = {})
 {
     auto topic = std::make_shared<Topic>();
     topic->setName(anchor.value_or(code));
@@ -27,34 +26,29 @@ TopicPtr makeTopic(const QString &code, const std::optional<QString> &anchor = s
 // extra bookmarks when asked.
 TopicList tocTree()
 {
-    TopicList tree{
-        makeTopic(QStringLiteral("Text"), std::nullopt, {makeTopic(QStringLiteral("Text"), QStringLiteral("init-1"))}),
-        makeTopic(QStringLiteral("Image"))};
+    TopicList tree{makeTopic(QStringLiteral("Text"), std::nullopt, {makeTopic(QStringLiteral("Text"), QStringLiteral("init-1"))}),
+                   makeTopic(QStringLiteral("Image"))};
     return linkParents(tree);
 }
 
 TopicList bookmarkTree(const TopicList &extra = {})
 {
-    return {makeTopic(QStringLiteral("7"), std::nullopt,
-                      TopicList{makeTopic(QStringLiteral("Text"), QStringLiteral("init-1"))} + extra)};
+    return {makeTopic(QStringLiteral("7"), std::nullopt, TopicList{makeTopic(QStringLiteral("Text"), QStringLiteral("init-1"))} + extra)};
 }
 
 // A tab's two outlines with the trees above, and the rows the reader chose.
-struct Sidebar
-{
+struct Sidebar {
     Sidebar()
     {
         controller.showBookmarkTree(bookmarkTree());
-        QObject::connect(
-            &controller, &SidebarController::topicChosen,
-            [this](SidebarOutlineView *, const TopicPtr &topic, Qt::KeyboardModifiers) { chosen.append(topic); });
+        QObject::connect(&controller, &SidebarController::topicChosen,
+                         [this](SidebarOutlineView *, const TopicPtr &topic, Qt::KeyboardModifiers) { chosen.append(topic); });
     }
 
     // The topic a tree shows at a full code.
     TopicPtr shown(bool inBookmarks, const QString &fullcode) const
     {
-        return findTopicByFullcode(fullcode,
-                                   inBookmarks ? controller.bookmarkTreeTopics() : controller.tocTreeTopics());
+        return findTopicByFullcode(fullcode, inBookmarks ? controller.bookmarkTreeTopics() : controller.tocTreeTopics());
     }
     TopicPtr selected(SidebarOutlineView *outline) const
     {

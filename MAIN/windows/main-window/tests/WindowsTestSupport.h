@@ -29,8 +29,7 @@ namespace quillmark {
 // A clean shell for one test: stores of its own over the fixture table of contents, fresh
 // settings, a tab service of its own with no windows, no tab files, launch finished
 // (nothing is booting), alerts answered by a recorder.
-class ShellFixture
-{
+class ShellFixture {
 public:
     ShellFixture();
     ~ShellFixture();

@@ -25,25 +25,21 @@ QAction *findAction(const QMenu *menu, const QString &title)
 }
 
 // A row clicked and the menu it gets.
-struct MenuCase
-{
+struct MenuCase {
     const char *what;
     TopicPtr clicked;
     QString menu;
 };
 
 // Records which command ran with what.
-struct Recorder
-{
+struct Recorder {
     QStringList calls;
 
     BookmarkMenus::TocActions tocActions()
     {
         BookmarkMenus::TocActions actions;
         actions.openInNewTab = [this](const TopicPtr &t) { calls << "openInNewTab " + t->fullcode(); };
-        actions.toggleBookmark = [this](const TopicPtr &t, qint64 id) {
-            calls << QString("toggle %1 %2").arg(t->fullcode()).arg(id);
-        };
+        actions.toggleBookmark = [this](const TopicPtr &t, qint64 id) { calls << QString("toggle %1 %2").arg(t->fullcode()).arg(id); };
         actions.addToNewBookmarkFolder = [this](qint64 id, const TopicPtr &t) {
             calls << QString("newFolder %1 %2").arg(id).arg(t->fullcode());
         };
@@ -86,10 +82,8 @@ TEST(SidebarMenus, BookmarksMenuPerRowKind)
     const QList<MenuCase> cases = {
         {"empty space", nullptr, "Expand All, Collapse All, -, New Bookmark Folder..."},
         {"top-level folder", f.row({"Apple"}),
-         "Rename, Color [" + colours
-             + "], -, Remove Folder..., -, Create Subfolder..., -, Expand Children, Collapse Children"},
-        {"subfolder", f.row({"Apple", "Core"}),
-         "Rename, Remove Folder..., -, Create Subfolder..., -, Expand Children, Collapse Children"},
+         "Rename, Color [" + colours + "], -, Remove Folder..., -, Create Subfolder..., -, Expand Children, Collapse Children"},
+        {"subfolder", f.row({"Apple", "Core"}), "Rename, Remove Folder..., -, Create Subfolder..., -, Expand Children, Collapse Children"},
         {"bookmark with anchor", f.row({"Apple", "init(_:)"}), "Remove Bookmark"},
         {"bookmark of a page", f.row({"Apple", "Text"}), "Remove Bookmarks"},
         {"entry beneath a page", f.row({"Apple", "Text", "init(_:)"}), "Remove Bookmark"},
@@ -111,8 +105,7 @@ TEST(SidebarMenus, BookmarksMenuItemsActOnTheClickedRow)
     BookmarkMenus::fillBookmarksContextMenu(&menu, f.row({"Apple"}), *f.store, false, recorder.bookmarkActions());
     for (const char *title : {"Rename", "Blue", "Remove Folder...", "Create Subfolder...", "Expand Children"})
         findAction(&menu, title)->trigger();
-    EXPECT_EQ(recorder.calls,
-              QStringList({"rename", "color Apple 3", "removeFolder Apple", "new Apple", "expand Apple"}));
+    EXPECT_EQ(recorder.calls, QStringList({"rename", "color Apple 3", "removeFolder Apple", "new Apple", "expand Apple"}));
     EXPECT_EQ(findAction(&menu, "Blue")->objectName(), "changeColor:");
     EXPECT_EQ(findAction(&menu, "Blue")->data().toInt(), 3);
 }
@@ -144,8 +137,7 @@ TEST(SidebarMenus, TocMenuPerRowKind)
     coreMenu->actions().last()->trigger(); // a new folder inside Core
     menu.actions().last()->menu()->actions().last()->trigger(); // a new top-level folder
     EXPECT_EQ(recorder.calls,
-              QStringList({"openInNewTab Text/init-1", "toggle Text/init-1 3", "newFolder 3 Text/init-1",
-                           "newFolder 0 Text/init-1"}));
+              QStringList({"openInNewTab Text/init-1", "toggle Text/init-1 3", "newFolder 3 Text/init-1", "newFolder 0 Text/init-1"}));
 }
 
 } // namespace quillmark

@@ -43,15 +43,14 @@ int largestChannelDifference(const QImage &a, const QImage &b)
     for (int y = 0; y < first.height(); ++y) {
         for (int x = 0; x < first.width(); ++x) {
             const QRgb p = first.pixel(x, y), q = second.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                                std::abs(qAlpha(p) - qAlpha(q))});
         }
     }
     return largest;
 }
 
-struct Case
-{
+struct Case {
     QRectF bounds;
     QColor color;
     qreal ratio;
@@ -95,9 +94,7 @@ TEST(IconView, CachedBadgeOverABackgroundMatchesTheDrawnOne)
         for (const Case &c : cases) {
             SCOPED_TRACE(describeCase(c) + " over " + background.name().toStdString());
             const QImage drawn = badgeImage(Drawing::fromScratch, c.bounds, c.color, c.ratio, background);
-            EXPECT_LE(
-                largestChannelDifference(badgeImage(Drawing::cached, c.bounds, c.color, c.ratio, background), drawn),
-                2);
+            EXPECT_LE(largestChannelDifference(badgeImage(Drawing::cached, c.bounds, c.color, c.ratio, background), drawn), 2);
         }
     }
 }
@@ -180,8 +177,8 @@ TEST(IconView, EveryKindsBadgeStandsOutFromItsRow)
             image.fill(row);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            IconView::paintLetterBadge(painter, bounds, topicTypeBadgeLetter(TopicType(raw)), badge,
-                                       IconView::letterColorOn(badge), IconView::edgeColorOn(badge, row));
+            IconView::paintLetterBadge(painter, bounds, topicTypeBadgeLetter(TopicType(raw)), badge, IconView::letterColorOn(badge),
+                                       IconView::edgeColorOn(badge, row));
             painter.end();
             // The badge's left side and the row beside it, halfway down, clear of the letters.
             EXPECT_GE(trestle::contrastIn(image, QRect(1, 12, 5, 4)).strongest, 3.0)

@@ -62,8 +62,7 @@ void clickThroughWindow(QWidget *widget, const QPoint &position)
 }
 
 // Counts the times a window is raised.
-class RaiseSpy : public QObject
-{
+class RaiseSpy : public QObject {
 public:
     explicit RaiseSpy(QWidget *window) { window->installEventFilter(this); }
     int count = 0;
@@ -86,15 +85,13 @@ QStringList rowNames(const SuggestionListView *list)
 
 // A shell with the bookmarks and the search plugged in, and a store holding
 // 1 Views (red; Text and Text/font) and 2 Shapes (blue; nothing).
-class SidebarSearchTest : public testing::Test
-{
+class SidebarSearchTest : public testing::Test {
 protected:
     SidebarSearchTest()
     {
         shell.useWindowParts(SidebarExtensions::windowParts(shell.stores()));
         BookmarkManager &store = shell.bookmarks();
-        auto views =
-            std::make_shared<BookmarkFolder>(1, "Views", BookmarkFolder::Color::red, QStringList{"Text", "Text/font"});
+        auto views = std::make_shared<BookmarkFolder>(1, "Views", BookmarkFolder::Color::red, QStringList{"Text", "Text/font"});
         auto shapes = std::make_shared<BookmarkFolder>(2, "Shapes", BookmarkFolder::Color::blue, QStringList());
         store.rootFolder()->subfolders = {views, shapes};
     }
@@ -122,8 +119,7 @@ TEST_F(SidebarSearchTest, TypingShowsSuggestionsThatKeysWalkAndReturnOpens)
     // The search runs once typing pauses; a busy machine may take long to get there.
     const auto suggestions = [window] { return dynamic_cast<SuggestionsWC *>(window->suggestionController()); };
     const QStringList found{"Button", "Text", "  Text(_:)", "  font(_:)"};
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return suggestions() && rowNames(suggestions()->listView()) == found; }, searchWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return suggestions() && rowNames(suggestions()->listView()) == found; }, searchWaitMs));
     auto *list = suggestions();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isVisible());
@@ -150,8 +146,7 @@ TEST_F(SidebarSearchTest, TypingShowsSuggestionsThatKeysWalkAndReturnOpens)
     field->setFocus();
     QTest::keyClicks(field, "fo");
     const QStringList foundAgain{"Text", "  font(_:)"};
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return list->isVisible() && rowNames(list->listView()) == foundAgain; }, searchWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && rowNames(list->listView()) == foundAgain; }, searchWaitMs));
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(rowNames(list->listView()), foundAgain);
     QTest::keyClicks(field, "zz");
@@ -168,8 +163,7 @@ TEST_F(SidebarSearchTest, TypingShowsSuggestionsThatKeysWalkAndReturnOpens)
     // not the first row of the list shown for a part of it.
     field->clear();
     QTest::keyClicks(field, "t");
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return list->isVisible() && rowNames(list->listView()) == found; }, searchWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && rowNames(list->listView()) == found; }, searchWaitMs));
     // The search command brings the window to the front with the list open: the list comes
     // up above it again, so that what is typed next shows its suggestions.
     RaiseSpy raises(list->window());
@@ -245,11 +239,9 @@ TEST_F(SidebarSearchTest, BadgesStandOutFromTheirSelectedRows)
                 const QColor ground = picture.pixelColor(cell.left(), cell.center().y());
                 double strongest = 1;
                 for (int x = cell.left() + 1; x <= cell.left() + 5; ++x)
-                    strongest =
-                        std::max(strongest, trestle::contrastRatio(picture.pixelColor(x, cell.center().y()), ground));
-                EXPECT_GE(strongest, 3.0)
-                    << topicTypeBadgeLetter(kind).toStdString() << (dark ? " dark" : " light")
-                    << (focused ? ", focused" : ", not focused") << " on " << ground.name().toStdString();
+                    strongest = std::max(strongest, trestle::contrastRatio(picture.pixelColor(x, cell.center().y()), ground));
+                EXPECT_GE(strongest, 3.0) << topicTypeBadgeLetter(kind).toStdString() << (dark ? " dark" : " light")
+                                          << (focused ? ", focused" : ", not focused") << " on " << ground.name().toStdString();
             }
         }
     }
@@ -274,8 +266,7 @@ TEST_F(SidebarSearchTest, DraggingInTheBookmarksOutline)
 {
     MainWindowController *window = openWindow();
     MainViewController *content = window->contentViewController();
-    auto *model =
-        qobject_cast<BookmarkOutlineModel *>(content->sidebar()->outlineModel(content->sidebar()->bookmarkTreeView()));
+    auto *model = qobject_cast<BookmarkOutlineModel *>(content->sidebar()->outlineModel(content->sidebar()->bookmarkTreeView()));
     ASSERT_NE(model, nullptr);
     const QModelIndex views = model->index(0, 0);
     const QModelIndex shapes = model->index(1, 0);
@@ -305,8 +296,7 @@ TEST_F(SidebarSearchTest, FolderNamesEditedInPlace)
     MainViewController *content = window->contentViewController();
     const TopicPtr views = content->sidebar()->bookmarkTreeTopics().at(0);
     BookmarkManager &store = shell.bookmarks();
-    struct Case
-    {
+    struct Case {
         const char *what;
         QString name;
         bool accepted;
@@ -314,8 +304,7 @@ TEST_F(SidebarSearchTest, FolderNamesEditedInPlace)
     };
     const QList<Case> cases = {
         {"empty", "", false, {}},
-        {"a sibling's name", "Shapes", false,
-         "A folder named 'Shapes' already exists. Please select a different name."},
+        {"a sibling's name", "Shapes", false, "A folder named 'Shapes' already exists. Please select a different name."},
         {"its own name", "Views", true, {}},
         {"a new name", "Stacks ", true, {}},
     };
@@ -359,8 +348,7 @@ TEST_F(SidebarSearchTest, FlagsOfTheCells)
     auto folder = std::make_shared<Topic>();
     folder->setType(TopicType::bookmark);
 
-    struct Case
-    {
+    struct Case {
         const char *what;
         bool show;
         QString version;
@@ -395,8 +383,8 @@ TEST_F(SidebarSearchTest, ThePointerLeavingAListTakesOnlyTheHighlightItMade)
         EXPECT_EQ(rows->highlightedRow(), 0) << which << ": the layout's highlight stays";
 
         const QPointF inSecondRow(10, rows->rowHeight() * 1.5);
-        QMouseEvent move(QEvent::MouseMove, inSecondRow, rows->viewport()->mapToGlobal(inSecondRow), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, inSecondRow, rows->viewport()->mapToGlobal(inSecondRow), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(rows->viewport(), &move);
         ASSERT_EQ(rows->highlightedRow(), 1) << which;
         QApplication::sendEvent(left, &leave);
@@ -439,8 +427,7 @@ TEST_F(SidebarSearchTest, ThePopoverStaysOnTheScreenAndInTheProgramsAppearance)
     const int bare = popover.popover()->height();
     search("");
     ASSERT_GT(popover.popover()->height(), bare + list->listView()->rowHeight()) << "sized to its rows";
-    EXPECT_TRUE(area.contains(popover.popover()->geometry()))
-        << popover.popover()->geometry().bottom() << " below " << area.bottom();
+    EXPECT_TRUE(area.contains(popover.popover()->geometry())) << popover.popover()->geometry().bottom() << " below " << area.bottom();
 
     // The program turns dark as its appearance does: the palette, then the state.
     const QPalette before = QApplication::palette();
@@ -455,8 +442,7 @@ TEST_F(SidebarSearchTest, ThePopoverStaysOnTheScreenAndInTheProgramsAppearance)
 TEST(MenuBarPopover, WhereAChosenTopicOpens)
 {
     using Target = MenuBarViewController::Target;
-    struct Case
-    {
+    struct Case {
         int behaviour;
         bool frontmost;
         bool sameFilter;
@@ -565,8 +551,7 @@ TEST_F(SidebarSearchTest, DropIndicatorShowsWhereTheDropLands)
 
     enum class At { above, onto, below, belowEverything };
     enum class Mark { lineAbove, box, lineBelow, none };
-    struct Case
-    {
+    struct Case {
         const char *what;
         QStringList dragged;
         QStringList over;
@@ -615,16 +600,14 @@ TEST_F(SidebarSearchTest, DropIndicatorShowsWhereTheDropLands)
         ASSERT_TRUE(dragged.isValid() && over.isValid()) << c.what;
         BookmarkDragAndDrop::setDraggedBookmarkTopic(model->topic(dragged));
         const QRect rect = outline->visualRect(over);
-        const QPoint position = c.at == At::above ? QPoint(rect.center().x(), rect.top() + 1)
-            : c.at == At::below                   ? QPoint(rect.center().x(), rect.bottom() - 1)
-            : c.at == At::belowEverything         ? QPoint(rect.center().x(), rect.bottom() + 30)
-                                                  : rect.center();
+        const QPoint position = c.at == At::above             ? QPoint(rect.center().x(), rect.top() + 1)
+                                : c.at == At::below           ? QPoint(rect.center().x(), rect.bottom() - 1)
+                                : c.at == At::belowEverything ? QPoint(rect.center().x(), rect.bottom() + 30)
+                                                              : rect.center();
         dragOver(outline, position);
         const QRect marked = c.marked.isEmpty() ? QRect() : outline->visualRect(rowNamed(model, c.marked));
         switch (c.mark) {
-        case Mark::lineAbove:
-            EXPECT_EQ(outline->dropIndicator(), QRect(marked.left(), marked.top(), marked.width(), 0)) << c.what;
-            break;
+        case Mark::lineAbove: EXPECT_EQ(outline->dropIndicator(), QRect(marked.left(), marked.top(), marked.width(), 0)) << c.what; break;
         case Mark::lineBelow:
             EXPECT_EQ(outline->dropIndicator(), QRect(marked.left(), marked.bottom(), marked.width(), 0)) << c.what;
             break;
@@ -690,8 +673,7 @@ TEST_F(SidebarSearchTest, BookmarkFoldersOpenAndKeepTheirRowsAcrossChanges)
         << "the table's own topics are not hung under bookmark folders";
 
     outline->collapse(rowNamed(model, {"Views"}));
-    outline->selectionModel()->select(rowNamed(model, {"Shapes"}),
-                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    outline->selectionModel()->select(rowNamed(model, {"Shapes"}), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ASSERT_FALSE(shell.bookmarks().toggleBookmark("Image", 2));
     EXPECT_FALSE(outline->isExpanded(rowNamed(model, {"Views"}))) << "a folder closed by the user stays closed";
     EXPECT_TRUE(outline->isExpanded(rowNamed(model, {"Shapes"}))) << "a folder given its first bookmark opens";

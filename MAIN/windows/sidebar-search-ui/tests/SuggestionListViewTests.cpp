@@ -57,8 +57,7 @@ TEST(SuggestionRows, AMarkedUnderscoreShowsOnLightAndDarkRows)
     };
     for (const QColor &base : {QColor(Qt::white), QColor(0x1e, 0x1e, 0x20)}) {
         // The same marks over a blank in place of the underscore: what differs is its ink.
-        const QImage underscore =
-            row(QStringLiteral("alert(_:isPresented:actions:)"), QStringLiteral("alert(_:"), base);
+        const QImage underscore = row(QStringLiteral("alert(_:isPresented:actions:)"), QStringLiteral("alert(_:"), base);
         const QImage blank = row(QStringLiteral("alert( :isPresented:actions:)"), QStringLiteral("alert( :"), base);
         int seen = 0;
         for (int y = 0; y < underscore.height(); ++y)
@@ -99,8 +98,7 @@ TEST(SuggestionRows, BadgesStandOutFromTheHighlightedRow)
             // The row, then the badge's left side a few pixels in, clear of its letter.
             const int middle = image.height() / 2;
             const QColor ground = image.pixelColor(1, middle);
-            const int badgeLeft =
-                int(SuggestionGeometry::separation(1) * delegate.rowHeight() / SuggestionGeometry::rowHeight(1));
+            const int badgeLeft = int(SuggestionGeometry::separation(1) * delegate.rowHeight() / SuggestionGeometry::rowHeight(1));
             double strongest = 1;
             for (int x = 2; x <= badgeLeft + 3; ++x)
                 strongest = std::max(strongest, trestle::contrastRatio(image.pixelColor(x, middle), ground));
