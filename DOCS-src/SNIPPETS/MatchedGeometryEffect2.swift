@@ -4,7 +4,8 @@ HStack(spacing: 30) {
     Rectangle()
         .fill(Color.green.opacity(0.5))
         .zIndex(2)
-        .matchedGeometryEffect(id: "[MATCHID]", in: space, properties: .[PROPERTIES], isSource: [LSOURCE])
+        .matchedGeometryEffect(id: "[MATCHID]", in: space,
+                               properties: .[PROPERTIES], isSource: [LSOURCE])
         .frame(width: 50, height: 50)
     Rectangle()
         .fill(Color.gray)
@@ -13,6 +14,7 @@ HStack(spacing: 30) {
     Circle()
         .fill(Color.blue.opacity(0.5))
         .zIndex(2)
-        .matchedGeometryEffect(id: "[MATCHID]", in: space, properties: .[PROPERTIES], isSource: [RSOURCE])
+        .matchedGeometryEffect(id: "[MATCHID]", in: space,
+                               properties: .[PROPERTIES], isSource: [RSOURCE])
         .frame(width: 100, height: 100)
 }

@@ -155,6 +155,19 @@ TEST(MotionPlaygrounds, MatchedCircleTakesTheRectanglesFrame)
     EXPECT_EQ(inRoot(rectangle).size(), Size(50, 50));
 }
 
+// At its page's width the code keeps its height whichever identifier the placeholders name, so the controls
+// below it stay under the pointer when "Matched" is switched.
+TEST(MotionPlaygrounds, MatchedToggleLeavesTheControlsInPlace)
+{
+    ExampleHarness h("EV_10_15_MatchedGeometryEffect2", Size(815, 476));
+    h.graph.render();
+    const Rect before = inRoot(h.all("Toggle").front());
+    press(h, "Toggle"); // Matched
+    h.at(1);
+    h.graph.render();
+    EXPECT_EQ(inRoot(h.all("Toggle").front()), before);
+}
+
 // "Change Circle" swaps the small green circle left of the bar for the large blue one right of it, and back.
 TEST(MotionPlaygrounds, ChangeCircleSwapsTheCircles)
 {
