@@ -97,6 +97,23 @@ TEST(MotionPlaygrounds, TheAnimationStageHasRoomAtItsMarker)
     }
 }
 
+// At its page's marker the stage of every transition is tall enough that the shape stands above the
+// button rather than behind it.
+TEST(MotionPlaygrounds, TheTransitionShapeStandsClearOfItsButton)
+{
+    const QSet<PageSize> sizes = shownSizes(pageSizesIn(QStringLiteral(QUILLMARK_SOURCE_DIR "/DOCS-src")), QStringLiteral("transitions1"));
+    ASSERT_FALSE(sizes.isEmpty());
+    for (const auto &[width, height] : sizes)
+        for (int kind = 0; kind < 8; ++kind) {
+            ExampleHarness h("transitions1", Size(width, height));
+            ASSERT_TRUE(h.chooseInPicker(kind));
+            h.graph.render();
+            for (Node *shape : h.all("RoundedRectangle"))
+                if (inRoot(shape).size() == Size(60, 50))
+                    EXPECT_LE(inRoot(shape).bottom(), inRoot(h.all("Button").front()).top()) << "kind " << kind << " at " << height;
+        }
+}
+
 // Springs with a mass or stiffness of 0 from the sliders keep every figure at a finite place.
 TEST(MotionPlaygrounds, DegenerateSpringsStayFinite)
 {
