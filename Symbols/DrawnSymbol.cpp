@@ -175,7 +175,8 @@ DrawnSymbol eye(const S &k, bool filled)
     outline.cubicTo(at(-32, -34), at(32, -34), at(48, 0));
     outline.cubicTo(at(32, 34), at(-32, 34), at(-48, 0));
     outline.closeSubpath();
-    const QPainterPath pupil = S::circle(0, 0, 10);
+    // The iris a ring, a clear gap between it and the pupil.
+    const QPainterPath pupil = S::circle(0, 0, 7);
     if (filled)
         return one(k.drawn(outline, true).subtracted(k.stroked(S::circle(0, 0, 16), 6)).united(pupil));
     return one(k.stroked(outline).united(k.stroked(S::circle(0, 0, 15))).united(pupil));

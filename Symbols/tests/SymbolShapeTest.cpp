@@ -78,6 +78,9 @@ TEST(SymbolShapes, ShowTheFeaturesThatTellThemApart)
         {"moon.fill", 0.8, 0.2, false, "the shadow biting the top right"},
         {"power", 0.5, 0.7, false, "a hollow ring"},
         {"power", 0.5, 0.03, true, "a bar through the top"},
+        {"eye", 0.5, 0.5, true, "a solid pupil"},
+        {"eye", 0.59, 0.5, false, "a gap between the pupil and the iris's ring"},
+        {"eye", 0.65, 0.5, true, "the iris's ring"},
     };
     for (const Case &c : cases) {
         const std::optional<SymbolShape> shape = symbolShape(QString::fromUtf8(c.name));
