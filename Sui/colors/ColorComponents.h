@@ -1,21 +1,27 @@
 #pragma once
 
+#include "Sui/colors/ColorSpaces.h"
+
 #include <QColor>
 
 #include <algorithm>
 
 namespace sui {
 
-// A colour as animatable inputs: red to blue passes through the colours between.
+// A colour as animatable inputs: red to blue passes through the colours between. The channels are linear
+// sRGB, as SwiftUI's resolved colours are, so a mix half-way is as light as the eye expects.
 struct ColorComponents {
     double red = 0, green = 0, blue = 0, alpha = 0;
 
-    static ColorComponents of(const QColor &c) { return {c.redF(), c.greenF(), c.blueF(), c.alphaF()}; }
+    static ColorComponents of(const QColor &c)
+    {
+        return {colorspace::decodeSRGB(c.redF()), colorspace::decodeSRGB(c.greenF()), colorspace::decodeSRGB(c.blueF()), c.alphaF()};
+    }
     QColor color() const
     {
+        const auto channel = [](double linear) { return float(std::clamp(colorspace::encodeSRGB(linear), 0.0, 1.0)); };
         QColor c;
-        c.setRgbF(float(std::clamp(red, 0.0, 1.0)), float(std::clamp(green, 0.0, 1.0)), float(std::clamp(blue, 0.0, 1.0)),
-                  float(std::clamp(alpha, 0.0, 1.0)));
+        c.setRgbF(channel(red), channel(green), channel(blue), float(std::clamp(alpha, 0.0, 1.0)));
         return c;
     }
     template <typename F>

@@ -1,4 +1,5 @@
 // Animation curves with SwiftUI's parameters, and what animates when.
+#include "Sui/colors/ColorSpaces.h"
 #include "Sui/tests/SuiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,28 @@ TEST(Animation, WithAnimationInterpolatesAnimatableInputs)
     h.graph.flush();
     EXPECT_FALSE(h.graph.isAnimating());
     EXPECT_EQ(h.find("frame")->frame().width(), 50);
+}
+
+// A colour changing under an animation passes through the colours between in linear sRGB, as SwiftUI's
+// resolved colours do: half-way from red to blue is a light purple, not the darker mix of the encoded values.
+TEST(Animation, ColoursMixInLinearLight)
+{
+    struct Tinted : CustomView {
+        State<bool> blue{false};
+        View body() const { return Rectangle().fill(blue() ? Color::blue : Color::red).frame({.width = 20, .height = 20}); }
+    };
+    Harness h(Tinted{}, Size(20, 20));
+    withAnimation(Animation::linear(1), [&] { static_cast<Tinted *>(h.graph.root()->instance())->blue = true; });
+    h.graph.flush();
+    h.at(0.5);
+    const QColor red = Color::red.resolve(ColorScheme::light), blue = Color::blue.resolve(ColorScheme::light);
+    const auto mid = [](double a, double b) {
+        return colorspace::encodeSRGB((colorspace::decodeSRGB(a) + colorspace::decodeSRGB(b)) / 2) * 255;
+    };
+    const QColor drawn = suitest::picture(h, Size(20, 20)).pixelColor(10, 10);
+    EXPECT_NEAR(drawn.red(), mid(red.redF(), blue.redF()), 2);
+    EXPECT_NEAR(drawn.green(), mid(red.greenF(), blue.greenF()), 2);
+    EXPECT_NEAR(drawn.blue(), mid(red.blueF(), blue.blueF()), 2);
 }
 
 TEST(Animation, InterruptedAnimationsAddUp)
