@@ -5,6 +5,7 @@
 #include "Sui/controls/ControlMetrics.h"
 #include "Sui/controls/ControlParts.h"
 #include "Sui/controls/Form.h"
+#include "Sui/controls/RepeatingPress.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
@@ -27,11 +28,6 @@ Size stepperArrowsSize(const Node &node)
     const ControlMetrics m = ControlMetrics::of(node.environment());
     return Size(m.stepperWidth, m.stepperHeight);
 }
-
-// Held down, an arrow repeats as NSStepper's autorepeat does: a step on the press, then after half a second
-// ten steps a second while the pointer stays on the arrow.
-constexpr double repeatDelay = 0.5;
-constexpr double repeatsPerSecond = 10;
 
 enum class Arrow { none, up, down };
 
@@ -194,8 +190,7 @@ public:
     static void scheduleRepeat(Node &node)
     {
         const PressState &press = node.storage<PressState>();
-        const double at = press.pressedAt + repeatDelay + press.repeats / repeatsPerSecond;
-        node.graph().addAlarm(&node, at, [n = &node] {
+        node.graph().addAlarm(&node, repeatTime(press.pressedAt, press.repeats), [n = &node] {
             PressState &held = n->storage<PressState>();
             const auto *stepper = dynamic_cast<const StepperImpl *>(&n->view());
             if (held.arrow == Arrow::none || !stepper || n->graph().input().pressedNode() != n)

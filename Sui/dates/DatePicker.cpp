@@ -19,7 +19,9 @@
 #include <QPointer>
 #include <QStyle>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace sui {
 
@@ -74,15 +76,46 @@ void follow(QDateTimeEdit *edit, const Binding<QDateTime> &selection)
     }
 }
 
-// Qt's hint for a field with the calendar pop-up leaves the pop-up's arrow over the last characters.
+std::optional<datefield::Part> partOf(QDateTimeEdit::Section section)
+{
+    switch (section) {
+    case QDateTimeEdit::DaySection: return datefield::Part::day;
+    case QDateTimeEdit::MonthSection: return datefield::Part::month;
+    case QDateTimeEdit::YearSection: return datefield::Part::year;
+    case QDateTimeEdit::HourSection: return datefield::Part::hour;
+    case QDateTimeEdit::MinuteSection: return datefield::Part::minute;
+    case QDateTimeEdit::SecondSection: return datefield::Part::second;
+    case QDateTimeEdit::AmPmSection: return datefield::Part::amPm;
+    default: return std::nullopt;
+    }
+}
+
 class DateFieldEdit final : public QDateTimeEdit {
 public:
+    // Qt's hint for a field with the calendar pop-up leaves the pop-up's arrow over the last characters.
     QSize sizeHint() const override
     {
         QSize hint = QDateTimeEdit::sizeHint();
         if (calendarPopup())
             hint.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         return hint;
+    }
+
+    // A part steps round inside its range without carrying into the next, as AppKit's date fields step it (Qt
+    // stops the day at the month's end): an arrow held on the day goes on from the month's last to its first.
+    void stepBy(int steps) override
+    {
+        const Section section = currentSection();
+        const std::optional<datefield::Part> part = partOf(section);
+        if (!part) {
+            QDateTimeEdit::stepBy(steps);
+            return;
+        }
+        QDateTime changed = dateTime();
+        for (int i = 0; i < std::abs(steps); ++i)
+            changed = datefield::stepped(changed, *part, steps > 0 ? 1 : -1);
+        setDateTime(changed);
+        setSelectedSection(section);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "Sui/colors/ShapeStyles.h"
 #include "Sui/containers/Timer.h"
 #include "Sui/controls/ControlColors.h"
+#include "Sui/controls/RepeatingPress.h"
 #include "Sui/dates/Calendar.h"
 #include "Sui/effects/DrawingModifiers.h"
 #include "Sui/environment/Environment.h"
@@ -39,15 +40,20 @@ void choose(const Binding<QDateTime> &selection, const QDate &day)
         selection.set(changed);
 }
 
-// A button of the title row: the whole square takes the click.
+// A button of the title row: the whole square takes the press, and held it repeats as AppKit's arrows do.
 View titleButton(const Shape &glyph, double lineWidth, std::function<void()> action)
 {
-    return glyph
-        .stroke(HierarchicalShapeStyle::secondary,
-                StrokeStyle{.lineWidth = lineWidth, .lineCap = LineCap::round, .lineJoin = LineJoin::round})
-        .frame({.width = buttonSize, .height = buttonSize})
-        .contentShape(Rectangle())
-        .onTapGesture(std::move(action));
+    return RepeatingPress(glyph
+                              .stroke(HierarchicalShapeStyle::secondary,
+                                      StrokeStyle{.lineWidth = lineWidth, .lineCap = LineCap::round, .lineJoin = LineJoin::round})
+                              .frame({.width = buttonSize, .height = buttonSize}),
+                          std::move(action));
+}
+
+// The selection a month back or on, its day held inside that month.
+void stepMonth(const Binding<QDateTime> &selection, int months)
+{
+    choose(selection, selection.get().toLocalTime().date().addMonths(months));
 }
 
 // A chevron 4 points wide and 8 high in the middle of its square, pointing back or on.
@@ -76,10 +82,10 @@ struct MonthCalendarBody {
             locale().standaloneMonthName(chosen.month(), QLocale::LongFormat) + QLatin1Char(' ') + QString::number(chosen.year());
         return HStack({.spacing = 0},
                       {Text(month).font(Font::system(titleFontSize, Font::Weight::bold)).lineLimit(1).layoutPriority(1),
-                       Spacer({.minLength = 0}), titleButton(chevron(true), 1.5, [sel, chosen] { choose(sel, chosen.addMonths(-1)); }),
+                       Spacer({.minLength = 0}), titleButton(chevron(true), 1.5, [sel] { stepMonth(sel, -1); }),
                        titleButton(Circle().inset(buttonSize / 2 - 3), 1.2,
                                    [sel, services = currentPlatformServices()] { choose(sel, dateNow(services).toLocalTime().date()); }),
-                       titleButton(chevron(false), 1.5, [sel, chosen] { choose(sel, chosen.addMonths(1)); })})
+                       titleButton(chevron(false), 1.5, [sel] { stepMonth(sel, 1); })})
             .frame({.width = 7 * cellWidth, .height = titleHeight});
     }
 

@@ -145,3 +145,31 @@ TEST(GraphicalDatePicker, DrawsTheMonthAndAnswersClicksInItsCells)
     EXPECT_EQ(august.when().date(), QDate(2026, 9, 30));
     EXPECT_TRUE(suitest::drawnTexts(august.graph()).contains("September 2026"));
 }
+
+// Held down, a month arrow moves a month on the press, then from half a second on ten months a second, as
+// AppKit's arrows repeat, and stops with the release.
+TEST(GraphicalDatePicker, HeldMonthArrowRepeatsLikeAStepper)
+{
+    struct Sample {
+        double at;
+        QDate date;
+    };
+    State<QDateTime> when(QDateTime(QDate(2026, 1, 31), QTime(9, 41)));
+    suitest::Harness h(inLocale(DatePicker("When", when.binding()).datePickerStyle(DatePickerStyle::graphical), unitedStates),
+                       Size(500, 300));
+    const QRectF title = dayRect(h.graph, "January 2026");
+    ASSERT_FALSE(title.isEmpty());
+    const QPointF next(title.left() + 147 - 6, title.center().y());
+    h.graph.render();
+    ASSERT_TRUE(h.graph.input().press(next));
+    for (const Sample &s : {Sample{0, QDate(2026, 2, 28)}, Sample{0.45, QDate(2026, 2, 28)}, Sample{0.5, QDate(2026, 3, 28)},
+                            Sample{1, QDate(2026, 8, 28)}}) {
+        h.at(s.at);
+        h.graph.render();
+        EXPECT_EQ(when().date(), s.date) << "held " << s.at << " s";
+    }
+    h.graph.input().release(next);
+    h.at(2);
+    EXPECT_EQ(when().date(), QDate(2026, 8, 28));
+    EXPECT_EQ(when().time(), QTime(9, 41));
+}
