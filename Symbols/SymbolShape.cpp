@@ -370,6 +370,23 @@ void SymbolShape::paintMonochrome(QPainter &painter, const QBrush &brush) const
             layer.paint(painter, brush);
 }
 
+QPainterPath SymbolShape::monochromePath() const
+{
+    QPainterPath whole;
+    for (const SymbolShapeLayer &layer : layers) {
+        if (layer.knockedOut)
+            continue;
+        QPainterPath drawn = layer.path;
+        if (layer.rim > 0) {
+            QPainterPathStroker rim;
+            rim.setWidth(2 * layer.rim);
+            drawn = drawn.intersected(rim.createStroke(layer.path));
+        }
+        whole = whole.isEmpty() ? drawn : whole.united(drawn);
+    }
+    return whole;
+}
+
 QString symbolNameWithVariants(QStringView name, QStringView variants)
 {
     if (variants.isEmpty())

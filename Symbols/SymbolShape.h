@@ -43,6 +43,8 @@ struct SymbolShape {
 
     // Every layer one colour draws, in `brush`.
     void paintMonochrome(QPainter &painter, const QBrush &brush) const;
+    // What paintMonochrome fills, as one path in ems: for a symbol drawn among the characters of a text.
+    QPainterPath monochromePath() const;
 };
 
 // The shape a system-symbol name draws ("heart.slash.circle.fill"): a glyph of the table, or the glyph of

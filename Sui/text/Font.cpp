@@ -306,4 +306,20 @@ QFont Font::toQFont(const FontFamilies &families) const { return madeQFont(famil
 
 QFont Font::toQFont(const FontFamilies &families, QStringView text) const { return madeQFont(families, mayBeEmoji(text)); }
 
+double symbolLineShare(Font::Weight weight)
+{
+    switch (weight) {
+    case Font::Weight::ultraLight: return 0.4;
+    case Font::Weight::thin: return 0.55;
+    case Font::Weight::light: return 0.75;
+    case Font::Weight::regular: return 1;
+    case Font::Weight::medium: return 1.15;
+    case Font::Weight::semibold: return 1.3;
+    case Font::Weight::bold: return 1.5;
+    case Font::Weight::heavy: return 1.75;
+    case Font::Weight::black: return 2;
+    }
+    return 1;
+}
+
 } // namespace sui

@@ -86,6 +86,10 @@ private:
     std::shared_ptr<const QString> m_family; // none: the system font
 };
 
+// A symbol's line at a text weight, as a share of the regular one's: SF Symbols' weights thicken their lines as
+// the text faces of the same weights thicken their stems.
+double symbolLineShare(Font::Weight weight);
+
 // The colour face a text that may show emoji falls back to first, so they are drawn in colour at its size.
 QString emojiFamily();
 

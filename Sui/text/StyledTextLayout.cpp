@@ -2,9 +2,10 @@
 
 #include "Sui/environment/Environment.h"
 #include "Sui/environment/PlatformServices.h"
-#include "Symbols/SymbolGlyphs.h"
+#include "Symbols/SymbolShape.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextOption>
 
 #include <algorithm>
@@ -146,7 +147,7 @@ QList<QTextLayout::FormatRange> formatsOf(const Chars &chars, const std::vector<
     // One run in the layout's own font and colour needs no format, which spares the layout its format
     // collection.
     if (runs.size() == 1 && tighten == 0 && runs.front().letterSpacing == 0 && !runs.front().monospacedDigit &&
-        runs.front().brush.style() == Qt::NoBrush && emoji.empty() && breaks.empty())
+        runs.front().brush.style() == Qt::NoBrush && runs.front().symbol.isEmpty() && emoji.empty() && breaks.empty())
         return formats;
     for (int i = 0; i < chars.text.size();) {
         const int r = chars.run[std::size_t(i)];
@@ -166,7 +167,7 @@ QList<QTextLayout::FormatRange> formatsOf(const Chars &chars, const std::vector<
         }
         QTextCharFormat format;
         format.setFont(spaced(run.font, run.letterSpacing + tighten + extra));
-        if (layer && *layer != run.drawnOffset())
+        if ((layer && *layer != run.baselineOffset) || !run.symbol.isEmpty())
             format.setForeground(QBrush(Qt::transparent));
         else if (run.brush.style() != Qt::NoBrush)
             format.setForeground(run.brush);
@@ -405,6 +406,57 @@ bool takesMoreThanOneLine(const Chars &chars, double naturalWidth, int naturalLi
     });
 }
 
+// The character that holds a symbol's place in the line.
+constexpr char16_t symbolPlaceholder = 0xFFFC;
+
+// A symbol's monochrome shape and width at a glyph size of 1 (none when no shape draws the name), made once
+// per name and weight.
+struct InlineSymbol {
+    QPainterPath path;
+    double width = 0;
+};
+
+InlineSymbol inlineSymbol(const QString &name, double weight)
+{
+    static QHash<QString, InlineSymbol> made;
+    const QString key = name + u'@' + QString::number(weight);
+    if (const auto it = made.constFind(key); it != made.constEnd())
+        return *it;
+    InlineSymbol symbol;
+    if (const std::optional<symbols::SymbolShape> shape = symbols::symbolShape(name, weight))
+        symbol = {shape->monochromePath(), shape->width};
+    return *made.insert(key, symbol);
+}
+
+// A symbol among the characters is drawn as the image of the symbol is, in its own shape at the glyph size of
+// the text around it (its size 1.15 times the font's) and as wide as that glyph, the middle of its em on the
+// middle of the capitals as an SF symbol stands in a line. A placeholder character holds that width; a name
+// no shape draws shows a white square.
+void placeSymbol(ResolvedRun &r, const QString &name, const Font &font)
+{
+    constexpr double glyphScale = 1.15;
+    const InlineSymbol shape = inlineSymbol(name, symbolLineShare(font.fontWeight()));
+    if (shape.path.isEmpty()) {
+        r.text = QString(QChar(0x25A1));
+        return;
+    }
+    const double size = font.pointSize() * glyphScale;
+    const double width = shape.width * size;
+    r.text = QString(QChar(symbolPlaceholder));
+    QTextLayout placeholder(r.text, r.font);
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    placeholder.setTextOption(option);
+    placeholder.beginLayout();
+    const double advance = placeholder.createLine().horizontalAdvance();
+    placeholder.endLayout();
+    r.letterSpacing += width - advance;
+    QTransform place;
+    place.translate(width / 2, -QFontMetricsF(r.font).capHeight() / 2);
+    place.scale(size, size);
+    r.symbol = place.map(shape.path);
+}
+
 } // namespace
 
 ResolvedRun resolveRun(const TextRun &run, const EnvironmentValues &env, const QColor &foreground)
@@ -436,22 +488,8 @@ ResolvedRun resolveRun(const TextRun &run, const EnvironmentValues &env, const Q
         r.text = *textCase == TextCase::uppercase ? env.get(env::locale).toUpper(r.text) : env.get(env::locale).toLower(r.text);
     r.font = font.toQFont(platformServicesOf(env).fontFamily, r.text);
     r.lineHeight = font.lineHeight();
-    if (!run.symbol.isEmpty()) {
-        // A symbol in running text is a glyph of the symbol font at the size of the text around it, its ink
-        // centred on the middle of the capitals as an SF symbol's is (the icon font stands its glyphs on the
-        // baseline, a third of an em higher).
-        if (const std::optional<symbols::SymbolGlyph> glyph = symbols::symbolGlyph(run.symbol)) {
-            r.text = QString(QChar(glyph->codePoint));
-            QFont symbolFont(glyph->font == symbols::SymbolFont::icons ? symbols::symbolIconFontFamily() : symbols::symbolTextFontFamily());
-            symbolFont.setPixelSize(std::max(1, int(std::lround(font.pointSize() * 1.15))));
-            const QRectF ink = QFontMetricsF(symbolFont).tightBoundingRect(r.text);
-            if (!ink.isEmpty())
-                r.symbolOffset = QFontMetricsF(r.font).capHeight() / 2 + ink.center().y();
-            r.font = symbolFont;
-        } else {
-            r.text = QString(QChar(0x25A1));
-        }
-    }
+    if (!run.symbol.isEmpty())
+        placeSymbol(r, run.symbol, font);
     const ColorScheme scheme = env.get(env::colorScheme);
     if (a.color)
         r.brush = QBrush(a.color->resolve(scheme));
@@ -461,7 +499,7 @@ ResolvedRun resolveRun(const TextRun &run, const EnvironmentValues &env, const Q
     r.underline = a.underline ? *a.underline : env.get(env::underline);
     r.strikethrough = a.strikethrough ? *a.strikethrough : env.get(env::strikethrough);
     r.baselineOffset = a.baselineOffset.value_or(env.get(env::baselineOffset));
-    r.letterSpacing = a.kerning.value_or(env.get(env::kerning)) + a.tracking.value_or(env.get(env::tracking));
+    r.letterSpacing += a.kerning.value_or(env.get(env::kerning)) + a.tracking.value_or(env.get(env::tracking));
     r.monospacedDigit = a.monospacedDigit.value_or(env.get(env::monospacedDigit));
     r.link = a.link;
     r.scheme = env.get(env::colorScheme);
@@ -604,8 +642,8 @@ StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const Te
     // One layer per baseline offset: the runs of the other offsets are transparent in it.
     std::vector<double> offsets;
     for (const ResolvedRun &run : runs)
-        if (std::find(offsets.begin(), offsets.end(), run.drawnOffset()) == offsets.end())
-            offsets.push_back(run.drawnOffset());
+        if (std::find(offsets.begin(), offsets.end(), run.baselineOffset) == offsets.end())
+            offsets.push_back(run.baselineOffset);
     if (offsets.size() <= 1) {
         result.layers.push_back({offsets.empty() ? 0.0 : offsets.front(), layout});
     } else {
@@ -613,6 +651,17 @@ StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const Te
             auto layer = buildLayout(chars, formatsOf(chars, runs, tighten, offset), baseFont, width);
             place(*layer);
             result.layers.push_back({offset, layer});
+        }
+    }
+
+    // Symbols at the places their characters hold.
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const double baseline = line.y() + line.ascent();
+        for (int c = line.textStart(); c < line.textStart() + line.textLength(); ++c) {
+            const ResolvedRun &run = runs[std::size_t(chars.run[std::size_t(c)])];
+            if (!run.symbol.isEmpty() && chars.text[c] == QChar(symbolPlaceholder))
+                result.symbols.push_back({run.symbol.translated(line.cursorToX(c), baseline - run.baselineOffset), run.brush});
         }
     }
 
@@ -632,7 +681,7 @@ StyledTextLayout layoutStyledText(const std::vector<ResolvedRun> &runs, const Te
                 continue;
             }
             const double x0 = line.cursorToX(c), x1 = line.cursorToX(end);
-            const double y = baseline - run.drawnOffset();
+            const double y = baseline - run.baselineOffset;
             const QFontMetricsF fm(run.font);
             const auto decorate = [&](const std::optional<TextLineStyle> &style, double dy) {
                 if (!style)

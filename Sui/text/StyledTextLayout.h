@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QPainterPath>
 #include <QPen>
 #include <QTextLayout>
 #include <QUrl>
@@ -27,10 +28,9 @@ struct ResolvedRun {
     std::optional<TextLineStyle> underline;
     std::optional<TextLineStyle> strikethrough;
     double baselineOffset = 0;
-    // A symbol's drop from where its font sets it to where a Mac does, centred on the capitals around it; it
-    // moves the symbol's drawing, not the line.
-    double symbolOffset = 0;
-    double drawnOffset() const { return baselineOffset + symbolOffset; }
+    // A symbol's shape in points, (0, 0) where its place in the line starts on the baseline; its characters then
+    // only hold that place, as wide as the symbol, and are not drawn.
+    QPainterPath symbol;
     double letterSpacing = 0; // kerning plus tracking, in points
     bool monospacedDigit = false;
     std::optional<QUrl> link;
@@ -57,6 +57,12 @@ struct TextDecoration {
     QPen pen;
 };
 
+// A symbol drawn among the characters, at its place in the text; a brush of none is the text's foreground.
+struct TextSymbol {
+    QPainterPath path;
+    QBrush brush;
+};
+
 struct TextLinkArea {
     QRectF rect;
     QUrl url;
@@ -72,6 +78,7 @@ struct StyledTextLayout {
     const QRectF &linesArea() const;
     mutable std::optional<QRectF> unitedLines;
     std::vector<TextDecoration> decorations;
+    std::vector<TextSymbol> symbols;
     std::vector<TextLinkArea> links;
     QString text; // the characters shown, after truncation
     bool truncated = false; // characters were cut for an ellipsis

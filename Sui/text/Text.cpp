@@ -317,6 +317,8 @@ private:
             drawSelectable(node, context, text);
         for (const auto &[offset, layout] : text.layers)
             context.drawStyledText(layout, QPointF(0, -offset), brush);
+        for (const TextSymbol &symbol : text.symbols)
+            context.fillPath(symbol.path, symbol.brush.style() == Qt::NoBrush ? brush : symbol.brush);
         for (const TextDecoration &d : text.decorations) {
             QPainterPath path;
             path.moveTo(d.line.p1());

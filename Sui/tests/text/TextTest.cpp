@@ -367,6 +367,49 @@ TEST(TextRuns, LikeCharactersInOtherStylesAreLaidOutApart)
     EXPECT_EQ(drawnFormats(*layoutOf(h, 0).layers.front().second).front().format.foreground().style(), Qt::NoBrush);
 }
 
+namespace {
+
+bool isBlue(const QImage &image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return c.alpha() > 128 && c.blue() > 160 && c.red() < 120;
+}
+
+// The rectangle of the pixels a picture draws in strong blue.
+QRect blueInk(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isBlue(image, x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+} // namespace
+
+// A symbol among the characters has the shape the symbol's image draws at the same font, not a glyph of the
+// icon font: the same ink, pixel for pixel but for the edges' antialiasing.
+TEST(TextRuns, ASymbolInTheLineHasTheShapeOfItsImage)
+{
+    for (const char *name : {"paperplane.fill", "tray.fill", "info.circle.fill", "star"}) {
+        const Font font = Font::system(40);
+        const QImage inLine = renderView(Text(Image::systemName(name)).foregroundColor(Color::blue).font(font), Size(120, 120));
+        const QImage alone = renderView(Image::systemName(name).foregroundColor(Color::blue).font(font), Size(120, 120));
+        const QRect a = blueInk(inLine), b = blueInk(alone);
+        ASSERT_FALSE(a.isEmpty()) << name;
+        ASSERT_FALSE(b.isEmpty()) << name;
+        EXPECT_NEAR(a.width(), b.width(), 1) << name;
+        EXPECT_NEAR(a.height(), b.height(), 1) << name;
+        int differing = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                differing += isBlue(inLine, a.left() + x, a.top() + y) != isBlue(alone, b.left() + x, b.top() + y);
+            }
+        EXPECT_LT(differing, (a.width() + a.height()) * 2) << name;
+    }
+}
+
 // A symbol in running text stands where a Mac sets it: centred on the middle of the capitals around it, its
 // foot a little below the baseline, at every size.
 TEST(TextRuns, ASymbolInTheLineIsCentredOnTheCapitals)
