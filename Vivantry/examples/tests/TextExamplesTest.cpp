@@ -561,16 +561,17 @@ TEST(TextExamples, WeightsFlagsSentencesAndSymbols)
     ExampleHarness symbol("EV_11_0_Text5", Size(600, 200));
     const StyledTextLayout *laid = placedTextLayout(*symbol.all("Text").front());
     ASSERT_TRUE(laid);
-    // The words in the text's layer, the symbol in a layer of its own, lowered onto the capitals' middle.
-    ASSERT_EQ(laid->layers.size(), 2u);
-    QList<QTextLayout::FormatRange> formats = drawnFormats(*laid->layers.front().second);
+    // The words and the symbol's place in one layer, the place not drawn; the symbol in its own shape in the
+    // accent colour, its middle above the baseline.
+    ASSERT_EQ(laid->layers.size(), 1u);
+    const QList<QTextLayout::FormatRange> formats = drawnFormats(*laid->layers.front().second);
     ASSERT_EQ(formats.size(), 3);
     EXPECT_EQ(formats[0].format.foreground().style(), Qt::NoBrush);
+    EXPECT_EQ(formats[1].format.foreground().color(), QColor(Qt::transparent));
     EXPECT_EQ(formats[2].format.foreground().style(), Qt::NoBrush);
-    EXPECT_LT(laid->layers.back().first, 0);
-    formats = drawnFormats(*laid->layers.back().second);
-    ASSERT_EQ(formats.size(), 3);
-    EXPECT_EQ(formats[1].format.foreground().color(), Color::accentColor.resolve(ColorScheme::light));
+    ASSERT_EQ(laid->symbols.size(), 1u);
+    EXPECT_EQ(laid->symbols.front().brush.color(), Color::accentColor.resolve(ColorScheme::light));
+    EXPECT_LT(laid->symbols.front().path.boundingRect().center().y(), laid->firstBaseline);
 }
 
 // The alignment buttons stand the poem's short fourth line against the left edge, in the middle or against
