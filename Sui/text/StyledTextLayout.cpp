@@ -406,8 +406,9 @@ bool takesMoreThanOneLine(const Chars &chars, double naturalWidth, int naturalLi
     });
 }
 
-// The character that holds a symbol's place in the line.
-constexpr char16_t symbolPlaceholder = 0xFFFC;
+// The character that holds a symbol's place in the line: a no-break space, which letter spacing widens (Qt gives the
+// object replacement character no width without a document).
+constexpr char16_t symbolPlaceholder = 0x00A0;
 
 // A symbol's monochrome shape and width at a glyph size of 1 (none when no shape draws the name), made once
 // per name and weight.
@@ -443,13 +444,7 @@ void placeSymbol(ResolvedRun &r, const QString &name, const Font &font)
     const double size = font.pointSize() * glyphScale;
     const double width = shape.width * size;
     r.text = QString(QChar(symbolPlaceholder));
-    QTextLayout placeholder(r.text, r.font);
-    QTextOption option;
-    option.setUseDesignMetrics(true);
-    placeholder.setTextOption(option);
-    placeholder.beginLayout();
-    const double advance = placeholder.createLine().horizontalAdvance();
-    placeholder.endLayout();
+    const double advance = QFontMetricsF(r.font).horizontalAdvance(QChar(symbolPlaceholder));
     r.letterSpacing += width - advance;
     QTransform place;
     place.translate(width / 2, -QFontMetricsF(r.font).capHeight() / 2);

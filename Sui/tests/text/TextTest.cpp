@@ -407,6 +407,9 @@ TEST(TextRuns, ASymbolInTheLineHasTheShapeOfItsImage)
                 differing += isBlue(inLine, a.left() + x, a.top() + y) != isBlue(alone, b.left() + x, b.top() + y);
             }
         EXPECT_LT(differing, (a.width() + a.height()) * 2) << name;
+        // Its place in the line is as wide as the image.
+        suitest::Harness h(HStack({Text(Image::systemName(name)).font(font), Image::systemName(name).font(font)}));
+        EXPECT_NEAR(h.frameInRoot("Text").width(), h.frameInRoot("Image").width(), 1) << name;
     }
 }
 
