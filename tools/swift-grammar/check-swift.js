@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Parses every piece of Swift in the documentation sources with tree-sitter's Swift grammar and
 // reports each place the grammar cannot read: a missing comma, brace or parenthesis fails here. It also
-// holds playgrounds to the declarations they may use and to saying where the pictures they load come
+// holds playgrounds to the declarations they may use, SwiftUI calls to SwiftUI's declarations on macOS and to saying where the pictures they load come
 // from, the words of code to American spelling, and the pages' words to where a playground's code stands.
 // Usage: check-swift.js DOCS-src-folder
 // Exits 1 when any block fails, 2 when it cannot run.
@@ -16,10 +16,13 @@ const { misplacedCodeFaults } = require('./lib/wording');
 let parseErrors;
 let sharedDeclarationFaults;
 let britishSpellings;
+let callChecker;
+let claimedVersion;
 try {
     ({ parseErrors } = require('./lib/grammar'));
     ({ britishSpellings } = require('./lib/spelling'));
     ({ sharedDeclarationFaults } = require('./lib/declarations'));
+    ({ callChecker, claimedVersion } = require('./lib/api-calls'));
 } catch (error) {
     console.error(`check-swift: cannot load tree-sitter's Swift grammar (${error.message.split('\n')[0]}); `
         + 'scripts/install-deps installs it');
@@ -50,6 +53,15 @@ function joinedPiecesRead(file, files) {
     return pieces.length > 1 && parseErrors(joined).length === 0;
 }
 
+// The example a page block shows the code of: the [CUSTOM:...] line right after its fence.
+function exampleAfter(lines, block) {
+    let i = block.line - 1 + block.code.split('\n').length + 1;
+    while (i < lines.length && lines[i].trim() === '')
+        ++i;
+    const m = i < lines.length ? /^\[CUSTOM:(\w+)/.exec(lines[i]) : null;
+    return m ? m[1] : '';
+}
+
 function checkFolder(source) {
     const faults = [];
     let blocks = 0;
@@ -57,9 +69,12 @@ function checkFolder(source) {
         const where = path.relative(source, file);
         const text = fs.readFileSync(file, 'utf8');
         const pageBlocks = blocksOfPage(text);
+        const callFaults = callChecker(pageBlocks.map(block => block.code), path.basename(file, '.page'));
+        const lines = text.split('\n');
         for (const block of pageBlocks) {
             ++blocks;
-            for (const error of [...parseErrors(block.code), ...britishSpellings(block.code)])
+            const version = claimedVersion(exampleAfter(lines, block));
+            for (const error of [...parseErrors(block.code), ...britishSpellings(block.code), ...callFaults(block.code, version)])
                 faults.push(`${where}:${block.line + error.row}: ${error.text}`);
         }
         for (const fault of [...sharedDeclarationFaults(pageBlocks), ...unexplainedImages(text, pageBlocks),
@@ -75,7 +90,8 @@ function checkFolder(source) {
             let errors = parseErrors(code);
             if (errors.length > 0 && joinedPiecesRead(file, files))
                 errors = [];
-            for (const error of [...errors, ...britishSpellings(code)])
+            const calls = errors.length > 0 ? [] : callChecker([code])(code, claimedVersion(path.basename(file)), { fragment: true });
+            for (const error of [...errors, ...britishSpellings(code), ...calls])
                 faults.push(`${path.relative(source, file)}:${1 + error.row}: ${error.text}`);
         }
     }

@@ -98,7 +98,56 @@ const cases = [
     { name: 'a playground that uses a type only another card declares',
       files: { 'views/C.page': '== head\n```playground\nstruct Common: ViewModifier {\n    func body(content: Content) -> some View { content }\n}\n\nstruct ExampleView: View {\n    var body: some View { Text("a").modifier(Common()) }\n}\n```\n\n== entry b\n```playground\nstruct ExampleView: View {\n    var body: some View { Text("b").modifier(Common()) }\n}\n```\n' },
       faults: [/^views\/C\.page:15: uses Common, which neither this block nor the page's shared code declares/] },
+    ...apiCallCases(),
 ];
+
+// SwiftUI calls that would not compile, each beside its sound form, in a live example claiming macOS 12.0.
+function apiCallCases() {
+    const example = (body, id = 'EV_12_0_A1') => ({ 'views/A.page': '== head\nText.\n\n```playground example\nstruct ExampleView: View {\n'
+        + '    var body: some View {\n' + body + '\n    }\n}\n\nextension View {\n    func card() -> some View { padding() }\n}\n```\n\n'
+        + `[CUSTOM:${id}::100]\n` });
+    const sound = [
+        'VStack(alignment: .leading) {',
+        '    Text("a").padding().padding(.top).padding(.horizontal, 8).frame(maxWidth: .infinity, alignment: .leading)',
+        '    Button(action: {}) { Text("b") }.buttonStyle(.borderless).card()',
+        '    Text("c").overlay(alignment: .top) { Color.red }.font(Font.system(size: 12, weight: .bold))',
+        '    Rectangle().strokeBorder(.red, lineWidth: 2).foregroundColor(.red)',
+        '    Path { p in p.addRect(.zero) }.stroke(.blue, lineWidth: 2)',
+        '    Text("d").onChange(of: 1) { _ in }.onTapGesture { withAnimation(.easeIn) { } }',
+        '    Text("e").bold()',
+        '}',
+    ].map(line => '        ' + line).join('\n');
+    const at = line => new RegExp(`^views/A\\.page:${line}: `);
+    return [
+        { name: 'SwiftUI calls that exist on macOS 12 with labels they declare', files: example(sound), faults: [] },
+        { name: 'a modifier with a label none of its declarations has',
+          files: example('        Text("a").padding(top: 4)'), faults: [/views\/A\.page:7: \.padding\(top:\) matches no SwiftUI declaration/] },
+        { name: 'an initializer with its labels out of order',
+          files: example('        HStack(spacing: 4, alignment: .top) { Text("a") }'), faults: [/:7: HStack\(spacing:alignment:_:\) matches no/] },
+        { name: 'a modifier SwiftUI does not have on the view a modifier returned',
+          files: example('        Text("a").padding().containerRelativeFrame(.horizontal)'), faults: [/:7: .*View has no containerRelativeFrame/] },
+        { name: 'a modifier newer than the macOS the example claims',
+          files: example('        VStack { Text("a") }\n            .bold()'), faults: [/:8: \.bold\(\) is not in SwiftUI on macOS 12\.0 \(macOS 13\.0\)/] },
+        { name: 'a modifier macOS lacks', files: example('        Text("a").navigationBarTitle("a")'), faults: [/:7: .*macOS -/] },
+        { name: 'a later version asked for with @available',
+          files: { 'views/A.page': example('        VStack { Text("a") }.bold()')['views/A.page'].replace('struct ExampleView', '@available(macOS 13.0, *)\nstruct ExampleView') },
+          faults: [] },
+        { name: 'an example without a version in its name claims the SDK',
+          files: example('        VStack { Text("a") }.bold()', 'Bold1'), faults: [] },
+        { name: 'a closure the grammar gives a call of its own',
+          files: example('        let g = DragGesture().updating($s) { _, _, _ in }\n        let h = DragGesture().updating($s)'),
+          faults: [/:8: \.updating\(_:\) matches no/] },
+        { name: 'a snippet: its own types may stand for SwiftUI\'s, and it claims no version',
+          files: { 'SNIPPETS/MEV_10_15_A1.swift': 'Grid(scrollView: 1)\nEllipticalGradient(colors: [.red], center: .center)\nText("a").padding(top: 4)' },
+          faults: [/^SNIPPETS\/MEV_10_15_A1\.swift:3: \.padding\(top:\) matches no/] },
+        { name: 'names the page declares are its own',
+          files: { 'views/A.page': example('        Text("a").padding(top: 4)')['views/A.page']
+              .replace('func card()', 'func padding(top: CGFloat) -> some View { self }\n    func card()') },
+          faults: [] },
+        { name: 'the page of a type macOS lacks shows it for the other systems',
+          files: { 'views/EditButton.page': '== head\n```swift\nList { }.toolbar { EditButton() }\n```\n' }, faults: [] },
+    ];
+}
 
 for (const c of cases) {
     test(c.name, () => {

@@ -1,0 +1,232 @@
+'use strict';
+// Calls into SwiftUI that would not compile: an initializer, modifier or static function whose argument
+// labels match none of SwiftUI's declarations of that name, and one that macOS does not have at the
+// version the example claims. Only calls whose type is known for certain are held to the table: a
+// SwiftUI type's initializer, what it returns, a modifier on a view; a receiver whose type needs
+// inference (a variable, a closure's parameter) leaves its call unchecked.
+const { parse } = require('./grammar');
+const { readApi, lineageOf, availableOn, compareVersions } = require('./swiftui-api');
+
+let api = null;
+
+const sdkVersion = '13.3';
+
+// The version an example claims by its name (EV_13_0_..., MEV_10_15_...), else the SDK's.
+function claimedVersion(name) {
+    const m = /^M?EV_(\d+)_(\d+)_/.exec(name || '');
+    return m ? `${m[1]}.${m[2]}` : sdkVersion;
+}
+
+// The version code needs: the claimed one, or a later one the code asks for with @available or #available.
+function versionOf(code, claimed) {
+    let version = claimed;
+    for (const m of code.matchAll(/[@#]available\(\s*macOS\s+(\d+(?:\.\d+)*)/g))
+        if (compareVersions(m[1], version) > 0)
+            version = m[1];
+    return version;
+}
+
+// The labels a call gives, in order; a trailing closure is marked so that it may fill any parameter.
+function argumentsOf(suffix) {
+    const args = [];
+    let label = null;
+    for (let i = 0; i < suffix.childCount; ++i) {
+        const child = suffix.child(i);
+        if (child.type === 'value_arguments') {
+            for (const argument of child.namedChildren) {
+                if (argument.type !== 'value_argument')
+                    continue;
+                const name = argument.childForFieldName('name');
+                args.push({ label: name ? name.text.replace(/\s*:$/, '') : null, trailing: false });
+            }
+        } else if (suffix.fieldNameForChild(i) === 'name') {
+            label = child.text;
+        } else if (child.type === 'lambda_literal') {
+            args.push({ label, trailing: label === null });
+            label = null;
+        }
+    }
+    return args;
+}
+
+// Whether `args` can fill `parameters` in order: a parameter with a default may be left out, a
+// variadic one takes further unlabeled arguments, the unlabeled trailing closure any parameter.
+function accepts(parameters, args, p = 0, a = 0, inVariadic = false) {
+    if (a === args.length)
+        return parameters.slice(p + (inVariadic ? 1 : 0)).every(q => q.optional || q.variadic);
+    if (inVariadic && args[a].label === null && !args[a].trailing && accepts(parameters, args, p, a + 1, true))
+        return true;
+    const from = p + (inVariadic ? 1 : 0);
+    if (from >= parameters.length)
+        return false;
+    const parameter = parameters[from];
+    const arg = args[a];
+    if (arg.trailing || arg.label === parameter.label) {
+        if (accepts(parameters, args, from + 1, a + 1) || (parameter.variadic && accepts(parameters, args, from, a + 1, true)))
+            return true;
+    }
+    return (parameter.optional || parameter.variadic) && accepts(parameters, args, from + 1, a);
+}
+
+function callName(name, args) {
+    return `${name}(${args.map(arg => (arg.label || '_') + ':').join('')})`;
+}
+
+// A checker for one page: its declared names leave SwiftUI's of the same name unchecked. The page of
+// a type macOS lacks (an iOS control) shows code for the systems that have it.
+function callChecker(pageCode, pageType = '') {
+    if (!api)
+        api = readApi();
+    const forOtherSystems = api.types.has(pageType) && api.types.get(pageType).macOS === '-';
+    const declared = new Set();
+    const pageViews = new Set();
+    for (const code of pageCode) {
+        for (const m of code.matchAll(/\b(?:func|var|let|case|struct|class|enum|protocol|typealias)\s+([A-Za-z_]\w*)/g))
+            declared.add(m[1]);
+        for (const m of code.matchAll(/\b(?:struct|class)\s+([A-Za-z_]\w*)[^{:]*:\s*[^{]*\bView\b/g))
+            pageViews.add(m[1]);
+    }
+
+    const isSwiftUIType = name => api.types.has(name) && !declared.has(name);
+
+    // Matches a call against the declarations of a name; pushes a fault and says what the call returns.
+    function resolve(candidates, args, shown, version, receiver, faults, row) {
+        const fitting = candidates.filter(c => accepts(c.parameters, args));
+        if (fitting.length === 0) {
+            const known = [...new Set(candidates.map(c => c.name))].slice(0, 4).join(', ');
+            faults.push({ row, text: `${shown} matches no SwiftUI declaration (there are ${known})` });
+            return null;
+        }
+        const available = fitting.filter(c => availableOn(c.macOS, version));
+        if (available.length === 0) {
+            const since = [...new Set(fitting.map(c => c.macOS || 'no version'))].join(', ');
+            faults.push({ row, text: `${shown} is not in SwiftUI on macOS ${version} (macOS ${since})` });
+            return null;
+        }
+        const returns = available[0].returns;
+        if (returns === 'Self')
+            return receiver;
+        return returns && api.types.has(returns) ? returns : null;
+    }
+
+    // The members of that name a value of the type has. A concrete type may conform to more protocols
+    // than the table says: every protocol's members of that name count for it.
+    function membersNamed(type, name, isStatic) {
+        const found = [];
+        const containers = new Set(lineageOf(api, type));
+        if (api.types.get(type).kind !== 'protocol')
+            for (const [other, info] of api.types)
+                if (info.kind === 'protocol')
+                    containers.add(other);
+        for (const container of containers)
+            for (const member of (api.members.get(container) || new Map()).get(name) || [])
+                if (member.kind === 'func' && member.isStatic === isStatic)
+                    found.push(member);
+        return found;
+    }
+
+    function initializer(type, args, version, faults, row) {
+        const info = api.types.get(type);
+        if (!availableOn(info.macOS, version)) {
+            faults.push({ row, text: `${type} is not in SwiftUI on macOS ${version} (macOS ${info.macOS || 'none'})` });
+            return null;
+        }
+        const inits = (api.members.get(type) || new Map()).get('init') || [];
+        // A type without initializers of its own in the table is made by ones it inherits or synthesizes.
+        if (inits.length === 0 || info.conforms.some(p => /^(OptionSet|SetAlgebra|RawRepresentable|Codable|Decodable|ExpressibleBy)/.test(p)))
+            return type;
+        const before = faults.length;
+        resolve(inits, args, callName(type, args), version, type, faults, row);
+        faults.slice(before).forEach(f => { f.initializer = !/is not in SwiftUI/.test(f.text); });
+        return faults.length === before ? type : null;
+    }
+
+    // The SwiftUI type a type expression names (`Text`, `Gradient.Stop`), or null.
+    function typeNamed(node) {
+        if (node.type === 'simple_identifier')
+            return isSwiftUIType(node.text) ? node.text : null;
+        if (node.type === 'navigation_expression') {
+            const outer = typeNamed(node.childForFieldName('target'));
+            const suffix = node.childForFieldName('suffix');
+            const name = suffix && suffix.childForFieldName('suffix');
+            return outer && name && api.types.has(`${outer}.${name.text}`) ? `${outer}.${name.text}` : null;
+        }
+        return null;
+    }
+
+    // The SwiftUI type a call returns, or null when it is not known; its faults go to `faults`.
+    function checkCall(node, version, faults, memo, trailing = []) {
+        if (memo.has(node.id))
+            return memo.get(node.id);
+        memo.set(node.id, null);
+        const callee = node.namedChild(0);
+        const suffix = node.namedChildren.find(c => c.type === 'call_suffix');
+        if (!callee || !suffix)
+            return null;
+        const args = [...argumentsOf(suffix), ...trailing];
+        // The grammar reads `let g = f(x) { ... }` as a call of `f(x)` with the closure alone.
+        if (callee.type === 'call_expression' && !suffix.namedChildren.some(c => c.type === 'value_arguments')) {
+            const type = checkCall(callee, version, faults, memo, args);
+            memo.set(node.id, type);
+            return type;
+        }
+        const row = callee.startPosition.row;
+        let type = null;
+        const named = typeNamed(callee);
+        if (named) {
+            type = initializer(named, args, version, faults, row);
+        } else if (callee.type === 'simple_identifier') {
+            if (pageViews.has(callee.text))
+                type = 'View';
+            else if (!declared.has(callee.text)) {
+                const functions = (api.members.get('') || new Map()).get(callee.text) || [];
+                if (functions.length > 0)
+                    type = resolve(functions, args, callName(callee.text, args), version, null, faults, row);
+            }
+        } else if (callee.type === 'navigation_expression') {
+            const target = callee.childForFieldName('target');
+            const suffixNode = callee.childForFieldName('suffix');
+            const nameNode = suffixNode && suffixNode.childForFieldName('suffix');
+            if (!target || !nameNode || nameNode.type !== 'simple_identifier' || declared.has(nameNode.text))
+                return null;
+            const name = nameNode.text;
+            const at = nameNode.startPosition.row;
+            const owner = typeNamed(target);
+            if (owner) {
+                const statics = membersNamed(owner, name, true);
+                if (statics.length > 0)
+                    type = resolve(statics, args, callName(`${owner}.${name}`, args), version, owner, faults, at);
+            } else if (target.type === 'call_expression') {
+                const receiver = checkCall(target, version, faults, memo);
+                if (receiver) {
+                    const candidates = membersNamed(receiver, name, false);
+                    const shown = callName(`.${name}`, args);
+                    if (candidates.length > 0)
+                        type = resolve(candidates, args, shown, version, receiver, faults, at);
+                    else if (api.types.get(receiver).kind === 'protocol')
+                        faults.push({ row: at, text: `${shown}: SwiftUI's ${receiver} has no ${name}` });
+                }
+            }
+        }
+        memo.set(node.id, type);
+        return type;
+    }
+
+    // The faults of one piece of code, each with its row.
+    // A fragment (a snippet) stands inside a view it does not show: a type it makes may be that view's own.
+    return function faultsOf(code, claimed, { fragment = false } = {}) {
+        const version = fragment ? sdkVersion : versionOf(code, claimed);
+        const faults = [];
+        const memo = new Map();
+        const visit = node => {
+            if (node.type === 'call_expression')
+                checkCall(node, version, faults, memo);
+            for (const child of node.namedChildren)
+                visit(child);
+        };
+        visit(parse(code).rootNode);
+        return faults.filter(f => !(fragment && f.initializer) && !(forOtherSystems && /is not in SwiftUI/.test(f.text))).sort((x, y) => x.row - y.row);
+    };
+}
+
+module.exports = { callChecker, claimedVersion, accepts };
