@@ -72,19 +72,28 @@ function callName(name, args) {
     return `${name}(${args.map(arg => (arg.label || '_') + ':').join('')})`;
 }
 
-// A checker for one page: its declared names leave SwiftUI's of the same name unchecked. The page of
+// A checker for one page: the names it declares leave SwiftUI's of the same name unchecked. The page of
 // a type macOS lacks (an iOS control) shows code for the systems that have it.
 function callChecker(pageCode, pageType = '') {
     if (!api)
         api = readApi();
     const forOtherSystems = api.types.has(pageType) && api.types.get(pageType).macOS === '-';
     const declared = new Set();
-    const pageViews = new Set();
+    const functions = new Set(); // a page's own modifiers
+    const pageTypes = new Map(); // a page's view or shape type -> the SwiftUI view protocol it conforms to
     for (const code of pageCode) {
-        for (const m of code.matchAll(/\b(?:func|var|let|case|struct|class|enum|protocol|typealias)\s+([A-Za-z_]\w*)/g))
-            declared.add(m[1]);
-        for (const m of code.matchAll(/\b(?:struct|class)\s+([A-Za-z_]\w*)[^{:]*:\s*[^{]*\bView\b/g))
-            pageViews.add(m[1]);
+        for (const m of code.matchAll(/\b(func|var|let|case|struct|class|enum|protocol|typealias)\s+([A-Za-z_]\w*)/g)) {
+            declared.add(m[2]);
+            if (m[1] === 'func')
+                functions.add(m[2]);
+        }
+        for (const m of code.matchAll(/\b(?:struct|class)\s+(\w+)\s*(?:<[^>]*>)?\s*:([^{]*)\{/g)) {
+            const conforms = m[2].replace(/\bwhere\b.*/s, '').split(',').map(p => p.trim());
+            const swiftUI = conforms.find(p => api.types.has(p) && api.types.get(p).kind === 'protocol'
+                && lineageOf(api, p).includes('View'));
+            if (swiftUI)
+                pageTypes.set(m[1], swiftUI);
+        }
     }
 
     const isSwiftUIType = name => api.types.has(name) && !declared.has(name);
@@ -176,8 +185,8 @@ function callChecker(pageCode, pageType = '') {
         if (named) {
             type = initializer(named, args, version, faults, row);
         } else if (callee.type === 'simple_identifier') {
-            if (pageViews.has(callee.text))
-                type = 'View';
+            if (pageTypes.has(callee.text))
+                type = pageTypes.get(callee.text);
             else if (!declared.has(callee.text)) {
                 const functions = (api.members.get('') || new Map()).get(callee.text) || [];
                 if (functions.length > 0)
@@ -187,7 +196,7 @@ function callChecker(pageCode, pageType = '') {
             const target = callee.childForFieldName('target');
             const suffixNode = callee.childForFieldName('suffix');
             const nameNode = suffixNode && suffixNode.childForFieldName('suffix');
-            if (!target || !nameNode || nameNode.type !== 'simple_identifier' || declared.has(nameNode.text))
+            if (!target || !nameNode || nameNode.type !== 'simple_identifier' || functions.has(nameNode.text))
                 return null;
             const name = nameNode.text;
             const at = nameNode.startPosition.row;

@@ -6,9 +6,14 @@ const Swift = require('tree-sitter-swift');
 const parser = new Parser();
 parser.setLanguage(Swift);
 
+// Each check reads the same block in turn: the last tree is kept for the next.
+let last = { code: null, tree: null };
+
 function parse(code) {
-    // The binding reads long inputs in pieces; a buffer larger than the code reads it in one.
-    return parser.parse(code, undefined, { bufferSize: Math.max(32 * 1024, 2 * code.length) });
+    if (last.code !== code)
+        // The binding reads long inputs in pieces; a buffer larger than the code reads it in one.
+        last = { code, tree: parser.parse(code, undefined, { bufferSize: Math.max(32 * 1024, 2 * code.length) }) };
+    return last.tree;
 }
 
 function shortText(text) {

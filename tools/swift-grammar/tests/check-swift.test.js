@@ -144,6 +144,15 @@ function apiCallCases() {
           files: { 'views/A.page': example('        Text("a").padding(top: 4)')['views/A.page']
               .replace('func card()', 'func padding(top: CGFloat) -> some View { self }\n    func card()') },
           faults: [] },
+        { name: 'a page\'s property named like a modifier leaves the modifier checked',
+          files: example('        let padding = 4.0\n        return Text("a").padding(padding).padding(top: padding)'),
+          faults: [/:8: \.padding\(top:\) matches no/] },
+        { name: 'a page\'s own shape has Shape\'s modifiers; its layout makes a view of a kind left unchecked',
+          files: { 'views/A.page': example('        VStack {\n            Star().strokeBorder(lineWidth: 2)\n            Star().stroke(lineWidth: 2)\n'
+              + '            Row(spacing: 2) { Text("a") }.foregroundColor(.red)\n        }')['views/A.page']
+              .replace('extension View', 'struct Star: Shape {\n    func path(in rect: CGRect) -> Path { Path(rect) }\n}\n\n'
+                  + 'struct Row: Layout {\n    var spacing: CGFloat\n}\n\nextension View') },
+          faults: [/:8: \.strokeBorder\(lineWidth:\): SwiftUI's Shape has no strokeBorder/] },
         { name: 'the page of a type macOS lacks shows it for the other systems',
           files: { 'views/EditButton.page': '== head\n```swift\nList { }.toolbar { EditButton() }\n```\n' }, faults: [] },
     ];
