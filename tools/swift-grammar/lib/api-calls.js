@@ -37,7 +37,8 @@ function argumentsOf(suffix) {
                 if (argument.type !== 'value_argument')
                     continue;
                 const name = argument.childForFieldName('name');
-                args.push({ label: name ? name.text.replace(/\s*:$/, '') : null, trailing: false });
+                args.push({ label: name ? name.text.replace(/\s*:$/, '') : null, trailing: false,
+                            value: argument.childForFieldName('value') });
             }
         } else if (suffix.fieldNameForChild(i) === 'name') {
             label = child.text;
@@ -49,23 +50,28 @@ function argumentsOf(suffix) {
     return args;
 }
 
-// Whether `args` can fill `parameters` in order: a parameter with a default may be left out, a
-// variadic one takes further unlabeled arguments, the unlabeled trailing closure any parameter.
-function accepts(parameters, args, p = 0, a = 0, inVariadic = false) {
-    if (a === args.length)
-        return parameters.slice(p + (inVariadic ? 1 : 0)).every(q => q.optional || q.variadic);
-    if (inVariadic && args[a].label === null && !args[a].trailing && accepts(parameters, args, p, a + 1, true))
-        return true;
-    const from = p + (inVariadic ? 1 : 0);
-    if (from >= parameters.length)
-        return false;
-    const parameter = parameters[from];
-    const arg = args[a];
-    if (arg.trailing || arg.label === parameter.label) {
-        if (accepts(parameters, args, from + 1, a + 1) || (parameter.variadic && accepts(parameters, args, from, a + 1, true)))
+// Which parameter each of `args` fills, in order, or null when they cannot: a parameter with a
+// default may be left out, a variadic one takes further unlabeled arguments, the unlabeled trailing
+// closure any parameter.
+function assignment(parameters, args) {
+    const filled = [];
+    const fill = (p, a, inVariadic) => {
+        if (a === args.length)
+            return parameters.slice(p + (inVariadic ? 1 : 0)).every(q => q.optional || q.variadic);
+        filled[a] = p;
+        if (inVariadic && args[a].label === null && !args[a].trailing && fill(p, a + 1, true))
             return true;
-    }
-    return (parameter.optional || parameter.variadic) && accepts(parameters, args, from + 1, a);
+        const from = p + (inVariadic ? 1 : 0);
+        if (from >= parameters.length)
+            return false;
+        const parameter = parameters[from];
+        filled[a] = from;
+        if ((args[a].trailing || args[a].label === parameter.label)
+            && (fill(from + 1, a + 1, false) || (parameter.variadic && fill(from, a + 1, true))))
+            return true;
+        return (parameter.optional || parameter.variadic) && fill(from + 1, a, false);
+    };
+    return fill(0, 0, false) ? filled.slice(0, args.length) : null;
 }
 
 function callName(name, args) {
@@ -96,11 +102,38 @@ function callChecker(pageCode, pageType = '') {
         }
     }
 
+    let memo = new Map(); // a call's node -> what it returns, for the piece of code being read
+
+    // `.system(size: 12)` where a parameter of a SwiftUI type (or one conforming to a SwiftUI
+    // protocol) stands: a static function of that type, held to its declarations like any other.
+    function checkImplicitMember(arg, parameterTypes, version, faults) {
+        const node = arg.value;
+        if (!node || node.type !== 'call_expression' || memo.has(node.id))
+            return;
+        const callee = node.namedChild(0);
+        const suffix = node.namedChildren.find(c => c.type === 'call_suffix');
+        const nameNode = callee && callee.type === 'prefix_expression' && callee.childForFieldName('target');
+        const type = parameterTypes[0];
+        if (!suffix || !nameNode || nameNode.type !== 'simple_identifier' || !api.types.has(type)
+            || parameterTypes.some(t => t !== type) || functions.has(nameNode.text))
+            return;
+        memo.set(node.id, null);
+        const args = argumentsOf(suffix);
+        const row = nameNode.startPosition.row;
+        if (nameNode.text === 'init') {
+            memo.set(node.id, initializer(type, args, version, faults, row));
+            return;
+        }
+        const statics = membersNamed(type, nameNode.text, true);
+        if (statics.length > 0)
+            memo.set(node.id, resolve(statics, args, callName(`.${nameNode.text}`, args) + ` as ${type}`, version, type, faults, row));
+    }
+
     const isSwiftUIType = name => api.types.has(name) && !declared.has(name);
 
     // Matches a call against the declarations of a name; pushes a fault and says what the call returns.
     function resolve(candidates, args, shown, version, receiver, faults, row) {
-        const fitting = candidates.filter(c => accepts(c.parameters, args));
+        const fitting = candidates.filter(c => assignment(c.parameters, args));
         if (fitting.length === 0) {
             const known = [...new Set(candidates.map(c => c.name))].slice(0, 4).join(', ');
             faults.push({ row, text: `${shown} matches no SwiftUI declaration (there are ${known})` });
@@ -112,6 +145,8 @@ function callChecker(pageCode, pageType = '') {
             faults.push({ row, text: `${shown} is not in SwiftUI on macOS ${version} (macOS ${since})` });
             return null;
         }
+        args.forEach((arg, i) => checkImplicitMember(arg, available.map(c => c.parameters[assignment(c.parameters, args)[i]].type),
+                                                     version, faults));
         const returns = available[0].returns;
         if (returns === 'Self')
             return receiver;
@@ -164,7 +199,7 @@ function callChecker(pageCode, pageType = '') {
     }
 
     // The SwiftUI type a call returns, or null when it is not known; its faults go to `faults`.
-    function checkCall(node, version, faults, memo, trailing = []) {
+    function checkCall(node, version, faults, trailing = []) {
         if (memo.has(node.id))
             return memo.get(node.id);
         memo.set(node.id, null);
@@ -175,7 +210,7 @@ function callChecker(pageCode, pageType = '') {
         const args = [...argumentsOf(suffix), ...trailing];
         // The grammar reads `let g = f(x) { ... }` as a call of `f(x)` with the closure alone.
         if (callee.type === 'call_expression' && !suffix.namedChildren.some(c => c.type === 'value_arguments')) {
-            const type = checkCall(callee, version, faults, memo, args);
+            const type = checkCall(callee, version, faults, args);
             memo.set(node.id, type);
             return type;
         }
@@ -206,7 +241,7 @@ function callChecker(pageCode, pageType = '') {
                 if (statics.length > 0)
                     type = resolve(statics, args, callName(`${owner}.${name}`, args), version, owner, faults, at);
             } else if (target.type === 'call_expression') {
-                const receiver = checkCall(target, version, faults, memo);
+                const receiver = checkCall(target, version, faults);
                 if (receiver) {
                     const candidates = membersNamed(receiver, name, false);
                     const shown = callName(`.${name}`, args);
@@ -226,10 +261,10 @@ function callChecker(pageCode, pageType = '') {
     return function faultsOf(code, claimed, { fragment = false } = {}) {
         const version = fragment ? sdkVersion : versionOf(code, claimed);
         const faults = [];
-        const memo = new Map();
+        memo = new Map();
         const visit = node => {
             if (node.type === 'call_expression')
-                checkCall(node, version, faults, memo);
+                checkCall(node, version, faults);
             for (const child of node.namedChildren)
                 visit(child);
         };
@@ -238,4 +273,4 @@ function callChecker(pageCode, pageType = '') {
     };
 }
 
-module.exports = { callChecker, claimedVersion, accepts };
+module.exports = { callChecker, claimedVersion };

@@ -49,14 +49,26 @@ function closingOf(text, open) {
 }
 
 // One parameter of a declaration: the label a call writes (null for `_`), whether a call may leave it
-// out (a default value) and whether it takes any number of arguments.
-function parameterOf(text) {
+// out (a default value), whether it takes any number of arguments, and the name of its type when that
+// is a plain name (`Font?` and `some ShapeStyle` name Font and ShapeStyle; a generic one its constraint).
+function parameterOf(text, constraints) {
     const colon = text.indexOf(':');
     const names = text.slice(0, colon).replace(/@\w+(<[^>]*>)?(\([^)]*\))?/g, '').trim().split(/\s+/);
     const rest = text.slice(colon + 1);
     const label = names[0] === '_' ? null : names[0];
     const type = splitDefault(rest);
-    return { label, optional: type.hasDefault, variadic: /\.\.\.\s*$/.test(type.type) };
+    const plain = /^(?:some\s+)?([A-Za-z_][\w.]*)[?!]?$/.exec(type.type.replace(/@\w+/g, '').trim());
+    const typeName = plain ? constraints.get(plain[1]) || plain[1] : null;
+    return { label, optional: type.hasDefault, variadic: /\.\.\.\s*$/.test(type.type), type: typeName };
+}
+
+// The protocol each generic parameter of a declaration must conform to: `<S : ShapeStyle>`, `where S : ShapeStyle`.
+function constraintsOf(declaration) {
+    const constraints = new Map();
+    for (const m of declaration.matchAll(/[<,\s]([A-Z]\w*)\s*:\s*([A-Z][\w.]*)/g))
+        if (!constraints.has(m[1]))
+            constraints.set(m[1], m[2]);
+    return constraints;
 }
 
 function splitDefault(text) {
@@ -80,7 +92,8 @@ function signatureOf(declaration, baseName) {
         return null;
     const open = declaration.indexOf('(', at);
     const close = closingOf(declaration, open);
-    const parameters = splitTopLevel(declaration.slice(open + 1, close - 1)).map(parameterOf);
+    const constraints = constraintsOf(declaration.slice(0, open) + ' ' + declaration.slice(close));
+    const parameters = splitTopLevel(declaration.slice(open + 1, close - 1)).map(p => parameterOf(p, constraints));
     const arrow = /^\s*(?:async\s+)?(?:throws\s+)?->\s*(?:some\s+)?([A-Za-z_][\w.]*)/.exec(declaration.slice(close));
     return { parameters, returns: arrow ? arrow[1] : null };
 }

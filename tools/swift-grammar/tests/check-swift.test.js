@@ -114,7 +114,9 @@ function apiCallCases() {
         '    Rectangle().strokeBorder(.red, lineWidth: 2).foregroundColor(.red)',
         '    Path { p in p.addRect(.zero) }.stroke(.blue, lineWidth: 2)',
         '    Text("d").onChange(of: 1) { _ in }.onTapGesture { withAnimation(.easeIn) { } }',
-        '    Text("e").bold()',
+        '    Text("e").bold().font(.system(size: 12, weight: .bold)).animation(.easeInOut(duration: 1), value: 1)',
+        '    Circle().fill(.linearGradient(colors: [.red], startPoint: .top, endPoint: .bottom)).transition(.move(edge: .top))',
+        '    ZStack { Text("f") }.padding(.init(top: 1, leading: 2, bottom: 3, trailing: 4))',
         '}',
     ].map(line => '        ' + line).join('\n');
     const at = line => new RegExp(`^views/A\\.page:${line}: `);
@@ -128,6 +130,9 @@ function apiCallCases() {
           files: example('        Text("a").padding().containerRelativeFrame(.horizontal)'), faults: [/:7: .*View has no containerRelativeFrame/] },
         { name: 'a modifier newer than the macOS the example claims',
           files: example('        VStack { Text("a") }\n            .bold()'), faults: [/:8: \.bold\(\) is not in SwiftUI on macOS 12\.0 \(macOS 13\.0\)/] },
+        { name: 'a static function written as an implicit member where its type stands',
+          files: example('        Text("a")\n            .font(.system(size: 12, weigth: .bold))\n            .animation(.easeInOut(time: 1), value: 1)'),
+          faults: [/:8: \.system\(size:weigth:\) as Font matches no/, /:9: \.easeInOut\(time:\) as Animation matches no/] },
         { name: 'a modifier macOS lacks', files: example('        Text("a").navigationBarTitle("a")'), faults: [/:7: .*macOS -/] },
         { name: 'a later version asked for with @available',
           files: { 'views/A.page': example('        VStack { Text("a") }.bold()')['views/A.page'].replace('struct ExampleView', '@available(macOS 13.0, *)\nstruct ExampleView') },
