@@ -2,6 +2,7 @@
 
 #include "MAIN/settings/UserDefaults.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
+#include "MAIN/windows/main-window/TabGroupBar.h"
 #include "Trestle/widgets/BackingStorePrefault.h"
 #include "Trestle/widgets/WidgetUtilities.h"
 
@@ -33,19 +34,6 @@ QList<TabGroupWindow *> &openingOrderList()
     return list;
 }
 
-// A quiet "×" that closes its tab (the style's own close button is a large red mark).
-QToolButton *makeCloseButton(MainWindowController *window)
-{
-    auto *button = new QToolButton;
-    button->setText(QStringLiteral("\u00D7"));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(QObject::tr("Close Tab"));
-    button->setFixedSize(18, 18);
-    QObject::connect(button, &QToolButton::clicked, window, &MainWindowController::closeWindow);
-    return button;
-}
-
 } // namespace
 
 TabGroupWindow::TabGroupWindow(UserDefaults &settings, const std::function<void(TabGroupWindow *)> &installMenus,
@@ -67,7 +55,7 @@ TabGroupWindow::TabGroupWindow(UserDefaults &settings, const std::function<void(
     tabRowLayout->setContentsMargins(4, 2, 4, 0);
     tabRowLayout->setSpacing(2);
 
-    m_tabBar = new QTabBar(tabRow);
+    m_tabBar = new TabGroupBar(tabRow);
     m_tabBar->setDocumentMode(true);
     m_tabBar->setMovable(true);
     m_tabBar->setExpanding(true);
@@ -162,7 +150,6 @@ void TabGroupWindow::insertWindow(MainWindowController *window, int index)
         m_windows.insert(index, window);
         addToStack(window);
         m_tabBar->insertTab(index, trestle::literalMenuText(window->windowTitle()));
-        m_tabBar->setTabButton(index, QTabBar::RightSide, makeCloseButton(window));
         window->attachToGroup(this);
         connect(window, &QWidget::windowTitleChanged, this, [this, window] { refreshTab(window); });
     }
@@ -195,6 +182,17 @@ void TabGroupWindow::removeWindow(MainWindowController *window)
     if (index < 0)
         return;
     disconnect(window, nullptr, this, nullptr);
+    if (m_closingAllTabs) {
+        // The whole window goes, its tab bar and stack with it, and each tab with its own deleteLater: taken
+        // out one by one, every tab would be shown (and built) in turn, and the focus chain of all the tabs
+        // left walked for each.
+        m_windows.removeAt(index);
+        window->attachToGroup(nullptr);
+        if (m_selected == window)
+            m_selected = nullptr;
+        emit tabsChanged();
+        return;
+    }
     m_syncingTabBar = true;
     m_windows.removeAt(index);
     m_tabBar->removeTab(index);

@@ -7,13 +7,14 @@
 #include <functional>
 
 class QStackedWidget;
-class QTabBar;
+
 class QTimer;
 class QToolButton;
 
 namespace quillmark {
 
 class MainWindowController;
+class TabGroupBar;
 class UserDefaults;
 
 // One top-level window holding a group of tabs: a tab bar above a stack with one
@@ -86,7 +87,7 @@ private:
     void refreshTab(MainWindowController *window);
     void refreshTitle();
 
-    QTabBar *m_tabBar = nullptr;
+    TabGroupBar *m_tabBar = nullptr;
     QStackedWidget *m_stack = nullptr;
     QToolButton *m_newTabButton = nullptr;
     void saveFrame();

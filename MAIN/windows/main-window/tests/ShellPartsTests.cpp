@@ -16,6 +16,7 @@
 #include "MAIN/services/UrlOpener.h"
 #include "MAIN/settings/UserDefaults.h"
 #include "MAIN/windows/main-window/SoftwareUpdater.h"
+#include "MAIN/windows/main-window/TabGroupBar.h"
 #include "MAIN/windows/main-window/TabGroupWindow.h"
 #include "MAIN/windows/main-window/WindowParts.h"
 #include "Trestle/Bundle.h"
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -302,6 +304,31 @@ TEST(TabGroupWindow, aShownWindowHasItsBackingStoreAtItsSizeAtOnce)
     ASSERT_TRUE(group && group->isVisible());
     ASSERT_NE(group->backingStore(), nullptr);
     EXPECT_EQ(group->backingStore()->size(), group->size());
+}
+
+// Each tab's "×" closes that tab; a press beside it selects the tab.
+TEST(TabGroupWindow, aTabsCloseMarkClosesThatTabAndItsTitleSelectsIt)
+{
+    ShellFixture shell;
+    MainWindowController *first = Loader::openNewWindow(shell.tabs());
+    first->newWindowForTab();
+    first->newWindowForTab();
+    TabGroupWindow *group = first->tabGroup();
+    ASSERT_EQ(group->count(), 3);
+    auto *bar = group->findChild<TabGroupBar *>();
+    ASSERT_NE(bar, nullptr);
+    MainWindowController *middle = group->windows().at(1);
+    MainWindowController *last = group->windows().at(2);
+
+    const QRect title = bar->tabRect(0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(title.left() + 8, title.center().y()));
+    EXPECT_EQ(group->selectedWindow(), first);
+    EXPECT_EQ(group->count(), 3);
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->closeMarkRect(1).center());
+    EXPECT_EQ(group->windows(), (QList<MainWindowController *>{first, last}));
+    EXPECT_FALSE(middle->tabGroup());
+    EXPECT_EQ(group->selectedWindow(), first);
 }
 
 TEST(BookmarkChanges, onlyTabsShowingAnAffectedFolderReload)
