@@ -1,5 +1,6 @@
 // Restoring a saved session at start: one window of 30, 100 or 300 tabs, each with its page, from their
-// tab files until every page load has run. The time should grow with the number of tabs, not faster.
+// tab files until every page load has run; and closing that window. The time should grow with the number
+// of tabs, not faster. The restore runs over the tests' small table of contents and over the program's own.
 #include "MAIN/services/UserFile.h"
 #include "MAIN/stores/state/TabContents.h"
 #include "MAIN/stores/state/TabFiles.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace quillmark {
 
@@ -33,7 +36,47 @@ void saveGroup(ShellFixture &shell, int count)
     shell.settings().setActiveTabs({{QStringLiteral("0"), count / 2}});
 }
 
-void BM_RestoreTabGroup(benchmark::State &state)
+std::unique_ptr<ShellFixture> makeShell(bool programDocs)
+{
+    return programDocs ? std::make_unique<ShellFixture>(QStringLiteral(QM_SOURCE_ROOT)) : std::make_unique<ShellFixture>();
+}
+
+// Restores the saved group; false when its tabs did not open as one group.
+bool restore(ShellFixture &shell, int count)
+{
+    TabSession::finishLaunchRestoration(shell.tabs());
+    ShellFixture::drainQueue();
+    return TabGroupWindow::inOpeningOrder().size() == 1 && TabGroupWindow::inOpeningOrder().first()->count() == count;
+}
+
+void closeGroup()
+{
+    ShellFixture::closeAllWindows();
+    ShellFixture::drainQueue();
+}
+
+void BM_RestoreTabGroup(benchmark::State &state, bool programDocs)
+{
+    const int count = int(state.range(0));
+    const std::unique_ptr<ShellFixture> shell = makeShell(programDocs);
+    for (auto _ : state) {
+        state.PauseTiming();
+        saveGroup(*shell, count);
+        shell->tabs().setBooting(true);
+        state.ResumeTiming();
+        const bool restored = restore(*shell, count);
+        state.PauseTiming();
+        if (!restored)
+            state.SkipWithError("the tabs did not open as one group");
+        closeGroup();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_RestoreTabGroup, testDocs, false)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_RestoreTabGroup, programDocs, true)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Closing the window of a restored group, until its tabs are gone.
+void BM_CloseTabGroup(benchmark::State &state)
 {
     const int count = int(state.range(0));
     ShellFixture shell;
@@ -41,22 +84,18 @@ void BM_RestoreTabGroup(benchmark::State &state)
         state.PauseTiming();
         saveGroup(shell, count);
         shell.tabs().setBooting(true);
-        state.ResumeTiming();
-        TabSession::finishLaunchRestoration(shell.tabs());
-        ShellFixture::drainQueue();
-        state.PauseTiming();
-        if (TabGroupWindow::inOpeningOrder().size() != 1 || TabGroupWindow::inOpeningOrder().first()->count() != count)
+        if (!restore(shell, count))
             state.SkipWithError("the tabs did not open as one group");
-        ShellFixture::closeAllWindows();
-        ShellFixture::drainQueue();
         state.ResumeTiming();
+        closeGroup();
     }
 }
-BENCHMARK(BM_RestoreTabGroup)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CloseTabGroup)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
 } // namespace quillmark
+
 int main(int argc, char **argv)
 {
     // The tabs are saved as they open: into folders of the run's own, never the user's.

@@ -12,6 +12,39 @@
 
 namespace quillmark {
 
+namespace {
+
+// A restored tab's sidebar, filter and page, once the tab is built.
+void showRestoredTab(MainViewController &content, const TabContentsPtr &tab, LoadSource source)
+{
+    content.resolveTabTopics(tab);
+    content.tabFilter().updateFilterToolbarItem();
+    content.tabFilter().apply(false);
+    content.resolveTabTopics(tab);
+    if (!tab->requestedTopic())
+        return;
+    if (tab->groupType == TabContents::GroupType::bookmarks)
+        content.sidebarPane()->sidebarBookmarks();
+    else
+        content.sidebarPane()->sidebarTopics();
+    content.loadTopic(source, tab->requestedTopic(), false);
+}
+
+// A tab holding its record and titled after it, built when first shown.
+MainWindowController *openRestoredTab(TabService &service, const TabContentsPtr &tab, LoadSource source)
+{
+    MainWindowController *controller = service.makeRestoredWindowController(
+        [tab, source](MainWindowController *restored) { showRestoredTab(*restored->contentViewController(), tab, source); });
+    MainViewController *content = controller->contentViewController();
+    content->history().setCurrent(tab);
+    content->resolveTabTopics(tab);
+    if (tab->requestedTopic())
+        controller->setWindowTitle(LoaderOperation::windowTitle(tab->requestedTopic()));
+    return controller;
+}
+
+} // namespace
+
 MainWindowController *Loader::openNewWindow(TabService &service)
 {
     MainWindowController *controller = service.makeWindowController();
@@ -22,48 +55,31 @@ MainWindowController *Loader::openNewWindow(TabService &service)
 
 void Loader::openTabGroup(TabService &service, LoadSource source, QList<TabContentsPtr> tabs, std::optional<int> selectedTabNumber)
 {
-    std::optional<int> selectedPosition;
-    if (selectedTabNumber) {
-        for (int i = 0; i < tabs.size(); ++i) {
-            if (tabs.at(i)->tabNumber == *selectedTabNumber) {
-                selectedPosition = i;
-                tabs.move(i, tabs.size() - 1);
-                break;
-            }
-        }
+    if (tabs.isEmpty())
+        return;
+    // The tab that was selected, else the last, is the one made key and the only one built now; the
+    // others are built, and their sidebars and pages made, when they are first shown.
+    qsizetype selected = tabs.size() - 1;
+    for (qsizetype i = 0; selectedTabNumber && i < tabs.size(); ++i) {
+        if (tabs.at(i)->tabNumber == *selectedTabNumber)
+            selected = i;
     }
-    // The group fills while it is not shown, and only its last tab is selected and made key: a tab bar on
-    // screen lays out and elides every title for each tab added or selected.
-    TabGroupWindow *group = nullptr;
-    MainWindowController *controller = nullptr;
-    for (int i = 0; i < tabs.size(); ++i) {
-        const TabContentsPtr &tab = tabs.at(i);
-        controller = service.makeWindowController();
-        service.registerWindowController(controller);
-        const bool last = i == tabs.size() - 1;
-        if (group)
-            group->insertWindow(controller, last && selectedPosition ? *selectedPosition : i);
-        else
-            group = controller->joinGroup();
-
-        MainViewController *content = controller->contentViewController();
-        content->history().setCurrent(tab);
-        content->resolveTabTopics(tab);
-        content->tabFilter().updateFilterToolbarItem();
-        content->tabFilter().apply(false);
-        content->resolveTabTopics(tab);
-        if (tab->requestedTopic()) {
-            if (tab->groupType == TabContents::GroupType::bookmarks)
-                content->sidebarPane()->sidebarBookmarks();
-            else
-                content->sidebarPane()->sidebarTopics();
-            // Titled now, while the group is not shown, the tab keeps its title when its page loads.
-            controller->setWindowTitle(LoaderOperation::windowTitle(tab->requestedTopic()));
-            content->loadTopic(source, tab->requestedTopic(), false);
-        }
+    QList<MainWindowController *> controllers;
+    for (const TabContentsPtr &tab : std::as_const(tabs))
+        controllers.append(openRestoredTab(service, tab, source));
+    for (qsizetype i = 0; i < controllers.size(); ++i) {
+        if (i != selected)
+            service.registerWindowController(controllers.at(i));
     }
-    if (controller)
-        controller->makeKeyAndOrderFront();
+    service.registerWindowController(controllers.at(selected));
+    // The group fills while it is not shown, around the selected tab: a tab bar on screen lays out and
+    // elides every title for each tab added or selected.
+    TabGroupWindow *group = controllers.at(selected)->joinGroup();
+    for (qsizetype i = 0; i < controllers.size(); ++i) {
+        if (i != selected)
+            group->insertWindow(controllers.at(i), int(i));
+    }
+    controllers.at(selected)->makeKeyAndOrderFront();
 }
 
 MainWindowController *Loader::openInNewTab(TabService &service, LoadSource source, const TopicPtr &topic, std::optional<int> filterId)

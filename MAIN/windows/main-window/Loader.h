@@ -21,7 +21,7 @@ namespace Loader {
 MainWindowController *openNewWindow(TabService &service);
 
 // The tabs of one saved group, in their saved order, as one tab group; the tab that was
-// selected opens last (key) and goes back to its saved place. Each tab loads its page.
+// selected (the last without one) is made key. Each tab loads its page when first shown.
 void openTabGroup(TabService &service, LoadSource source, QList<TabContentsPtr> tabs, std::optional<int> selectedTabNumber);
 
 // A new tab right after the main window's tab (alone when there is no main window),

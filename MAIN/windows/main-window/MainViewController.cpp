@@ -26,21 +26,40 @@
 namespace quillmark {
 
 MainViewController::MainViewController(SidebarBookmarks *bookmarks, CanvasServices &canvasServices, QWidget *parent)
-    : QWidget(parent), m_bookmarks(bookmarks), m_stores(canvasServices.stores())
+    : QWidget(parent), m_bookmarks(bookmarks), m_canvasServices(canvasServices), m_stores(canvasServices.stores())
 {
     setObjectName(QStringLiteral("MainViewController"));
-    m_canvasViewController = new CanvasVC(canvasServices, this);
-    m_canvasHost = std::make_unique<TabCanvasHost>(*this);
-    buildView();
 }
 
 MainViewController::~MainViewController()
 {
     m_bookmarkAndFlagObserver.stopObservingChanges();
     // The canvas outlives its host: it goes with this widget's children.
-    m_canvasViewController->setHost(nullptr);
+    if (m_canvasViewController)
+        m_canvasViewController->setHost(nullptr);
     if (m_lastLoadOperation)
         m_lastLoadOperation->cancel();
+}
+
+const MainViewController &MainViewController::ensureViews() const
+{
+    if (!m_viewsBuilt)
+        const_cast<MainViewController *>(this)->buildViews();
+    return *this;
+}
+
+void MainViewController::buildViews()
+{
+    if (m_viewsBuilt)
+        return;
+    m_viewsBuilt = true;
+    m_canvasViewController = new CanvasVC(m_canvasServices, this);
+    m_canvasHost = std::make_unique<TabCanvasHost>(*this);
+    buildView();
+    // Copies: linking the parents of the table's own topics would hang them under folders.
+    if (m_bookmarks)
+        m_sidebar->showBookmarkTree(deepCopyTopics(m_bookmarks->bookmarkTree()));
+    viewDidLoad();
 }
 
 void MainViewController::buildView()
@@ -107,9 +126,6 @@ void MainViewController::awakeFromNib()
     resolveTabTopics(m_history.current());
     m_tabFilter.updateFilterToolbarItem();
     m_bookmarkAndFlagObserver.observeBookmarks();
-    // Copies: linking the parents of the table's own topics would hang them under folders.
-    if (m_bookmarks)
-        m_sidebar->showBookmarkTree(deepCopyTopics(m_bookmarks->bookmarkTree()));
 }
 
 void MainViewController::viewDidLoad()
@@ -128,7 +144,7 @@ void MainViewController::loadTopic(LoadSource source, const TopicPtr &topic, boo
     if (!topic)
         return;
     m_pauseSidebarSync = true;
-    auto operation = std::make_shared<LoaderOperation>(m_canvasViewController, source, topic, force);
+    auto operation = std::make_shared<LoaderOperation>(canvasViewController(), source, topic, force);
     if (m_lastLoadOperation)
         m_lastLoadOperation->cancel();
     m_lastLoadOperation = operation;
@@ -139,8 +155,8 @@ void MainViewController::openFromSearch(const TopicPtr &topic) { loadTopic(LoadS
 
 void MainViewController::focusPage()
 {
-    if (window() && m_canvasViewController)
-        m_canvasViewController->pageFocus().focusPage();
+    if (window())
+        canvasViewController()->pageFocus().focusPage();
 }
 
 bool MainViewController::isSelectedTab() const
@@ -157,7 +173,7 @@ void MainViewController::sidebarClicked(SidebarOutlineView *outline, TopicPtr to
 {
     if (!topic)
         return;
-    const LoadSource source = outline == m_sidebar->bookmarkTreeView() ? LoadSource::sidebarBookmark : LoadSource::sidebarTOC;
+    const LoadSource source = outline == sidebar()->bookmarkTreeView() ? LoadSource::sidebarBookmark : LoadSource::sidebarTOC;
     if (!isCommandHeld(modifiers)) {
         loadTopic(source, topic, false);
         return;
@@ -172,17 +188,28 @@ void MainViewController::syncSidebarSelection()
 {
     const TabContentsPtr entry = m_history.current();
     if (const TopicPtr topic = entry->requestedTopic())
-        m_sidebar->selectTopic(topic, entry->groupType == TabContents::GroupType::bookmarks);
+        sidebar()->selectTopic(topic, entry->groupType == TabContents::GroupType::bookmarks);
 }
 
-QStringList MainViewController::expandedTocFullcodes() const { return m_sidebar->expandedTocFullcodes(); }
+QStringList MainViewController::expandedTocFullcodes() const
+{
+    // A tab never shown keeps the rows it was restored with.
+    if (!m_viewsBuilt)
+        return m_history.currentIfAny() ? m_history.currentIfAny()->expandedItems : QStringList();
+    return m_sidebar->expandedTocFullcodes();
+}
 
 // --- tab state ------------------------------------------------------------------------------
 
 void MainViewController::resolveTabTopics(const TabContentsPtr &entry)
 {
-    if (entry)
+    if (!entry)
+        return;
+    // Without views, from the whole table and bookmark tree: enough for the tab's title.
+    if (m_viewsBuilt)
         entry->resolveTopics(m_sidebar->tocTreeTopics(), m_sidebar->bookmarkTreeTopics());
+    else
+        entry->resolveTopics(m_stores.tableOfContents.allTopics(), m_bookmarks ? m_bookmarks->bookmarkTree() : TopicList());
 }
 
 } // namespace quillmark

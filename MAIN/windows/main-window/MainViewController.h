@@ -35,20 +35,25 @@ class MainViewController : public QWidget, public TabOwner {
 public:
     // bookmarks: what the bookmarks add to the sidebar (none: no bookmarks); canvasServices:
     // the stores and what the tab's canvas reaches the desktop through. Neither is owned.
+    // The views (sidebar, canvas) are built by buildViews, or by the first getter that needs
+    // them: a tab restored and never shown has its history and filter, and no views.
     MainViewController(SidebarBookmarks *bookmarks, CanvasServices &canvasServices, QWidget *parent = nullptr);
     ~MainViewController() override;
 
     // --- fields -----------------------------------------------------------------------
     const Stores &stores() const { return m_stores; }
     History &history() { return m_history; }
-    CanvasVC *canvasViewController() const { return m_canvasViewController; }
+    CanvasVC *canvasViewController() const { return ensureViews().m_canvasViewController; }
     // What the tab's canvas asks of the tab.
-    TabCanvasHost &canvasHost() const { return *m_canvasHost; }
-    SidebarController *sidebar() const { return m_sidebar; }
-    MainSplitView *splitView() const { return m_splitView; }
+    TabCanvasHost &canvasHost() const { return *ensureViews().m_canvasHost; }
+    SidebarController *sidebar() const { return ensureViews().m_sidebar; }
+    MainSplitView *splitView() const { return ensureViews().m_splitView; }
     // The left side of the split view: the sidebar, which shows one of the two outlines.
-    SidebarPane *sidebarPane() const { return m_sidebarPane; }
-    QWidget *splitRH() const { return m_splitRH; }
+    SidebarPane *sidebarPane() const { return ensureViews().m_sidebarPane; }
+    QWidget *splitRH() const { return ensureViews().m_splitRH; }
+    bool viewsBuilt() const { return m_viewsBuilt; }
+    // Builds the sidebar and the canvas, once.
+    void buildViews();
     // The tab's filter: the window's filter button and the sidebar filtered by it.
     TabFilter &tabFilter() { return m_tabFilter; }
     // What the bookmarks add to the sidebar; none without bookmarks.
@@ -71,9 +76,9 @@ public:
     void focusPage();
     bool isSelectedTab() const;
 
-    // Life-cycle steps of the window set-up, in this order (awakeFromNib may come twice).
+    // Life-cycle steps of the window set-up, in this order (awakeFromNib may come twice);
+    // buildViews ends with viewDidLoad.
     void awakeFromNib();
-    void viewDidLoad();
     void viewDidAppear();
 
     // --- sidebar ----------------------------------------------------------------------
@@ -94,8 +99,11 @@ public:
 
 private:
     void buildView();
+    void viewDidLoad();
+    const MainViewController &ensureViews() const;
 
     SidebarBookmarks *const m_bookmarks;
+    CanvasServices &m_canvasServices;
     const Stores m_stores;
     History m_history;
     CanvasVC *m_canvasViewController = nullptr;
@@ -109,6 +117,7 @@ private:
 
     std::shared_ptr<LoaderOperation> m_lastLoadOperation;
     bool m_firstPass = true;
+    bool m_viewsBuilt = false;
     bool m_pauseSidebarSync = false;
     BookmarkAndFlagObserver m_bookmarkAndFlagObserver{*this};
 };

@@ -69,13 +69,25 @@ void watchHistoryButtons()
 
 MainWindowController *MainWindowController::makeMainWindowController(std::shared_ptr<const WindowParts> parts)
 {
+    MainWindowController *controller = makeUnbuilt(std::move(parts));
+    controller->build();
+    return controller;
+}
+
+MainWindowController *MainWindowController::makeDeferredMainWindowController(std::shared_ptr<const WindowParts> parts,
+                                                                             std::function<void(MainWindowController *)> whenBuilt)
+{
+    MainWindowController *controller = makeUnbuilt(std::move(parts));
+    controller->m_whenBuilt = std::move(whenBuilt);
+    return controller;
+}
+
+MainWindowController *MainWindowController::makeUnbuilt(std::shared_ptr<const WindowParts> parts)
+{
     watchHistoryButtons();
     auto *controller = new MainWindowController(std::move(parts));
     controller->m_content->awakeFromNib();
-    // The window controller hands its filter item to its content when it wakes.
-    controller->m_content->tabFilter().setFilterToolbarItem(controller->m_filterToolbarItem);
-    controller->m_content->viewDidLoad();
-    controller->windowDidLoad();
+    controller->setWindowTitle(QStringLiteral("Empty"));
     return controller;
 }
 
@@ -85,7 +97,37 @@ MainWindowController::MainWindowController(std::shared_ptr<const WindowParts> pa
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    m_content = new MainViewController(m_parts->bookmarks.get(), *m_parts->canvasServices, this);
+}
 
+void MainWindowController::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildToolbar();
+    static_cast<QVBoxLayout *>(layout())->addWidget(m_content, 1);
+    filterToolbarItemChanged(false);
+    connect(&m_parts->canvasServices->darkMode(), &trestle::DarkModeState::changed, this,
+            [this] { filterToolbarItemChanged(m_filterActive); });
+    m_content->buildViews();
+    // The window controller hands its filter item to its content when it wakes.
+    m_content->tabFilter().setFilterToolbarItem(m_filterToolbarItem);
+    windowDidLoad();
+    if (m_whenBuilt)
+        std::exchange(m_whenBuilt, nullptr)(this);
+}
+
+void MainWindowController::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QWidget::setVisible(visible);
+}
+
+void MainWindowController::buildToolbar()
+{
+    auto *column = static_cast<QVBoxLayout *>(layout());
     m_toolbar = new QWidget(this);
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     auto *row = new QHBoxLayout(m_toolbar);
@@ -113,19 +155,12 @@ MainWindowController::MainWindowController(std::shared_ptr<const WindowParts> pa
     line->setAutoFillBackground(true);
     line->setBackgroundRole(QPalette::Mid);
     column->addWidget(line);
-
-    m_content = new MainViewController(m_parts->bookmarks.get(), *m_parts->canvasServices, this);
-    column->addWidget(m_content, 1);
-    filterToolbarItemChanged(false);
-    connect(&m_parts->canvasServices->darkMode(), &trestle::DarkModeState::changed, this,
-            [this] { filterToolbarItemChanged(m_filterActive); });
 }
 
 MainWindowController::~MainWindowController() = default;
 
 void MainWindowController::windowDidLoad()
 {
-    setWindowTitle(QStringLiteral("Empty"));
     setUpWindow();
     observeSearchText();
 }
@@ -162,7 +197,8 @@ void MainWindowController::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The search field always takes half of the window's width.
-    m_searchField->setFixedWidth(std::max(event->size().width() / 2, 120));
+    if (m_searchField)
+        m_searchField->setFixedWidth(std::max(event->size().width() / 2, 120));
 }
 
 // --- the window ---------------------------------------------------------------------------
@@ -366,6 +402,8 @@ bool MainWindowController::canGoForward() const
 
 void MainWindowController::updateHistorySegment()
 {
+    if (!m_built)
+        return;
     m_historySegment->setEnabled(0, canGoBack());
     m_historySegment->setEnabled(1, canGoForward());
     announceStateChange();
@@ -374,6 +412,8 @@ void MainWindowController::updateHistorySegment()
 void MainWindowController::filterToolbarItemChanged(bool active)
 {
     m_filterActive = active;
+    if (!m_filterToolbarItem)
+        return;
     const QIcon icon = trestle::AssetCatalog::icon(active ? QStringLiteral("filter-fill") : QStringLiteral("filter"),
                                                    m_parts->canvasServices->darkMode().isDark());
     m_filterToolbarItem->setIcon(icon.isNull() ? style()->standardIcon(QStyle::SP_FileDialogListView) : icon);

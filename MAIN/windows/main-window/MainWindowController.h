@@ -48,6 +48,10 @@ public:
     // Makes the controller with its content and parts, set up as a freshly loaded window:
     // titled "Empty", in no tab group yet.
     static MainWindowController *makeMainWindowController(std::shared_ptr<const WindowParts> parts);
+    // The same, with its toolbar, sidebar and canvas built only when it first shows or they are
+    // asked for; whenBuilt then runs. A restored tab that is never selected costs next to nothing.
+    static MainWindowController *makeDeferredMainWindowController(std::shared_ptr<const WindowParts> parts,
+                                                                  std::function<void(MainWindowController *)> whenBuilt);
     ~MainWindowController() override;
 
     MainViewController *contentViewController() const { return m_content; }
@@ -94,9 +98,9 @@ public:
     static int acceptedWindowWidth(int proposedWidth) { return std::max(proposedWidth, 600); }
 
     // --- toolbar -------------------------------------------------------------------------
-    HistorySegment *historySegment() const { return m_historySegment; }
-    SearchFieldWithBackground *searchField() const { return m_searchField; }
-    QToolButton *filterToolbarItem() const { return m_filterToolbarItem; }
+    HistorySegment *historySegment() const { return built().m_historySegment; }
+    SearchFieldWithBackground *searchField() const { return built().m_searchField; }
+    QToolButton *filterToolbarItem() const { return built().m_filterToolbarItem; }
     void filterToolbarItemChanged(bool active);
 
     // --- search --------------------------------------------------------------------------
@@ -113,6 +117,8 @@ public:
     // and page in a ring. The page is its scroll view here: the canvas walks its own stops.
     QWidget *nextFocusStop(QWidget *from, bool next) const;
 
+    void setVisible(bool visible) override;
+
 signals:
     void windowWillClose(MainWindowController *window);
 
@@ -125,6 +131,15 @@ private:
     void announceStateChange() const;
 
     explicit MainWindowController(std::shared_ptr<const WindowParts> parts);
+    static MainWindowController *makeUnbuilt(std::shared_ptr<const WindowParts> parts);
+    // The toolbar and the content's views, once.
+    void build();
+    const MainWindowController &built() const
+    {
+        const_cast<MainWindowController *>(this)->build();
+        return *this;
+    }
+    void buildToolbar();
     void windowDidLoad();
     void setUpWindow();
     void setUpToolbar();
@@ -137,6 +152,8 @@ private:
     TabDelegate *m_tabDelegate = nullptr;
     bool m_excludedFromWindowsMenu = false;
     bool m_closing = false;
+    bool m_built = false;
+    std::function<void(MainWindowController *)> m_whenBuilt;
 
     QWidget *m_toolbar = nullptr;
     HistorySegment *m_historySegment = nullptr;

@@ -13,6 +13,11 @@ TabService::TabService(std::shared_ptr<const WindowParts> parts, QObject *parent
 
 MainWindowController *TabService::makeWindowController() const { return MainWindowController::makeMainWindowController(m_parts); }
 
+MainWindowController *TabService::makeRestoredWindowController(std::function<void(MainWindowController *)> whenBuilt) const
+{
+    return MainWindowController::makeDeferredMainWindowController(m_parts, std::move(whenBuilt));
+}
+
 const Stores &TabService::stores() const { return m_parts->canvasServices->stores(); }
 
 TabService::~TabService()

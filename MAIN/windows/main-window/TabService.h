@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,8 @@ public:
 
     // A new window with this service's parts, not yet registered.
     MainWindowController *makeWindowController() const;
+    // The same, built only when it first shows (or its parts are asked for); whenBuilt then runs.
+    MainWindowController *makeRestoredWindowController(std::function<void(MainWindowController *)> whenBuilt) const;
     // The stores its windows read and change.
     const Stores &stores() const;
 

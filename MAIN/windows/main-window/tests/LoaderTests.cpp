@@ -4,6 +4,8 @@
 #include "MAIN/canvas/CanvasVC.h"
 #include "MAIN/canvas/CanvasView.h"
 #include "MAIN/canvas/LoaderOperation.h"
+#include "MAIN/model/TopicTree.h"
+#include "MAIN/windows/main-window/SidebarController.h"
 #include "MAIN/windows/main-window/Loader.h"
 #include "MAIN/windows/main-window/MainViewController.h"
 #include "MAIN/windows/main-window/MainWindowController.h"
@@ -14,6 +16,7 @@
 #include "Vivantry/runtime/CustomMarker.h"
 
 #include <QScreen>
+#include <QStackedWidget>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -120,6 +123,66 @@ TEST(Loader, restoredTabShowsItsSavedPage)
     Loader::openTabGroup(shell.tabs(), LoadSource::boot, {gone}, std::nullopt);
     EXPECT_EQ(shell.tabs().mainWindow()->contentViewController()->lastLoadOperation(), nullptr);
     EXPECT_EQ(shell.tabs().mainWindow()->windowTitle(), QStringLiteral("Empty"));
+}
+
+// Restoring many tabs builds only the one shown: each other tab gets its toolbar, sidebar and page when it
+// is first selected, so that restoring takes time growing with the number of tabs, not with the pages.
+TEST(Loader, aRestoredTabIsBuiltAndLoadsItsPageWhenFirstSelected)
+{
+    ShellFixture shell;
+    QList<TabContentsPtr> tabs;
+    for (const QString &code : {QStringLiteral("Text"), QStringLiteral("Image"), QStringLiteral("Button")}) {
+        auto tab = std::make_shared<TabContents>(QStringLiteral("tab-%1.json").arg(tabs.size()));
+        tab->tabNumber = int(tabs.size());
+        tab->containerCode = tab->code = code;
+        tab->groupType = TabContents::GroupType::contents;
+        tabs.append(tab);
+    }
+    Loader::openTabGroup(shell.tabs(), LoadSource::boot, tabs, 1);
+    ShellFixture::drainQueue();
+    TabGroupWindow *group = TabGroupWindow::inOpeningOrder().constFirst();
+    EXPECT_EQ(ShellFixture::tabTitles(group), (QStringList{QStringLiteral("Text"), QStringLiteral("Image"), QStringLiteral("Button")}));
+    MainWindowController *first = group->windows().constFirst();
+    EXPECT_EQ(first->findChild<QWidget *>(QStringLiteral("toolbar")), nullptr);
+    EXPECT_EQ(first->contentViewController()->lastLoadOperation(), nullptr);
+    EXPECT_EQ(first->contentViewController()->history().current(), tabs.constFirst()) << "its record is there to be saved";
+
+    group->selectWindow(first);
+    ShellFixture::drainQueue();
+    MainViewController *content = first->contentViewController();
+    ASSERT_NE(first->findChild<QWidget *>(QStringLiteral("toolbar")), nullptr);
+    ASSERT_NE(content->lastLoadOperation(), nullptr);
+    EXPECT_EQ(content->lastLoadOperation()->source(), LoadSource::boot);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Text"));
+    EXPECT_EQ(group->windowTitle(), QStringLiteral("Text"));
+    const QList<CardVC *> cards = content->canvasViewController()->canvasView()->cardVCs();
+    ASSERT_FALSE(cards.isEmpty());
+    EXPECT_EQ(content->sidebarPane()->sidebarTabView()->currentIndex(), 0) << "the table of contents shows";
+    EXPECT_FALSE(content->sidebar()->tocTreeTopics().isEmpty());
+    EXPECT_EQ(content->history().current()->groupTopic(),
+              findTopicByCodeAndAnchor(QStringLiteral("Text"), std::nullopt, content->sidebar()->tocTreeTopics()))
+        << "its topics are the ones its sidebar shows";
+}
+
+// Closing the window takes the tabs out without showing each one that would come forward: a tab never
+// shown is never built.
+TEST(Loader, closingAGroupOfRestoredTabsBuildsNone)
+{
+    ShellFixture shell;
+    Loader::openTabGroup(shell.tabs(), LoadSource::boot, savedTabs({0, 1, 2, 3}), 1);
+    TabGroupWindow *group = TabGroupWindow::inOpeningOrder().constFirst();
+    QList<QPointer<MainWindowController>> tabs;
+    for (MainWindowController *tab : group->windows())
+        tabs.append(tab);
+    group->close();
+    EXPECT_TRUE(shell.tabs().windowControllers().isEmpty());
+    for (const QPointer<MainWindowController> &tab : tabs) {
+        if (tab && tab != tabs.at(1))
+            EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("toolbar")), nullptr) << tabNumberOf(tab);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(TabGroupWindow::inOpeningOrder().isEmpty());
+    EXPECT_TRUE(std::all_of(tabs.cbegin(), tabs.cend(), [](const QPointer<MainWindowController> &tab) { return tab.isNull(); }));
 }
 
 TEST(Loader, newTabGoesRightAfterTheMainWindowWithTheOldestWindowsSidebar)

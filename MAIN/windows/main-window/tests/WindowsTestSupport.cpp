@@ -34,7 +34,9 @@ void removeTabsFolder()
 
 } // namespace
 
-ShellFixture::ShellFixture() : m_stores(QStringLiteral(QM_WINDOWS_FIXTURES))
+ShellFixture::ShellFixture() : ShellFixture(QStringLiteral(QM_WINDOWS_FIXTURES)) {}
+
+ShellFixture::ShellFixture(const QString &resourceRoot) : m_stores(resourceRoot)
 {
     useWindowParts({});
     closeAllWindows();

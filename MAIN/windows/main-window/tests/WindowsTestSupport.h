@@ -32,6 +32,8 @@ namespace quillmark {
 class ShellFixture {
 public:
     ShellFixture();
+    // Over the table of contents under resourceRoot (its DOCS folder) instead.
+    explicit ShellFixture(const QString &resourceRoot);
     ~ShellFixture();
 
     // Runs the event loop until the main operation queue is empty (page loads done).
