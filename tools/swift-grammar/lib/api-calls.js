@@ -78,6 +78,23 @@ function callName(name, args) {
     return `${name}(${args.map(arg => (arg.label || '_') + ':').join('')})`;
 }
 
+const viewStyles = ['ButtonStyle', 'PrimitiveButtonStyle', 'ToggleStyle', 'LabelStyle', 'GroupBoxStyle'];
+
+// The names in a piece of code that hold a view beyond doubt: a view modifier's `content` where
+// nothing else there is named content, and the label and content of a view style's configuration
+// where the code declares no other style.
+function viewNamesOf(code) {
+    const names = new Set();
+    if (/\bfunc body\(content: Content\)/.test(code) && [...code.matchAll(/\bcontent\b(?!\(|\s*\.|\s*[),\]}\n])/g)].length === 1)
+        names.add('content');
+    const styles = [...code.matchAll(/:\s*(\w*Style)\s*\{/g)].map(m => m[1]);
+    if (/\bfunc makeBody\(configuration: Configuration\)/.test(code) && styles.length > 0 && styles.every(st => viewStyles.includes(st))
+        && !/\bconfiguration\s*(in\b|=)/.test(code))
+        for (const member of ['label', 'content', 'title', 'icon'])
+            names.add(`configuration.${member}`);
+    return names;
+}
+
 // A checker for one page: the names it declares leave SwiftUI's of the same name unchecked. The page of
 // a type macOS lacks (an iOS control) shows code for the systems that have it.
 function callChecker(pageCode, pageType = '') {
@@ -127,6 +144,14 @@ function callChecker(pageCode, pageType = '') {
         const statics = membersNamed(type, nameNode.text, true);
         if (statics.length > 0)
             memo.set(node.id, resolve(statics, args, callName(`.${nameNode.text}`, args) + ` as ${type}`, version, type, faults, row));
+    }
+
+    let viewsByName = new Set(); // the names that hold a view in the piece of code being read
+
+    // `content` and `configuration.label` hold views where the code declares them alone as a view
+    // modifier's content and a view style's configuration.
+    function viewNamed(node) {
+        return viewsByName.has(node.text) ? 'View' : null;
     }
 
     const isSwiftUIType = name => api.types.has(name) && !declared.has(name);
@@ -240,8 +265,8 @@ function callChecker(pageCode, pageType = '') {
                 const statics = membersNamed(owner, name, true);
                 if (statics.length > 0)
                     type = resolve(statics, args, callName(`${owner}.${name}`, args), version, owner, faults, at);
-            } else if (target.type === 'call_expression') {
-                const receiver = checkCall(target, version, faults);
+            } else {
+                const receiver = target.type === 'call_expression' ? checkCall(target, version, faults) : viewNamed(target);
                 if (receiver) {
                     const candidates = membersNamed(receiver, name, false);
                     const shown = callName(`.${name}`, args);
@@ -262,6 +287,7 @@ function callChecker(pageCode, pageType = '') {
         const version = fragment ? sdkVersion : versionOf(code, claimed);
         const faults = [];
         memo = new Map();
+        viewsByName = viewNamesOf(code);
         const visit = node => {
             if (node.type === 'call_expression')
                 checkCall(node, version, faults);

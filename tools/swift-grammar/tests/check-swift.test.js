@@ -133,6 +133,17 @@ function apiCallCases() {
         { name: 'a static function written as an implicit member where its type stands',
           files: example('        Text("a")\n            .font(.system(size: 12, weigth: .bold))\n            .animation(.easeInOut(time: 1), value: 1)'),
           faults: [/:8: \.system\(size:weigth:\) as Font matches no/, /:9: \.easeInOut\(time:\) as Animation matches no/] },
+        { name: 'modifiers on a view modifier\'s content and a button style\'s label',
+          files: { 'views/A.page': example('        Text("a").modifier(Card())')['views/A.page'].replace('extension View',
+              'struct Card: ViewModifier {\n    func body(content: Content) -> some View {\n        content.padding(top: 3)\n    }\n}\n\n'
+              + 'struct Pressed: ButtonStyle {\n    func makeBody(configuration: Configuration) -> some View {\n'
+              + '        configuration.label.padding(4).frame(size: 3)\n    }\n}\n\nextension View') },
+          faults: [/:13: \.padding\(top:\) matches no/, /:19: \.frame\(size:\) matches no/] },
+        { name: 'a content that may be something else is left unchecked',
+          files: { 'views/A.page': example('        Text("a").modifier(Card())')['views/A.page'].replace('extension View',
+              'struct Card: ViewModifier {\n    func body(content: Content) -> some View {\n        let content = 3\n'
+              + '        return Text("a").frame(width: CGFloat(content.distance(to: 5)))\n    }\n}\n\nextension View') },
+          faults: [] },
         { name: 'a modifier macOS lacks', files: example('        Text("a").navigationBarTitle("a")'), faults: [/:7: .*macOS -/] },
         { name: 'a later version asked for with @available',
           files: { 'views/A.page': example('        VStack { Text("a") }.bold()')['views/A.page'].replace('struct ExampleView', '@available(macOS 13.0, *)\nstruct ExampleView') },
