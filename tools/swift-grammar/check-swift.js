@@ -42,15 +42,29 @@ function filesUnder(folder, suffix) {
 }
 
 // Snippets named with a last letter (view-alignment-1a to -1e) may be pieces that a program joins in
-// that order: a piece that opens a brace another closes reads only as part of the whole.
-function joinedPiecesRead(file, files) {
+// that order: a piece that opens a brace another closes reads only as part of the whole. The pieces of
+// the file's group, when there are several and they read joined; else null.
+function joinedPieces(file, files) {
     const piece = /^(.*[^a-z])[a-z]\.swift$/.exec(path.basename(file));
     if (!piece)
-        return false;
+        return null;
     const pieces = files.filter(f => path.dirname(f) === path.dirname(file)
         && path.basename(f).startsWith(piece[1]) && /^[a-z]\.swift$/.test(path.basename(f).slice(piece[1].length)));
     const joined = pieces.map(f => snippetCode(fs.readFileSync(f, 'utf8'))).join('\n');
-    return pieces.length > 1 && parseErrors(joined).length === 0;
+    return pieces.length > 1 && parseErrors(joined).length === 0 ? pieces : null;
+}
+
+// The SwiftUI calls of joined pieces that would not compile, each at its piece and line there.
+function joinedCallFaults(pieces, source) {
+    const codes = pieces.map(f => snippetCode(fs.readFileSync(f, 'utf8')));
+    const joined = codes.join('\n');
+    return callChecker([joined])(joined, claimedVersion(path.basename(pieces[0])), { fragment: true }).map(fault => {
+        let row = fault.row;
+        let i = 0;
+        while (i < codes.length - 1 && row >= codes[i].split('\n').length)
+            row -= codes[i++].split('\n').length;
+        return `${path.relative(source, pieces[i])}:${1 + row}: ${fault.text}`;
+    });
 }
 
 // The example a page block shows the code of: the [CUSTOM:...] line right after its fence.
@@ -88,9 +102,15 @@ function checkFolder(source) {
             ++blocks;
             const code = snippetCode(fs.readFileSync(file, 'utf8'));
             let errors = parseErrors(code);
-            if (errors.length > 0 && joinedPiecesRead(file, files))
+            let calls = [];
+            const pieces = errors.length > 0 ? joinedPieces(file, files) : null;
+            if (pieces) {
                 errors = [];
-            const calls = errors.length > 0 ? [] : callChecker([code])(code, claimedVersion(path.basename(file)), { fragment: true });
+                if (pieces[0] === file)
+                    faults.push(...joinedCallFaults(pieces, source));
+            } else if (errors.length === 0) {
+                calls = callChecker([code])(code, claimedVersion(path.basename(file)), { fragment: true });
+            }
             for (const error of [...errors, ...britishSpellings(code), ...calls])
                 faults.push(`${path.relative(source, file)}:${1 + error.row}: ${error.text}`);
         }
