@@ -103,7 +103,7 @@ function checkFolder(source) {
             const code = snippetCode(fs.readFileSync(file, 'utf8'));
             let errors = parseErrors(code);
             let calls = [];
-            const pieces = errors.length > 0 ? joinedPieces(file, files) : null;
+            const pieces = joinedPieces(file, files);
             if (pieces) {
                 errors = [];
                 if (pieces[0] === file)
