@@ -13,6 +13,9 @@
 // backend, so the video examples take GStreamer's there. For example:
 //   QUILLMARK_BENCH_CALLGRIND=EV_13_0_Toggle3 QT_MEDIA_BACKEND=gstreamer valgrind --tool=callgrind
 //       --collect-atstart=no bench_sui --benchmark_filter=none
+// To profile the repeated benchmarks, QUILLMARK_BENCH_FIRST_PASSES=0 leaves the first pass out and
+// QUILLMARK_BENCH_ITERATIONS=N runs each example's benchmarks N times exactly: the difference between the
+// counts of two runs with different N, divided by the difference of N, is the cost of one build or paint.
 #include "Sui/hosting/HostingView.h"
 #include "Sui/Sui.h"
 #include "Sui/graph/ViewGraph.h"
@@ -229,13 +232,15 @@ std::optional<std::pair<Timings, Timings>> firstPassInOwnProcess()
     return pass;
 }
 
-// Five passes, or the count asked for; one under callgrind, where the pass of this process is the one profiled.
+// Five passes, or the count asked for (0 for none, to profile the repeated benchmarks alone); one under callgrind,
+// where the pass of this process is the one profiled.
 int firstPassCount()
 {
     if (qEnvironmentVariableIsSet("QUILLMARK_BENCH_CALLGRIND"))
         return 1;
-    const int asked = qEnvironmentVariableIntValue("QUILLMARK_BENCH_FIRST_PASSES");
-    return asked > 0 ? asked : 5;
+    bool given = false;
+    const int asked = qEnvironmentVariableIntValue("QUILLMARK_BENCH_FIRST_PASSES", &given);
+    return given && asked >= 0 ? asked : 5;
 }
 
 double medianOf(std::vector<double> values)
@@ -543,7 +548,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     const std::vector<Example> examples = builtExamples();
     // Before the benchmarks, which build every example again and again.
-    std::vector<std::pair<Timings, Timings>> firstPasses{firstBuildsAndPaints(examples)};
+    std::vector<std::pair<Timings, Timings>> firstPasses;
+    if (firstPassCount() > 0 || qEnvironmentVariableIsSet(firstPassOnly))
+        firstPasses.push_back(firstBuildsAndPaints(examples));
     if (qEnvironmentVariableIsSet(firstPassOnly)) {
         writeFirstPass(firstPasses.front());
         return 0;
@@ -555,11 +562,18 @@ int main(int argc, char **argv)
             qWarning("A first pass in a process of its own failed; the first timings are of %d passes.", int(firstPasses.size()));
             break;
         }
+    // A fixed count of iterations per example, so that a profile divides by it.
+    const int iterations = qEnvironmentVariableIntValue("QUILLMARK_BENCH_ITERATIONS");
     for (const Example &example : examples) {
-        benchmark::RegisterBenchmark(QString(u"build+layout/" + example.identifier).toStdString().c_str(), buildAndLayOut, example)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(QString(u"paint/" + example.identifier).toStdString().c_str(), paint, example)
-            ->Unit(benchmark::kMicrosecond);
+        using Function = void (*)(benchmark::State &, Example);
+        for (const auto &[kind, function] :
+             {std::pair<QString, Function>{u"build+layout/"_qs, buildAndLayOut}, std::pair<QString, Function>{u"paint/"_qs, paint}}) {
+            benchmark::internal::Benchmark *registered =
+                benchmark::RegisterBenchmark(QString(kind + example.identifier).toStdString().c_str(), function, example);
+            registered->Unit(benchmark::kMicrosecond);
+            if (iterations > 0)
+                registered->Iterations(iterations);
+        }
     }
     benchmark::RegisterBenchmark("frame/ellipse", animationFrame, QStringLiteral("ellipse"))->Unit(benchmark::kMicrosecond);
     // A clock whose hands are outlines stroked in turn: its inner outlines stay while its second hand moves.
