@@ -40,8 +40,10 @@ QRect pixelsInside(const QRectF &frame)
 
 } // namespace
 
-HostingView::HostingView(const View &root, QWidget *parent, Clock *clock)
-    : QWidget(parent), m_graph(std::make_unique<ViewGraph>(clock ? clock : &m_systemClock))
+HostingView::HostingView(const View &root, QWidget *parent, Clock *clock) : HostingView(root, EnvironmentValues(), parent, clock) {}
+
+HostingView::HostingView(const View &root, const EnvironmentValues &environment, QWidget *parent, Clock *clock)
+    : QWidget(parent), m_graph(std::make_unique<ViewGraph>(clock ? clock : &m_systemClock)), m_environment(environment)
 {
     m_graph->hostWidget = this;
     m_graph->onNeedsUpdate = [this] { scheduleFlush(); };

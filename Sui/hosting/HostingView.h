@@ -21,6 +21,8 @@ class HostingView : public QWidget {
     Q_OBJECT
 public:
     explicit HostingView(const View &root = View(), QWidget *parent = nullptr, Clock *clock = nullptr);
+    // With the values of setEnvironment() from the start, so that the graph is handed its environment once.
+    HostingView(const View &root, const EnvironmentValues &environment, QWidget *parent = nullptr, Clock *clock = nullptr);
     ~HostingView() override;
 
     void setRootView(const View &root);

@@ -14,11 +14,15 @@ namespace vivantry {
 
 ClickableHostingController::ClickableHostingController(const sui::View &rootView, ExampleHost &exampleHost, QWidget *parent,
                                                        sui::Clock *clock)
-    : sui::HostingView(rootView, parent, clock ? clock : exampleHost.clock()), m_exampleHost(exampleHost)
+    : ClickableHostingController(rootView, exampleEnvironment(exampleHost), exampleHost, parent, clock)
 {
-    const trestle::DarkModeState &appearance = exampleHost.darkMode();
-    applyAppearance(appearance.isDark());
-    connect(&appearance, &trestle::DarkModeState::changed, this, &ClickableHostingController::applyAppearance);
+}
+
+ClickableHostingController::ClickableHostingController(const sui::View &rootView, const sui::EnvironmentValues &environment,
+                                                       ExampleHost &exampleHost, QWidget *parent, sui::Clock *clock)
+    : sui::HostingView(rootView, environment, parent, clock ? clock : exampleHost.clock()), m_exampleHost(exampleHost)
+{
+    connect(&exampleHost.darkMode(), &trestle::DarkModeState::changed, this, &ClickableHostingController::applyAppearance);
 }
 
 void ClickableHostingController::applyAppearance(bool)
@@ -49,6 +53,11 @@ sui::EnvironmentValues exampleEnvironment(ExampleHost &exampleHost)
 AnyViewWithModel hostedView(const sui::View &view, ExampleHost &exampleHost)
 {
     return AnyViewWithModel(new ClickableHostingController(view, exampleHost));
+}
+
+AnyViewWithModel hostedView(const sui::View &view, const sui::EnvironmentValues &environment, ExampleHost &exampleHost)
+{
+    return AnyViewWithModel(new ClickableHostingController(view, environment, exampleHost));
 }
 
 } // namespace vivantry

@@ -20,6 +20,9 @@ public:
     // Without a clock the view runs on exampleHost's (ExampleHost::clock), else on the system's.
     // exampleHost outlives the view.
     ClickableHostingController(const sui::View &rootView, ExampleHost &exampleHost, QWidget *parent = nullptr, sui::Clock *clock = nullptr);
+    // environment is exampleEnvironment(exampleHost), made already by the caller.
+    ClickableHostingController(const sui::View &rootView, const sui::EnvironmentValues &environment, ExampleHost &exampleHost,
+                               QWidget *parent = nullptr, sui::Clock *clock = nullptr);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -36,5 +39,6 @@ sui::EnvironmentValues exampleEnvironment(ExampleHost &exampleHost);
 
 // A new hosting controller showing view on exampleHost, as the registries return it: no snippet text view.
 AnyViewWithModel hostedView(const sui::View &view, ExampleHost &exampleHost);
+AnyViewWithModel hostedView(const sui::View &view, const sui::EnvironmentValues &environment, ExampleHost &exampleHost);
 
 } // namespace vivantry

@@ -43,13 +43,13 @@ AnyViewWithModel buildExample(const ExampleEntry &entry, ExampleHost &host, bool
     if (withSnippet) {
         auto *textView = new SnippetTextView;
         textView->setExampleHost(&host);
-        auto *hosting = new ClickableHostingController(make(entry.argument, {host, textView}), host);
+        auto *hosting = new ClickableHostingController(make(entry.argument, {host, textView}), environment, host);
         // The hosting view owns the snippet view even before the example's body puts it on screen.
         if (!textView->parent())
             textView->setParent(hosting);
         return AnyViewWithModel(hosting, textView);
     }
-    return hostedView(make(entry.argument, {host}), host);
+    return hostedView(make(entry.argument, {host}), environment, host);
 }
 
 void insertBuilder(BuilderTable &table, std::string_view typeName, ExampleCatalog::Builder builder)
