@@ -688,14 +688,26 @@ static_assert(std::is_sorted(std::begin(drawings), std::end(drawings), [](const 
 
 QPainterPath DrawnSymbol::whole() const { return secondary.isEmpty() ? primary : primary.united(secondary); }
 
-std::optional<DrawnSymbol> drawnSymbol(QStringView base, bool filled, double line)
+namespace {
+
+auto drawingOf(QStringView base)
 {
     const std::u16string_view key(base.utf16(), std::size_t(base.size()));
     const auto found = std::lower_bound(std::begin(drawings), std::end(drawings), key,
                                         [](const auto &entry, std::u16string_view k) { return entry.first < k; });
-    if (found == std::end(drawings) || found->first != key)
+    return found == std::end(drawings) || found->first != key ? std::end(drawings) : found;
+}
+
+} // namespace
+
+std::optional<DrawnSymbol> drawnSymbol(QStringView base, bool filled, double line)
+{
+    const auto found = drawingOf(base);
+    if (found == std::end(drawings))
         return std::nullopt;
     return found->second(SymbolSketch(line), filled);
 }
+
+bool isDrawnSymbol(QStringView base) { return drawingOf(base) != std::end(drawings); }
 
 } // namespace symbols

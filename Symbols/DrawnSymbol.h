@@ -20,6 +20,8 @@ struct DrawnSymbol {
 // The symbol a base name draws ("tray", "paperplane"), filled or outlined, with lines `line` hundredths of an
 // em wide; nothing for a name not drawn by hand.
 std::optional<DrawnSymbol> drawnSymbol(QStringView base, bool filled, double line);
+// Whether drawnSymbol() draws the base name, without drawing it.
+bool isDrawnSymbol(QStringView base);
 
 // The width in hundredths of an em of a symbol's lines at the regular weight.
 inline constexpr double regularSymbolLine = 8;

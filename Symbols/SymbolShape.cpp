@@ -314,7 +314,7 @@ bool fromFontGlyph(QStringView name)
     if (name == u"battery.100.bolt" || name == u"touchid")
         return false;
     const QString base = parsed(name).base;
-    return !drawnSymbol(base, false, regularSymbolLine) && !(base.size() == 1 && base.front().isLetterOrNumber());
+    return !isDrawnSymbol(base) && !(base.size() == 1 && base.front().isLetterOrNumber());
 }
 
 std::optional<SymbolShape> shapeOf(QStringView name, double weight)
@@ -324,7 +324,7 @@ std::optional<SymbolShape> shapeOf(QStringView name, double weight)
     if (name == u"touchid")
         return fingerprint();
     const SymbolName parts = parsed(name);
-    if (drawnSymbol(parts.base, parts.fill, regularSymbolLine))
+    if (isDrawnSymbol(parts.base))
         return composedShape(parts, weight);
     // A name the table draws as it is, with no variant to compose.
     if (const std::optional<SymbolGlyph> glyph = tableGlyph(name)) {

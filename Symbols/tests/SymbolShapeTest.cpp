@@ -1,5 +1,6 @@
 // Symbols drawn in their own shapes: the proportions and features that tell one from the icon font's nearest
 // glyph.
+#include "Symbols/DrawnSymbol.h"
 #include "Symbols/SymbolShape.h"
 
 #include <gtest/gtest.h>
@@ -113,4 +114,15 @@ TEST(SymbolShapes, EnclosedSymbolsAreTheirOwnShapesCutFromTheEnclosure)
         EXPECT_TRUE(shape->layers.front().path.contains(QPointF(0, 0.44))) << name;
     }
     EXPECT_TRUE(symbolNamesFromFontGlyphs().isEmpty()) << symbolNamesFromFontGlyphs().join(u", ").toStdString();
+}
+
+TEST(SymbolShapes, DrawnByHandExactlyWhenDrawingGivesAShape)
+{
+    // Asked without drawing; a variant's suffix is no base name.
+    for (const char *base : {"tray", "suit.club", "arrow.right", "heart", "tray.fill", "", "zzz"}) {
+        const QString name = QString::fromUtf8(base);
+        EXPECT_EQ(isDrawnSymbol(name), drawnSymbol(name, false, regularSymbolLine).has_value()) << base;
+    }
+    EXPECT_TRUE(isDrawnSymbol(u"suit.club"));
+    EXPECT_FALSE(isDrawnSymbol(u"tray.fill"));
 }
