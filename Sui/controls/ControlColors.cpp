@@ -34,7 +34,7 @@ ControlColors darkControlColors()
     c.prominent = QColor(0, 88, 208);
     c.onAccent = QColor(255, 255, 255);
     c.bezel = QColor(101, 101, 101);
-    c.bezelPressed = QColor(85, 85, 85);
+    c.bezelPressed = QColor(116, 116, 116); // lighter than at rest, as a held control is in the dark appearance
     c.bezelShadow = QColor(0, 0, 0, 90);
     c.bezelOutline = QColor(255, 255, 255, 38);
     c.outline = QColor(255, 255, 255, 115);

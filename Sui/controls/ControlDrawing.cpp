@@ -16,12 +16,18 @@ namespace sui {
 
 namespace {
 
-// How much darker a filled part is while the pointer holds it down.
-constexpr int pressedDarkening = 112;
+// How much a filled part changes while the pointer holds it down: darker in the light appearance, lighter
+// in the dark one, as AppKit's pressed effect does.
+constexpr int pressedChange = 112;
 
 QColor accentOf(const ControlDrawing &d, const ControlColors &colors) { return d.tint.value_or(colors.accent); }
 
-QColor pressedIf(const QColor &color, bool pressed) { return pressed ? color.darker(pressedDarkening) : color; }
+QColor pressedIf(const QColor &color, bool pressed, ColorScheme scheme)
+{
+    if (!pressed)
+        return color;
+    return scheme == ColorScheme::dark ? color.lighter(pressedChange) : color.darker(pressedChange);
+}
 
 // A ring drawn just inside `shape`'s edge, one point wide.
 void strokeInside(QPainter &p, const QRectF &rect, double radius, const QColor &color)
@@ -47,7 +53,7 @@ void paintPushButton(QPainter &p, const ControlDrawing &d, const ControlColors &
     const bool prominent = d.isDefault && d.enabled;
     fillRounded(p, d.rect.translated(0, 0.5), d.radius, colors.bezelShadow);
     if (prominent) {
-        fillRounded(p, d.rect, d.radius, pressedIf(d.tint.value_or(colors.prominent), d.pressed));
+        fillRounded(p, d.rect, d.radius, pressedIf(d.tint.value_or(colors.prominent), d.pressed, d.scheme));
         return;
     }
     fillRounded(p, d.rect, d.radius, d.pressed || d.on ? colors.bezelPressed : colors.bezel);
@@ -77,7 +83,7 @@ void paintBox(QPainter &p, const ControlDrawing &d, const ControlColors &colors,
 {
     const double radius = round ? d.rect.width() / 2 : d.radius;
     if (d.on || d.mixed) {
-        fillRounded(p, d.rect, radius, pressedIf(accentOf(d, colors), d.pressed));
+        fillRounded(p, d.rect, radius, pressedIf(accentOf(d, colors), d.pressed, d.scheme));
         if (round) {
             const double dot = d.rect.width() * 0.42;
             p.setBrush(colors.onAccent);
@@ -105,11 +111,11 @@ void paintSwitch(QPainter &p, const ControlDrawing &d, const ControlColors &colo
             color.setAlphaF(float(color.alphaF() * opacity));
             return color;
         };
-        fillRounded(p, track, radius, pressedIf(colors.track, d.pressed));
+        fillRounded(p, track, radius, pressedIf(colors.track, d.pressed, d.scheme));
         strokeInside(p, track, radius, faded(colors.outline, 1 - toOn));
-        fillRounded(p, track, radius, faded(pressedIf(accentOf(d, colors), d.pressed), toOn));
+        fillRounded(p, track, radius, faded(pressedIf(accentOf(d, colors), d.pressed, d.scheme), toOn));
     } else {
-        fillRounded(p, track, radius, pressedIf(on ? accentOf(d, colors) : colors.track, d.pressed));
+        fillRounded(p, track, radius, pressedIf(on ? accentOf(d, colors) : colors.track, d.pressed, d.scheme));
         if (!on)
             strokeInside(p, track, radius, colors.outline);
     }

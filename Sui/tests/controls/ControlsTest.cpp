@@ -7,7 +7,9 @@
 #include "Sui/controls/ControlMetrics.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -299,4 +301,37 @@ TEST(Controls, SaturationMixesWithLuminance)
         const QColor p = image.pixelColor(10, 10);
         EXPECT_EQ(std::abs(p.red() - p.green()) <= 2 && std::abs(p.green() - p.blue()) <= 2, c.grey) << c.amount;
     }
+}
+
+// While held, a push button (plain or default), a checked box and a switch that is on darken in the light
+// appearance and lighten in the dark one, as AppKit's pressed controls do.
+TEST(Controls, HeldControlsDarkenInLightAndLightenInDark)
+{
+    const auto lightnessOf = [](ControlDrawing d, bool pressed) {
+        d.pressed = pressed;
+        QImage image(60, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(d.scheme == ColorScheme::dark ? QColor(50, 50, 50) : QColor(236, 236, 236));
+        QPainter painter(&image);
+        d.paint(painter);
+        painter.end();
+        return image.pixelColor(QPoint(int(d.rect.left()) + 6, int(d.rect.center().y()))).lightness();
+    };
+    const ControlDrawing::Part parts[] = {ControlDrawing::Part::pushButton, ControlDrawing::Part::checkbox,
+                                          ControlDrawing::Part::switchTrack};
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
+        for (bool isDefault : {false, true})
+            for (ControlDrawing::Part part : parts) {
+                ControlDrawing d;
+                d.part = part;
+                d.rect = QRectF(4, 4, 40, 22);
+                d.scheme = scheme;
+                d.isDefault = isDefault;
+                d.on = part != ControlDrawing::Part::pushButton;
+                const int atRest = lightnessOf(d, false);
+                const int held = lightnessOf(d, true);
+                if (scheme == ColorScheme::dark)
+                    EXPECT_GT(held, atRest) << int(part) << " default " << isDefault << " (dark)";
+                else
+                    EXPECT_LT(held, atRest) << int(part) << " default " << isDefault << " (light)";
+            }
 }
