@@ -49,9 +49,12 @@ bool restore(ShellFixture &shell, int count)
     return TabGroupWindow::inOpeningOrder().size() == 1 && TabGroupWindow::inOpeningOrder().first()->count() == count;
 }
 
+// As the desktop's close button does: the window closes, and its tabs and then the window are deleted.
 void closeGroup()
 {
-    ShellFixture::closeAllWindows();
+    for (TabGroupWindow *group : TabGroupWindow::inOpeningOrder())
+        group->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ShellFixture::drainQueue();
 }
 

@@ -120,7 +120,8 @@ void MainWindowController::build()
 
 void MainWindowController::setVisible(bool visible)
 {
-    if (visible)
+    // A closing tab may still come forward in its window's stack as the tabs before it go.
+    if (visible && !m_closing)
         build();
     QWidget::setVisible(visible);
 }

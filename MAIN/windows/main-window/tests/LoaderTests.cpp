@@ -164,23 +164,32 @@ TEST(Loader, aRestoredTabIsBuiltAndLoadsItsPageWhenFirstSelected)
         << "its topics are the ones its sidebar shows";
 }
 
-// Closing the window takes the tabs out without showing each one that would come forward: a tab never
-// shown is never built.
+// Closing the window takes the tabs out, and they go, without showing each one that would come forward: a
+// tab never shown is never built.
 TEST(Loader, closingAGroupOfRestoredTabsBuildsNone)
 {
+    // Counts the widgets added to the tabs it watches.
+    struct AddedChildren : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::ChildAdded;
+            return false;
+        }
+    } added;
     ShellFixture shell;
     Loader::openTabGroup(shell.tabs(), LoadSource::boot, savedTabs({0, 1, 2, 3}), 1);
     TabGroupWindow *group = TabGroupWindow::inOpeningOrder().constFirst();
     QList<QPointer<MainWindowController>> tabs;
-    for (MainWindowController *tab : group->windows())
+    for (MainWindowController *tab : group->windows()) {
         tabs.append(tab);
+        if (tab != group->selectedWindow())
+            tab->installEventFilter(&added);
+    }
     group->close();
     EXPECT_TRUE(shell.tabs().windowControllers().isEmpty());
-    for (const QPointer<MainWindowController> &tab : tabs) {
-        if (tab && tab != tabs.at(1))
-            EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("toolbar")), nullptr) << tabNumberOf(tab);
-    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(added.count, 0);
     EXPECT_TRUE(TabGroupWindow::inOpeningOrder().isEmpty());
     EXPECT_TRUE(std::all_of(tabs.cbegin(), tabs.cend(), [](const QPointer<MainWindowController> &tab) { return tab.isNull(); }));
 }
