@@ -1,5 +1,6 @@
 #include "MAIN/windows/main-window/TabGroupBar.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,10 +49,13 @@ void TabGroupBar::changeEvent(QEvent *event)
 
 void TabGroupBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
 {
-    // The title keeps clear of the mark, as of a button at the tab's right.
-    option->rightButtonSize = QSize(markSize, markSize);
     QTabBar::initStyleOption(option, tabIndex);
+    // The title keeps clear of the mark, as of a button at the tab's right, and is elided to what is left.
     option->rightButtonSize = QSize(markSize, markSize);
+    if (elideMode() != Qt::ElideNone && option->rect.isValid()) {
+        const QRect title = style()->subElementRect(QStyle::SE_TabBarTabText, option, this);
+        option->text = fontMetrics().elidedText(tabText(tabIndex), elideMode(), title.width(), Qt::TextShowMnemonic);
+    }
 }
 
 int TabGroupBar::closeMarkAt(const QPoint &position) const
@@ -74,11 +78,14 @@ void TabGroupBar::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect visible = event->rect();
+    // Where the pointer is now: the tabs may have scrolled under it since it last moved.
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    const int hovered = underMouse() && !childAt(pointer) ? closeMarkAt(pointer) : -1;
     for (int index = 0; index < count(); ++index) {
         const QRect mark = closeMarkRect(index);
         if (!mark.intersects(visible))
             continue;
-        if (index == m_hoveredMark) {
+        if (index == hovered) {
             QColor fill = palette().color(QPalette::WindowText);
             fill.setAlphaF(index == m_pressedMark ? 0.25 : 0.12);
             painter.setPen(Qt::NoPen);
