@@ -104,7 +104,7 @@ void CanvasVC::setUpScrollView()
     area->setWidgetResizable(false);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setWidget(new CanvasView(m_services));
+    area->setWidget(new CanvasView(m_services, *this));
     area->setGeometry(m_view->rect());
     // Delivered on a later turn of the event loop, as the platform's bounds notifications
     // are: a relayout has finished by the time its own scroll is seen.

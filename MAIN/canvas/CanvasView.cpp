@@ -50,7 +50,8 @@ QString pageKeyOf(const Topic &topic) { return topic.fullcode().section(QLatin1C
 
 const QString CanvasView::nothingSelectedText = QStringLiteral("Nothing Selected");
 
-CanvasView::CanvasView(CanvasServices &services, QWidget *parent) : QWidget(parent), m_services(services)
+CanvasView::CanvasView(CanvasServices &services, CanvasVC &controller, QWidget *parent)
+    : QWidget(parent), m_services(services), m_controller(&controller)
 {
     setAutoFillBackground(false);
     // The cards hang from the top: a page that grows or shrinks at its end as its cards are
@@ -100,7 +101,7 @@ void CanvasView::clearCards()
 {
     const bool hadPending = hasPendingCards();
     retireCards();
-    CanvasVC *canvas = CanvasVC::enclosing(this);
+    CanvasVC *canvas = m_controller;
     if (canvas && canvas->host()) {
         canvas->finder()->setFirstSelectedRange({0, 0});
         // Find goes on in the cards that replace these, not in the hidden ones.
@@ -122,8 +123,7 @@ void CanvasView::planSlots(const TopicPtr &page)
         if (!freeKeys.contains(key))
             freeKeys.append(key);
     }
-    CanvasVC *canvas = CanvasVC::enclosing(this);
-    CanvasHost *host = canvas ? canvas->host() : nullptr;
+    CanvasHost *host = m_controller ? m_controller->host() : nullptr;
     for (const TopicPtr &subtopic : page->subtopics()) {
         // The first subtopic of a key decides for all of them, even when it gets no card.
         if (!freeKeys.removeOne(pageKeyOf(*subtopic)))

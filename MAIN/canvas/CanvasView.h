@@ -5,6 +5,7 @@
 #include "MAIN/model/Topic.h"
 #include "MAIN/settings/DocMargins.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +21,7 @@ class QScrollArea;
 namespace quillmark {
 
 class CanvasServices;
+class CanvasVC;
 class CardVC;
 class CustomOperation;
 
@@ -41,8 +43,9 @@ public:
     // offsets are. A neighbour's span may start on the line this one ends on.
     static std::pair<double, double> readingSpan(const QRect &frame, const DocMargins &canvasMargins);
 
-    // services: handed to every card; not owned.
-    explicit CanvasView(CanvasServices &services, QWidget *parent = nullptr);
+    // services: handed to every card; controller: the canvas controller the page is shown by, whose host and
+    // find the page's changes reach. Neither is owned.
+    CanvasView(CanvasServices &services, CanvasVC &controller, QWidget *parent = nullptr);
     ~CanvasView() override;
 
     // Head, entry cards, main, tail: the cards built so far, in page order.
@@ -127,6 +130,7 @@ private:
     void notifyIfComplete(bool builtAny);
 
     CanvasServices &m_services;
+    const QPointer<CanvasVC> m_controller;
     std::vector<CardSlot> m_slots;
     LoadSource m_source = LoadSource::sidebarTOC;
     std::optional<QString> m_filterName;
