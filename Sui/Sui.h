@@ -17,7 +17,7 @@
 #include "Sui/dates/DatePicker.h"
 #include "Sui/containers/DisclosureGroup.h"
 #include "Sui/environment/Environment.h"
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 #include "Sui/formats/Formats.h"
 #include "Sui/containers/Gauge.h"
 #include "Sui/layout/Geometry.h"

@@ -6,7 +6,7 @@
 #include "MAIN/model/TocStorage.h"
 #include "MAIN/stores/sidebar-search/Stores.h"
 
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 #include "Vivantry/runtime/ExampleResources.h"
 #include "Vivantry/runtime/SUITextView.h"
 

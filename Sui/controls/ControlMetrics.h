@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 #include "Sui/controls/ControlSize.h"
 
 namespace sui {

@@ -3,11 +3,11 @@
 #include "Sui/state/State.h"
 #include "Sui/graph/View.h"
 #include "Sui/controls/AnyStyle.h"
-#include "Sui/controls/ControlActiveState.h"
+#include "Sui/environment/ControlActiveState.h"
 #include "Sui/controls/ButtonStyle.h"
 #include "Sui/controls/ControlSize.h"
 #include "Sui/controls/Form.h"
-#include "Sui/controls/KeyboardShortcut.h"
+#include "Sui/focus/KeyboardShortcut.h"
 #include "Sui/controls/ToggleStyle.h"
 
 #include <QString>

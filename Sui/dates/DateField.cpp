@@ -10,7 +10,7 @@
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/graph/ViewImpl.h"
 #include "Sui/render/RenderContext.h"
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 
 #include <QFontMetricsF>
 #include <QLocale>

@@ -5,7 +5,7 @@
 #include "Sui/containers/Timer.h"
 #include "Sui/controls/ControlColors.h"
 #include "Sui/controls/RepeatingPress.h"
-#include "Sui/dates/Calendar.h"
+#include "Sui/environment/Calendar.h"
 #include "Sui/effects/DrawingModifiers.h"
 #include "Sui/environment/Environment.h"
 #include "Sui/environment/PlatformServices.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Sui/dates/Calendar.h"
+#include "Sui/environment/Calendar.h"
 #include "Sui/colors/ColorValue.h"
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 #include "Sui/environment/OpenURLAction.h"
 
 #include <QLocale>

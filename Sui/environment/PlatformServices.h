@@ -2,7 +2,7 @@
 
 #include "Sui/colors/ColorValue.h"
 #include "Sui/environment/Environment.h"
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -51,7 +51,7 @@ struct PlatformServices {
     // every run. None: a random seed.
     std::optional<std::uint32_t> spriteSeed;
     // Maps the font families texts name ("Menlo", "Helvetica", the serif and monospaced designs' "Times" and
-    // "Menlo") to installed ones (Sui/text/Font.h). None: the desktop's own, the name itself and the system UI
+    // "Menlo") to installed ones (Sui/environment/Font.h). None: the desktop's own, the name itself and the system UI
     // font for the system font.
     FontFamilies fontFamily;
     // The file of the base map that maps draw their land, lakes and borders from. Empty: maps draw no map.

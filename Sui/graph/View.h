@@ -5,7 +5,7 @@
 #include "Sui/effects/BlendMode.h"
 #include "Sui/colors/ColorValue.h"
 #include "Sui/environment/Environment.h"
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 #include "Sui/layout/Geometry.h"
 #include "Sui/effects/GeometryEffect.h"
 #include "Sui/graph/Lifetime.h"

@@ -1,6 +1,6 @@
 #include "Sui/graph/ViewGraph.h"
 
-#include "Sui/controls/ControlActiveState.h"
+#include "Sui/environment/ControlActiveState.h"
 #include "Sui/dragdrop/DragAndDrop.h"
 #include "Sui/focus/KeyboardFocus.h"
 #include "Sui/animation/MatchedGeometryGroups.h"

@@ -1,7 +1,7 @@
 #include "Sui/hosting/HostingView.h"
 
 #include "Sui/environment/UndoManager.h"
-#include "Sui/controls/ControlActiveState.h"
+#include "Sui/environment/ControlActiveState.h"
 #include "Sui/dragdrop/DragAndDrop.h"
 #include "Sui/focus/KeyboardFocus.h"
 #include "Sui/graph/Node.h"

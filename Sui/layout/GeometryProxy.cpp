@@ -1,6 +1,6 @@
 #include "Sui/layout/GeometryReader.h"
 
-#include "Sui/gestures/Gesture.h"
+#include "Sui/layout/CoordinateSpace.h"
 #include "Sui/graph/ViewGraph.h"
 
 namespace sui {

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "Sui/layout/Geometry.h"
-#include "Sui/text/TextEnvironment.h"
+#include "Sui/environment/Environment.h"
 
 #include <QTransform>
 
 namespace sui {
 
 class Node;
+
+enum class LayoutDirection { leftToRight, rightToLeft };
+
+namespace env {
+inline const EnvironmentKey<LayoutDirection> layoutDirection{"layoutDirection", LayoutDirection::leftToRight};
+} // namespace env
 
 // Right-to-left layout. Layouts place their subviews leading edge first as if the direction were left to
 // right; the graph then mirrors each view's x within its parent where the parent's environment runs right

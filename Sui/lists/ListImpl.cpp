@@ -2,7 +2,7 @@
 #include "Sui/colors/Color.h"
 #include "Sui/focus/KeyboardFocus.h"
 #include "Sui/gestures/PointerModifiers.h"
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 #include "Sui/lists/List.h"
 #include "Sui/text/Text.h"
 #include "Sui/graph/ViewGraph.h"

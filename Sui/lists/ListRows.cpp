@@ -3,7 +3,7 @@
 #include "Sui/colors/Color.h"
 #include "Sui/layout/Containers.h"
 #include "Sui/text/Text.h"
-#include "Sui/controls/ControlActiveState.h"
+#include "Sui/environment/ControlActiveState.h"
 #include "Sui/focus/KeyboardFocus.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"

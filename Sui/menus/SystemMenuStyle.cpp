@@ -1,6 +1,6 @@
 #include "Sui/menus/SystemMenuStyle.h"
 
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 #include "Sui/menus/MenuShadow.h"
 #include "Sui/presentation/WindowCompositing.h"
 

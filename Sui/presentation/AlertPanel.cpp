@@ -10,7 +10,7 @@
 #include "Sui/colors/ShapeStyles.h"
 #include "Sui/text/Text.h"
 #include "Sui/controls/ControlSize.h"
-#include "Sui/controls/KeyboardShortcut.h"
+#include "Sui/focus/KeyboardShortcut.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "Sui/presentation/HelpTagWindow.h"
 
 #include "Sui/presentation/WindowCompositing.h"
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "Sui/presentation/MenuReading.h"
 
 #include "Sui/layout/Containers.h"
-#include "Sui/controls/KeyboardShortcut.h"
+#include "Sui/focus/KeyboardShortcut.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"

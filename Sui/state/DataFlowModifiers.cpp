@@ -1,7 +1,7 @@
-#include "Sui/textentry/TextField.h"
+#include "Sui/state/DataFlowModifiers.h"
+#include "Sui/graph/View.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
-#include "Sui/textentry/TextEntryEnvironment.h"
 #include "Sui/layout/LayoutSupport.h"
 
 namespace sui {
@@ -47,16 +47,6 @@ View DataFlowModifiers::onChangeEntry(std::shared_ptr<const void> value, bool (*
                                       std::function<void(const void *)> action) const
 {
     return View(std::make_shared<OnChangeModifier>(self(), std::move(value), equals, std::move(action)));
-}
-
-View DataFlowModifiers::textFieldStyle(TextFieldStyle style) const
-{
-    return self().environment(env::textFieldStyle, style, "textFieldStyle");
-}
-
-View DataFlowModifiers::onSubmit(std::function<void()> action) const
-{
-    return self().transformEnvironment(env::submitActions, [action](env::SubmitActions &submit) { submit.actions.push_back(action); });
 }
 
 } // namespace sui

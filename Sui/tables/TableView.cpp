@@ -2,7 +2,7 @@
 #include "Sui/focus/KeyboardFocus.h"
 #include "Sui/gestures/PointerModifiers.h"
 
-#include "Sui/controls/ControlActiveState.h"
+#include "Sui/environment/ControlActiveState.h"
 #include "Sui/dragdrop/InsertionIndex.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"

@@ -12,7 +12,7 @@
 #include "Sui/layout/LayoutDirection.h"
 #include "Sui/presentation/Presenter.h"
 #include "Sui/containers/Timer.h"
-#include "Sui/controls/ControlActiveState.h"
+#include "Sui/environment/ControlActiveState.h"
 #include "Sui/text/DateFormatting.h"
 #include "Sui/text/Markdown.h"
 #include "Sui/text/StyledTextLayout.h"

@@ -2,7 +2,8 @@
 
 #include "Sui/colors/ColorValue.h"
 #include "Sui/environment/Environment.h"
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
+#include "Sui/layout/LayoutDirection.h"
 
 #include <optional>
 
@@ -12,7 +13,6 @@ namespace sui {
 enum class TruncationMode { head, tail, middle };
 // The case a text is drawn in; the string itself keeps what it holds.
 enum class TextCase { uppercase, lowercase };
-enum class LayoutDirection { leftToRight, rightToLeft };
 enum class TextSelectability { enabled, disabled };
 
 // The dash pattern of an underline or strikethrough.
@@ -41,7 +41,6 @@ inline const EnvironmentKey<TruncationMode> truncationMode{"truncationMode", Tru
 inline const EnvironmentKey<bool> allowsTightening{"allowsTightening", false};
 inline const EnvironmentKey<double> minimumScaleFactor{"minimumScaleFactor", 1.0};
 inline const EnvironmentKey<std::optional<TextCase>> textCase{"textCase", std::nullopt};
-inline const EnvironmentKey<LayoutDirection> layoutDirection{"layoutDirection", LayoutDirection::leftToRight};
 inline const EnvironmentKey<TextSelectability> textSelection{"textSelection", TextSelectability::disabled};
 // The text styles that any view can pass down to the texts below it; a text's own setting wins.
 inline const EnvironmentKey<std::optional<Font::Weight>> fontWeight{"fontWeight", std::nullopt};

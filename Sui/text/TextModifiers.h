@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Sui/colors/ColorValue.h"
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 #include "Sui/graph/ModifierFamily.h"
 #include "Sui/text/TextEnvironment.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sui/dates/Calendar.h"
+#include "Sui/environment/Calendar.h"
 #include "Sui/environment/Environment.h"
 #include "Sui/environment/OpenURLAction.h"
 

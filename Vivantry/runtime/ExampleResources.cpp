@@ -1,7 +1,7 @@
 #include "Vivantry/runtime/ExampleResources.h"
 
 #include "Sui/colors/Color.h"
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 #include "Sui/Sui.h"
 #include "Sui/environment/PlatformServices.h"
 #include "Sui/symbols/VariableSymbols.h"

@@ -4,7 +4,7 @@
 
 #include "Sui/hosting/HostingView.h"
 #include "Sui/environment/UndoManager.h"
-#include "Sui/controls/ControlActiveState.h"
+#include "Sui/environment/ControlActiveState.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 #include "Sui/tests/SuiTestSupport.h"
 
 #include "Sui/tables/Table.h"
-#include "Sui/controls/ControlActiveState.h"
+#include "Sui/environment/ControlActiveState.h"
 #include "Sui/tables/RowSelection.h"
 #include "Sui/tables/TableColumnLayout.h"
 #include "Sui/focus/KeyboardFocus.h"

@@ -1,4 +1,4 @@
-#include "Sui/text/Font.h"
+#include "Sui/environment/Font.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

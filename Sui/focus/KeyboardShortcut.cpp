@@ -1,4 +1,4 @@
-#include "Sui/controls/KeyboardShortcut.h"
+#include "Sui/focus/KeyboardShortcut.h"
 
 #include <QKeySequence>
 

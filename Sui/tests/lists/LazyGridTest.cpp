@@ -1,7 +1,7 @@
 // Lazy grids: how grid items share the width or height, and where the cells go.
 #include "Sui/tests/SuiTestSupport.h"
 
-#include "Sui/layout/LazyGridLayout.h"
+#include "Sui/lists/LazyGridLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Sui/layout/LazyGridLayout.h"
+#include "Sui/lists/LazyGridLayout.h"
 
 #include "Sui/layout/Containers.h"
 #include "Sui/graph/Node.h"

@@ -1,4 +1,4 @@
-#include "Sui/dates/Calendar.h"
+#include "Sui/environment/Calendar.h"
 
 namespace sui {
 
