@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sui/graph/GraphPart.h"
 #include "Sui/layout/Geometry.h"
 #include "Sui/dragdrop/DropTarget.h"
 #include "Sui/dragdrop/ItemProvider.h"
@@ -16,11 +17,13 @@ class ViewGraph;
 // The drop targets of one graph and the drag going on over it. A drag begun in the graph (internal)
 // follows the held pointer; a drag from elsewhere comes through the host's drop events. Points are in
 // root coordinates.
-class DragAndDrop {
+class DragAndDrop final : public GraphPart {
 public:
     explicit DragAndDrop(ViewGraph &graph) : m_graph(graph) {}
 
-    void clearTargets() { m_targets.clear(); }
+    // Drawing records the drop targets again; the preview of a drag begun here is drawn over the views.
+    void clearDrawn() override { m_targets.clear(); }
+    void drawOver(RenderContext &context) override { drawPreview(context); }
     void addTarget(DropTarget target);
 
     // A drag starts over the graph with these providers; `preview` is drawn with its top left corner at

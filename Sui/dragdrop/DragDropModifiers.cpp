@@ -73,7 +73,7 @@ private:
         return [n, toRoot, provider = m_provider, preview = m_preview, drawsContent = m_drawsContent,
                 content = m_content](PointerPhase phase, const Point &point) {
             DragSourceState &state = n->storage<DragSourceState>();
-            DragAndDrop &drops = n->graph().input().dragAndDrop();
+            DragAndDrop &drops = n->graph().part<DragAndDrop>();
             if (phase == PointerPhase::began) {
                 state = {true, false, point};
                 return;
@@ -134,7 +134,7 @@ public:
     void render(Node &node, RenderContext &context) const override
     {
         if (m_delegate && node.environment().get(env::isEnabled))
-            node.graph().input().dragAndDrop().addTarget(
+            node.graph().part<DragAndDrop>().addTarget(
                 {context.transform().map(boundsOf(node)), &node, context.transform().inverted(), m_types, m_delegate});
         context.renderChildren(node);
     }
@@ -230,7 +230,7 @@ public:
     {
         const int index = node.environment().get(env::insertionIndex);
         if (index >= 0 && node.environment().get(env::isEnabled))
-            node.graph().input().dragAndDrop().addTarget(
+            node.graph().part<DragAndDrop>().addTarget(
                 {context.transform().map(boundsOf(node)), &node, context.transform().inverted(), m_types,
                  std::make_shared<InsertDrop>(m_types, m_action, index, node.presentedFrame().height())});
         context.renderChildren(node);

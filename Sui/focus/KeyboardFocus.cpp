@@ -7,6 +7,8 @@
 
 namespace sui {
 
+KeyboardFocus &ViewGraph::keyboard() const { return part<KeyboardFocus>(); }
+
 void KeyboardFocus::forget(Node *node)
 {
     if (m_focused == node)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sui/focus/FocusedValues.h"
+#include "Sui/graph/GraphPart.h"
 
 #include <QKeyCombination>
 
@@ -27,15 +28,15 @@ std::optional<std::size_t> nextTabStop(std::size_t count, std::optional<std::siz
 
 // The keyboard in one view graph: the control holding the focus, the order Tab moves it in (the focusable
 // tap targets in drawing order), the views' shortcuts and what the focused part publishes.
-class KeyboardFocus {
+class KeyboardFocus final : public GraphPart {
 public:
     explicit KeyboardFocus(ViewGraph &graph) : m_graph(graph) {}
     KeyboardFocus(const KeyboardFocus &) = delete;
     KeyboardFocus &operator=(const KeyboardFocus &) = delete;
 
     // Forgets what the last drawing recorded, before the next one records it again.
-    void clearDrawn() { m_shortcuts.clear(); }
-    void forget(Node *node);
+    void clearDrawn() override { m_shortcuts.clear(); }
+    void forget(Node *node) override;
 
     // A key pressed in the host: the views' keyboard shortcuts first, then Space and the focused control's
     // own keys. True when a view took it.

@@ -1,6 +1,5 @@
 #include "Sui/gestures/InputTargets.h"
 
-#include "Sui/dragdrop/DragAndDrop.h"
 #include "Sui/gestures/GestureArena.h"
 #include "Sui/graph/Node.h"
 #include "Sui/gestures/PointerModifiers.h"
@@ -10,12 +9,11 @@
 
 namespace sui {
 
-InputTargets::InputTargets(ViewGraph &graph)
-    : m_graph(graph), m_gestures(std::make_unique<GestureArena>(graph)), m_dragAndDrop(std::make_unique<DragAndDrop>(graph))
-{
-}
+InputTargets::InputTargets(ViewGraph &graph) : m_graph(graph), m_gestures(std::make_unique<GestureArena>(graph)) {}
 
 InputTargets::~InputTargets() = default;
+
+InputTargets &ViewGraph::input() const { return part<InputTargets>(); }
 
 void InputTargets::clearDrawn()
 {
@@ -23,7 +21,6 @@ void InputTargets::clearDrawn()
     m_scrollTargets.clear();
     m_contextMenus.clear();
     m_helpTags.clear();
-    m_dragAndDrop->clearTargets();
     m_hoverTargets.clear();
 }
 

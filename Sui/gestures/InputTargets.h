@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sui/colors/ColorValue.h"
+#include "Sui/graph/GraphPart.h"
 #include "Sui/layout/Geometry.h"
 
 #include <QPainterPath>
@@ -16,7 +17,6 @@ namespace sui {
 
 class Node;
 class ViewGraph;
-class DragAndDrop;
 class GestureArena;
 struct GestureAttachment;
 
@@ -73,19 +73,18 @@ struct ScrollTarget {
 };
 
 // What the pointer reaches in one view graph: the tap, hover, scroll and context-menu targets and the
-// help tags its views record while drawing, the press being followed, the gestures competing for it, and
-// drag and drop.
-class InputTargets {
+// help tags its views record while drawing, the press being followed and the gestures competing for it.
+class InputTargets final : public GraphPart {
 public:
     explicit InputTargets(ViewGraph &graph);
-    ~InputTargets();
+    ~InputTargets() override;
     InputTargets(const InputTargets &) = delete;
     InputTargets &operator=(const InputTargets &) = delete;
 
     // Forgets what the last drawing recorded, before the next one records it again.
-    void clearDrawn();
+    void clearDrawn() override;
     // A node that goes takes its targets, its hover and the press on it along.
-    void forget(Node *node);
+    void forget(Node *node) override;
 
     // ---- taps and controls that follow a press
     std::vector<TapTarget> tapTargets() const { return m_tapTargets; }
@@ -130,9 +129,6 @@ public:
     // The help tag under `point`, if any.
     const HelpTag *helpTagAt(const Point &point) const;
 
-    // ---- drag and drop (Sui/dragdrop): the drop targets drawn last and the drag over them.
-    DragAndDrop &dragAndDrop() const { return *m_dragAndDrop; }
-
 private:
     std::function<void(PointerPhase, const Point &)> pressedTracker() const;
     ViewGraph &m_graph;
@@ -146,7 +142,6 @@ private:
     std::vector<ScrollTarget> m_scrollTargets;
     std::vector<ContextMenuTarget> m_contextMenus;
     std::vector<HelpTag> m_helpTags;
-    std::unique_ptr<DragAndDrop> m_dragAndDrop;
 };
 
 } // namespace sui

@@ -1,13 +1,10 @@
 #include "Sui/graph/ViewGraph.h"
 
 #include "Sui/environment/ControlActiveState.h"
-#include "Sui/dragdrop/DragAndDrop.h"
-#include "Sui/focus/KeyboardFocus.h"
 #include "Sui/animation/MatchedGeometryGroups.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/animation/TransactionCommits.h"
-#include "Sui/gestures/InputTargets.h"
 
 #include <utility>
 
@@ -68,10 +65,7 @@ struct BusyScope {
 
 } // namespace
 
-ViewGraph::ViewGraph(Clock *clock)
-    : m_clock(clock ? clock : &m_fallbackClock),
-      m_input(std::make_unique<InputTargets>(*this)),
-      m_keyboard(std::make_unique<KeyboardFocus>(*this))
+ViewGraph::ViewGraph(Clock *clock) : m_clock(clock ? clock : &m_fallbackClock)
 {
     detail::setTransactionStartHook(&commitLiveGraphsBefore);
     liveGraphs().push_back(this);
@@ -148,8 +142,8 @@ void ViewGraph::forget(Node *node)
     m_removed.erase(node);
     removeAlarms(node);
     m_preferenceReaders.erase(node);
-    m_input->forget(node);
-    m_keyboard->forget(node);
+    for (std::size_t i = 0; i < m_parts.size(); ++i)
+        m_parts[i].second->forget(node);
 }
 
 void ViewGraph::runUpdate()
@@ -353,21 +347,36 @@ void ViewGraph::dropFinishedRemovals()
 DisplayList ViewGraph::render()
 {
     const BusyScope busy(m_busy);
-    m_input->clearDrawn();
-    m_keyboard->clearDrawn();
+    for (std::size_t i = 0; i < m_parts.size(); ++i)
+        m_parts[i].second->clearDrawn();
     m_widgets.clear();
     m_namedSpaces.clear();
     RenderContext context(*this, m_lastDrawnItems + m_lastDrawnItems / 8 + 16);
     if (m_root && m_root->isPlaced())
         context.renderNode(*m_root);
-    m_input->dragAndDrop().drawPreview(context);
+    for (std::size_t i = 0; i < m_parts.size(); ++i)
+        m_parts[i].second->drawOver(context);
     m_lastDrawnItems = context.itemCount();
     return context.takeList();
 }
 
-void ViewGraph::addHostedWidget(const Node &node, QWidget *widget, const Rect &rootFrame)
+void ViewGraph::addHostedWidget(const Node &node, QWidget *widget, const Rect &rootFrame, std::size_t tapTargetsBefore)
 {
-    m_widgets.push_back({widget, &node, rootFrame, m_input->tapTargetCount()});
+    m_widgets.push_back({widget, &node, rootFrame, tapTargetsBefore});
+}
+
+GraphPart *ViewGraph::findPart(const void *key) const
+{
+    for (const auto &[partKey, part] : m_parts)
+        if (partKey == key)
+            return part.get();
+    return nullptr;
+}
+
+GraphPart &ViewGraph::addPart(const void *key, std::unique_ptr<GraphPart> part) const
+{
+    m_parts.emplace_back(key, std::move(part));
+    return *m_parts.back().second;
 }
 
 std::vector<HostedWidget> ViewGraph::hostedWidgets() const { return m_widgets; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sui/animation/Clock.h"
+#include "Sui/graph/GraphPart.h"
 #include "Sui/state/Observation.h"
 #include "Sui/graph/View.h"
 #include "Sui/render/DisplayList.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -60,9 +62,13 @@ public:
     bool isAnimating() const { return !m_animating.empty(); }
 
     DisplayList render();
-    // What the pointer reaches and what the keyboard does, as the last drawing recorded them.
-    InputTargets &input() const { return *m_input; }
-    KeyboardFocus &keyboard() const { return *m_keyboard; }
+    // What the pointer reaches and what the keyboard does, as the last drawing recorded them: parts of the
+    // input layer, which defines these two (Sui/gestures/InputTargets.cpp, Sui/focus/KeyboardFocus.cpp).
+    InputTargets &input() const;
+    KeyboardFocus &keyboard() const;
+    // The graph's part of type T (a GraphPart made as T(graph)), made the first time it is asked for.
+    template <typename T>
+    T &part() const;
     std::vector<HostedWidget> hostedWidgets() const;
     // One line per view: its name, its frame in its parent and in the root, and after them what note says of it
     // (nothing by default).
@@ -102,7 +108,7 @@ public:
     void noteLayoutKept() { ++m_layoutsKept; }
     // While the graph goes with all its nodes, which need not take themselves out of its records one by one.
     bool isTornDown() const { return m_tornDown; }
-    void addHostedWidget(const Node &node, QWidget *widget, const Rect &rootFrame);
+    void addHostedWidget(const Node &node, QWidget *widget, const Rect &rootFrame, std::size_t tapTargetsBefore);
     void addPreferenceReader(Node *node) { m_preferenceReaders.insert(node); }
     void removePreferenceReader(Node *node) { m_preferenceReaders.erase(node); }
     // coordinateSpace(name:): the named view's coordinates, recorded while drawing.
@@ -163,9 +169,23 @@ private:
     };
     std::vector<Alarm> m_alarms;
     std::uint64_t m_alarmOrder = 0;
-    std::unique_ptr<InputTargets> m_input;
-    std::unique_ptr<KeyboardFocus> m_keyboard;
+    GraphPart *findPart(const void *key) const;
+    GraphPart &addPart(const void *key, std::unique_ptr<GraphPart> part) const;
+    mutable std::vector<std::pair<const void *, std::unique_ptr<GraphPart>>> m_parts; // in the order made
 };
+
+namespace detail {
+template <typename T>
+inline constexpr char graphPartKey = 0; // its address names the part of type T
+} // namespace detail
+
+template <typename T>
+T &ViewGraph::part() const
+{
+    if (GraphPart *found = findPart(&detail::graphPartKey<T>))
+        return static_cast<T &>(*found);
+    return static_cast<T &>(addPart(&detail::graphPartKey<T>, std::make_unique<T>(const_cast<ViewGraph &>(*this))));
+}
 
 // The environment of the node whose body is being evaluated, or of what is built outside a body on behalf of
 // a host (a hosted example's own members); returns the one it replaces.

@@ -386,7 +386,7 @@ void HostingView::mouseMoveEvent(QMouseEvent *event)
 {
     m_graph->input().setPointerModifiers(event->modifiers());
     if ((event->buttons() & Qt::LeftButton) && m_graph->input().drag(event->position())) {
-        if (m_graph->input().dragAndDrop().isInternal() && !rect().contains(event->position().toPoint())) {
+        if (m_graph->part<DragAndDrop>().isInternal() && !rect().contains(event->position().toPoint())) {
             handOffDrag(); // the host may be gone when the system's drag ends: nothing of it is touched after
             return;
         }
@@ -596,16 +596,16 @@ void HostingView::dragEnterEvent(QDragEnterEvent *event)
     }
     syncLayout();
     m_graph->render(); // the targets as drawn now
-    m_graph->input().dragAndDrop().begin(std::move(providers), false);
+    m_graph->part<DragAndDrop>().begin(std::move(providers), false);
     // Entering is accepted whatever lies under the pointer, so that moves over the targets follow.
     acceptAsCopy(event);
-    m_graph->input().dragAndDrop().moveTo(event->position());
+    m_graph->part<DragAndDrop>().moveTo(event->position());
     updateFrameTimer();
 }
 
 void HostingView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (m_graph->input().dragAndDrop().moveTo(event->position()))
+    if (m_graph->part<DragAndDrop>().moveTo(event->position()))
         acceptAsCopy(event);
     else
         event->ignore();
@@ -614,13 +614,13 @@ void HostingView::dragMoveEvent(QDragMoveEvent *event)
 
 void HostingView::dragLeaveEvent(QDragLeaveEvent *)
 {
-    m_graph->input().dragAndDrop().cancel();
+    m_graph->part<DragAndDrop>().cancel();
     updateFrameTimer();
 }
 
 void HostingView::dropEvent(QDropEvent *event)
 {
-    if (m_graph->input().dragAndDrop().drop(event->position()))
+    if (m_graph->part<DragAndDrop>().drop(event->position()))
         acceptAsCopy(event);
     else
         event->ignore();
@@ -630,7 +630,7 @@ void HostingView::dropEvent(QDropEvent *event)
 
 void HostingView::handOffDrag()
 {
-    DragAndDrop &drops = m_graph->input().dragAndDrop();
+    DragAndDrop &drops = m_graph->part<DragAndDrop>();
     QMimeData *data = ItemProvider::mimeData(drops.providers());
     const QImage preview = drops.preview();
     drops.cancel();

@@ -4,6 +4,7 @@
 #include "Sui/layout/Alignment.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/gestures/InputTargets.h"
 #include "Sui/state/ReadScope.h"
 
 #include <QFontMetricsF>
@@ -70,7 +71,8 @@ public:
     void render(Node &node, RenderContext &context) const override
     {
         if (QWidget *w = node.storage<WidgetData>().widget)
-            node.graph().addHostedWidget(node, w, context.transform().mapRect(Rect(Point(0, 0), node.presentedFrame().size())));
+            node.graph().addHostedWidget(node, w, context.transform().mapRect(Rect(Point(0, 0), node.presentedFrame().size())),
+                                         node.graph().input().tapTargetCount());
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/gestures/InputTargets.h"
 #include "Sui/render/BandedFill.h"
 #include "Sui/platform/BaseMap.h"
 #include "Sui/platform/PanZoomSurface.h"
@@ -191,7 +192,8 @@ public:
         context.restore();
 
         if (PanZoomSurface *input = node.storage<MapData>().input)
-            node.graph().addHostedWidget(node, input, context.transform().mapRect(Rect(Point(0, 0), size)));
+            node.graph().addHostedWidget(node, input, context.transform().mapRect(Rect(Point(0, 0), size)),
+                                         node.graph().input().tapTargetCount());
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/gestures/InputTargets.h"
 #include "Sui/platform/PanZoomSurface.h"
 
 #include <QPointer>
@@ -150,7 +151,8 @@ public:
         }
         context.restore();
         if (data.input)
-            node.graph().addHostedWidget(node, data.input, context.transform().mapRect(Rect(Point(0, 0), size)));
+            node.graph().addHostedWidget(node, data.input, context.transform().mapRect(Rect(Point(0, 0), size)),
+                                         node.graph().input().tapTargetCount());
     }
 
 private:

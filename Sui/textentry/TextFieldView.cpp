@@ -473,7 +473,7 @@ public:
             if (edit->placeholderText() != prompt)
                 edit->setPlaceholderText(prompt);
         }
-        node.graph().addHostedWidget(node, field.widget, root);
+        node.graph().addHostedWidget(node, field.widget, root, node.graph().input().tapTargetCount());
         QWidget *host = node.graph().hostWidget;
         if (host && field.widget->parentWidget() == host) {
             field.widget->setGeometry(root.toAlignedRect());

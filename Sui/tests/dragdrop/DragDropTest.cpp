@@ -243,15 +243,15 @@ TEST(DragDrop, DragWithinTheHostDropsTextOnTheDestination)
 
     sendMouse(host, QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton);
     sendMouse(host, QEvent::MouseMove, {52, 51}, Qt::LeftButton);
-    EXPECT_FALSE(host.graph().input().dragAndDrop().isActive());
+    EXPECT_FALSE(host.graph().part<DragAndDrop>().isActive());
     sendMouse(host, QEvent::MouseMove, {100, 50}, Qt::LeftButton);
-    EXPECT_TRUE(host.graph().input().dragAndDrop().isInternal());
+    EXPECT_TRUE(host.graph().part<DragAndDrop>().isInternal());
     host.graph().render();
     sendMouse(host, QEvent::MouseMove, {140, 60}, Qt::LeftButton);
     EXPECT_TRUE(*over);
     sendMouse(host, QEvent::MouseButtonRelease, {160, 70}, Qt::NoButton);
     EXPECT_FALSE(*over);
-    EXPECT_FALSE(host.graph().input().dragAndDrop().isActive());
+    EXPECT_FALSE(host.graph().part<DragAndDrop>().isActive());
     EXPECT_EQ(*received, QStringList{"clouds-100"});
     EXPECT_EQ(*location, Point(60, 70));
 
