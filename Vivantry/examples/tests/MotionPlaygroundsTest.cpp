@@ -108,9 +108,11 @@ TEST(MotionPlaygrounds, TheTransitionShapeStandsClearOfItsButton)
             ExampleHarness h("transitions1", Size(width, height));
             ASSERT_TRUE(h.chooseInPicker(kind));
             h.graph.render();
-            for (Node *shape : h.all("RoundedRectangle"))
-                if (inRoot(shape).size() == Size(60, 50))
+            for (Node *shape : h.all("RoundedRectangle")) {
+                if (inRoot(shape).size() == Size(60, 50)) {
                     EXPECT_LE(inRoot(shape).bottom(), inRoot(h.all("Button").front()).top()) << "kind " << kind << " at " << height;
+                }
+            }
         }
 }
 
