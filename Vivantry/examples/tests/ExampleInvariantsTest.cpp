@@ -491,4 +491,13 @@ TEST(ExampleInvariants, ControlsTakeClicksAcrossTheirPartsAndShowNoFocusRingUnti
         }
 }
 
+// The transition playground's Remove button hides its shape: the fit check chooses the pop-up's items on an
+// example of its own too, so that at a marker too low for them the shape standing behind the button is seen.
+TEST(ExampleInvariants, TheFitCheckSeesWhatAButtonClickedEarlierHid)
+{
+    const std::optional<ExampleFit> low = measureExampleFit(QStringLiteral("transitions1"), 815, 466);
+    ASSERT_TRUE(low);
+    EXPECT_TRUE(low->covered.join(u'\n').contains(QStringLiteral("covers Button"))) << low->covered.join(u'\n').toStdString();
+}
+
 } // namespace vivantry

@@ -441,6 +441,16 @@ QRectF laidOutAnew(const QList<QRectF> &rest, const QList<QRectF> &now)
     return moved;
 }
 
+// The pop-ups and sliders once more, on an example of its own from its first state: a click before them (a
+// Remove button) may have taken away what they lay out over the controls.
+void reachFromRest(const QString &identifier, QSize size, const ExampleDriver::HostPreparation &prepare,
+                   const std::function<void(ExampleDriver &)> &measure)
+{
+    if (const std::unique_ptr<ExampleDriver> fresh = openQuietly(identifier, size, prepare))
+        reachControls(
+            *fresh, true, [](const QRectF &) {}, [&] { measure(*fresh); });
+}
+
 } // namespace
 
 bool ExampleFit::fitsHeight(double height) const
@@ -464,24 +474,27 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
     // view over each kind of part once, where it was first seen.
     QSet<QString> coveredWhenRoomy;
     if (const std::unique_ptr<ExampleDriver> at = openQuietly(identifier, QSize(size.width(), roomyHeight), prepare)) {
-        const auto note = [&] {
-            for (const Covering &covering : settledCoverings(*at))
+        const auto noteAt = [&](ExampleDriver &d) {
+            for (const Covering &covering : settledCoverings(d))
                 coveredWhenRoomy.insert(kindOf(covering));
         };
+        const auto note = [&] { noteAt(*at); };
         note();
         clickControls(*at, note);
         reachControls(
             *at, true, [](const QRectF &) {}, note);
+        reachFromRest(identifier, QSize(size.width(), roomyHeight), prepare, noteAt);
     }
     QSet<QString> coverings = coveredWhenRoomy;
-    const auto noteCovered = [&] {
-        for (const Covering &covering : settledCoverings(*driver)) {
+    const auto noteCoveredAt = [&](ExampleDriver &d) {
+        for (const Covering &covering : settledCoverings(d)) {
             const QString kind = kindOf(covering);
             if (!coverings.contains(kind))
                 fit.covered << covering.what;
             coverings.insert(kind);
         }
     };
+    const auto noteCovered = [&] { noteCoveredAt(*driver); };
     // At rest, on an example of its own: waiting for it to settle would move this one's clock.
     if (const std::unique_ptr<ExampleDriver> resting = openQuietly(identifier, size, prepare))
         for (const Covering &covering : settledCoverings(*resting))
@@ -549,6 +562,11 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
             clickControls(at, deepest);
             reachControls(
                 at, true, [](const QRectF &) {}, deepest);
+            reachFromRest(identifier, at.host().size(), prepare, [&](ExampleDriver &fresh) {
+                for (const Covering &covering : settledCoverings(fresh))
+                    if (!coveredWhenRoomy.contains(kindOf(covering)))
+                        depth = std::max(depth, covering.depth);
+            });
             return depth;
         };
         const auto cutAt = [&](int tried) {
@@ -624,6 +642,7 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
                     extent.needed = std::max(extent.needed, wantedHeight(*driver));
             });
     }
+    reachFromRest(identifier, size, prepare, noteCoveredAt);
     fit.neededHeight = extent.needed;
     // A marker where a view still covers the controls or the code is too low, whatever the search found.
     if (!fit.covered.isEmpty())
