@@ -1,3 +1,4 @@
+#include "Sui/animation/Animation.h"
 #include "Sui/controls/ControlParts.h"
 #include "Sui/colors/Color.h"
 #include "Sui/focus/KeyboardFocus.h"
@@ -67,6 +68,18 @@ struct ListRow {
     RowTraits traits;
 };
 
+// A disclosure row or a collapsible section opening or closing: the rows it shows come out from under the
+// rows below as those slide down (closing, they slide back over them), and its chevron turns meanwhile.
+struct DisclosureMotion {
+    std::size_t key = 0;
+    bool opening = true;
+    double start = 0;
+};
+
+// AppKit's outline view turns a disclosure arrow over about a fifth of a second.
+Animation disclosureAnimation() { return Animation::easeInOut(0.2); }
+constexpr double motionFrame = 1.0 / 60;
+
 struct ListData {
     std::vector<ListRow> rows;
     bool hasDisclosure = false;
@@ -86,6 +99,11 @@ struct ListData {
     bool dragged = false;
     QTransform fromRoot; // root points to the list's own, as last drawn
     bool emphasized = false; // the rows were built for the emphasized selection
+    std::optional<DisclosureMotion> motion;
+    std::size_t motionFirst = 0, motionEnd = 0; // the rows the motion shows or hides
+    double shown = 1; // how much of them shows, as the last layout placed them
+    double revealBottom = 0; // where they are cut off, in the rows' coordinates
+    bool motionFrameAsked = false;
 };
 
 class ListImpl final : public ViewImpl {
@@ -99,6 +117,9 @@ public:
         ListData &data = node.storage<ListData>();
         data.rows.clear();
         data.hasDisclosure = false;
+        data.motionFirst = data.motionEnd = 0;
+        if (data.motion && disclosureAnimation().isFinished(node.graph().clock().now() - data.motion->start))
+            data.motion.reset();
         {
             ReadScope reads(node);
             collect(data, m_content, ViewID{0}, 0);
@@ -179,6 +200,14 @@ public:
         for (std::size_t i = data.first; i < data.last; ++i) {
             const ListRow &row = data.rows[i];
             const QRectF rect = rowRect(data, i, size, m);
+            const bool inMotion = i >= data.motionFirst && i < data.motionEnd;
+            if (inMotion) {
+                const double top = rowRect(data, data.motionFirst, size, m).top();
+                QPainterPath uncovered;
+                uncovered.addRect(QRectF(0, top, size.width(), std::max(0.0, data.revealBottom - data.tops[data.motionFirst])));
+                context.save();
+                context.clip(uncovered);
+            }
             if (listStyle.alternatesRowBackgrounds && i % 2 == 1 && row.kind == RowKind::row && !row.selected)
                 fillStripe(context, QRectF(0, rect.y(), size.width(), rect.height()), dark);
             // Adjacent selected rows are one highlight, drawn with the first of them.
@@ -200,7 +229,11 @@ public:
                 const double x = rect.x() + rowInsets(row).leading + row.depth * indentPerLevel + disclosureColumn / 2;
                 const bool onAccent = row.selected && data.emphasized;
                 const QColor color = onAccent ? QColor(255, 255, 255) : QColor(0, 0, 0, dark ? 0 : 128);
-                drawDisclosureChevron(context, QPointF(x, rect.center().y()), row.disclosure == 2,
+                const bool turning = data.motion && data.motion->key == row.key.hash;
+                drawDisclosureChevron(context, QPointF(x, rect.center().y()),
+                                      turning               ? data.shown
+                                      : row.disclosure == 2 ? 1
+                                                            : 0,
                                       dark && !onAccent ? QColor(255, 255, 255, 140) : color);
                 QPainterPath area;
                 area.addRect(QRectF(x - disclosureColumn / 2, rect.y(), disclosureColumn, rect.height()));
@@ -214,6 +247,8 @@ public:
             for (int part = 0; part < (row.traits.badge.isEmpty() ? 1 : 2); ++part)
                 if (Node *child = node.child(childIndex++))
                     context.renderNode(*child);
+            if (inMotion)
+                context.restore();
         }
         // Stripes run on below the last row, a row's height each, as AppKit's table view draws them.
         if (listStyle.alternatesRowBackgrounds && !data.rows.empty() && data.last == data.rows.size()) {
@@ -232,6 +267,7 @@ public:
         const AxisSet vertical{.horizontal = false, .vertical = true};
         drawScrollIndicators(node, context, data.position, vertical);
         registerViewport(node, context, data.position, size, firstTap, vertical);
+        askMotionFrame(node, data);
     }
 
 private:
@@ -245,14 +281,34 @@ private:
         context.fillPath(stripe, dark ? QColor(255, 255, 255, 13) : QColor(244, 245, 245));
     }
 
+    // While a disclosure moves, the next frame lays the rows out again at its time; after the last one the
+    // rows it hid are dropped.
+    static void askMotionFrame(Node &node, ListData &data)
+    {
+        if (!data.motion || data.motionFrameAsked)
+            return;
+        data.motionFrameAsked = true;
+        node.graph().addAlarm(&node, node.graph().clock().now() + motionFrame, [target = &node] {
+            ListData &d = target->storage<ListData>();
+            d.motionFrameAsked = false;
+            if (d.motion && disclosureAnimation().isFinished(target->graph().clock().now() - d.motion->start))
+                target->setNeedsUpdate();
+            else
+                target->invalidateLayout();
+            target->graph().needsDisplay();
+        });
+    }
+
     // Opens or closes a disclosure row: through its binding, else in the list's own record.
     static void setOpen(Node &node, std::size_t key, const std::optional<Binding<bool>> &binding, bool open)
     {
+        ListData &d = node.storage<ListData>();
+        d.motion = DisclosureMotion{key, open, node.graph().clock().now()};
+        askMotionFrame(node, d);
         if (binding) {
             binding->set(open);
             return;
         }
-        ListData &d = node.storage<ListData>();
         if (open)
             d.open.insert(key), d.folded.erase(key);
         else
@@ -447,8 +503,11 @@ private:
                     header.traits = rowTraits(*parts->header.impl());
                     data.rows.push_back(std::move(header));
                 }
-                if (!folded)
+                if (!folded || moving(data, f.key.hash, !folded)) {
+                    const std::size_t first = data.rows.size();
                     collect(data, parts->content, ViewID{combineIds(f.key.hash, 2)}, depth);
+                    noteMotion(data, f.key.hash, !folded, first);
+                }
                 if (!controlparts::isEmptyView(parts->footer))
                     data.rows.push_back({parts->footer, ViewID{combineIds(f.key.hash, 3)}, {}, depth, RowKind::footer});
                 continue;
@@ -461,8 +520,11 @@ private:
                 row.traits = rowTraits(*disclosure->label().impl());
                 data.hasDisclosure = true;
                 data.rows.push_back(std::move(row));
-                if (open)
+                if (open || moving(data, f.key.hash, open)) {
+                    const std::size_t first = data.rows.size();
                     collect(data, disclosure->content(), ViewID{combineIds(f.key.hash, 7)}, depth + 1);
+                    noteMotion(data, f.key.hash, open, first);
+                }
                 continue;
             }
             if (controlparts::isEmptyView(f.view))
@@ -473,6 +535,17 @@ private:
             row.traits = rowTraits(*impl);
             data.rows.push_back(std::move(row));
         }
+    }
+
+    // Whether the row or section with `key`, open or not, is moving: a closing one keeps its rows meanwhile.
+    static bool moving(const ListData &data, std::size_t key, bool open)
+    {
+        return data.motion && data.motion->key == key && data.motion->opening == open;
+    }
+    static void noteMotion(ListData &data, std::size_t key, bool open, std::size_t first)
+    {
+        if (moving(data, key, open))
+            data.motionFirst = first, data.motionEnd = data.rows.size();
     }
 
     static EdgeInsets rowInsets(const ListRow &row) { return row.traits.insets.value_or(defaultRowInsets); }
@@ -497,6 +570,26 @@ private:
             y += h != data.heights.end() ? h->second : std::max(0.0, minimumHeight(node, data.rows[i], m));
         }
         data.total = y;
+        slideMotionRows(node, data);
+    }
+
+    // The rows below a moving disclosure stand as far down as the part of its rows that shows.
+    static void slideMotionRows(const Node &node, ListData &data)
+    {
+        data.shown = 1;
+        if (!data.motion || data.motionEnd > data.rows.size())
+            return;
+        const double progress = disclosureAnimation().progress(node.graph().clock().now() - data.motion->start);
+        data.shown = data.motion->opening ? progress : 1 - progress;
+        if (data.motionFirst >= data.motionEnd)
+            return;
+        const double top = data.tops[data.motionFirst];
+        const double height = (data.motionEnd < data.tops.size() ? data.tops[data.motionEnd] : data.total) - top;
+        const double hidden = (1 - data.shown) * height;
+        for (std::size_t i = data.motionEnd; i < data.tops.size(); ++i)
+            data.tops[i] -= hidden;
+        data.total -= hidden;
+        data.revealBottom = top + data.shown * height;
     }
 
     static double rowHeight(const ListData &data, std::size_t i)

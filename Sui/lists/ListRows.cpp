@@ -10,6 +10,9 @@
 #include "Sui/layout/LayoutSupport.h"
 
 #include <QPen>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace sui {
 
@@ -105,17 +108,20 @@ std::optional<double> DisclosureRowImpl::explicitAlignment(Node &node, const Ali
     return node.child(0)->explicitAlignment(key, size);
 }
 
-void drawDisclosureChevron(RenderContext &context, const QPointF &c, bool expanded, const QColor &color)
+void drawDisclosureChevron(RenderContext &context, const QPointF &c, double turn, const QColor &color)
 {
     QPainterPath path;
-    if (expanded) {
+    if (turn >= 1) {
         path.moveTo(c + QPointF(-4, -2));
         path.lineTo(c + QPointF(0, 2));
         path.lineTo(c + QPointF(4, -2));
     } else {
-        path.moveTo(c + QPointF(-2, -4));
-        path.lineTo(c + QPointF(2, 0));
-        path.lineTo(c + QPointF(-2, 4));
+        // Turning clockwise from pointing right, a quarter turn at 1.
+        QTransform rotation;
+        rotation.rotate(90 * std::max(0.0, turn));
+        path.moveTo(c + rotation.map(QPointF(-2, -4)));
+        path.lineTo(c + rotation.map(QPointF(2, 0)));
+        path.lineTo(c + rotation.map(QPointF(-2, 4)));
     }
     QPen pen(color, 1.5);
     pen.setCapStyle(Qt::RoundCap);

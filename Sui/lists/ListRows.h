@@ -81,8 +81,8 @@ private:
 // binding it keeps its own expansion (Sui/containers/DisclosureGroup.cpp).
 View styledDisclosureGroup(const std::optional<Binding<bool>> &isExpanded, const ViewList &content, const View &label);
 
-// Disclosure chevrons as macOS draws them: pointing right when closed, down when open, in a square of
-// `size` points; and the tap target that opens and closes them.
-void drawDisclosureChevron(RenderContext &context, const QPointF &centre, bool expanded, const QColor &color);
+// Disclosure chevrons as macOS draws them: pointing right when closed (`turn` 0), down when open (1), and
+// turned partway while they open or close.
+void drawDisclosureChevron(RenderContext &context, const QPointF &centre, double turn, const QColor &color);
 
 } // namespace sui

@@ -416,11 +416,12 @@ TEST(List, RightOpensAndLeftClosesTheSelectedRow)
         bool handled;
         std::size_t rows;
     } steps[] = {{Qt::Key_Right, true, 3}, {Qt::Key_Right, true, 3}, {Qt::Key_Left, true, 2}, {Qt::Key_Left, true, 2}};
+    double time = 0;
     for (const auto &step : steps) {
         h.graph.render();
         EXPECT_EQ(h.graph.keyboard().keyPress(step.key, {}), step.handled);
         h.graph.flush();
-        h.graph.layout(Size(200, 200));
+        h.at(time += 1); // a closing row keeps its rows while they slide shut
         EXPECT_EQ(texts(), step.rows) << step.key;
     }
     h.graph.render();
@@ -429,6 +430,47 @@ TEST(List, RightOpensAndLeftClosesTheSelectedRow)
     ASSERT_EQ(selection.get(), std::optional<QString>("b"));
     h.graph.render();
     EXPECT_FALSE(h.graph.keyboard().keyPress(Qt::Key_Right, {})) << "a leaf has nothing to open";
+}
+
+// A click on a disclosure arrow slides the rows below down, uncovering the disclosed rows as they go, and
+// turns the arrow over a fifth of a second, as AppKit's outline view does; closing runs it backwards.
+TEST(List, DisclosureSlidesTheRowsBelowAndTurnsTheArrow)
+{
+    const std::vector<Node3> data{{"a", std::vector<Node3>{{"a1", std::nullopt}, {"a2", std::nullopt}}}, {"b", std::nullopt}};
+    suitest::Harness h(
+        List({OutlineGroup(
+                 data, [](const Node3 &n) { return n.id; }, [](const Node3 &n) { return n.children ? &*n.children : nullptr; },
+                 [](const Node3 &n) { return Text(n.id); })})
+            .listStyle(ListStyle::plain()),
+        Size(200, 200));
+    Node *list = h.find("List");
+    const auto lastRowY = [&] { return list->children().back()->frame().y(); };
+    // The arrow of "a" turns about its centre (16, 12): half turned, its upper arm stands upright at x ≈ 17.4,
+    // where neither the closed nor the open arrow has ink.
+    const auto armInk = [&] { return 255 - suitest::picture(h, Size(200, 200)).pixelColor(17, 9).value(); };
+    const double closedY = lastRowY();
+    const int restInk = armInk();
+    const auto click = [&](double at) {
+        h.at(at);
+        h.graph.render();
+        h.graph.input().press(Point(16, 12));
+        h.graph.input().release(Point(16, 12));
+        h.graph.flush();
+    };
+    const struct {
+        double clickAt;
+        double fromY, toY;
+    } cases[] = {{1, closedY, closedY + 48}, {2, closedY + 48, closedY}};
+    for (const auto &c : cases) {
+        click(c.clickAt);
+        h.at(c.clickAt + 0.1); // halfway through the ease-in-out
+        EXPECT_NEAR(lastRowY(), (c.fromY + c.toY) / 2, 0.5) << c.clickAt;
+        EXPECT_GT(armInk(), restInk + 60) << c.clickAt;
+        h.at(c.clickAt + 0.25);
+        EXPECT_DOUBLE_EQ(lastRowY(), c.toY) << c.clickAt;
+        EXPECT_LE(armInk(), restInk + 10) << c.clickAt;
+    }
+    EXPECT_EQ(list->children().size(), 2u) << "closed, the disclosed rows are gone";
 }
 
 // Lazy stacks build what comes into view; onAppear runs then.

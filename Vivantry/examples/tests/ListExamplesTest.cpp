@@ -103,7 +103,7 @@ void disclose(ExampleHarness &h, const QString &text)
     for (const QRectF &r : targetsInRowOf(h, text))
         if (qFuzzyCompare(r.width(), 16.0) && r.right() <= textAt(h, text)->centre.x()) {
             h.click(r.center());
-            h.wait(0.1);
+            h.wait(0.3); // the rows slide open or shut over a fifth of a second
             return;
         }
     ADD_FAILURE() << "no disclosure chevron in the row of " << text.toStdString();
