@@ -1,5 +1,6 @@
 #include "Sui/animation/Animation.h"
 #include "Sui/animation/TransactionCommits.h"
+#include "Sui/state/EvaluationContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +8,6 @@
 namespace sui {
 
 namespace {
-Transaction &transactionSlot()
-{
-    static Transaction current;
-    return current;
-}
 
 // y of a cubic Bezier timing curve at time fraction x (control points (0,0), c0, c1, (1,1)).
 double bezierValue(double x, double c0x, double c0y, double c1x, double c1y)
@@ -200,7 +196,12 @@ bool Animation::isFinished(double elapsed) const
     return t >= baseDuration() * m_repeatCount;
 }
 
-const Transaction &currentTransaction() { return transactionSlot(); }
+const Transaction &currentTransaction()
+{
+    static const Transaction none;
+    const Transaction *transaction = evaluationContext().transaction;
+    return transaction ? *transaction : none;
+}
 
 namespace {
 detail::TransactionStartHook g_transactionStartHook = nullptr;
@@ -212,10 +213,9 @@ void withTransaction(const Transaction &transaction, const std::function<void()>
 {
     if (g_transactionStartHook)
         g_transactionStartHook(transaction);
-    Transaction saved = transactionSlot();
-    transactionSlot() = transaction;
+    const Transaction inForce = transaction;
+    const EvaluationScope scope(&EvaluationContext::transaction, &inForce);
     body();
-    transactionSlot() = saved;
 }
 
 void withAnimation(const std::optional<Animation> &animation, const std::function<void()> &body)

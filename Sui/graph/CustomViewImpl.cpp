@@ -2,6 +2,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/graph/ViewImpl.h"
+#include "Sui/state/EvaluationContext.h"
 #include "Sui/state/ReadScope.h"
 
 #include <cxxabi.h>
@@ -124,7 +125,7 @@ private:
         }
         {
             // As the body does, the properties see the view's environment (its host's date and services).
-            const EnvironmentScope scope(node.environment());
+            const EvaluationScope scope(&EvaluationContext::environment, &node.environment());
             for (DynamicProperty *property : node.dynamicProperties())
                 property->update();
         }

@@ -2,14 +2,9 @@
 
 namespace sui {
 
-namespace {
-thread_local int adopting = 0;
-}
-
 namespace detail {
-AdoptingLifetimes::AdoptingLifetimes() { ++adopting; }
-AdoptingLifetimes::~AdoptingLifetimes() { --adopting; }
-bool AdoptingLifetimes::active() { return adopting > 0; }
+AdoptingLifetimes::AdoptingLifetimes() : m_scope(&EvaluationContext::adoptsLifetimes, true) {}
+bool AdoptingLifetimes::active() { return evaluationContext().adoptsLifetimes; }
 } // namespace detail
 
 Lifetime::Lifetime() : m_scope(std::make_shared<Scope>()) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sui/state/EvaluationContext.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -74,10 +76,10 @@ namespace detail {
 class AdoptingLifetimes {
 public:
     AdoptingLifetimes();
-    ~AdoptingLifetimes();
-    AdoptingLifetimes(const AdoptingLifetimes &) = delete;
-    AdoptingLifetimes &operator=(const AdoptingLifetimes &) = delete;
     static bool active();
+
+private:
+    EvaluationScope m_scope;
 };
 } // namespace detail
 

@@ -2,6 +2,7 @@
 
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutDirection.h"
+#include "Sui/state/EvaluationContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +10,7 @@
 
 namespace sui {
 
-namespace {
-thread_local Listing *g_listing = nullptr;
-} // namespace
-
-Listing *currentListing() { return g_listing; }
+Listing *currentListing() { return evaluationContext().listing; }
 
 EnvironmentValues Listing::environment() const
 {
@@ -145,10 +142,11 @@ void Node::update(const View &view, const EnvironmentValues &environment, const 
         m_needsUpdate = false;
         m_pendingTransaction.reset();
         m_hasDirtyDescendant = false;
-        Listing listing{this, {}, g_listing};
-        g_listing = &listing;
-        m_view->updateChildren(*this);
-        g_listing = listing.previous;
+        {
+            Listing listing{this, {}};
+            const EvaluationScope listingScope(&EvaluationContext::listing, &listing);
+            m_view->updateChildren(*this);
+        }
         endListing();
         if (first)
             m_view->didMount(*this);

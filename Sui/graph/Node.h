@@ -287,7 +287,6 @@ inline Point alignedOrigin(Node &child, const Size &childSize, const Size &size,
 struct Listing {
     Node *container = nullptr;
     std::vector<const ViewImpl *> modifiers;
-    Listing *previous = nullptr;
     EnvironmentValues environment() const;
 };
 Listing *currentListing();

@@ -5,6 +5,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/animation/TransactionCommits.h"
+#include "Sui/state/EvaluationContext.h"
 
 #include <utility>
 
@@ -18,7 +19,6 @@
 namespace sui {
 
 namespace {
-const EnvironmentValues *g_environment = nullptr;
 const EnvironmentValues &defaultEnvironment()
 {
     static const EnvironmentValues values;
@@ -26,8 +26,11 @@ const EnvironmentValues &defaultEnvironment()
 }
 } // namespace
 
-const EnvironmentValues *setCurrentEnvironment(const EnvironmentValues *environment) { return std::exchange(g_environment, environment); }
-const EnvironmentValues &currentEnvironment() { return g_environment ? *g_environment : defaultEnvironment(); }
+const EnvironmentValues &currentEnvironment()
+{
+    const EnvironmentValues *environment = evaluationContext().environment;
+    return environment ? *environment : defaultEnvironment();
+}
 
 void noteEnvironmentRead(const void *key)
 {

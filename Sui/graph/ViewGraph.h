@@ -187,21 +187,4 @@ T &ViewGraph::part() const
     return static_cast<T &>(addPart(&detail::graphPartKey<T>, std::make_unique<T>(const_cast<ViewGraph &>(*this))));
 }
 
-// The environment of the node whose body is being evaluated, or of what is built outside a body on behalf of
-// a host (a hosted example's own members); returns the one it replaces.
-const EnvironmentValues *setCurrentEnvironment(const EnvironmentValues *environment);
-
-// While it lives, `environment` is the current one: a host builds the members of its root view under its
-// environment, so that they see its services as the view's body does. The one before comes back after.
-class EnvironmentScope {
-public:
-    explicit EnvironmentScope(const EnvironmentValues &environment) : m_previous(setCurrentEnvironment(&environment)) {}
-    ~EnvironmentScope() { setCurrentEnvironment(m_previous); }
-    EnvironmentScope(const EnvironmentScope &) = delete;
-    EnvironmentScope &operator=(const EnvironmentScope &) = delete;
-
-private:
-    const EnvironmentValues *m_previous;
-};
-
 } // namespace sui

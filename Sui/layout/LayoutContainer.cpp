@@ -2,6 +2,7 @@
 #include "Sui/layout/GridRow.h"
 #include "Sui/layout/LayoutSupport.h"
 #include "Sui/layout/StackPlans.h"
+#include "Sui/state/EvaluationContext.h"
 
 #include <typeinfo>
 
@@ -51,24 +52,23 @@ public:
     }
 };
 
-// While it lives, what is read is also the layout's, beside what it read before.
-class LayoutReadScope {
-public:
-    explicit LayoutReadScope(LayoutReads &reads) : m_previous(setCurrentDependent(&reads)) {}
-    ~LayoutReadScope() { setCurrentDependent(m_previous); }
-    LayoutReadScope(const LayoutReadScope &) = delete;
-    LayoutReadScope &operator=(const LayoutReadScope &) = delete;
-
-private:
-    Dependent *m_previous;
-};
-
 struct ContainerData {
     LayoutCache cache;
     const Layout *layout = nullptr;
     LayoutReads reads;
     StackPlans plans;
 };
+
+// While the container at `node` asks its layout, what is read is also the layout's, beside what it read
+// before, and the container's stack plans are the current ones.
+EvaluationContext askingLayout(ContainerData &data, const Node &node)
+{
+    EvaluationContext context = evaluationContext();
+    context.dependent = &data.reads;
+    context.stackPlans = &data.plans;
+    context.stackPlansOwner = &node;
+    return context;
+}
 
 // A container whose subviews a Layout sizes and places: the stacks, the grid, custom layouts, AnyLayout.
 class LayoutContainer final : public ViewImpl {
@@ -105,7 +105,7 @@ public:
         ContainerData &data = node.storage<ContainerData>();
         data.reads.container = &node;
         data.reads.clearDependencies();
-        const LayoutReadScope reading(data.reads);
+        const EvaluationScope reading(&EvaluationContext::dependent, &data.reads);
         const LayoutSubviews subviews = node.subviews();
         if (!data.cache.data)
             m_layout->makeCache(data.cache, subviews);
@@ -116,22 +116,19 @@ public:
     Size sizeThatFits(Node &node, const ProposedSize &proposal) const override
     {
         ContainerData &data = node.storage<ContainerData>();
-        const LayoutReadScope reading(data.reads);
-        const StackPlans::Scope plans(data.plans, node);
+        const EvaluationScope asking(askingLayout(data, node));
         return m_layout->sizeThatFits(proposal, node.subviews(), data.cache);
     }
     void placeChildren(Node &node, const Size &size, const ProposedSize &proposal) const override
     {
         ContainerData &data = node.storage<ContainerData>();
-        const LayoutReadScope reading(data.reads);
-        const StackPlans::Scope plans(data.plans, node);
+        const EvaluationScope asking(askingLayout(data, node));
         m_layout->placeSubviews(Rect(Point(0, 0), size), proposal, node.subviews(), data.cache);
     }
     std::optional<double> explicitAlignment(Node &node, const AlignmentKey *key, const Size &size) const override
     {
         ContainerData &data = node.storage<ContainerData>();
-        const LayoutReadScope reading(data.reads);
-        const StackPlans::Scope plans(data.plans, node);
+        const EvaluationScope asking(askingLayout(data, node));
         return m_layout->explicitAlignment(key, Rect(Point(0, 0), size), node.proposalFor(size), node.subviews(), data.cache);
     }
 

@@ -2,27 +2,15 @@
 
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
+#include "Sui/state/EvaluationContext.h"
 
 namespace sui {
 
-namespace {
-thread_local StackPlans *g_currentPlans = nullptr;
-thread_local const Node *g_currentOwner = nullptr;
-} // namespace
-
-StackPlans::Scope::Scope(StackPlans &plans, const Node &owner) : m_previous(g_currentPlans), m_previousOwner(g_currentOwner)
+StackPlans *StackPlans::current(const Node &owner)
 {
-    g_currentPlans = &plans;
-    g_currentOwner = &owner;
+    const EvaluationContext &context = evaluationContext();
+    return context.stackPlansOwner == &owner ? context.stackPlans : nullptr;
 }
-
-StackPlans::Scope::~Scope()
-{
-    g_currentPlans = m_previous;
-    g_currentOwner = m_previousOwner;
-}
-
-StackPlans *StackPlans::current(const Node &owner) { return g_currentOwner == &owner ? g_currentPlans : nullptr; }
 
 bool StackPlans::holds(const Node &owner)
 {

@@ -37,20 +37,9 @@ public:
     std::shared_ptr<const StackPlan> find(const Node &owner, const Stack &stack);
     void keep(const Node &owner, const Stack &stack, std::shared_ptr<const StackPlan> plan);
 
-    // While a layout container asks its layout, its plans are the current ones; views below see their own
-    // container's, or none.
-    class Scope {
-    public:
-        Scope(StackPlans &plans, const Node &owner);
-        ~Scope();
-        Scope(const Scope &) = delete;
-        Scope &operator=(const Scope &) = delete;
-
-    private:
-        StackPlans *m_previous;
-        const Node *m_previousOwner;
-    };
-    // The current container's plans when `owner` is that container, else null.
+    // While a layout container asks its layout, its plans are the current ones (EvaluationContext::stackPlans);
+    // views below see their own container's, or none. The current container's plans when `owner` is that
+    // container, else null.
     static StackPlans *current(const Node &owner);
 
 private:

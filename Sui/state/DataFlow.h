@@ -2,6 +2,7 @@
 
 #include "Sui/layout/Containers.h"
 #include "Sui/environment/Environment.h"
+#include "Sui/state/EvaluationContext.h"
 #include "Sui/state/State.h"
 
 #include <QString>
@@ -34,15 +35,12 @@ namespace detail {
 class CollectingDynamicProperties {
 public:
     CollectingDynamicProperties();
-    ~CollectingDynamicProperties();
-    CollectingDynamicProperties(const CollectingDynamicProperties &) = delete;
-    CollectingDynamicProperties &operator=(const CollectingDynamicProperties &) = delete;
     std::vector<DynamicProperty *> take() { return std::move(m_found); }
     static void found(DynamicProperty *property);
 
 private:
     std::vector<DynamicProperty *> m_found;
-    CollectingDynamicProperties *m_previous;
+    EvaluationScope m_scope;
 };
 } // namespace detail
 

@@ -1,12 +1,12 @@
 #include "Sui/state/Observation.h"
 
+#include "Sui/state/EvaluationContext.h"
+
 #include <algorithm>
 
 namespace sui {
 
 namespace {
-Dependent *g_current = nullptr;
-
 template <typename T>
 void eraseOne(std::vector<T> &list, T value)
 {
@@ -18,14 +18,7 @@ void eraseOne(std::vector<T> &list, T value)
 }
 } // namespace
 
-Dependent *setCurrentDependent(Dependent *dependent)
-{
-    Dependent *previous = g_current;
-    g_current = dependent;
-    return previous;
-}
-
-Dependent *currentDependent() { return g_current; }
+Dependent *currentDependent() { return evaluationContext().dependent; }
 
 Dependent::~Dependent() { clearDependencies(); }
 
@@ -44,7 +37,7 @@ Observable::~Observable()
 
 void Observable::noteRead() const
 {
-    Dependent *d = g_current;
+    Dependent *d = evaluationContext().dependent;
     if (!d)
         return;
     if (std::find(m_dependents.begin(), m_dependents.end(), d) != m_dependents.end())

@@ -42,8 +42,7 @@ private:
     mutable std::vector<Dependent *> m_dependents;
 };
 
-// While a body is evaluated, reads are recorded for this dependent. Returns the previous one.
-Dependent *setCurrentDependent(Dependent *dependent);
+// While a body is evaluated, reads are recorded for this dependent (EvaluationContext::dependent).
 Dependent *currentDependent();
 
 } // namespace sui

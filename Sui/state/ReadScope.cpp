@@ -1,23 +1,19 @@
 #include "Sui/state/ReadScope.h"
 
 #include "Sui/state/Observation.h"
-#include "Sui/graph/ViewGraph.h"
 
 namespace sui {
 
-ReadScope::ReadScope(Dependent &dependent, const EnvironmentValues *environment) : m_setsEnvironment(environment != nullptr)
+ReadScope::ReadScope(Dependent &dependent, const EnvironmentValues *environment) : m_scope(reading(dependent, environment)) {}
+
+EvaluationContext ReadScope::reading(Dependent &dependent, const EnvironmentValues *environment)
 {
     dependent.clearDependencies();
-    m_previous = setCurrentDependent(&dependent);
+    EvaluationContext context = evaluationContext();
+    context.dependent = &dependent;
     if (environment)
-        m_previousEnvironment = setCurrentEnvironment(environment);
-}
-
-ReadScope::~ReadScope()
-{
-    if (m_setsEnvironment)
-        setCurrentEnvironment(m_previousEnvironment);
-    setCurrentDependent(m_previous);
+        context.environment = environment;
+    return context;
 }
 
 } // namespace sui

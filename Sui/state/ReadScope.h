@@ -1,9 +1,8 @@
 #pragma once
 
-namespace sui {
+#include "Sui/state/EvaluationContext.h"
 
-class Dependent;
-class EnvironmentValues;
+namespace sui {
 
 // While it lives, what is read makes `dependent` depend on it, as a body's reads do: the dependent's
 // earlier dependencies are dropped first. Given an environment, `Environment` properties read it meanwhile,
@@ -12,14 +11,10 @@ class EnvironmentValues;
 class ReadScope {
 public:
     explicit ReadScope(Dependent &dependent, const EnvironmentValues *environment = nullptr);
-    ~ReadScope();
-    ReadScope(const ReadScope &) = delete;
-    ReadScope &operator=(const ReadScope &) = delete;
 
 private:
-    Dependent *m_previous;
-    const EnvironmentValues *m_previousEnvironment = nullptr;
-    bool m_setsEnvironment;
+    static EvaluationContext reading(Dependent &dependent, const EnvironmentValues *environment);
+    EvaluationScope m_scope;
 };
 
 } // namespace sui

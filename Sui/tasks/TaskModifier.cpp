@@ -4,6 +4,7 @@
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutSupport.h"
+#include "Sui/state/EvaluationContext.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -15,14 +16,10 @@ namespace sui {
 namespace {
 
 // The place whose task is running now: work it resumes later belongs to it.
-thread_local Node *g_taskNode = nullptr;
-
 void runInTask(Node &node, const std::function<void()> &work)
 {
-    Node *previous = g_taskNode;
-    g_taskNode = &node;
+    const EvaluationScope task(&EvaluationContext::taskNode, &node);
     work();
-    g_taskNode = previous;
 }
 
 struct TaskRun {
@@ -65,7 +62,7 @@ private:
 void resumeAfter(double seconds, std::function<void()> then)
 {
     const double wait = std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0;
-    if (Node *node = g_taskNode) {
+    if (Node *node = evaluationContext().taskNode) {
         ViewGraph &graph = node->graph();
         graph.addAlarm(node, graph.clock().now() + wait, [node, then = std::move(then)] { runInTask(*node, then); });
         return;

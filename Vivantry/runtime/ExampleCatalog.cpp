@@ -7,7 +7,8 @@
 #include "Vivantry/runtime/ExampleTable.h"
 #include "Vivantry/runtime/SnippetTextView.h"
 
-#include "Sui/graph/ViewGraph.h"
+#include "Sui/environment/Environment.h"
+#include "Sui/state/EvaluationContext.h"
 
 #include <QDebug>
 
@@ -39,7 +40,7 @@ AnyViewWithModel buildExample(const ExampleEntry &entry, ExampleHost &host, bool
     // The example's members are made under its host's environment, as its body runs: a sprite scene or a date
     // it starts from reads the host's services.
     const sui::EnvironmentValues environment = exampleEnvironment(host);
-    const sui::EnvironmentScope scope(environment);
+    const sui::EvaluationScope scope(&sui::EvaluationContext::environment, &environment);
     if (withSnippet) {
         auto *textView = new SnippetTextView;
         textView->setExampleHost(&host);

@@ -2,7 +2,8 @@
 #include "Sui/platform/SpriteScene.h"
 
 #include "Sui/environment/PlatformServices.h"
-#include "Sui/graph/ViewGraph.h"
+#include "Sui/environment/Environment.h"
+#include "Sui/state/EvaluationContext.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST(SpriteScene, SeededScenesDrawTheSameNumbers)
     };
     const EnvironmentValues seeded = environmentSeeded(42), otherwise = environmentSeeded(43);
     const auto made = [](const EnvironmentValues &environment) {
-        const EnvironmentScope scope(environment);
+        const EvaluationScope scope(&EvaluationContext::environment, &environment);
         return std::make_unique<SpriteScene>();
     };
     const std::unique_ptr<SpriteScene> first = made(seeded), second = made(seeded), other = made(otherwise);
