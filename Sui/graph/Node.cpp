@@ -43,6 +43,10 @@ const Transaction &Node::transaction() const
 
 Node::~Node()
 {
+    // What is evaluated now must not be this node's: the context would hold it after it has gone.
+    const EvaluationContext &context = evaluationContext();
+    Q_ASSERT_X(context.stackPlansOwner != this && context.taskNode != this && (!context.listing || context.listing->container != this),
+               "Node", "a node is destroyed while it lists its children, asks its layout or runs its task");
     if (m_view)
         m_view->willUnmount(*this);
     if (m_rare) {
@@ -449,6 +453,7 @@ Size Node::sizeThatFits(const ProposedSize &proposal)
     for (const CachedSize &c : m_sizeCache)
         if (c.proposal == proposal)
             return c.size;
+    Q_ASSERT_X(m_view, "Node::sizeThatFits", "a node is laid out before its first update");
     const Size size = m_view->sizeThatFits(*this, proposal);
     m_graph.noteLayoutKept();
     if (m_sizeCache.size() >= 6)
@@ -523,6 +528,7 @@ void Node::placeAlignedNow(const Size &container, const Alignment &alignment)
 
 void Node::placeWaiting()
 {
+    Q_ASSERT_X(m_waitingPlacement, "Node::placeWaiting", "a node that waits for no placement is placed as waiting");
     const WaitingPlacement waiting = *m_waitingPlacement;
     m_waitingPlacement.reset();
     placeAlignedNow(waiting.container, waiting.alignment);

@@ -58,8 +58,13 @@ void commitLiveGraphsBefore(const Transaction &transaction)
         graph->commitBefore(transaction);
 }
 
+// Updating, laying out and drawing each walk the tree another of them changes: none starts inside another.
 struct BusyScope {
-    explicit BusyScope(int &busy) : m_busy(busy) { ++m_busy; }
+    explicit BusyScope(int &busy) : m_busy(busy)
+    {
+        Q_ASSERT_X(m_busy == 0, "ViewGraph", "the graph is entered again while it updates, lays out or draws");
+        ++m_busy;
+    }
     ~BusyScope() { --m_busy; }
     BusyScope(const BusyScope &) = delete;
     BusyScope &operator=(const BusyScope &) = delete;
@@ -76,6 +81,7 @@ ViewGraph::ViewGraph(Clock *clock) : m_clock(clock ? clock : &m_fallbackClock)
 
 ViewGraph::~ViewGraph()
 {
+    Q_ASSERT_X(m_busy == 0, "ViewGraph", "a graph is destroyed while it updates, lays out or draws");
     std::erase(liveGraphs(), this);
     m_tornDown = true;
     m_root.reset();
@@ -231,6 +237,7 @@ void ViewGraph::layout(const Size &size)
 void ViewGraph::placeRoot()
 {
     const BusyScope busy(m_busy);
+    Q_ASSERT_X(m_root, "ViewGraph::placeRoot", "a graph is laid out before its first update");
     const ProposedSize proposal = ProposedSize::of(m_hostSize);
     m_inLayoutPass = true;
     ++m_layoutPass;

@@ -2,6 +2,8 @@
 
 #include "Sui/state/EvaluationContext.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace sui {
@@ -20,7 +22,11 @@ void eraseOne(std::vector<T> &list, T value)
 
 Dependent *currentDependent() { return evaluationContext().dependent; }
 
-Dependent::~Dependent() { clearDependencies(); }
+Dependent::~Dependent()
+{
+    Q_ASSERT_X(evaluationContext().dependent != this, "Dependent", "a dependent is destroyed while what is read is recorded for it");
+    clearDependencies();
+}
 
 void Dependent::clearDependencies()
 {
