@@ -5,9 +5,7 @@
 
 #include "Symbols/SymbolShape.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
 #include <QJsonDocument>
@@ -169,25 +167,6 @@ QImage AssetCatalog::symbolImage(const QString &symbolName, double em, const QCo
     painter.translate(-ink.center());
     shape->paintMonochrome(painter, color);
     return image;
-}
-
-QStringList AssetCatalog::colorNames()
-{
-    QStringList names = catalogue().colors.keys();
-    names.sort();
-    return names;
-}
-
-QStringList AssetCatalog::imageNames()
-{
-    QStringList names;
-    const QString folder = resourcePath(QStringLiteral("Assets/images"));
-    if (folder.isEmpty())
-        return names;
-    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name))
-        if (!file.completeBaseName().endsWith(QLatin1String("-dark")))
-            names.append(file.completeBaseName());
-    return names;
 }
 
 void AssetCatalog::reload()

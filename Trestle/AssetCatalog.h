@@ -36,10 +36,6 @@ public:
     static QString symbolFontFamily();
     static QString symbolFontFile();
 
-    // Names of every colour and image in the catalogue.
-    static QStringList colorNames();
-    static QStringList imageNames();
-
     // Forgets what was read, after the resource root changed.
     static void reload();
 };

@@ -105,10 +105,6 @@ void AppDelegate::noteProcessStart() { processClock().start(); }
 
 bool AppDelegate::isNewVersion() { return launchFlags().isNewVersion; }
 
-bool AppDelegate::preloadFlag() { return launchFlags().preload; }
-
-bool AppDelegate::debugFlag() { return launchFlags().debug; }
-
 QString AppDelegate::developerSourceFolderPath() { return CanvasServices::developerSourceFolderPath(); }
 
 // --- launch ----------------------------------------------------------------------------------

@@ -57,8 +57,6 @@ public:
 
     // True when this run's version differs from the last one's (or none was stored).
     static bool isNewVersion();
-    static bool preloadFlag();
-    static bool debugFlag();
     // The source folder of the program on the machine that built it.
     static QString developerSourceFolderPath();
 

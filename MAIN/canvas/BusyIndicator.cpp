@@ -20,8 +20,6 @@ BusyIndicator::BusyIndicator(ControlSize size, QWidget *parent) : QWidget(parent
 
 void BusyIndicator::startAnimation() { m_timer.start(1000 / spokes, this); }
 
-void BusyIndicator::stopAnimation() { m_timer.stop(); }
-
 void BusyIndicator::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != m_timer.timerId()) {

@@ -17,7 +17,6 @@ public:
     ControlSize controlSize() const { return m_size; }
     bool isAnimating() const { return m_timer.isActive(); }
     void startAnimation();
-    void stopAnimation();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -19,9 +19,6 @@ struct SearchableBlock {
     bool holdsLocal(qsizetype index) const { return localRange.location <= index && index < localRange.end(); }
     qsizetype toLocal(qsizetype globalIndex) const { return globalIndex - globalRange.location + localRange.location; }
     qsizetype toGlobal(qsizetype localIndex) const { return localIndex - localRange.location + globalRange.location; }
-
-    // "(QTextEdit..., local = {0, 12}, globalRange = {40, 12})", for diagnostics.
-    QString description() const;
 };
 
 } // namespace quillmark

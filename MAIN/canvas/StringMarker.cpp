@@ -37,14 +37,6 @@ std::optional<StringMarker> StringMarker::parse(std::optional<trestle::TextRange
     return StringMarker(*range, std::move(label), std::move(parts));
 }
 
-std::optional<StringMarker> StringMarker::parse(std::optional<trestle::TextRange> range, const QTextDocument *text, Error *error)
-{
-    if (!text)
-        return parse(range, static_cast<const QString *>(nullptr), error);
-    const QString plain = text->toPlainText();
-    return parse(range, &plain, error);
-}
-
 QList<StringMarker> StringMarker::markers(const QString &pattern, const QTextDocument *text)
 {
     QList<StringMarker> found;

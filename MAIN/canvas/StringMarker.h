@@ -21,7 +21,6 @@ public:
 
     // The tag at range of text; blanks and line breaks around the brackets are allowed
     // and stay inside the range.
-    static std::optional<StringMarker> parse(std::optional<trestle::TextRange> range, const QTextDocument *text, Error *error = nullptr);
     static std::optional<StringMarker> parse(std::optional<trestle::TextRange> range, const QString *text, Error *error = nullptr);
 
     // Every tag matching pattern (case-insensitive), in text order; matches that are no

@@ -80,12 +80,6 @@ void MainThreadBridge::close()
     delete receiver;
 }
 
-bool MainThreadBridge::isClosed() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_receiver == nullptr;
-}
-
 bool MainThreadBridge::run(const std::function<void()> &work)
 {
     bool here = false;

@@ -24,7 +24,6 @@ public:
 
     // GUI thread. Idempotent.
     void close();
-    bool isClosed() const;
 
     // Runs work on the GUI thread and returns when it has run: true; false when the
     // bridge was closed before it could run. On the GUI thread itself work runs at once.

@@ -15,15 +15,6 @@ const std::optional<PlatformVersion> &PlatformVersions::entry(Platform platform)
     return m_shared ? m_shared->entries[static_cast<size_t>(platform)] : none;
 }
 
-bool PlatformVersions::operator==(const PlatformVersions &other) const
-{
-    for (Platform platform : allPlatforms) {
-        if (entry(platform) != other.entry(platform))
-            return false;
-    }
-    return true;
-}
-
 bool PlatformVersions::isEmpty() const { return size() == 0; }
 
 int PlatformVersions::size() const

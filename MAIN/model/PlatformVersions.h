@@ -24,8 +24,6 @@ public:
     // The platforms that have an entry, in platform order.
     QList<Platform> platforms() const;
 
-    bool operator==(const PlatformVersions &other) const;
-
 private:
     // Shared by copies until one of them changes: most topics have the availability of many others, and
     // the table of contents holds thousands.

@@ -169,7 +169,6 @@ public:
     const Gradient &gradient() const { return m_gradient; }
     int level() const { return m_level; }
     MaterialKind materialKind() const { return m_material; }
-    bool isGradient() const;
     // Whether the environment decides what this style draws.
     bool isSemantic() const;
 

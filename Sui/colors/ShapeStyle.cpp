@@ -255,12 +255,6 @@ ShapeStyle ShapeStyle::image(const QImage &image, const Rect &sourceRect, double
     return s;
 }
 
-bool ShapeStyle::isGradient() const
-{
-    return m_kind == Kind::linearGradient || m_kind == Kind::radialGradient || m_kind == Kind::angularGradient ||
-           m_kind == Kind::ellipticalGradient;
-}
-
 bool ShapeStyle::isSemantic() const
 {
     return m_kind == Kind::foreground || m_kind == Kind::hierarchical || m_kind == Kind::background || m_kind == Kind::separator ||

@@ -166,7 +166,6 @@ View make::empty()
 
 View EmptyView() { return make::empty(); }
 View Group(const ViewList &content) { return View(std::make_shared<GroupImpl>(content)); }
-View ForEachViews(std::vector<std::pair<ViewID, View>> items) { return View(std::make_shared<ForEachImpl>(std::move(items))); }
 View ForEachViews(std::vector<std::pair<ViewID, View>> items, std::vector<TagValue> tags)
 {
     return View(std::make_shared<ForEachImpl>(std::move(items), std::move(tags)));

@@ -141,8 +141,6 @@ bool HostingView::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void HostingView::setClock(Clock *clock) { m_graph->setClock(clock ? clock : &m_systemClock); }
-
 Size HostingView::sizeThatFits(const ProposedSize &proposal) { return m_graph->sizeThatFits(proposal); }
 
 QSize HostingView::sizeHint() const
@@ -166,8 +164,6 @@ QImage HostingView::snapshot()
     m_dimmed = dimmed;
     return image;
 }
-
-bool HostingView::isAnimating() const { return m_graph->isAnimating(); }
 
 void HostingView::scheduleFlush()
 {

@@ -37,11 +37,8 @@ public:
     // The view drawn at full opacity, whatever the dimming.
     QImage snapshot();
 
-    // The clock animations read; the host's own system clock unless one is given.
-    void setClock(Clock *clock);
     // Brings pending updates, layout and animations up to the clock's time (tests and tools call this).
     void advance();
-    bool isAnimating() const;
     // Whether the view shows controls that take the keyboard focus, as the host's focus policy then says
     // too. A host not drawn yet lays out and renders its view to know.
     bool takesKeyboardFocus();

@@ -48,7 +48,6 @@ View EmptyView();
 View If(bool condition, const View &then, const View &otherwise = EmptyView());
 
 // A view per element, identified by the element's id (and tagged with it, for a List's selection).
-View ForEachViews(std::vector<std::pair<ViewID, View>> items);
 View ForEachViews(std::vector<std::pair<ViewID, View>> items, std::vector<TagValue> tags);
 template <typename Content>
 View ForEach(int from, int to, Content content) // the range from..<to, identified by the index

@@ -32,8 +32,6 @@ public:
     void place(const Point &position, UnitPoint anchor = UnitPoint::topLeading,
                const ProposedSize &proposal = ProposedSize::unspecified()) const;
     double priority() const;
-    // The grid row this subview belongs to (-1 outside a GridRow).
-    int gridRow() const;
     bool isSpacer() const;
 
     template <typename Key>

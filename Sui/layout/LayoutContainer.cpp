@@ -172,7 +172,6 @@ void LayoutSubview::place(const Point &position, UnitPoint anchor, const Propose
 }
 
 double LayoutSubview::priority() const { return m_node->view().layoutPriority(*m_node); }
-int LayoutSubview::gridRow() const { return m_node->gridRow(); }
 bool LayoutSubview::isSpacer() const { return m_node->view().isSpacer(); }
 const void *LayoutSubview::value(const void *key) const { return m_node->view().layoutValue(*m_node, key); }
 

@@ -12,8 +12,6 @@ namespace {
 constexpr double lumR = 0.2126, lumG = 0.7152, lumB = 0.0722;
 }
 
-ColorMatrix ColorMatrix::identity() { return ColorMatrix(Rows{{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}}}); }
-
 ColorMatrix ColorMatrix::brightness(double amount)
 {
     return ColorMatrix(Rows{{{1, 0, 0, 0, amount}, {0, 1, 0, 0, amount}, {0, 0, 1, 0, amount}, {0, 0, 0, 1, 0}}});

@@ -17,7 +17,6 @@ class ColorMatrix {
 public:
     using Rows = std::array<std::array<double, 5>, 4>;
 
-    static ColorMatrix identity();
     // Adds `amount` to red, green and blue.
     static ColorMatrix brightness(double amount);
     // Moves each channel away from (above 1) or towards (below 1) the middle grey; negative values invert.

@@ -1,7 +1,6 @@
 #include "Vivantry/runtime/ExampleRegistry.h"
 
 #include "Vivantry/runtime/AnyViewWithModel.h"
-#include "Vivantry/runtime/CustomMarker.h"
 #include "Vivantry/runtime/ExampleCatalog.h"
 #include "Vivantry/runtime/ExampleHost.h"
 
@@ -48,11 +47,6 @@ bool ExampleRegistry::isKnown(QStringView identifier) const
 {
     const ExampleEntry *entry = listedEntry(identifier);
     return entry && ExampleCatalog::contains(entry->typeName);
-}
-
-std::optional<AnyViewWithModel> ExampleRegistry::lookup(const CustomMarker &marker, ExampleHost &host) const
-{
-    return build(marker.name(), host);
 }
 
 std::optional<AnyViewWithModel> ExampleRegistry::build(QStringView identifier, ExampleHost &host) const

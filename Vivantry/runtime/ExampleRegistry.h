@@ -14,7 +14,6 @@
 namespace vivantry {
 
 class AnyViewWithModel;
-class CustomMarker;
 class ExampleHost;
 
 // One example registry: a fixed, ordered list of identifiers, each naming the example
@@ -37,8 +36,6 @@ public:
     // Listed, and its example type is built into the program. Builds nothing.
     bool isKnown(QStringView identifier) const;
 
-    // A new example for the marker's name, on host; nothing when this registry does not know it.
-    std::optional<AnyViewWithModel> lookup(const CustomMarker &marker, ExampleHost &host) const;
     std::optional<AnyViewWithModel> build(QStringView identifier, ExampleHost &host) const;
 
 private:

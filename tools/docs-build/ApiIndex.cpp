@@ -1,7 +1,5 @@
 #include "tools/docs-build/ApiIndex.h"
 
-#include <QFile>
-
 namespace {
 
 QString unescape(const QString &field)
@@ -26,17 +24,6 @@ QString unescape(const QString &field)
 }
 
 } // namespace
-
-bool ApiIndex::load(const QString &path, QString *errorMessage)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorMessage)
-            *errorMessage = path + ": " + file.errorString();
-        return false;
-    }
-    return loadFromText(QString::fromUtf8(file.readAll()), errorMessage);
-}
 
 bool ApiIndex::loadFromText(const QString &text, QString *errorMessage)
 {

@@ -16,7 +16,6 @@ struct ApiTopic {
 
 class ApiIndex {
 public:
-    bool load(const QString &path, QString *errorMessage);
     bool loadFromText(const QString &text, QString *errorMessage);
 
     const ApiTopic *find(const QString &fullcode) const;

@@ -278,8 +278,6 @@ std::optional<KeyboardSetup::Action> KeyboardSetup::actionFromRawValue(qint64 ra
 
 QString KeyboardSetup::actionName(Action action) { return QString::fromUtf8(infoFor(action).name); }
 
-QString KeyboardSetup::actionGroup(Action action) { return QString::fromUtf8(infoFor(action).group); }
-
 QList<KeyboardSetup::ShortcutRef> KeyboardSetup::allShortcuts() const
 {
     QList<ShortcutRef> all;

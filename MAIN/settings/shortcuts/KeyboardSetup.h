@@ -130,7 +130,6 @@ public:
     static const QList<Action> &allActions();
     static std::optional<Action> actionFromRawValue(qint64 rawValue);
     static QString actionName(Action action);
-    static QString actionGroup(Action action);
 
     // The registry the popover's hot key is in; a capture field suspends its grabs.
     GlobalHotKeys &hotKeys() const { return m_hotKeys; }

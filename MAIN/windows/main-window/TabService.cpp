@@ -38,12 +38,6 @@ QList<MainWindowController *> TabService::windowControllers() const
     return controllers;
 }
 
-bool TabService::manages(const MainWindowController *controller) const
-{
-    return std::any_of(m_managedWindows.cbegin(), m_managedWindows.cend(),
-                       [controller](const ManagedWindow &record) { return record.windowController == controller; });
-}
-
 std::optional<TabService::ManagedWindow> TabService::registerWindowController(MainWindowController *controller)
 {
     if (!controller)

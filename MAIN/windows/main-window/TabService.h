@@ -44,7 +44,6 @@ public:
     // The registered windows, in order of registration.
     QList<ManagedWindow> managedWindows() const { return m_managedWindows; }
     QList<MainWindowController *> windowControllers() const;
-    bool manages(const MainWindowController *controller) const;
 
     // None when the controller has no window to manage.
     std::optional<ManagedWindow> registerWindowController(MainWindowController *controller);
