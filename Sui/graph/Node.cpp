@@ -94,6 +94,7 @@ void Node::replaceInheritedValue(const void *key, const EnvironmentValues &from,
 }
 
 bool Node::updatedInCurrentCycle() const { return m_updateCycle == m_graph.cycle(); }
+bool Node::evaluatedInCurrentCycle() const { return m_evaluatedCycle == m_graph.cycle(); }
 
 void Node::update(const View &view, const EnvironmentValues &environment, const Transaction &inherited)
 {
@@ -111,6 +112,7 @@ void Node::update(const View &view, const EnvironmentValues &environment, const 
         m_transaction = std::make_unique<Transaction>(transaction);
     m_updateCycle = m_graph.cycle();
     if (changed || m_needsUpdate) {
+        m_evaluatedCycle = m_updateCycle;
         if (changed) {
             // Gathered in a buffer kept for all nodes, so that a view listing a few numbers one at a time
             // allocates once, for its node's own copy, instead of at each growth.
@@ -538,19 +540,23 @@ void Node::recordFrameChange(const Rect &newFrame)
 {
     if (!m_graph.placementAnimates())
         return;
-    // The transaction of the nearest node that this update reached decides whether the move animates.
+    // The transaction of the nearest node this update evaluated decides whether the move animates. A view
+    // above the change or beside it (a card that grows with what it holds, the rows below it) moves with the
+    // update's own transaction, as the modifiers above it pass it down.
     std::optional<Transaction> transaction;
-    if (updatedInCurrentCycle()) {
+    if (evaluatedInCurrentCycle()) {
         transaction = this->transaction();
     } else {
         for (Node *p = m_parent; p; p = p->m_parent) {
-            if (p->updatedInCurrentCycle()) {
+            if (p->evaluatedInCurrentCycle()) {
                 transaction = p->m_view->childTransaction(*p, p->transaction());
                 break;
             }
         }
     }
-    if (!transaction || !transaction->animation)
+    if (!transaction)
+        transaction = updateTransactionReaching();
+    if (!transaction->animation)
         return;
     AnimationDelta delta{
         {m_frame.x() - newFrame.x(), m_frame.y() - newFrame.y(), m_frame.width() - newFrame.width(), m_frame.height() - newFrame.height()},
@@ -558,6 +564,17 @@ void Node::recordFrameChange(const Rect &newFrame)
         m_graph.now()};
     rare().frameDeltas.push_back(std::move(delta));
     m_graph.setAnimating(this, true);
+}
+
+Transaction Node::updateTransactionReaching() const
+{
+    std::vector<Node *> above;
+    for (Node *p = m_parent; p; p = p->m_parent)
+        above.push_back(p);
+    Transaction transaction = m_graph.cycleTransaction();
+    for (auto p = above.rbegin(); p != above.rend(); ++p)
+        transaction = (*p)->m_view->childTransaction(**p, transaction);
+    return transaction;
 }
 
 Rect Node::animatedFrame() const

@@ -75,6 +75,8 @@ public:
     using ReplacedEnvironments = std::vector<std::pair<const void *, EnvironmentValues>>;
     void replaceInheritedValue(const void *key, const EnvironmentValues &from, const EnvironmentValues &to, ReplacedEnvironments &replaced);
     bool updatedInCurrentCycle() const;
+    // Updated with a new view or as marked, not only passed through on the way to a descendant.
+    bool evaluatedInCurrentCycle() const;
     int gridRow() const { return m_gridRow; }
     void setGridRow(int row) { m_gridRow = row; }
     void dependencyChanged(const Transaction &transaction) override;
@@ -197,6 +199,8 @@ private:
     void markAncestorsDirty();
     void recordFrameChange(const Rect &newFrame);
     Rect animatedFrame() const;
+    // The transaction of the running update as the modifiers above this view pass it down.
+    Transaction updateTransactionReaching() const;
     void beginTransition(bool removal, const Animation &animation);
     void keepRemoved(std::unique_ptr<Node> child, std::size_t index, const Animation &animation);
     std::unique_ptr<Node> takeAdoptable(ViewID key, const ViewImpl *view);
@@ -270,6 +274,7 @@ private:
     std::unique_ptr<Transaction> m_pendingTransaction; // apart, for the same reason as the transition run
     std::unique_ptr<Transaction> m_transaction; // none: no animation, as most updates have
     int m_updateCycle = -1;
+    int m_evaluatedCycle = -1;
 
     std::vector<double> m_animatableTarget;
 };

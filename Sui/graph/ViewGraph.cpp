@@ -161,6 +161,7 @@ void ViewGraph::runUpdate()
     m_updateScheduled = false;
     ++m_cycle;
     m_now = m_clock->now();
+    m_cycleTransaction = m_pendingTransaction;
     m_pendingTransaction = {};
     // A root view of another kind is a new view: its node and what the old one kept go.
     if (m_root && m_root->viewPointer() && !m_root->view().sameKind(*m_rootView.impl()))

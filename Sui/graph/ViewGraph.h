@@ -95,6 +95,8 @@ public:
     void forget(Node *node);
     void addRemoved(Node *node) { m_removed.insert(node); }
     int cycle() const { return m_cycle; }
+    // The transaction the running update was scheduled with (the last animated one among its writes).
+    const Transaction &cycleTransaction() const { return m_cycleTransaction; }
     bool placementAnimates() const { return m_placementAnimates; }
     // The number of the layout pass running, from 1; 0 between passes. Stacks keep their plans for one pass;
     // nodes keep the alignment guides asked during passes, not those asked between them.
@@ -146,6 +148,7 @@ private:
     std::unique_ptr<Node> m_root;
     bool m_updateScheduled = false;
     Transaction m_pendingTransaction;
+    Transaction m_cycleTransaction;
     std::vector<std::function<void()>> m_actions;
     std::set<Node *> m_animating;
     std::set<Node *> m_removed; // drawn until their removal transitions end

@@ -209,3 +209,35 @@ TEST(Animation, PositionChangesFromLayoutAnimate)
     h.at(1);
     EXPECT_EQ(small->presentedFrame().x(), 0);
 }
+
+TEST(Animation, ContainersOfAnAnimatedChangeResizeOverIt)
+{
+    // The change is made in a view below the card: the card and the row beside the view that grew are not
+    // evaluated again, yet they grow and move with the change's animation.
+    struct Grower : CustomView {
+        State<bool> tall{false};
+        View body() const
+        {
+            return VStack({.spacing = 0},
+                          {Color::red.frame({.width = 20, .height = 10}), If(tall(), Color::red.frame({.width = 20, .height = 100}))});
+        }
+    };
+    Harness h(
+        VStack({.spacing = 0}, {View(Grower{}), Color::blue.frame({.width = 20, .height = 10})}).padding(10).background(Color::green));
+    auto *view = static_cast<Grower *>(h.find("VStack", 1)->parent()->instance());
+    ASSERT_NE(view, nullptr);
+    Node *card = h.find("background");
+    Node *row = h.find("VStack")->children().back().get(); // the blue row under the view that grows
+    const Rect cardBefore = card->frame();
+    EXPECT_EQ(row->frame().y(), 10);
+    withAnimation(Animation::linear(1), [&] { view->tall = true; });
+    h.graph.flush();
+    EXPECT_EQ(row->frame().y(), 110); // the layout is final at once
+    h.at(0.5);
+    EXPECT_NEAR(card->presentedFrame().height(), cardBefore.height() + 50, 1e-6);
+    EXPECT_NEAR(card->presentedFrame().y(), cardBefore.y() - 25, 1e-6);
+    EXPECT_NEAR(row->presentedFrame().y(), 60, 1e-6);
+    h.at(1);
+    EXPECT_EQ(card->presentedFrame(), card->frame());
+    EXPECT_EQ(row->presentedFrame().y(), 110);
+}
