@@ -93,7 +93,6 @@ void Node::replaceInheritedValue(const void *key, const EnvironmentValues &from,
     }
 }
 
-bool Node::updatedInCurrentCycle() const { return m_updateCycle == m_graph.cycle(); }
 bool Node::evaluatedInCurrentCycle() const { return m_evaluatedCycle == m_graph.cycle(); }
 
 void Node::update(const View &view, const EnvironmentValues &environment, const Transaction &inherited)
@@ -110,9 +109,8 @@ void Node::update(const View &view, const EnvironmentValues &environment, const 
         *m_transaction = transaction;
     else
         m_transaction = std::make_unique<Transaction>(transaction);
-    m_updateCycle = m_graph.cycle();
     if (changed || m_needsUpdate) {
-        m_evaluatedCycle = m_updateCycle;
+        m_evaluatedCycle = m_graph.cycle();
         if (changed) {
             // Gathered in a buffer kept for all nodes, so that a view listing a few numbers one at a time
             // allocates once, for its node's own copy, instead of at each growth.

@@ -74,7 +74,6 @@ public:
     // share what it becomes.
     using ReplacedEnvironments = std::vector<std::pair<const void *, EnvironmentValues>>;
     void replaceInheritedValue(const void *key, const EnvironmentValues &from, const EnvironmentValues &to, ReplacedEnvironments &replaced);
-    bool updatedInCurrentCycle() const;
     // Updated with a new view or as marked, not only passed through on the way to a descendant.
     bool evaluatedInCurrentCycle() const;
     int gridRow() const { return m_gridRow; }
@@ -273,7 +272,6 @@ private:
     std::unique_ptr<WaitingPlacement> m_waitingPlacement; // placeAligned()'s, until it is drawn or asked
     std::unique_ptr<Transaction> m_pendingTransaction; // apart, for the same reason as the transition run
     std::unique_ptr<Transaction> m_transaction; // none: no animation, as most updates have
-    int m_updateCycle = -1;
     int m_evaluatedCycle = -1;
 
     std::vector<double> m_animatableTarget;
