@@ -1,7 +1,7 @@
 // Cost of the live examples on Sui, each at the size its page gives it: building and laying out each example
 // (its host, body evaluation and layout) and drawing it (display list + QPainter), the first time in the
 // program and again, and one animation frame of the ellipse example. After the usual table it names the ten
-// slowest examples of each kind, counts those over 1, 2 and 16 ms (one 60 Hz frame) and gives the median.
+// slowest examples of each kind, counts those over 1, 2, 8 and 16 ms (one 60 Hz frame) and gives the median.
 //
 // A first build is timed once per process, so one pass samples each example once, and how fast the host runs
 // moves a whole pass: the first pass runs in this process and in four more started for it, and each example's
@@ -9,10 +9,12 @@
 //
 // Under callgrind, QUILLMARK_BENCH_CALLGRIND=IDENTIFIER (or "*" for all) collects the first build and paint of
 // that example only, after every example before it, as the first pass meets them; QUILLMARK_BENCH_CALLGRIND_PART
-// =build or =paint keeps one of the two. Valgrind stops on an instruction it does not know in Qt's FFmpeg media
-// backend, so the video examples take GStreamer's there. For example:
-//   QUILLMARK_BENCH_CALLGRIND=EV_13_0_Toggle3 QT_MEDIA_BACKEND=gstreamer valgrind --tool=callgrind
-//       --collect-atstart=no bench_sui --benchmark_filter=none
+// =build or =paint keeps one of the two, and QUILLMARK_BENCH_CALLGRIND_EACH=1 writes each example's counts to a
+// profile of its own (named by it in the profile's "desc: Trigger" line). QUILLMARK_BENCH_SKIP=REGEX leaves the
+// examples it matches out of the first pass: valgrind stops on an instruction it does not know in Qt's FFmpeg media
+// backend, and GStreamer's crashes under it on this system, so the video examples are left out there. For example:
+//   QUILLMARK_BENCH_CALLGRIND='*' QUILLMARK_BENCH_CALLGRIND_EACH=1 QUILLMARK_BENCH_SKIP=VideoPlayer
+//       valgrind --tool=callgrind --collect-atstart=no bench_sui --benchmark_filter=none
 // To profile the repeated benchmarks, QUILLMARK_BENCH_FIRST_PASSES=0 leaves the first pass out and
 // QUILLMARK_BENCH_ITERATIONS=N runs each example's benchmarks N times exactly: the difference between the
 // counts of two runs with different N, divided by the difference of N, is the cost of one build or paint.
@@ -62,6 +64,7 @@
 using namespace vivantry;
 #else
 #define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
 namespace {
@@ -174,7 +177,12 @@ std::pair<Timings, Timings> firstBuildsAndPaints(const std::vector<Example> &exa
     QElapsedTimer timer;
     const QString profiled = qEnvironmentVariable("QUILLMARK_BENCH_CALLGRIND");
     const QString part = qEnvironmentVariable("QUILLMARK_BENCH_CALLGRIND_PART");
+    const bool eachApart = qEnvironmentVariableIsSet("QUILLMARK_BENCH_CALLGRIND_EACH");
+    const QString skip = qEnvironmentVariable("QUILLMARK_BENCH_SKIP");
+    const QRegularExpression skipped(skip);
     for (const Example &example : examples) {
+        if (!skip.isEmpty() && skipped.match(example.identifier).hasMatch())
+            continue;
         const bool profile = !profiled.isEmpty() && (profiled == u"*" || profiled == example.identifier);
         const bool profileBuild = profile && part != u"paint", profilePaint = profile && part != u"build";
         if (profileBuild)
@@ -193,6 +201,8 @@ std::pair<Timings, Timings> firstBuildsAndPaints(const std::vector<Example> &exa
         const double painted = double(timer.nsecsElapsed()) / 1000;
         if (profilePaint)
             CALLGRIND_TOGGLE_COLLECT;
+        if (profile && eachApart)
+            CALLGRIND_DUMP_STATS_AT(qPrintable(example.identifier));
         paints.emplace_back(painted, example.identifier.toStdString());
     }
     return {builds, paints};
@@ -473,8 +483,8 @@ Timings summedPerExample(const Timings &a, const Timings &b)
     return summed;
 }
 
-// The console table as usual, then for each kind the ten slowest examples, how many are over 1 ms, 2 ms and
-// one 60 Hz frame (16 ms), and the median; the kinds include whole frames, build and layout plus paint.
+// The console table as usual, then for each kind the ten slowest examples, how many are over 1 ms, 2 ms, half
+// a 60 Hz frame (8 ms) and a whole one (16 ms), and the median; the kinds include whole frames, build and layout plus paint.
 class SlowestExamplesReporter : public benchmark::ConsoleReporter {
 public:
     SlowestExamplesReporter(std::map<std::string, Timings> firstTimes, int firstPasses)
@@ -507,8 +517,8 @@ public:
             };
             const std::string passes = kind.rfind("first ", 0) == 0 ? " (median of " + std::to_string(firstPasses) + " passes)" : "";
             GetOutputStream() << "\nSlowest " << kind << " of " << all.size() << passes << ": " << over(1000) << " over 1 ms, "
-                              << over(2000) << " over 2 ms, " << over(16000) << " over 16 ms; median " << all[all.size() / 2].first
-                              << " us\n";
+                              << over(2000) << " over 2 ms, " << over(8000) << " over 8 ms, " << over(16000) << " over 16 ms; median "
+                              << all[all.size() / 2].first << " us\n";
             for (std::size_t i = 0; i < std::min<std::size_t>(10, all.size()); ++i)
                 GetOutputStream() << "  " << all[i].first << " us  " << all[i].second << "\n";
         }
