@@ -28,6 +28,10 @@ struct StoredDrawing {
 std::span<const StoredDrawing> storedDrawings();
 QByteArrayView storedDrawingData();
 
+// The two paths that stored drawing data holds, as QDataStream reads them, read without it where the paths'
+// own calls make the same elements (the stored ones are) and with it elsewhere.
+DrawnSymbol readStoredDrawing(QByteArrayView data);
+
 // The symbol drawnSymbol() draws, read back from the stored drawings when they hold it.
 std::optional<DrawnSymbol> madeDrawnSymbol(QStringView base, bool filled, double line);
 // The whole of that symbol slashed, read back from the stored drawings when they hold it: the path operations
