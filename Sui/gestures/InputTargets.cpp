@@ -83,6 +83,8 @@ bool InputTargets::press(const Point &point)
             m_pressedIsButton = it->isButton;
             m_pressedUnderPointer = true;
             m_pressedTracks = bool(it->track);
+            m_pressedTracker = std::size_t(
+                std::count_if(std::next(it), m_tapTargets.rend(), [&](const TapTarget &t) { return t.node == m_pressed && t.track; }));
             if (it->isButton)
                 m_pressed->setNeedsUpdate(); // a button style draws from isPressed
             if (it->track) {
@@ -100,13 +102,15 @@ bool InputTargets::press(const Point &point)
 }
 
 // The tracking handler the pressed node drew last, if the target pressed follows the pointer (a node may
-// record other targets beside it, such as a list's disclosure chevrons).
+// record other targets beside it, such as a list's disclosure chevrons, or several that follow the pointer,
+// such as a list's rows and its scroll knob: the pressed one is found by its place among them).
 std::function<void(PointerPhase, const Point &)> InputTargets::pressedTracker() const
 {
     if (!m_pressed || !m_pressedTracks)
         return {};
+    std::size_t seen = 0;
     for (const TapTarget &t : m_tapTargets)
-        if (t.node == m_pressed && t.track)
+        if (t.node == m_pressed && t.track && seen++ == m_pressedTracker)
             return t.track;
     return {};
 }

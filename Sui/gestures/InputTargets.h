@@ -141,6 +141,7 @@ private:
     Node *m_pressed = nullptr;
     bool m_pressedIsButton = false;
     bool m_pressedTracks = false;
+    std::size_t m_pressedTracker = 0; // which of the pressed node's targets that follow the pointer, in drawing order
     bool m_pressedUnderPointer = false;
     std::unique_ptr<GestureArena> m_gestures;
     std::vector<HoverTarget> m_hoverTargets;

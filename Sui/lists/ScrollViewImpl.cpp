@@ -96,7 +96,7 @@ public:
         context.restore();
         ScrollPosition &position = node.storage<ScrollPosition>();
         if (m_options.showsIndicators)
-            drawScrollIndicators(node, context, position, m_options.axes, true);
+            drawScrollIndicators(node, context, position, m_options.axes);
         registerViewport(node, context, position, bounds.size(), firstTap, m_options.axes);
         askNextMotionFrame(node, position);
     }
@@ -297,7 +297,7 @@ void addKnobTracker(Node &node, RenderContext &context, ScrollPosition &position
     node.graph().input().addTapTarget(std::move(target));
 }
 
-void drawScrollIndicators(Node &node, RenderContext &context, ScrollPosition &position, const AxisSet &axes, bool draggable)
+void drawScrollIndicators(Node &node, RenderContext &context, ScrollPosition &position, const AxisSet &axes)
 {
     const double opacity = position.knobDrag ? 1 : indicatorOpacity(node, position);
     if (opacity <= 0)
@@ -312,7 +312,7 @@ void drawScrollIndicators(Node &node, RenderContext &context, ScrollPosition &po
         QPainterPath path;
         path.addRoundedRect(knobRect(position, axis, *knob, shown, knobThickness), knobThickness / 2, knobThickness / 2);
         context.fillPath(path, color);
-        if (draggable && node.environment().get(env::isScrollEnabled))
+        if (node.environment().get(env::isScrollEnabled))
             addKnobTracker(node, context, position, axes, axis, knobRect(position, axis, *knob, shown, knobGrip));
     }
 }

@@ -57,8 +57,8 @@ struct ScrollPosition {
 // Scroll views and lists register their viewport for the wheel, cut the taps of their content to it and
 // draw their overlay scroll indicators (dark knobs in the light appearance, light ones in the dark), as
 // macOS shows them: while the content moves, fading out after a second of stillness.
-// `draggable`: a knob that shows can be dragged (a view whose own tracked press would take it says false).
-void drawScrollIndicators(Node &node, RenderContext &context, ScrollPosition &position, const AxisSet &axes, bool draggable = false);
+// A knob that shows can be dragged, over the press the view itself tracks.
+void drawScrollIndicators(Node &node, RenderContext &context, ScrollPosition &position, const AxisSet &axes);
 // The wheel moves `position` along `axes` while the content's isScrollEnabled is true.
 void registerViewport(Node &node, RenderContext &context, ScrollPosition &position, const Size &viewport, std::size_t firstTapTarget,
                       const AxisSet &axes);

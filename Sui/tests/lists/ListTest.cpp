@@ -2,6 +2,7 @@
 
 #include "Sui/hosting/HostingView.h"
 #include "Sui/lists/SelectionContextMenu.h"
+#include "Sui/render/DisplayList.h"
 
 #include <QPainter>
 
@@ -143,6 +144,33 @@ TEST(ScrollView, AShownKnobDragsTheContent)
         h.graph.input().release(knob + Point(0, c.drag));
         h.graph.render();
         EXPECT_NEAR(h.frameInRoot("Color").top(), c.top, 0.5) << c.drag << " " << c.shown;
+    }
+}
+
+// A scroller of both axes has a knob on each: each drags the content along its own axis.
+TEST(ScrollView, EachKnobOfATwoWayScrollerDragsItsOwnAxis)
+{
+    const struct {
+        Point knob, drag;
+        Point top; // the content's top leading corner, after the drag
+    } cases[] = {
+        {Point(20, 300 - 6), Point(50, 0), Point(-1 - 50 * 700 / (296 - 296 * 0.3), -1)},
+        {Point(300 - 6, 20), Point(0, 50), Point(-1, -1 - 50 * 700 / (296 - 296 * 0.3))},
+    };
+    for (const auto &c : cases) {
+        suitest::Harness h(
+            ScrollView({.axes = AxisSet{.horizontal = true, .vertical = true}}, {Color::red.frame({.width = 1000, .height = 1000})})
+                .frame({.width = 300, .height = 300}),
+            Size(300, 300));
+        h.graph.render();
+        ASSERT_TRUE(h.graph.input().scroll(Point(150, 150), Point(-1, -1)));
+        h.graph.render();
+        h.graph.input().press(c.knob);
+        h.graph.input().drag(c.knob + c.drag);
+        h.graph.input().release(c.knob + c.drag);
+        h.graph.render();
+        EXPECT_NEAR(h.frameInRoot("Color").left(), c.top.x(), 0.5) << c.knob.x();
+        EXPECT_NEAR(h.frameInRoot("Color").top(), c.top.y(), 0.5) << c.knob.x();
     }
 }
 
@@ -307,6 +335,46 @@ TEST(List, RowsAreAtLeastTheEnvironmentsMinimumAndAsTallAsTheirContent)
         const Rect second = h.find("frame", 1)->frameInRoot();
         EXPECT_DOUBLE_EQ(second.center().y() - first.center().y(), c.rowHeight / 2 + std::max(24.0, c.minimum.value_or(24)) / 2)
             << c.contentHeight;
+    }
+}
+
+// A list's knob, once shown, drags its rows as a scroll view's does, over the press the list follows to
+// select rows; a press on the rows beside it still selects, and a drag across them selects a range.
+TEST(List, AShownKnobDragsTheRowsAndRowsStillSelect)
+{
+    for (const bool selects : {true, false}) {
+        State<std::set<int>> selection{};
+        const View list = selects ? List(selection.binding(), {numberedRows(100)}) : List({numberedRows(100)});
+        suitest::Harness h(list.listStyle(ListStyle::plain()).frame({.width = 200, .height = 300}), Size(200, 300));
+        const auto firstDrawnRow = [&h] {
+            for (const DisplayItem &item : h.graph.render().items)
+                if (item.kind == DisplayItem::Kind::text && item.textLayout->text().startsWith("Row "))
+                    return item.textLayout->text().mid(4).toInt();
+            return -1;
+        };
+        h.graph.render();
+        ASSERT_TRUE(h.graph.input().scroll(Point(100, 150), Point(0, -1)));
+        h.graph.render();
+        // 2400 points of rows in 300: the knob is 37 long on a track of 296, and each point it moves scrolls
+        // 2100 / 259 points, so 50 points take the rows from 1 to 406.4, where row 16 is the first in view.
+        const Point knob(200 - 6, 20);
+        h.graph.input().press(knob);
+        h.graph.input().drag(knob + Point(0, 50));
+        h.graph.input().release(knob + Point(0, 50));
+        EXPECT_EQ(firstDrawnRow(), 16) << selects;
+        EXPECT_EQ(selection.get(), std::set<int>{}) << selects;
+        if (!selects)
+            continue;
+        // At 406.4 a press 100 points down is on row 21, and a drag from there to 148 reaches row 23.
+        h.graph.input().press(Point(100, 100));
+        h.graph.input().release(Point(100, 100));
+        EXPECT_EQ(selection.get(), std::set<int>{21});
+        h.graph.render();
+        h.graph.input().press(Point(100, 100));
+        h.graph.input().drag(Point(100, 148));
+        h.graph.input().release(Point(100, 148));
+        EXPECT_EQ(selection.get(), (std::set<int>{21, 22, 23}));
+        EXPECT_EQ(firstDrawnRow(), 16);
     }
 }
 

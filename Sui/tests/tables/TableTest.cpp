@@ -394,6 +394,30 @@ TEST(Table, RowsScrollUnderTheHeaderAndOnlyTheRowsInViewAreBuilt)
     EXPECT_EQ(view.selection(), std::set<QString>{"Row 0"});
 }
 
+// A table's knob, once shown, drags its rows as a scroll view's does, over the clicks its rows take; a click
+// on a row beside it still selects that row.
+TEST(Table, AShownKnobDragsTheRowsAndRowsStillSelect)
+{
+    HundredRows view;
+    Harness h(View{view}, Size(400, 300));
+    h.graph.render();
+    ASSERT_TRUE(h.graph.input().scroll(Point(200, 150), Point(0, -1)));
+    h.graph.render();
+    // 2400 points of rows in 272 below the header: the knob is 30.4 long on a track of 268, and each point it
+    // moves scrolls 2128 / 237.6 points, so 50 take the rows from 1 to 448.7, where row 18 is the first drawn.
+    const Point knob(400 - 6, 28 + 12);
+    h.graph.input().press(knob);
+    h.graph.input().drag(knob + Point(0, 50));
+    h.graph.input().release(knob + Point(0, 50));
+    h.graph.flush();
+    EXPECT_EQ(drawnRows(h).front(), 18);
+    EXPECT_EQ(view.selection(), std::set<QString>{});
+    h.graph.input().press(Point(200, 100));
+    h.graph.input().release(Point(200, 100));
+    h.graph.flush();
+    EXPECT_EQ(view.selection(), std::set<QString>{"Row 21"});
+}
+
 // A table's first build makes the cells of the rows its first layout shows and a row to spare, however many
 // rows it has: 272 points of rows show 12 rows of 24, and the 13th is the spare one below.
 TEST(Table, FirstBuildMakesOnlyTheCellsInView)
