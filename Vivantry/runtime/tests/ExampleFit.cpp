@@ -14,11 +14,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QList>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <functional>
@@ -198,6 +201,32 @@ void clickControls(ExampleDriver &driver, const std::function<void()> &measure)
         driver.wait(afterClick);
         measure();
     });
+}
+
+// Types into each text field the example shows, one after the other, as a reader does (a click in it and a few
+// words), and has `measure` see what the typing lays out before the next (a line that repeats what was typed).
+void typeIntoFields(ExampleDriver &driver, const std::function<void()> &measure)
+{
+    sui::HostingView &host = driver.host();
+    host.graph().render();
+    const auto editable = [&host](QWidget *w) {
+        const auto *line = qobject_cast<QLineEdit *>(w);
+        const auto *text = qobject_cast<QTextEdit *>(w);
+        return ((line && !line->isReadOnly()) || (text && !text->isReadOnly())) && w->isEnabled() && w->isVisibleTo(&host);
+    };
+    QList<QWidget *> fields;
+    for (QWidget *w : host.findChildren<QWidget *>())
+        if (editable(w))
+            fields.append(w);
+    for (qsizetype i = 0; i < std::min<qsizetype>(fields.size(), clickedControls); ++i) {
+        const QPointer<QWidget> field = fields.at(i);
+        if (!field || !editable(field))
+            continue;
+        driver.click(QPointF(field->mapTo(&host, field->rect().center())));
+        driver.type(QStringLiteral("Typed words"));
+        driver.wait(afterClick);
+        measure();
+    }
 }
 
 // Where the reader must be able to put the pointer on a control or a handle: a little around its centre.
@@ -511,10 +540,12 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
         if (const std::unique_ptr<ExampleDriver> low = openQuietly(identifier, QSize(size.width(), 1), prepare))
             extent.needed = std::max(extent.needed, low->playgroundColumnHeight().value_or(0));
         // A control can make the code longer (a placeholder's value, another snippet) and the column with it.
-        clickControls(*driver, [&] {
+        const auto measureColumn = [&] {
             extent.needed = std::max(extent.needed, driver->playgroundColumnIdealHeight().value_or(0));
             noteCovered();
-        });
+        };
+        clickControls(*driver, measureColumn);
+        typeIntoFields(*driver, measureColumn);
         // Its handles and controls stand inside the marker, and what the controls lay out at their ends fits
         // its height.
         const Anchoring top{0, false};
@@ -623,11 +654,13 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
                     extent.include(extentNow(*changing, anchoring));
                 }
             }
-            // What each control opens is measured before the next click.
-            clickControls(*driver, [&] {
+            // What each control opens is measured before the next click, and what typing in each field lays out.
+            const auto measureNow = [&] {
                 extent.include(extentNow(*driver, anchoring));
                 noteCovered();
-            });
+            };
+            clickControls(*driver, measureNow);
+            typeIntoFields(*driver, measureNow);
         }
         // Its controls and handles stand inside the marker; those of a view of a fixed height are moved to their
         // ends, and what the example lays out there fits the marker's height.

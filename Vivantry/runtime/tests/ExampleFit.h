@@ -17,10 +17,11 @@ struct ExampleFit {
     static constexpr double tolerance = 0.5;
 
     // The least marker height at which nothing the example draws is cut: right away, later on its
-    // clock and after each click as its controls are clicked in turn (a menu, an alert or a
-    // disclosure opens in the example's own bounds). For a playground, the height of its column
-    // with nothing in it squeezed. Either way every control and handle stands inside the marker,
-    // where the reader reaches it, and what the example lays out with each slider at each end fits.
+    // clock, after each click as its controls are clicked in turn (a menu, an alert or a disclosure
+    // opens in the example's own bounds) and after words are typed into each of its text fields. For
+    // a playground, the height of its column with nothing in it squeezed. Either way every control
+    // and handle stands inside the marker, where the reader reaches it, and what the example lays out
+    // with each slider at each end fits.
     double neededHeight = 0;
     // Takes whatever height its marker gives it (lists, scroll views, canvases): the marker's height
     // is then the author's to choose, and neededHeight is its least.

@@ -119,6 +119,19 @@ struct ReservedBar {
     }
 };
 
+// A text field that shows what is typed in a line under it once it holds anything.
+struct TypedLine {
+    sui::State<QString> value{QString()};
+    sui::View body() const
+    {
+        return sui::VStack({
+                               sui::TextField(QStringLiteral("Name"), value.binding()),
+                               sui::If(!value().isEmpty(), sui::Text(QStringLiteral("value: ") + value())),
+                           })
+            .frame({.width = 200});
+    }
+};
+
 struct OneLineSnippet : PlaygroundModel {
     OneLineSnippet()
         : PlaygroundModel([] {
@@ -165,6 +178,8 @@ using SV_View_Adjusting_Text3 = LineLimitedText;
 VIVANTRY_EXAMPLE(SV_View_Adjusting_Text3);
 using EV_10_15_EnumAngularGradient1 = ReservedBar;
 VIVANTRY_EXAMPLE(EV_10_15_EnumAngularGradient1);
+using EV_10_15_PlainTextFieldStyle = TypedLine;
+VIVANTRY_EXAMPLE(EV_10_15_PlainTextFieldStyle);
 
 TEST(ExampleFit, CountsControlsAtTheirEndsAndHandlesWhereTheyStand)
 {
@@ -192,6 +207,8 @@ TEST(ExampleFit, CountsControlsAtTheirEndsAndHandlesWhereTheyStand)
         {"view-adjusting-text3", 172, 178, 80},
         // With the slider at its upper end the toggle is switched back on: 20 and 8, the checkbox's 16 and 8, and 200.
         {"EV_10_15_EnumAngularGradient1", 250, 258},
+        // Typed into, the field shows the line under it: the field's 22, 8 and 16.
+        {"EV_10_15_PlainTextFieldStyle", 46, 52, 30},
     };
     for (const Case &c : cases) {
         const std::optional<ExampleFit> fit = measureExampleFit(QString::fromLatin1(c.example), 600, c.marker);
