@@ -178,6 +178,12 @@ void ExampleDriver::sendMouse(int type, QPointF point, Qt::MouseButton button, Q
 {
     placeHostedWidgets();
     QWidget *target = widgetAt(point);
+    // A menu or an alert the press opened takes the pointer itself.
+    const bool held = type == QEvent::MouseButtonRelease || (type == QEvent::MouseMove && m_buttons != Qt::NoButton);
+    if (held && m_pressed && openWindows().isEmpty())
+        target = m_pressed;
+    if (type == QEvent::MouseButtonPress)
+        m_pressed = target;
     const QPointF global = m_host->mapToGlobal(point);
     const QPointF local = target->mapFromGlobal(global);
     if (type == QEvent::MouseButtonPress)
@@ -194,6 +200,8 @@ void ExampleDriver::sendMouse(int type, QPointF point, Qt::MouseButton button, Q
         QCoreApplication::sendEvent(target, &menuEvent);
     }
     m_exampleHost->modifiers = Qt::NoModifier;
+    if (type == QEvent::MouseButtonRelease && m_buttons == Qt::NoButton)
+        m_pressed = nullptr;
     m_pointer = point;
     m_host->advance();
 }

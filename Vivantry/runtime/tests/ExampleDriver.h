@@ -148,6 +148,9 @@ private:
     AnyViewWithModel m_record;
     sui::HostingView *m_host;
     Qt::MouseButtons m_buttons;
+    // The widget a held button went down on: it takes the moves and the release, as a window grabs the
+    // pointer for the widget pressed.
+    QPointer<QWidget> m_pressed;
     QPointF m_pointer;
     QPointer<QWidget> m_hovered;
 };

@@ -97,10 +97,31 @@ struct SpringBackProbe {
     }
 };
 
+// A handle under a text view the host places as a Qt widget; the handle follows a drag.
+struct HandleUnderTextProbe {
+    sui::State<sui::Size> dragged{sui::Size(0, 0)};
+    sui::View body() const
+    {
+        return sui::VStack({
+            sui::WidgetView({.make = [] { return static_cast<QWidget *>(new QTextEdit(QStringLiteral("code"))); }})
+                .frame({.width = 200, .height = 40}),
+            sui::Rectangle()
+                .frame({.width = 40, .height = 40})
+                .gesture(sui::DragGesture({.minimumDistance = 0}).onChanged([this](const sui::DragGestureValue &value) {
+                    dragged = value.translation;
+                }),
+                         sui::GestureMask::all),
+        });
+    }
+};
+
 } // namespace
 
 using SV_Gesture_updating = SpringBackProbe;
 VIVANTRY_EXAMPLE(SV_Gesture_updating);
+
+using SV_Path_addArc2 = HandleUnderTextProbe;
+VIVANTRY_EXAMPLE(SV_Path_addArc2);
 
 using EV_11_0_Menu3 = SubmenuProbe;
 VIVANTRY_EXAMPLE(EV_11_0_Menu3);
@@ -283,6 +304,21 @@ TEST(ExampleDriver, AScriptedDragTakesAHandsTimeAndTheReleaseSpringsBack)
     QString error;
     EXPECT_TRUE(driver->runScript(QStringLiteral("hold 150,30 1.5"), &error)) << error.toStdString();
     EXPECT_EQ(driver->now(), 1.5);
+}
+
+// The pointer goes down on the handle and moves on over the text view: the handle keeps the moves and the
+// release, as a window keeps them for the widget pressed, and the text view gets none.
+TEST(ExampleDriver, APressedPointerStaysWithWhatItWentDownOn)
+{
+    const std::unique_ptr<ExampleDriver> driver = ExampleDriver::open(QStringLiteral("Path-addArc2"), QSize(300, 100));
+    ASSERT_TRUE(driver);
+    auto *probe = static_cast<HandleUnderTextProbe *>(driver->host().graph().root()->instance());
+    const auto *text = driver->host().findChild<QTextEdit *>();
+    ASSERT_TRUE(text);
+    QString error;
+    ASSERT_TRUE(driver->runScript(QStringLiteral("press 150,73; move 150,20; release 150,20"), &error)) << error.toStdString();
+    EXPECT_EQ(probe->dragged(), sui::Size(0, -53));
+    EXPECT_FALSE(text->textCursor().hasSelection());
 }
 
 TEST(ExampleDriver, HoveringAMenuItemOpensItsSubmenu)
