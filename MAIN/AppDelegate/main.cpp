@@ -28,12 +28,13 @@ int main(int argc, char **argv)
     if (!instance.claim())
         return 0;
 
-    QApplication app(argc, argv);
-    // Threads start once the application object exists: Qt takes the thread that uses it first for the
-    // main thread, and what they read (fonts, the bus) needs the application.
-    // Reading the table of contents is a good share of the start: it runs on another core while the
-    // first window is made, which would otherwise wait for it.
+    // Making the application object mostly waits for the display and the bus. Meanwhile another core reads
+    // the table of contents, which the first window shows: files only, which need no application object (Qt
+    // took this thread for its main one with the instance's object above). Started after the application
+    // object, the read was still going when the first window asked for the topics.
     std::unique_ptr<TocStorage> tableOfContents = TocStorage::readInBackground();
+    QApplication app(argc, argv);
+    // What these threads read (fonts, the bus) needs the application.
     FontDatabasePreload::start();
     DesktopColorScheme::connectInBackground();
     // The windows' painting keeps its fills, conversions and scalings on this thread: split among Qt's pool for
