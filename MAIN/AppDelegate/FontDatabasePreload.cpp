@@ -7,11 +7,43 @@
 #include <QFontMetricsF>
 #include <QThreadPool>
 
+#include <fontconfig/fontconfig.h>
+
+#include <latch>
+#include <thread>
+
 namespace quillmark {
+
+namespace {
+
+// Counted down once fontconfig has read its configuration; none while no read was started.
+std::latch *&configurationRead()
+{
+    static std::latch *read = nullptr;
+    return read;
+}
+
+} // namespace
+
+void FontDatabasePreload::readConfiguration()
+{
+    if (configurationRead())
+        return;
+    // Kept to the end of the process, which need not wait for the thread.
+    auto *read = new std::latch(1);
+    configurationRead() = read;
+    std::thread([read] {
+        FcInit();
+        read->count_down();
+    }).detach();
+}
 
 void FontDatabasePreload::start()
 {
-    QThreadPool::globalInstance()->start([] {
+    std::latch *read = configurationRead();
+    QThreadPool::globalInstance()->start([read] {
+        if (read)
+            read->wait();
         // Fontconfig reads its configuration and caches under the database's lock, so a GUI thread that asks
         // meanwhile waits for this read rather than reading them a second time.
         QFontDatabase::families();

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 using namespace quillmark;
 
 int main(int argc, char **argv)
@@ -28,11 +30,15 @@ int main(int argc, char **argv)
     if (!instance.claim())
         return 0;
 
-    // Making the application object mostly waits for the display and the bus. Meanwhile another core reads
-    // the table of contents, which the first window shows: files only, which need no application object (Qt
-    // took this thread for its main one with the instance's object above). Started after the application
-    // object, the read was still going when the first window asked for the topics.
+    // Making the application object mostly waits for the display and the bus. Meanwhile other cores read the
+    // table of contents, which the first window shows, and fontconfig's configuration, which its first text
+    // needs: files only, which need no application object (Qt took this thread for its main one with the
+    // instance's object above). Started after the application object, both were still going when the first
+    // window asked for them. The locale is set first, as the application object sets it: fontconfig reads
+    // numbers by it.
+    std::setlocale(LC_ALL, "");
     std::unique_ptr<TocStorage> tableOfContents = TocStorage::readInBackground();
+    FontDatabasePreload::readConfiguration();
     QApplication app(argc, argv);
     // What these threads read (fonts, the bus) needs the application.
     FontDatabasePreload::start();

@@ -2,6 +2,7 @@
 #include "Trestle/AssetCatalog.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QRawFont>
 #include <QThreadPool>
 
@@ -28,6 +29,21 @@ TEST(FontDatabasePreload, RegistersTheSymbolFontOffTheGuiThread)
             const QRawFont opened = QRawFont::fromFont(font);
             trestle::AssetCatalog::symbolFontFamily();
             std::exit(QRawFont::fromFont(font) == opened ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// With fontconfig's configuration read before the application object, the fill waits for that read and then
+// ends; without it (the test above), it does not wait for a read that never started.
+TEST(FontDatabasePreload, FillsTheDatabaseOnceTheConfigurationIsRead)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            FontDatabasePreload::readConfiguration();
+            FontDatabasePreload::start();
+            QThreadPool::globalInstance()->waitForDone();
+            std::exit(QFontDatabase::families().isEmpty() ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
 }
