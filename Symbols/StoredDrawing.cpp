@@ -3,6 +3,7 @@
 #include "Symbols/Slash.h"
 
 #include <QDataStream>
+#include <QPolygonF>
 #include <QtEndian>
 
 #include <algorithm>
@@ -36,9 +37,9 @@ bool isValidPoint(const QPointF &p)
 }
 
 // The path that starts at `at`, made with QPainterPath's own calls, and where the next one starts; nothing for
-// one the calls would make otherwise than the stream does (a move after a move, a repeated point, a curve of
-// one point, a point out of range) or that is cut short. Read by QDataStream, each number takes a call through
-// its device.
+// one the calls would make otherwise than the stream does (a move after a move, a point repeated after a curve,
+// a curve of one point, a point out of range) or that is cut short. Read by QDataStream, each number takes a
+// call through its device.
 std::optional<QPainterPath> pathAt(const char *&at, const char *end)
 {
     if (end - at < 4)
@@ -70,8 +71,25 @@ std::optional<QPainterPath> pathAt(const char *&at, const char *end)
         if (type == QPainterPath::MoveToElement) {
             if (i > 0 && typeOf(i - 1) == QPainterPath::MoveToElement)
                 return std::nullopt;
-            path.moveTo(p);
             lastMove = i;
+            // A move and the lines after it are a polygon, whose points QPainterPath takes as they are.
+            qint32 lines = 0;
+            while (i + lines + 1 < count && typeOf(i + lines + 1) == QPainterPath::LineToElement)
+                ++lines;
+            if (lines == 0) {
+                path.moveTo(p);
+            } else {
+                QPolygonF polygon(lines + 1);
+                for (qint32 k = 0; k <= lines; ++k) {
+                    polygon[k] = pointOf(i + k);
+                    if (!isValidPoint(polygon[k]))
+                        return std::nullopt;
+                }
+                path.addPolygon(polygon);
+                i += lines;
+                last = polygon.back();
+                continue;
+            }
         } else if (type == QPainterPath::LineToElement) {
             if (p == last)
                 return std::nullopt;
