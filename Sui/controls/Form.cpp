@@ -13,6 +13,7 @@
 #include "Sui/graph/ViewImpl.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sui {
 
@@ -223,6 +224,42 @@ public:
 private:
     static FormPlan plan(Node &node, const ProposedSize &proposal)
     {
+        FormPlan p = planRows(node, proposal, {});
+        if (!proposal.height || !std::isfinite(*proposal.height) || p.size.height() <= *proposal.height)
+            return p;
+        return planRows(node, proposal, squeezedHeights(node, p, *proposal.height));
+    }
+
+    // Offered less height than its rows take, the form shares it out as a stack does: the least flexible
+    // row first, each an even share of what is left (a vertical text field then scrolls in what it gets).
+    static std::vector<std::optional<double>> squeezedHeights(Node &node, const FormPlan &ideal, double height)
+    {
+        const std::size_t n = ideal.sizes.size();
+        double rowsHeight = 0;
+        for (const Size &size : ideal.sizes)
+            rowsHeight += size.height();
+        double available = height - (ideal.size.height() - rowsHeight);
+        std::vector<double> flexibility(n);
+        std::vector<std::size_t> order(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double least = node.child(i)->sizeThatFits(ProposedSize{ideal.proposals[i].width, 0.0}).height();
+            flexibility[i] = ideal.sizes[i].height() - least;
+            order[i] = i;
+        }
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return flexibility[a] < flexibility[b]; });
+        std::vector<std::optional<double>> heights(n);
+        std::size_t left = n;
+        for (std::size_t i : order) {
+            const double share = std::max(0.0, available / double(left--));
+            heights[i] = share;
+            available -= node.child(i)->sizeThatFits(ProposedSize{ideal.proposals[i].width, share}).height();
+        }
+        return heights;
+    }
+
+    // The rows stacked, each offered the height given for it (none: its own).
+    static FormPlan planRows(Node &node, const ProposedSize &proposal, const std::vector<std::optional<double>> &heights)
+    {
         const FormRows &rows = node.storage<FormRows>();
         const std::size_t n = node.children().size();
         auto guideOf = [&](std::size_t i, const Size &size) -> std::optional<double> {
@@ -247,6 +284,8 @@ private:
             ProposedSize offered = whole;
             if (offered.width)
                 offered.width = std::max(0.0, *offered.width - x);
+            if (i < heights.size())
+                offered.height = heights[i];
             const Size size = child.sizeThatFits(offered);
             if (g) {
                 if (auto again = guideOf(i, size))

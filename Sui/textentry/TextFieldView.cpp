@@ -235,6 +235,10 @@ protected:
     void focusOutEvent(QFocusEvent *event) override
     {
         QTextEdit::focusOutEvent(event);
+        // A wrapping field scrolled down as it was typed into shows its first lines again once left, as a
+        // line field shows its start.
+        if (returnCommits && event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+            moveCursor(QTextCursor::Start);
         if (focusChanged)
             focusChanged(false);
     }
@@ -562,11 +566,14 @@ private:
         const double w = width.value_or(std::ceil(metrics.horizontalAdvance(shown)) + 2 * inset + 2);
         double h = firstLineHeight(node);
         if (m_spec->kind == FieldKind::wrapping && !text.isEmpty()) {
-            // It grows a line at a time as its text wraps, up to its line limit.
+            // It grows a line at a time as its text wraps, up to its line limit and to the whole lines the
+            // height it is offered holds; past either it scrolls.
             const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, std::max(1.0, w - 2 * inset), 1e6), Qt::TextWordWrap, text);
             int lines = std::max(1, int(std::lround(wrapped.height() / metrics.lineSpacing())));
             if (const std::optional<int> most = node.environment().get(env::lineLimit).max)
                 lines = std::min(lines, std::max(1, *most));
+            if (height && std::isfinite(*height))
+                lines = std::min(lines, 1 + int(std::max(0.0, std::floor((*height - h) / lineHeight(node) + 1e-6))));
             h += (lines - 1) * lineHeight(node);
         }
         return Size(w, h);

@@ -362,6 +362,28 @@ TEST(TextField, AVerticalFieldGrowsUpToItsLineLimit)
     EXPECT_GT(height(longText, std::nullopt), height(longText, 4));
     EXPECT_DOUBLE_EQ(height(longText, 1), one);
 
+    // Offered less height than its text takes, it takes the whole lines that height holds and scrolls; in a
+    // form too short for its rows it gets what the other rows leave.
+    const double line = two - one;
+    State<QString> offered{longText};
+    Field framed(TextField("Notes", offered.binding(), {.axis = Axis::vertical}).frame({.height = one + 2 * line + 5}), QSize(300, 400));
+    EXPECT_DOUBLE_EQ(framed.frame().height(), one + 2 * line);
+    State<QString> below{QStringLiteral("one line")};
+    Field squeezed(Form({TextField("Notes", offered.binding(), {.axis = Axis::vertical}), TextField("Name", below.binding())}),
+                   QSize(300, 90));
+    std::vector<Rect> rows;
+    std::function<void(Node *)> collect = [&](Node *n) {
+        if (QString::fromUtf8(n->view().name()) == QStringLiteral("TextField"))
+            rows.push_back(n->frameInRoot());
+        for (const auto &c : n->children())
+            collect(c.get());
+    };
+    collect(squeezed.host->graph().root());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_GE(rows[0].top(), 0);
+    EXPECT_LE(rows[1].bottom(), 90);
+    EXPECT_GE(rows[0].height(), one + line);
+
     // It grows as the text typed into it wraps, not only with a text it was given.
     State<QString> typed{QString()};
     Field growing(TextField("Notes", typed.binding(), {.axis = Axis::vertical}).frame({.width = 150}), QSize(300, 400));

@@ -2,6 +2,8 @@
 #include "ExampleHarness.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,39 @@ TEST(InputExamples, TextBindingFieldsCommitAndPrompt)
     EXPECT_GT(both[0]->frame().height(), 2 * 16);
     EXPECT_EQ(both[1]->frame().height(), 22);
     EXPECT_EQ(fields(wrap).size(), 1); // the horizontal one is a line edit
+}
+
+// At its marker's height a vertical field typed past the lines the form has room for scrolls inside them: no field
+// leaves the card, the field under it stays where it was, the caret's line is the one shown last, and once left the
+// field shows its first lines again.
+TEST(InputExamples, AVerticalFieldScrollsInTheHeightItsMarkerLeaves)
+{
+    const std::pair<const char *, double> markers[] = {{"EV_13_0_TextField2", 80}, {"EV_13_0_TextField7", 64}, {"EV_13_0_TextField30", 64}};
+    for (const auto &[id, height] : markers) {
+        ExampleHarness h(id, Size(815, height));
+        h.activate();
+        const Rect below = ExampleHarness::presentedInRoot(h.all("TextField").at(1));
+        auto *edit = h.driver->host().findChild<QTextEdit *>();
+        ASSERT_TRUE(edit) << id;
+        h.click(QRectF(edit->geometry()).center());
+        h.key("Ctrl+End");
+        h.type(QStringLiteral(" One more line of words, and another, and yet another to make it four lines or more than four."));
+        h.graph.render();
+        const std::vector<Node *> both = h.all("TextField");
+        for (const Node *field : both) {
+            const Rect frame = ExampleHarness::presentedInRoot(field);
+            EXPECT_GE(frame.top(), 0) << id;
+            EXPECT_LE(frame.bottom(), height) << id;
+        }
+        EXPECT_EQ(ExampleHarness::presentedInRoot(both.at(1)), below) << id;
+        EXPECT_GE(edit->geometry().top(), 0) << id;
+        EXPECT_LE(edit->geometry().bottom(), height) << id;
+        EXPECT_GT(edit->verticalScrollBar()->value(), 0) << id;
+        EXPECT_TRUE(edit->viewport()->rect().contains(edit->cursorRect())) << id;
+        // Left with Tab, it shows its first lines again.
+        h.key("Tab");
+        EXPECT_EQ(edit->verticalScrollBar()->value(), 0) << id;
+    }
 }
 
 TEST(InputExamples, ValueFieldsEchoWhatTheyParsed)
