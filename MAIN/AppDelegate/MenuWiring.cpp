@@ -71,8 +71,9 @@ void MenuWiring::connectApplicationItems()
                 return redo ? line->redo() : line->undo();
             if (auto *edit = qobject_cast<QTextEdit *>(focus); edit && !edit->isReadOnly())
                 return redo ? edit->redo() : edit->undo();
+            // The focus's window, or the key tab when the focus is nowhere or on its group's own bar.
             MainWindowController *key = c->keyWindowController();
-            QWidget *window = focus ? focus->window() : key ? key->tabGroup() : nullptr;
+            QWidget *window = focus && !(key && focus->window() == key->tabGroup()) ? focus : key;
             if (sui::UndoManager *manager = sui::UndoManager::of(window))
                 redo ? manager->redo() : manager->undo();
         });

@@ -12,9 +12,25 @@ namespace {
 class UndoManagerHolder : public QObject {
 public:
     UndoManager manager;
+    // Made for a widget that is a window as far as undo goes (makeOwn); one made for a widget while it
+    // was a top-level widget is no longer met once the widget is put in a window.
+    bool own = false;
 };
 
 const char *const holderName = "sui-undo-manager";
+
+UndoManagerHolder *holderOf(QWidget *widget)
+{
+    return static_cast<UndoManagerHolder *>(widget->findChild<QObject *>(QString::fromLatin1(holderName), Qt::FindDirectChildrenOnly));
+}
+
+UndoManagerHolder *makeHolder(QWidget *widget)
+{
+    auto *holder = new UndoManagerHolder;
+    holder->setObjectName(QString::fromLatin1(holderName));
+    holder->setParent(widget);
+    return holder;
+}
 
 template <typename S>
 void dropStale(std::vector<S> &stack)
@@ -88,16 +104,22 @@ void UndoManager::removeAllActions(const void *target)
 
 UndoManager *UndoManager::of(QWidget *widget)
 {
-    if (!widget)
-        return nullptr;
-    QWidget *window = widget->window();
-    auto *holder =
-        static_cast<UndoManagerHolder *>(window->findChild<QObject *>(QString::fromLatin1(holderName), Qt::FindDirectChildrenOnly));
-    if (!holder) {
-        holder = new UndoManagerHolder;
-        holder->setObjectName(QString::fromLatin1(holderName));
-        holder->setParent(window);
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        UndoManagerHolder *holder = holderOf(w);
+        if (holder && (holder->own || w->isWindow()))
+            return &holder->manager;
+        if (w->isWindow())
+            return &makeHolder(w)->manager;
     }
+    return nullptr;
+}
+
+UndoManager *UndoManager::makeOwn(QWidget *widget)
+{
+    UndoManagerHolder *holder = holderOf(widget);
+    if (!holder)
+        holder = makeHolder(widget);
+    holder->own = true;
     return &holder->manager;
 }
 

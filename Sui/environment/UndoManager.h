@@ -46,6 +46,10 @@ public:
 
     // The undo manager of the window that holds `widget`, made on first use and owned by the window.
     static UndoManager *of(QWidget *widget);
+    // Gives `widget` an undo manager of its own, as a window has one: of() answers it for `widget` and
+    // everything inside it. A top-level window that holds several of the program's windows (its tabs)
+    // gives one to each.
+    static UndoManager *makeOwn(QWidget *widget);
 
 private:
     enum class State { idle, undoing, redoing };

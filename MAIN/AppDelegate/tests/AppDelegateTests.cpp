@@ -670,25 +670,52 @@ TEST(AppDelegate, findCommandsAndTheCollapsedCardsChoiceReachTheWindowsPage)
 }
 
 // Undo and Redo: the key window's undo manager takes them, where the live examples register their steps; a text
-// being edited takes back its own typing first.
+// being edited takes back its own typing first. Each tab is a window of its own, with its own undo manager.
 TEST(AppDelegate, undoAndRedoReachTheKeyWindowsUndoManagerOrTheTextBeingEdited)
 {
     DelegateFixture app;
     MainWindowController *window = app.openKeyWindow();
     MainMenu &menu = app.delegate->mainMenu();
-    sui::UndoManager *manager = sui::UndoManager::of(window->tabGroup());
+    sui::UndoManager *manager = sui::UndoManager::of(window);
     ASSERT_TRUE(manager);
     QString entries = QStringLiteral("Ada");
-    manager->registerUndo([&] {
+    std::function<void()> takeBack, bringBack;
+    takeBack = [&] {
         entries.clear();
-        manager->registerUndo([&] { entries = QStringLiteral("Ada"); });
-    });
+        manager->registerUndo(bringBack);
+    };
+    bringBack = [&] {
+        entries = QStringLiteral("Ada");
+        manager->registerUndo(takeBack);
+    };
+    manager->registerUndo(takeBack);
     if (QWidget *focus = QApplication::focusWidget())
         focus->clearFocus();
     menu.undo->trigger();
     EXPECT_EQ(entries, QString());
     menu.redo->trigger();
     EXPECT_EQ(entries, QStringLiteral("Ada"));
+
+    // A second tab of the same window: Undo there does not take back the first tab's step, with the focus
+    // nowhere or on the window's tab bar; back in the first tab it does.
+    window->newWindowForTab();
+    MainWindowController *second = app.delegate->commands().keyWindowController();
+    ASSERT_NE(second, window);
+    ASSERT_EQ(second->tabGroup(), window->tabGroup());
+    EXPECT_NE(sui::UndoManager::of(second), manager);
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus();
+    menu.undo->trigger();
+    EXPECT_EQ(entries, QStringLiteral("Ada"));
+    window->tabGroup()->setFocus();
+    menu.undo->trigger();
+    EXPECT_EQ(entries, QStringLiteral("Ada"));
+    window->makeKeyAndOrderFront();
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus();
+    menu.undo->trigger();
+    EXPECT_EQ(entries, QString());
+    menu.redo->trigger();
 
     auto *field = new QLineEdit(window->tabGroup());
     field->show();

@@ -14,6 +14,7 @@
 #include "MAIN/windows/main-window/TabService.h"
 #include "MAIN/windows/main-window/TabSession.h"
 #include "MAIN/windows/main-window/WindowParts.h"
+#include "Sui/environment/UndoManager.h"
 #include "Trestle/DarkModeState.h"
 #include "Trestle/AssetCatalog.h"
 #include "Trestle/widgets/WidgetUtilities.h"
@@ -95,6 +96,8 @@ MainWindowController *MainWindowController::makeUnbuilt(std::shared_ptr<const Wi
 MainWindowController::MainWindowController(std::shared_ptr<const WindowParts> parts) : m_parts(std::move(parts))
 {
     setObjectName(QStringLiteral("MainWindowController"));
+    // A tab is a window of its own to the live examples: Undo in one never takes back what was done in another.
+    sui::UndoManager::makeOwn(this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

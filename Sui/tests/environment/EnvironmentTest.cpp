@@ -110,6 +110,30 @@ TEST(Environment, AHostLaidOutAfterItsParentMovedIntoAWindowReadsThatWindowsUndo
     EXPECT_EQ(bodies, 1); // showing it changed nothing its views read
 }
 
+// Tabs of one top-level window, each a window of its own to the views in it: each has its undo manager, and
+// keeps it when it moves to another window.
+TEST(Environment, AWidgetWithAnUndoManagerOfItsOwnIsAWindowToTheViewsInIt)
+{
+    QWidget window;
+    auto *first = new QWidget(&window);
+    auto *second = new QWidget(&window);
+    UndoManager *const firstOwn = UndoManager::makeOwn(first);
+    UndoManager *const secondOwn = UndoManager::makeOwn(second);
+    EXPECT_NE(firstOwn, secondOwn);
+    EXPECT_NE(firstOwn, UndoManager::of(&window));
+    UndoManager *read = nullptr;
+    auto *host = new HostingView(reader(env::undoManager, &read), new QWidget(first));
+    host->advance();
+    EXPECT_EQ(read, firstOwn);
+    EXPECT_EQ(UndoManager::of(host), firstOwn);
+    EXPECT_EQ(UndoManager::of(second), secondOwn);
+
+    QWidget other;
+    first->setParent(&other);
+    EXPECT_EQ(UndoManager::of(host), firstOwn);
+    EXPECT_EQ(UndoManager::makeOwn(first), firstOwn);
+}
+
 TEST(Environment, AHostLaidOutInAWindowThatIsNotTheActiveOneStartsWithInactiveControls)
 {
     QWidget window;
