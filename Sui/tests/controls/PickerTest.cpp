@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QCursor>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +200,48 @@ TEST(Picker, PopUpOpensAMenuAtTheControlAndWritesTheChoice)
     }
     EXPECT_EQ(number(), 3);
     EXPECT_FALSE(menu->isVisible());
+}
+
+// The menu opens on the press and follows it as AppKit's does: released where it was pressed (a click) it
+// stays open for a second click; dragged onto an item and released, it chooses it; dragged away from the
+// items and released, it closes with nothing chosen.
+TEST(Picker, PopUpMenuFollowsThePressThatOpenedIt)
+{
+    const struct {
+        const char *name;
+        std::optional<QPoint> dragTo; // in the host, from the press at (250, 20)
+        bool onThirdItem = false;
+        bool staysOpen;
+        int chosen;
+    } cases[] = {
+        {"click", std::nullopt, false, true, 2},
+        {"dragged below the menu", QPoint(250, 200), false, false, 2},
+        {"dragged beside the menu", QPoint(-80, 20), false, false, 2},
+        {"dragged onto an item", std::nullopt, true, false, 3},
+    };
+    for (const auto &c : cases) {
+        State<int> number(2);
+        HostingView host(picker<int>(number, {{"One", 1}, {"Two", 2}, {"Three", 3}}, DefaultPickerStyle()));
+        host.setGeometry(100, 200, 300, 40);
+        QCursor::setPos(host.mapToGlobal(QPoint(250, 20)));
+        const QPointer<QMenu> menu = pressPopUp(host);
+        ASSERT_TRUE(menu) << c.name;
+        QPoint release = host.mapToGlobal(QPoint(250, 20));
+        if (c.dragTo)
+            release = host.mapToGlobal(*c.dragTo);
+        if (c.onThirdItem)
+            release = menu->mapToGlobal(menu->actionGeometry(menu->actions().at(2)).center());
+        if (release != host.mapToGlobal(QPoint(250, 20))) {
+            QMouseEvent move(QEvent::MouseMove, menu->mapFromGlobal(release), release, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(menu, &move);
+        }
+        QMouseEvent up(QEvent::MouseButtonRelease, menu->mapFromGlobal(release), release, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(menu, &up);
+        EXPECT_EQ(menu && menu->isVisible(), c.staysOpen) << c.name;
+        EXPECT_EQ(number(), c.chosen) << c.name;
+        if (menu)
+            menu->close();
+    }
 }
 
 // Over sources that differ, the menu marks each value a source holds with the mixed state (AppKit's dash)
