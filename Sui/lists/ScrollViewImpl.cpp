@@ -3,6 +3,7 @@
 
 #include "Sui/layout/Containers.h"
 #include "Sui/animation/Clock.h"
+#include "Sui/controls/RepeatingPress.h"
 #include "Sui/controls/ScrollerStyle.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutSupport.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace sui {
 
@@ -23,6 +25,7 @@ constexpr double indicatorHold = 1; // still for this long, the indicators begin
 constexpr double indicatorFade = 0.3; // and are gone after this long
 constexpr double fadeFrame = 1.0 / 60;
 constexpr double knobGrip = 11; // how far from the edge a press takes the knob, wider than it is drawn
+constexpr double pageOverlap = 10; // of the content shown before a page, still shown after it
 
 double along(const Point &p, Axis axis) { return axis == Axis::horizontal ? p.x() : p.y(); }
 double along(const Size &s, Axis axis) { return axis == Axis::horizontal ? s.width() : s.height(); }
@@ -266,40 +269,110 @@ QRectF knobRect(const ScrollPosition &position, Axis axis, const KnobTrack &knob
                                   : QRectF(start, position.viewport.height() - knobMargin - across, knob.length, across);
 }
 
-// Once shown, a knob can be dragged, as a Mac's overlay scroller can once it shows: the content follows it.
-void addKnobTracker(Node &node, RenderContext &context, ScrollPosition &position, const AxisSet &axes, Axis axis, const QRectF &rect)
+// A press on `rect` of the scroller of `axis`, followed to its release: `follow` gets each phase with the
+// pointer's place along the axis, in the scroll view's coordinates, while the view lives.
+using ScrollerPress = std::function<void(Node &, ScrollPosition &, PointerPhase, double pointer)>;
+void addScrollerTracker(Node &node, RenderContext &context, ScrollPosition &position, Axis axis, const QRectF &rect, ScrollerPress follow)
 {
     QPainterPath area;
     area.addRect(rect);
     TapTarget target{context.transform().map(area), &node, [] {}, 1, false};
-    target.track = [n = &node, alive = position.alive, at = &position, axes, axis,
-                    toLocal = context.transform().inverted()](PointerPhase phase, const Point &root) {
-        if (!*alive)
-            return;
-        ScrollPosition &position = *at;
-        const double now = n->graph().clock().now();
-        const double pointer = along(Point(toLocal.map(root)), axis);
-        if (phase == PointerPhase::began) {
-            position.settle(now, true);
-            position.knobDrag = ScrollPosition::KnobDrag{pointer, position.offset};
-        } else if (position.knobDrag) {
-            const std::optional<KnobTrack> knob = knobTrack(position, axes, axis);
-            const double moved = (pointer - position.knobDrag->from) * (knob ? knob->contentPerPoint : 0);
-            const Point start = position.knobDrag->offset;
-            position.offset = axis == Axis::vertical ? Point(start.x(), start.y() + moved) : Point(start.x() + moved, start.y());
-            position.clamp(axes);
-            position.movedAt = now;
-            n->graph().layoutAgain();
-            if (phase == PointerPhase::ended)
-                position.knobDrag.reset();
-        }
+    target.track = [n = &node, alive = position.alive, at = &position, axis, toLocal = context.transform().inverted(),
+                    follow = std::move(follow)](PointerPhase phase, const Point &root) {
+        if (*alive)
+            follow(*n, *at, phase, along(Point(toLocal.map(root)), axis));
     };
     node.graph().input().addTapTarget(std::move(target));
 }
 
+// Once shown, a knob can be dragged, as a Mac's overlay scroller can once it shows: the content follows it.
+void addKnobTracker(Node &node, RenderContext &context, ScrollPosition &position, const AxisSet &axes, Axis axis, const QRectF &rect)
+{
+    addScrollerTracker(
+        node, context, position, axis, rect, [axes, axis](Node &n, ScrollPosition &position, PointerPhase phase, double pointer) {
+            const double now = n.graph().clock().now();
+            if (phase == PointerPhase::began) {
+                position.settle(now, true);
+                position.knobDrag = ScrollPosition::KnobDrag{pointer, position.offset};
+            } else if (position.knobDrag) {
+                const std::optional<KnobTrack> knob = knobTrack(position, axes, axis);
+                const double moved = (pointer - position.knobDrag->from) * (knob ? knob->contentPerPoint : 0);
+                const Point start = position.knobDrag->offset;
+                position.offset = axis == Axis::vertical ? Point(start.x(), start.y() + moved) : Point(start.x() + moved, start.y());
+                position.clamp(axes);
+                position.movedAt = now;
+                n.graph().layoutAgain();
+                if (phase == PointerPhase::ended)
+                    position.knobDrag.reset();
+            }
+        });
+}
+
+// Pages once toward the pointer held on the track, unless the knob has reached it.
+void pageTowardPointer(Node &node, ScrollPosition &position, const AxisSet &axes)
+{
+    const ScrollPosition::TrackPress &press = *position.trackPress;
+    const std::optional<KnobTrack> knob = knobTrack(position, axes, press.axis);
+    if (!knob)
+        return;
+    const QRectF rect = knobRect(position, press.axis, *knob, position.offset, knobThickness);
+    const double start = press.axis == Axis::vertical ? rect.top() : rect.left();
+    const double end = press.axis == Axis::vertical ? rect.bottom() : rect.right();
+    if ((press.toward < 0 && press.pointer >= start) || (press.toward > 0 && press.pointer <= end))
+        return;
+    const double page = press.toward * std::max(0.0, along(position.viewport, press.axis) - pageOverlap);
+    const Point before = position.offset;
+    position.offset = press.axis == Axis::vertical ? Point(before.x(), before.y() + page) : Point(before.x() + page, before.y());
+    position.clamp(axes);
+    position.movedAt = node.graph().clock().now();
+    node.graph().layoutAgain();
+}
+
+// Held, the track pages on at the autorepeat's times until the release or until the knob reaches the pointer.
+void schedulePage(Node &node, ScrollPosition &position, const AxisSet &axes)
+{
+    const ScrollPosition::TrackPress &press = *position.trackPress;
+    node.graph().addAlarm(&node, repeatTime(press.pressedAt, press.repeats),
+                          [n = &node, alive = position.alive, at = &position, axes, pressedAt = press.pressedAt] {
+                              if (!*alive || !at->trackPress || at->trackPress->pressedAt != pressedAt ||
+                                  n->graph().input().pressedNode() != n)
+                                  return;
+                              ++at->trackPress->repeats;
+                              pageTowardPointer(*n, *at, axes);
+                              schedulePage(*n, *at, axes);
+                          });
+}
+
+// A press on the track beside a shown knob pages toward it, as a Mac's scroller does with its default of
+// jumping to the next page, and goes on paging while held.
+void addTrackTracker(Node &node, RenderContext &context, ScrollPosition &position, const AxisSet &axes, Axis axis, const QRectF &knob)
+{
+    const QRectF rect = axis == Axis::vertical ? QRectF(knob.left(), 0, knob.width(), position.viewport.height())
+                                               : QRectF(0, knob.top(), position.viewport.width(), knob.height());
+    addScrollerTracker(node, context, position, axis, rect,
+                       [axes, axis](Node &n, ScrollPosition &position, PointerPhase phase, double pointer) {
+                           if (phase == PointerPhase::began) {
+                               const double now = n.graph().clock().now();
+                               position.settle(now, true);
+                               const std::optional<KnobTrack> knob = knobTrack(position, axes, axis);
+                               if (!knob)
+                                   return;
+                               const QRectF shown = knobRect(position, axis, *knob, position.offset, knobThickness);
+                               const double start = axis == Axis::vertical ? shown.top() : shown.left();
+                               position.trackPress = ScrollPosition::TrackPress{axis, pointer < start ? -1 : 1, pointer, now, 0};
+                               pageTowardPointer(n, position, axes);
+                               schedulePage(n, position, axes);
+                           } else if (position.trackPress) {
+                               position.trackPress->pointer = pointer;
+                               if (phase == PointerPhase::ended)
+                                   position.trackPress.reset();
+                           }
+                       });
+}
+
 void drawScrollIndicators(Node &node, RenderContext &context, ScrollPosition &position, const AxisSet &axes)
 {
-    const double opacity = position.knobDrag ? 1 : indicatorOpacity(node, position);
+    const double opacity = position.knobDrag || position.trackPress ? 1 : indicatorOpacity(node, position);
     if (opacity <= 0)
         return;
     const Point shown = position.presented(node.graph().clock().now());
@@ -312,8 +385,11 @@ void drawScrollIndicators(Node &node, RenderContext &context, ScrollPosition &po
         QPainterPath path;
         path.addRoundedRect(knobRect(position, axis, *knob, shown, knobThickness), knobThickness / 2, knobThickness / 2);
         context.fillPath(path, color);
-        if (node.environment().get(env::isScrollEnabled))
-            addKnobTracker(node, context, position, axes, axis, knobRect(position, axis, *knob, shown, knobGrip));
+        if (!node.environment().get(env::isScrollEnabled))
+            continue;
+        const QRectF grip = knobRect(position, axis, *knob, shown, knobGrip);
+        addTrackTracker(node, context, position, axes, axis, grip);
+        addKnobTracker(node, context, position, axes, axis, grip);
     }
 }
 

@@ -40,6 +40,16 @@ struct ScrollPosition {
         Point offset;
     };
     std::optional<KnobDrag> knobDrag;
+    // The track beside a knob held: the axis, the side of the knob it was pressed on (-1 before, 1 after),
+    // where the pointer is along the axis, and when it was pressed and how many pages have repeated since.
+    struct TrackPress {
+        Axis axis = Axis::vertical;
+        int toward = 0;
+        double pointer = 0;
+        double pressedAt = 0;
+        int repeats = 0;
+    };
+    std::optional<TrackPress> trackPress;
     ScrollPosition() = default;
     ScrollPosition(const ScrollPosition &) = delete;
     ScrollPosition &operator=(const ScrollPosition &) = delete;

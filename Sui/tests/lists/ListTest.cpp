@@ -147,6 +147,46 @@ TEST(ScrollView, AShownKnobDragsTheContent)
     }
 }
 
+// A press on the track beside a shown knob pages toward it (the viewport less 10 points), as a Mac's scroller
+// does by default; held, it pages on at the autorepeat's times until the knob reaches the pointer, and
+// stops at the release. 1000 points in 300: the knob is 88.8 long and moves a point for 700 / 207.2.
+TEST(ScrollView, APressOnTheTrackPagesTowardItWhileHeld)
+{
+    const struct {
+        const char *name;
+        double start; // the content's offset before the press
+        double pointer; // where the track is held
+        double releaseAt;
+        std::vector<std::pair<double, double>> tops; // the content's top at clock times after the press
+    } cases[] = {
+        {"below the knob, until the knob reaches it", 1, 250, 2, {{0, -291}, {0.45, -291}, {0.5, -581}, {0.8, -581}}},
+        {"above the knob", 600, 20, 2, {{0, -310}, {0.5, -20}, {0.6, -20}}},
+        {"released before the repeats", 1, 290, 0.3, {{0, -291}, {0.6, -291}, {1, -291}}},
+    };
+    for (const auto &c : cases) {
+        suitest::Harness h(ScrollView({Color::red.frame({.width = 200, .height = 1000})}).frame({.width = 200, .height = 300}),
+                           Size(200, 300));
+        h.at(10);
+        h.graph.render();
+        ASSERT_TRUE(h.graph.input().scroll(Point(100, 150), Point(0, -c.start)));
+        h.graph.render();
+        const Point track(200 - 6, c.pointer);
+        h.graph.input().press(track);
+        bool released = false;
+        for (const auto &[time, top] : c.tops) {
+            if (!released && time >= c.releaseAt) {
+                h.graph.input().release(track);
+                released = true;
+            }
+            h.at(10 + time);
+            h.graph.render();
+            EXPECT_NEAR(h.frameInRoot("Color").top(), top, 0.5) << c.name << " at " << time;
+        }
+        if (!released)
+            h.graph.input().release(track);
+    }
+}
+
 // A scroller of both axes has a knob on each: each drags the content along its own axis.
 TEST(ScrollView, EachKnobOfATwoWayScrollerDragsItsOwnAxis)
 {
