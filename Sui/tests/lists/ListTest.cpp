@@ -418,6 +418,26 @@ TEST(List, AShownKnobDragsTheRowsAndRowsStillSelect)
     }
 }
 
+// A press on a list's track beside its shown knob pages the rows, over the press that selects rows.
+TEST(List, APressOnTheTrackPagesTheRowsWithoutSelecting)
+{
+    State<std::set<int>> selection{};
+    suitest::Harness h(List(selection.binding(), {numberedRows(100)}).listStyle(ListStyle::plain()).frame({.width = 200, .height = 300}),
+                       Size(200, 300));
+    h.graph.render();
+    ASSERT_TRUE(h.graph.input().scroll(Point(100, 150), Point(0, -1)));
+    h.graph.render();
+    h.graph.input().press(Point(200 - 6, 250));
+    h.graph.input().release(Point(200 - 6, 250));
+    // A page of 290 from 1: the rows stand at 291, where row 12 is the first in view.
+    QString first;
+    for (const DisplayItem &item : h.graph.render().items)
+        if (first.isEmpty() && item.kind == DisplayItem::Kind::text && item.textLayout->text().startsWith("Row "))
+            first = item.textLayout->text();
+    EXPECT_EQ(first, "Row 12");
+    EXPECT_EQ(selection.get(), std::set<int>{});
+}
+
 TEST(List, ClickingARowWritesItsTagToTheSelection)
 {
     State<std::optional<int>> single{std::nullopt};
