@@ -27,11 +27,10 @@ struct ShadowOptions {
     double y = 0;
 };
 
-// Drawing and effects: colours and shape styles (Sui/views/colors/ShapeStyleModifiers.cpp, Sui/render/StyledFill.cpp), layers
-// behind and over the view (Sui/views/layout/OverlayLayout.cpp), effects (Sui/views/effects/Effects.cpp,
-// Sui/effects/LayerEffects.cpp, Sui/effects/MaskEffect.cpp, Sui/views/effects/ClipShapeEffect.cpp), 3D and projection
-// (Sui/effects/ProjectionEffects.cpp), symbols (Sui/symbols/SymbolVariants.cpp) and redaction
-// (Sui/views/effects/Redaction.cpp).
+// Drawing and effects: colours and shape styles (Sui/views/colors/ShapeStyleModifiers.cpp), layers behind and
+// over the view (Sui/views/layout/OverlayLayout.cpp), effects (Effects.cpp, LayerEffects.cpp, DrawingModifiers.cpp
+// and ClipShapeEffect.cpp in Sui/views/effects/), 3D and projection (Sui/views/effects/ProjectionEffects.cpp),
+// symbols (Sui/symbols/SymbolVariants.cpp) and redaction (Sui/views/effects/Redaction.cpp).
 class DrawingModifiers : public ModifierFamily<DrawingModifiers> {
 public:
     View foregroundColor(const ColorValue &color) const;

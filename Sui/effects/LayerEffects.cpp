@@ -1,5 +1,6 @@
 // Modifiers that draw their content in a layer of its own: compositingGroup, the colour effects and blur.
-#include "Sui/colors/Color.h"
+#include "Sui/effects/LayerEffects.h"
+
 #include "Sui/render/RenderContext.h"
 #include "Sui/graph/ViewImpl.h"
 #include "Sui/layout/LayoutSupport.h"
@@ -20,8 +21,6 @@
 namespace sui {
 
 namespace {
-
-double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
 // A colour effect: every pixel of the layer goes through a colour matrix.
 class ColorMatrixEffect final : public LayerEffect {
@@ -97,7 +96,7 @@ private:
 class LayerModifier final : public PassThrough<LayerModifier> {
 public:
     // `darkEffect`, when given, is the effect in the dark appearance (a colour that changes with it).
-    LayerModifier(const View &content, const char *name, std::shared_ptr<const LayerEffect> effect,
+    LayerModifier(const ViewBase &content, const char *name, std::shared_ptr<const LayerEffect> effect,
                   std::shared_ptr<const LayerEffect> darkEffect = nullptr)
         : PassThrough(content), m_name(name), m_effect(std::move(effect)), m_darkEffect(std::move(darkEffect))
     {
@@ -126,7 +125,7 @@ private:
 
 class BlurModifier final : public PassThrough<BlurModifier> {
 public:
-    BlurModifier(const View &content, double radius, bool opaque) : PassThrough(content), m_radius(radius), m_opaque(opaque) {}
+    BlurModifier(const ViewBase &content, double radius, bool opaque) : PassThrough(content), m_radius(radius), m_opaque(opaque) {}
     const char *name() const override { return "blur"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
@@ -165,11 +164,6 @@ private:
     bool m_opaque;
 };
 
-View colorEffect(const View &content, const char *name, const ColorMatrix &matrix)
-{
-    return View(std::make_shared<LayerModifier>(content, name, colorMatrixEffect(matrix)));
-}
-
 } // namespace
 
 std::shared_ptr<const LayerEffect> colorMatrixEffect(const ColorMatrix &matrix) { return std::make_shared<ColorMatrixEffect>(matrix); }
@@ -179,46 +173,15 @@ std::shared_ptr<const LayerEffect> blurEffect(double sigma, bool opaque)
     return std::make_shared<BlurEffect>(std::isfinite(sigma) ? std::max(0.0, sigma) : 0.0, opaque);
 }
 
-View DrawingModifiers::compositingGroup() const { return View(std::make_shared<LayerModifier>(self(), "compositingGroup", nullptr)); }
-
-View DrawingModifiers::saturation(double amount) const
+ViewBase make::layer(const ViewBase &content, const char *name, std::shared_ptr<const LayerEffect> effect,
+                     std::shared_ptr<const LayerEffect> darkEffect)
 {
-    const double a = std::isfinite(amount) ? std::max(0.0, amount) : 1.0;
-    return colorEffect(self(), "saturation", ColorMatrix::saturation(a));
+    return ViewBase(std::make_shared<LayerModifier>(content, name, std::move(effect), std::move(darkEffect)));
 }
 
-View DrawingModifiers::grayscale(double amount) const
+ViewBase make::blur(const ViewBase &content, double radius, bool opaque)
 {
-    const double a = std::clamp(finiteOr(amount, 0), 0.0, 1.0);
-    return colorEffect(self(), "grayscale", ColorMatrix::saturation(1 - a));
-}
-
-View DrawingModifiers::brightness(double amount) const
-{
-    return colorEffect(self(), "brightness", ColorMatrix::brightness(finiteOr(amount, 0)));
-}
-
-View DrawingModifiers::contrast(double amount) const { return colorEffect(self(), "contrast", ColorMatrix::contrast(finiteOr(amount, 1))); }
-
-View DrawingModifiers::colorInvert() const { return colorEffect(self(), "colorInvert", ColorMatrix::invert()); }
-
-View DrawingModifiers::colorMultiply(const ColorValue &color) const
-{
-    return View(std::make_shared<LayerModifier>(self(), "colorMultiply",
-                                                colorMatrixEffect(ColorMatrix::multiply(color.resolve(ColorScheme::light))),
-                                                colorMatrixEffect(ColorMatrix::multiply(color.resolve(ColorScheme::dark)))));
-}
-
-View DrawingModifiers::hueRotation(Angle angle) const
-{
-    return colorEffect(self(), "hueRotation", ColorMatrix::hueRotation(finiteOr(angle.radians, 0)));
-}
-
-View DrawingModifiers::luminanceToAlpha() const { return colorEffect(self(), "luminanceToAlpha", ColorMatrix::luminanceToAlpha()); }
-
-View DrawingModifiers::blur(double radius, bool opaque) const
-{
-    return View(std::make_shared<BlurModifier>(self(), finiteOr(radius, 0), opaque));
+    return ViewBase(std::make_shared<BlurModifier>(content, radius, opaque));
 }
 
 } // namespace sui

@@ -36,7 +36,10 @@ private:
 // content's size and aligned on it, as an overlay; it is not drawn itself.
 class MaskEffect final : public ModifierOf<MaskEffect> {
 public:
-    MaskEffect(const View &content, const View &mask, Alignment alignment) : ModifierOf(content), m_mask(mask), m_alignment(alignment) {}
+    MaskEffect(const ViewBase &content, const ViewBase &mask, Alignment alignment)
+        : ModifierOf(content), m_mask(mask), m_alignment(alignment)
+    {
+    }
     const char *name() const override { return "mask"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
@@ -65,7 +68,7 @@ public:
     }
 
 private:
-    View m_mask;
+    ViewBase m_mask;
     Alignment m_alignment;
 };
 
@@ -73,7 +76,7 @@ private:
 // the view draws as it is.
 class IgnoresInvertColors final : public PassThrough<IgnoresInvertColors> {
 public:
-    IgnoresInvertColors(const View &content, bool active) : PassThrough(content), m_active(active) {}
+    IgnoresInvertColors(const ViewBase &content, bool active) : PassThrough(content), m_active(active) {}
     const char *name() const override
     {
         return m_active ? "accessibilityIgnoresInvertColors(true)" : "accessibilityIgnoresInvertColors(false)";

@@ -1,5 +1,4 @@
 #include "Sui/effects/GeometryEffect.h"
-#include "Sui/graph/View.h"
 
 #include <array>
 #include <cmath>
@@ -51,37 +50,6 @@ Matrix4 rotation4(double radians, double x, double y, double z)
 
 bool finite(double v) { return std::isfinite(v); }
 
-// rotation3DEffect as a geometry effect: every number animates.
-struct Rotation3DEffect {
-    static constexpr const char *effectName = "rotation3DEffect";
-    struct Inputs {
-        double radians, axisX, axisY, axisZ, anchorX, anchorY, anchorZ, perspective;
-        template <typename F>
-        void fields(F &&f)
-        {
-            for (double *v : {&radians, &axisX, &axisY, &axisZ, &anchorX, &anchorY, &anchorZ, &perspective})
-                f(*v);
-        }
-        bool operator==(const Inputs &) const = default;
-    } inputs;
-    Inputs animatableData() const { return inputs; }
-    void setAnimatableData(const Inputs &value) { inputs = value; }
-    ProjectionTransform effectValue(const Size &size) const
-    {
-        const Inputs &i = inputs;
-        return rotation3DTransform(Angle::fromRadians(i.radians), {i.axisX, i.axisY, i.axisZ}, UnitPoint{i.anchorX, i.anchorY}, i.anchorZ,
-                                   i.perspective, size);
-    }
-    bool operator==(const Rotation3DEffect &) const = default;
-};
-
-struct ProjectionEffect {
-    static constexpr const char *effectName = "projectionEffect";
-    ProjectionTransform transform;
-    ProjectionTransform effectValue(const Size &) const { return transform; }
-    bool operator==(const ProjectionEffect &) const = default;
-};
-
 } // namespace
 
 ProjectionTransform rotation3DTransform(Angle angle, const RotationAxis &axis, UnitPoint anchor, double anchorZ, double perspective,
@@ -104,12 +72,5 @@ ProjectionTransform rotation3DTransform(Angle angle, const RotationAxis &axis, U
     // The view is flat (z = 0 on the way in) and drawn flat (z dropped on the way out).
     return ProjectionTransform::fromMatrix(m[0][0], m[0][1], m[0][3], m[1][0], m[1][1], m[1][3], m[3][0], m[3][1], m[3][3]);
 }
-
-View DrawingModifiers::rotation3DEffect(Angle angle, const RotationAxis &axis, UnitPoint anchor, double anchorZ, double perspective) const
-{
-    return self().modifier(Rotation3DEffect{{angle.radians, axis.x, axis.y, axis.z, anchor.x, anchor.y, anchorZ, perspective}});
-}
-
-View DrawingModifiers::projectionEffect(const ProjectionTransform &transform) const { return self().modifier(ProjectionEffect{transform}); }
 
 } // namespace sui
