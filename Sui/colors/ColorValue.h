@@ -1,6 +1,6 @@
 #pragma once
 
-// Colour values and shape styles; the Color view is in Sui/colors/Color.h.
+// Colour values and shape styles; the Color view is in Sui/views/colors/Color.h.
 
 #include "Sui/effects/BlendMode.h"
 #include "Sui/layout/Geometry.h"
@@ -39,7 +39,7 @@ struct PlatformColor {
 
 // A colour with a value for each appearance, as a plain value. The values are sRGB, clamped to 0...1 for
 // display; a colour made from components remembers them and their space (platformColor()).
-// (Color, in Sui/colors/Color.h, is the same value usable as a view.)
+// (Color, in Sui/views/colors/Color.h, is the same value usable as a view.)
 class ColorValue {
 public:
     ColorValue() = default;

@@ -1,4 +1,4 @@
-#include "Sui/colors/Color.h"
+#include "Sui/colors/ColorValue.h"
 #include "Sui/animation/AnimatableInputs.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/render/RenderContext.h"

@@ -1,7 +1,5 @@
 #include "Sui/colors/ShapeStyles.h"
 
-#include "Sui/colors/Color.h"
-#include "Sui/shapes/Shape.h"
 #include "Sui/colors/ColorSpaces.h"
 
 #include <QBrush>
@@ -11,14 +9,6 @@ namespace sui {
 namespace {
 
 using colorspace::rgb255;
-
-// The label colours of macOS (labelColor, secondaryLabelColor, tertiaryLabelColor, quaternaryLabelColor).
-const ColorValue &labelColor(int level)
-{
-    static const ColorValue levels[] = {Color::primary, Color::secondary, ColorValue(rgb255(0, 0, 0, 0.26), rgb255(255, 255, 255, 0.25)),
-                                        ColorValue(rgb255(0, 0, 0, 0.1), rgb255(255, 255, 255, 0.1))};
-    return levels[level];
-}
 
 // The opacity a level gives a style of one's own: the alphas of the label colours' hierarchy.
 double levelOpacity(int level)
@@ -53,8 +43,8 @@ ShapeStyle content(const ShapeStyle &style, const EnvironmentValues &environment
     switch (style.kind()) {
     case ShapeStyle::Kind::foreground:
         if (const auto &current = environment.get(env::foregroundStyle))
-            return current->isSemantic() ? ShapeStyle(Color::primary) : *current;
-        return ShapeStyle(Color::primary);
+            return current->isSemantic() ? ShapeStyle(labelColor(0)) : *current;
+        return ShapeStyle(labelColor(0));
     case ShapeStyle::Kind::hierarchical: return levelOf(style.level(), environment);
     case ShapeStyle::Kind::background:
         if (const auto &current = environment.get(env::backgroundStyle))
@@ -64,14 +54,28 @@ ShapeStyle content(const ShapeStyle &style, const EnvironmentValues &environment
     case ShapeStyle::Kind::selection: return ShapeStyle(selectionColor);
     case ShapeStyle::Kind::tint:
         if (const auto &current = environment.get(env::tint))
-            return current->isSemantic() ? ShapeStyle(Color::accentColor) : *current;
-        return ShapeStyle(Color::accentColor);
+            return current->isSemantic() ? ShapeStyle(controlAccentColor()) : *current;
+        return ShapeStyle(controlAccentColor());
     case ShapeStyle::Kind::placeholder: return ShapeStyle(placeholderColor);
     default: return style;
     }
 }
 
 } // namespace
+
+const ColorValue &labelColor(int level)
+{
+    static const ColorValue levels[] = {
+        ColorValue(rgb255(0, 0, 0, 0.85), rgb255(255, 255, 255, 0.85)), ColorValue(rgb255(0, 0, 0, 0.5), rgb255(255, 255, 255, 0.55)),
+        ColorValue(rgb255(0, 0, 0, 0.26), rgb255(255, 255, 255, 0.25)), ColorValue(rgb255(0, 0, 0, 0.1), rgb255(255, 255, 255, 0.1))};
+    return levels[level];
+}
+
+const ColorValue &controlAccentColor()
+{
+    static const ColorValue accent(rgb255(0, 122, 255), rgb255(10, 132, 255));
+    return accent;
+}
 
 const ShapeStyle HierarchicalShapeStyle::primary = ShapeStyle::hierarchical(0);
 const ShapeStyle HierarchicalShapeStyle::secondary = ShapeStyle::hierarchical(1);
@@ -113,7 +117,7 @@ QBrush shapeStyleBrush(const ShapeStyle &style, const Rect &rect, const Environm
     const ShapeStyle resolved = resolvedShapeStyle(style, environment);
     if (resolved.kind() == ShapeStyle::Kind::material)
         return QBrush(materialAppearance(resolved.materialKind(), scheme).tint);
-    return resolved.brush(rect, scheme, Color::primary);
+    return resolved.brush(rect, scheme, labelColor(0));
 }
 
 } // namespace sui

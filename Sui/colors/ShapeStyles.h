@@ -11,6 +11,12 @@ class QBrush;
 
 namespace sui {
 
+// The label colours of macOS the foreground levels stand for (labelColor, secondaryLabelColor,
+// tertiaryLabelColor, quaternaryLabelColor: level 0 to 3), and the accent colour the tint stands for
+// (controlAccentColor with the blue accent): Color::primary, Color::secondary and Color::accentColor.
+const ColorValue &labelColor(int level);
+const ColorValue &controlAccentColor();
+
 // HierarchicalShapeStyle: the levels of the current foreground style.
 struct HierarchicalShapeStyle {
     static const ShapeStyle primary, secondary, tertiary, quaternary;

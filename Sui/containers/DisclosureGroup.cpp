@@ -1,10 +1,10 @@
 #include "Sui/containers/DisclosureGroup.h"
 
 #include "Sui/animation/Animation.h"
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/layout/Containers.h"
 #include "Sui/shapes/Path.h"
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 #include "Sui/text/Text.h"
 #include "Sui/controls/Pressable.h"
 #include "Sui/controls/StyledBody.h"

@@ -1,6 +1,6 @@
 #include "Sui/containers/Gauge.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/layout/Containers.h"
 #include "Sui/containers/LiveControlParts.h"
 #include "Sui/controls/StyledBody.h"

@@ -1,8 +1,8 @@
 #include "Sui/containers/GroupBox.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/layout/Containers.h"
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 #include "Sui/text/Text.h"
 #include "Sui/controls/StyledBody.h"
 

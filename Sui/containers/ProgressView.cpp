@@ -1,6 +1,6 @@
 #include "Sui/containers/ProgressView.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/layout/Containers.h"
 #include "Sui/text/Text.h"
 #include "Sui/containers/Timer.h"

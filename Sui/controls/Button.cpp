@@ -1,4 +1,4 @@
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/controls/Controls.h"
 #include "Sui/text/Text.h"
 #include "Sui/controls/ControlDrawing.h"

@@ -4,7 +4,7 @@
 #include "Sui/controls/Pressable.h"
 
 #include "Sui/layout/Containers.h"
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 #include "Sui/text/Text.h"
 
 #include <QApplication>

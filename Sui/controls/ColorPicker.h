@@ -3,7 +3,7 @@
 // ColorPicker: a colour well beside its label; clicking the well opens Qt's colour dialog, whose choice is
 // written to the binding as it changes.
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/state/State.h"
 #include "Sui/graph/View.h"
 

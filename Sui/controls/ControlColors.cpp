@@ -1,6 +1,6 @@
 #include "Sui/controls/ControlColors.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 
 namespace sui {
 

@@ -1,6 +1,6 @@
 #include "Sui/controls/ControlGroup.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/layout/Containers.h"
 #include "Sui/controls/Controls.h"
 #include "Sui/controls/ControlParts.h"

@@ -1,6 +1,6 @@
 #include "Sui/controls/ControlParts.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/colors/ShapeStyles.h"
 #include "Sui/controls/ControlColors.h"
 #include "Sui/controls/ControlDrawing.h"

@@ -2,9 +2,9 @@
 #include "Sui/lists/ListRows.h"
 #include "Sui/lists/ScrollView.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/layout/Containers.h"
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 #include "Sui/controls/ControlParts.h"
 #include "Sui/controls/StyledBody.h"
 #include "Sui/text/Text.h"

@@ -1,6 +1,6 @@
 #include "Sui/controls/LabeledContent.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/colors/ShapeStyles.h"
 #include "Sui/text/Text.h"
 #include "Sui/controls/ControlParts.h"

@@ -1,6 +1,6 @@
 #include "Sui/controls/Link.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/text/Text.h"
 #include "Sui/controls/ControlDrawing.h"
 #include "Sui/graph/Node.h"

@@ -1,6 +1,6 @@
 #include "Sui/controls/PushButtonBezel.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/controls/ControlDrawing.h"
 #include "Sui/controls/ControlMetrics.h"
 #include "Sui/controls/ControlParts.h"

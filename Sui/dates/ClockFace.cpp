@@ -1,7 +1,7 @@
 #include "Sui/dates/ClockFace.h"
 
 #include "Sui/canvas/Canvas.h"
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/colors/ColorSpaces.h"
 #include "Sui/colors/ShapeStyles.h"
 #include "Sui/environment/Environment.h"

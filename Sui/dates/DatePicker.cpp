@@ -1,10 +1,10 @@
 #include "Sui/dates/DatePicker.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/layout/Containers.h"
 #include "Sui/environment/PlatformServices.h"
 #include "Sui/controls/LabeledContent.h"
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 #include "Sui/controls/Stepper.h"
 #include "Sui/text/Text.h"
 #include "Sui/hosting/WidgetView.h"

@@ -1,6 +1,6 @@
 #include "Sui/dates/MonthCalendar.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/colors/ShapeStyles.h"
 #include "Sui/containers/Timer.h"
 #include "Sui/controls/ControlColors.h"
@@ -11,7 +11,7 @@
 #include "Sui/environment/PlatformServices.h"
 #include "Sui/gestures/GestureModifiers.h"
 #include "Sui/layout/Containers.h"
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 #include "Sui/text/Text.h"
 
 namespace sui {

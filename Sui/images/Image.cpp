@@ -1,4 +1,4 @@
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/colors/ShapeStyles.h"
 #include "Sui/images/Image.h"
 #include "Sui/graph/Modifiers.h"

@@ -1,6 +1,6 @@
 #include "Sui/animation/Animation.h"
 #include "Sui/controls/ControlParts.h"
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/focus/KeyboardFocus.h"
 #include "Sui/gestures/PointerModifiers.h"
 #include "Sui/environment/Font.h"

@@ -1,6 +1,6 @@
 #include "Sui/lists/ListRows.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/layout/Containers.h"
 #include "Sui/text/Text.h"
 #include "Sui/environment/ControlActiveState.h"

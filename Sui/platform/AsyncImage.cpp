@@ -1,6 +1,6 @@
 #include "Sui/platform/AsyncImage.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/state/State.h"
 #include "Sui/platform/NetworkFetch.h"
 #include "Sui/environment/PlatformServices.h"

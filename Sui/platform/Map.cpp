@@ -1,6 +1,6 @@
 #include "Sui/platform/Map.h"
 
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 #include "Sui/Sui.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"

@@ -4,7 +4,7 @@
 // write the visible region back into the binding, and a new value of the binding moves the map (animated
 // when the change is). Annotations are views placed at coordinates over an offline base layer (BaseMap).
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/state/State.h"
 #include "Sui/graph/View.h"
 #include "Sui/platform/MapGeometry.h"

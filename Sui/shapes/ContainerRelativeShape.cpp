@@ -1,7 +1,7 @@
 #include "Sui/shapes/ContainerRelativeShape.h"
 #include "Sui/shapes/ContainerShapeModifier.h"
 
-#include "Sui/shapes/Shape.h"
+#include "Sui/shapes/ShapeImpl.h"
 
 #include "Sui/graph/Node.h"
 #include "Sui/layout/LayoutSupport.h"
@@ -23,7 +23,10 @@ public:
 // containerShape(_:): the shape ContainerRelativeShapes inside the view take, in the view's bounds.
 class ContainerShapeModifier final : public PassThrough<ContainerShapeModifier> {
 public:
-    ContainerShapeModifier(const View &content, std::shared_ptr<const ShapeImpl> shape) : PassThrough(content), m_shape(std::move(shape)) {}
+    ContainerShapeModifier(const ViewBase &content, std::shared_ptr<const ShapeImpl> shape)
+        : PassThrough(content), m_shape(std::move(shape))
+    {
+    }
     const char *name() const override { return "containerShape"; }
     bool sameParameters(const ModifierImpl &other) const override
     {
@@ -59,7 +62,7 @@ Path containerRelativePath(const Node &node, const Rect &rect, double inset)
     return Path(target);
 }
 
-Shape ContainerRelativeShape() { return Shape(std::make_shared<ContainerRelativeShapeImpl>()); }
+std::shared_ptr<const ShapeImpl> make::containerRelativeShape() { return std::make_shared<ContainerRelativeShapeImpl>(); }
 
 ViewBase make::containerShape(const ViewBase &content, std::shared_ptr<const ShapeImpl> shape)
 {

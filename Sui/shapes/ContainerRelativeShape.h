@@ -4,6 +4,8 @@
 
 #include "Sui/shapes/Path.h"
 
+#include <memory>
+
 namespace sui {
 
 class Node;
@@ -16,3 +18,10 @@ bool isContainerRelative(const ShapeImpl &shape);
 Path containerRelativePath(const Node &node, const Rect &rect, double inset);
 
 } // namespace sui
+
+namespace sui::make {
+
+// The rule of ContainerRelativeShape().
+std::shared_ptr<const ShapeImpl> containerRelativeShape();
+
+} // namespace sui::make

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Sui/graph/View.h"
+#include "Sui/colors/ColorValue.h"
+#include "Sui/layout/Geometry.h"
 
 #include <QPainterPath>
 #include <QString>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace sui {
+
+class View;
 
 enum class RoundedCornerStyle { circular, continuous };
 enum class LineCap { butt, round, square };
@@ -92,7 +95,7 @@ public:
     QPainterPath cgPath() const { return m_path; }
     bool operator==(const Path &other) const { return m_elements == other.m_elements; }
 
-    // A Path is a Shape that draws itself where it is.
+    // A Path is a Shape that draws itself where it is (Sui/views/shapes/Shape.cpp).
     View fill(const ShapeStyle &style = ShapeStyle::foreground(), const FillStyle &fillStyle = {}) const;
     View stroke(const ShapeStyle &style = ShapeStyle::foreground(), double lineWidth = 1) const;
     View stroke(const ShapeStyle &style, const StrokeStyle &strokeStyle) const;

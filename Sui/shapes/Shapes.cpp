@@ -1,8 +1,8 @@
-#include "Sui/colors/Color.h"
-#include "Sui/shapes/Shape.h"
+#include "Sui/shapes/Shapes.h"
+#include "Sui/shapes/ShapeImpl.h"
+
 #include "Sui/colors/ShapeStyles.h"
 
-#include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/animation/AnimatableInputs.h"
@@ -113,8 +113,7 @@ private:
 // A shape wrapped by a geometric change; its own animatable numbers come before the inner shape's.
 class WrappedShape final : public ShapeImpl {
 public:
-    enum class Kind { offset, rotation, scale, transform, inset, size };
-    WrappedShape(Kind kind, std::shared_ptr<const ShapeImpl> inner, std::vector<double> values, UnitPoint anchor)
+    WrappedShape(ShapeChange kind, std::shared_ptr<const ShapeImpl> inner, std::vector<double> values, UnitPoint anchor)
         : m_kind(kind), m_inner(std::move(inner)), m_values(std::move(values)), m_anchor(anchor)
     {
     }
@@ -122,23 +121,23 @@ public:
     {
         const double *v = data ? data : m_values.data();
         const double *inner = data ? data + m_values.size() : nullptr;
-        if (m_kind == Kind::inset)
+        if (m_kind == ShapeChange::inset)
             return m_inner->insetPath(rect, v[0], inner);
-        if (m_kind == Kind::size)
+        if (m_kind == ShapeChange::size)
             return m_inner->path(Rect(rect.topLeft(), Size(v[0], v[1])), inner);
         const Path base = m_inner->path(rect, inner);
         const Point a = m_anchor.in(rect);
         switch (m_kind) {
-        case Kind::offset: return base.offsetBy(v[0], v[1]);
-        case Kind::rotation:
+        case ShapeChange::offset: return base.offsetBy(v[0], v[1]);
+        case ShapeChange::rotation:
             return base.applying(QTransform::fromTranslate(-a.x(), -a.y()) * rotationTransform(v[0]) *
                                  QTransform::fromTranslate(a.x(), a.y()));
-        case Kind::scale:
+        case ShapeChange::scale:
             return base.applying(QTransform::fromTranslate(-a.x(), -a.y()) * scaleTransform(v[0], v[1]) *
                                  QTransform::fromTranslate(a.x(), a.y()));
-        case Kind::transform: return base.applying(QTransform(v[0], v[1], v[2], v[3], v[4], v[5]));
-        case Kind::inset:
-        case Kind::size: break;
+        case ShapeChange::transform: return base.applying(QTransform(v[0], v[1], v[2], v[3], v[4], v[5]));
+        case ShapeChange::inset:
+        case ShapeChange::size: break;
         }
         return base;
     }
@@ -156,18 +155,18 @@ public:
     const char *name() const override
     {
         switch (m_kind) {
-        case Kind::offset: return "OffsetShape";
-        case Kind::rotation: return "RotatedShape";
-        case Kind::scale: return "ScaledShape";
-        case Kind::transform: return "TransformedShape";
-        case Kind::inset: return "InsetShape";
-        case Kind::size: return "SizedShape";
+        case ShapeChange::offset: return "OffsetShape";
+        case ShapeChange::rotation: return "RotatedShape";
+        case ShapeChange::scale: return "ScaledShape";
+        case ShapeChange::transform: return "TransformedShape";
+        case ShapeChange::inset: return "InsetShape";
+        case ShapeChange::size: return "SizedShape";
         }
         return "Shape";
     }
 
 private:
-    Kind m_kind;
+    ShapeChange m_kind;
     std::shared_ptr<const ShapeImpl> m_inner;
     std::vector<double> m_values;
     UnitPoint m_anchor;
@@ -200,12 +199,10 @@ private:
     double m_from, m_to;
 };
 
-enum class Paint { fill, stroke, strokeBorder };
-
 // A shape drawn in the space it is offered (10 points where none is specified): filled or stroked.
 class ShapeView final : public ViewImpl {
 public:
-    ShapeView(std::shared_ptr<const ShapeImpl> shape, Paint paint, ShapeStyle style, StrokeStyle stroke, FillStyle fill)
+    ShapeView(std::shared_ptr<const ShapeImpl> shape, ShapePaint paint, ShapeStyle style, StrokeStyle stroke, FillStyle fill)
         : m_shape(std::move(shape)), m_paint(paint), m_style(std::move(style)), m_stroke(std::move(stroke)), m_fill(fill)
     {
     }
@@ -230,7 +227,7 @@ public:
     PaintInputs paintInputs(const EnvironmentValues &environment) const
     {
         return {ColorComponents::of(paintColor(environment)),
-                m_paint == Paint::fill ? std::nullopt : std::optional<double>(m_stroke.lineWidth)};
+                m_paint == ShapePaint::fill ? std::nullopt : std::optional<double>(m_stroke.lineWidth)};
     }
     void animatableData(std::vector<double> &out, const EnvironmentValues &environment) const override
     {
@@ -249,7 +246,7 @@ public:
         const double lineWidth = paint.lineWidth.value_or(0);
         // strokeBorder strokes the shape inset by half the line, so the whole line falls inside the frame.
         const double *shapeValues = n ? data.data() : nullptr;
-        const double inset = m_paint == Paint::strokeBorder ? lineWidth / 2 : 0;
+        const double inset = m_paint == ShapePaint::strokeBorder ? lineWidth / 2 : 0;
         QPainterPath path = (isContainerRelative(*m_shape) ? containerRelativePath(node, rect, inset)
                              : inset != 0                  ? m_shape->insetPath(rect, inset, shapeValues)
                                                            : m_shape->path(rect, shapeValues))
@@ -259,11 +256,11 @@ public:
         if (isSolid(environment)) {
             brush = QBrush(paint.color.color());
         } else {
-            brush = effectiveStyle(environment).brush(rect, environment.get(env::colorScheme), Color::primary);
+            brush = effectiveStyle(environment).brush(rect, environment.get(env::colorScheme), labelColor(0));
         }
         const ShapeStyle resolved = effectiveStyle(environment);
         const ColorScheme scheme = environment.get(env::colorScheme);
-        if (m_paint == Paint::fill) {
+        if (m_paint == ShapePaint::fill) {
             path.setFillRule(m_fill.eoFill ? Qt::OddEvenFill : Qt::WindingFill);
             if (needsStyledFill(resolved))
                 fillStyled(context, path, resolved, brush, scheme, m_fill.antialiased);
@@ -294,7 +291,7 @@ public:
     // can reach anywhere, and a line centred on the outline or a style's shadow reaches past it.
     std::optional<Rect> drawnArea(Node &node) const override
     {
-        if (m_paint == Paint::stroke || !staysInFrame(*m_shape) || drawsStyled(node.environment()))
+        if (m_paint == ShapePaint::stroke || !staysInFrame(*m_shape) || drawsStyled(node.environment()))
             return std::nullopt;
         return Rect(Point(0, 0), node.presentedFrame().size());
     }
@@ -334,17 +331,11 @@ private:
     }
 
     std::shared_ptr<const ShapeImpl> m_shape;
-    Paint m_paint;
+    ShapePaint m_paint;
     ShapeStyle m_style;
     StrokeStyle m_stroke;
     FillStyle m_fill;
 };
-
-View shapeView(const std::shared_ptr<const ShapeImpl> &shape, Paint paint, const ShapeStyle &style, const StrokeStyle &stroke,
-               const FillStyle &fill)
-{
-    return View(std::make_shared<ShapeView>(shape, paint, style, stroke, fill));
-}
 
 } // namespace
 
@@ -356,88 +347,29 @@ Path ShapeImpl::insetPath(const Rect &rect, double amount, const double *animata
     return path(inside, animatable);
 }
 
-Shape::Shape(std::shared_ptr<const ShapeImpl> shape)
-    : View(shapeView(shape, Paint::fill, ShapeStyle::foreground(), {}, {})), m_shape(std::move(shape))
+std::shared_ptr<const ShapeImpl> make::rectangleShape() { return std::make_shared<RectangleShape>(); }
+std::shared_ptr<const ShapeImpl> make::roundedRectangleShape(const Size &cornerSize, RoundedCornerStyle style)
 {
+    return std::make_shared<RoundedRectangleShape>(cornerSize, style);
+}
+std::shared_ptr<const ShapeImpl> make::circleShape() { return std::make_shared<CircleShape>(); }
+std::shared_ptr<const ShapeImpl> make::ellipseShape() { return std::make_shared<EllipseShape>(); }
+std::shared_ptr<const ShapeImpl> make::capsuleShape(RoundedCornerStyle style) { return std::make_shared<CapsuleShape>(style); }
+std::shared_ptr<const ShapeImpl> make::pathShape(const Path &path) { return std::make_shared<PathShapeImpl>(path); }
+std::shared_ptr<const ShapeImpl> make::changedShape(ShapeChange change, std::shared_ptr<const ShapeImpl> inner, std::vector<double> values,
+                                                    UnitPoint anchor)
+{
+    return std::make_shared<WrappedShape>(change, std::move(inner), std::move(values), anchor);
+}
+std::shared_ptr<const ShapeImpl> make::trimmedShape(std::shared_ptr<const ShapeImpl> inner, double from, double to)
+{
+    return std::make_shared<TrimmedShape>(std::move(inner), from, to);
 }
 
-View Shape::fill(const ShapeStyle &style, const FillStyle &fillStyle) const
+ViewBase make::shapeView(std::shared_ptr<const ShapeImpl> shape, ShapePaint paint, const ShapeStyle &style, const StrokeStyle &stroke,
+                         const FillStyle &fill)
 {
-    return shapeView(m_shape, Paint::fill, style, {}, fillStyle);
+    return ViewBase(std::make_shared<ShapeView>(std::move(shape), paint, style, stroke, fill));
 }
-View Shape::stroke(const ShapeStyle &style, double lineWidth) const { return stroke(style, StrokeStyle{.lineWidth = lineWidth}); }
-View Shape::stroke(const ShapeStyle &style, const StrokeStyle &strokeStyle) const
-{
-    return shapeView(m_shape, Paint::stroke, style, strokeStyle, {});
-}
-View Shape::strokeBorder(const ShapeStyle &style, double lineWidth) const
-{
-    return strokeBorder(style, StrokeStyle{.lineWidth = lineWidth});
-}
-View Shape::strokeBorder(const ShapeStyle &style, const StrokeStyle &strokeStyle) const
-{
-    return shapeView(m_shape, Paint::strokeBorder, style, strokeStyle, {});
-}
-
-Shape Shape::offset(double x, double y) const
-{
-    return Shape(std::make_shared<WrappedShape>(WrappedShape::Kind::offset, m_shape, std::vector<double>{x, y}, UnitPoint::center));
-}
-Shape Shape::offset(const Size &o) const { return offset(o.width(), o.height()); }
-Shape Shape::rotation(Angle angle, UnitPoint anchor) const
-{
-    return Shape(std::make_shared<WrappedShape>(WrappedShape::Kind::rotation, m_shape, std::vector<double>{angle.radians}, anchor));
-}
-Shape Shape::scale(double x, double y, UnitPoint anchor) const
-{
-    return Shape(std::make_shared<WrappedShape>(WrappedShape::Kind::scale, m_shape, std::vector<double>{x, y}, anchor));
-}
-Shape Shape::scale(double factor, UnitPoint anchor) const { return scale(factor, factor, anchor); }
-Shape Shape::transform(const AffineTransform &t) const
-{
-    return Shape(std::make_shared<WrappedShape>(WrappedShape::Kind::transform, m_shape,
-                                                std::vector<double>{t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()},
-                                                UnitPoint::center));
-}
-Shape Shape::trim(double from, double to) const { return Shape(std::make_shared<TrimmedShape>(m_shape, from, to)); }
-Shape Shape::inset(double amount) const
-{
-    return Shape(std::make_shared<WrappedShape>(WrappedShape::Kind::inset, m_shape, std::vector<double>{amount}, UnitPoint::center));
-}
-
-Shape Shape::size(double width, double height) const
-{
-    return Shape(std::make_shared<WrappedShape>(WrappedShape::Kind::size, m_shape, std::vector<double>{width, height}, UnitPoint::center));
-}
-
-Path Shape::path(const Rect &rect) const { return m_shape->path(rect, nullptr); }
-
-View Path::fill(const ShapeStyle &style, const FillStyle &fillStyle) const { return PathShape(*this).fill(style, fillStyle); }
-View Path::stroke(const ShapeStyle &style, double lineWidth) const { return PathShape(*this).stroke(style, lineWidth); }
-View Path::stroke(const ShapeStyle &style, const StrokeStyle &strokeStyle) const { return PathShape(*this).stroke(style, strokeStyle); }
-
-namespace {
-
-// A shape without parameters is the same view wherever it is made: the one made first is handed out again,
-// sparing a grid of cells the shape and its default fill for each cell.
-template <typename ShapeType>
-Shape sharedShape()
-{
-    static const Shape *const shape = new Shape(std::make_shared<ShapeType>());
-    return *shape;
-}
-
-} // namespace
-
-Shape Rectangle() { return sharedShape<RectangleShape>(); }
-Shape RoundedRectangle(double cornerRadius, RoundedCornerStyle style) { return RoundedRectangle(Size(cornerRadius, cornerRadius), style); }
-Shape RoundedRectangle(const Size &cornerSize, RoundedCornerStyle style)
-{
-    return Shape(std::make_shared<RoundedRectangleShape>(cornerSize, style));
-}
-Shape Circle() { return sharedShape<CircleShape>(); }
-Shape Ellipse() { return sharedShape<EllipseShape>(); }
-Shape Capsule(RoundedCornerStyle style) { return Shape(std::make_shared<CapsuleShape>(style)); }
-Shape PathShape(const Path &path) { return Shape(std::make_shared<PathShapeImpl>(path)); }
 
 } // namespace sui

@@ -1,4 +1,4 @@
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewImpl.h"
 #include "Sui/tables/TableColumnLayout.h"

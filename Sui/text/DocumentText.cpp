@@ -1,6 +1,6 @@
 #include "Sui/text/DocumentText.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/text/TextSelection.h"

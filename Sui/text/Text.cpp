@@ -1,4 +1,4 @@
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/animation/ContentTransition.h"
 #include "Sui/images/Image.h"
 #include "Sui/text/Text.h"

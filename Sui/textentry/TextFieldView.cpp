@@ -1,6 +1,6 @@
 #include "Sui/textentry/TextField.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/colors/ShapeStyles.h"
 #include "Sui/controls/ControlDrawing.h"
 #include "Sui/controls/ControlParts.h"

@@ -1,6 +1,6 @@
 #include "Vivantry/runtime/ExampleResources.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/environment/Font.h"
 #include "Sui/Sui.h"
 #include "Sui/environment/PlatformServices.h"

@@ -1,6 +1,6 @@
 #include "Vivantry/runtime/GridInfo.h"
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/Sui.h"
 
 #include <QCoreApplication>

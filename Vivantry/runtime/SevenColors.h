@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 
 #include <vector>
 

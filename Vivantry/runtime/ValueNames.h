@@ -3,7 +3,7 @@
 #include "Sui/layout/Alignment.h"
 #include "Sui/effects/BlendMode.h"
 #include "Sui/layout/Geometry.h"
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 #include "Sui/graph/View.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 
 namespace sui {
 

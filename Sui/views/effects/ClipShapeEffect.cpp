@@ -1,5 +1,5 @@
 #include "Sui/shapes/Path.h"
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 #include "Sui/layout/LayoutSupport.h"
 #include "Sui/effects/ImageEffects.h"
 

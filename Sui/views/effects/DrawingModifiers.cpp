@@ -4,7 +4,7 @@
 #include "Sui/graph/View.h"
 #include "Sui/render/DrawingGroupEffect.h"
 #include "Sui/shapes/ContainerShapeModifier.h"
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 
 namespace sui {
 

@@ -1,5 +1,5 @@
-#include "Sui/colors/Color.h"
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/colors/Color.h"
+#include "Sui/views/shapes/Shape.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"

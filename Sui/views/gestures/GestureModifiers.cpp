@@ -3,7 +3,7 @@
 // allowsHitTesting).
 #include "Sui/gestures/Gesture.h"
 
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 #include "Sui/graph/View.h"
 #include "Sui/gestures/GestureArena.h"
 #include "Sui/gestures/TapArea.h"

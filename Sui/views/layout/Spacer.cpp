@@ -1,4 +1,4 @@
-#include "Sui/colors/Color.h"
+#include "Sui/views/colors/Color.h"
 #include "Sui/layout/Containers.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"

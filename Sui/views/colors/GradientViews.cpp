@@ -1,6 +1,6 @@
-#include "Sui/colors/Gradients.h"
+#include "Sui/views/colors/Gradients.h"
 
-#include "Sui/shapes/Shape.h"
+#include "Sui/views/shapes/Shape.h"
 
 namespace sui {
 
