@@ -369,17 +369,7 @@ void ViewGraph::markOutOfDate() const
 
 const DisplayList &ViewGraph::render()
 {
-    const BusyScope busy(m_busy);
-    // What the walk itself changes (a drawn value read, a view asking to be drawn again) leaves the
-    // drawing to be recorded again.
-    m_drawingCurrent = true;
-    RenderContext context(*this, m_lastDrawnItems + m_lastDrawnItems / 8 + 16);
-    if (m_root && m_root->isPlaced())
-        context.renderNode(*m_root);
-    for (std::size_t i = 0; i < m_parts.size(); ++i)
-        m_parts[i].second->drawOver(context);
-    m_lastDrawnItems = context.itemCount();
-    m_drawing = context.takeList();
+    walk(true, !m_busy && inputDue());
     return m_drawing;
 }
 
@@ -387,21 +377,40 @@ const DisplayList &ViewGraph::drawing() { return m_drawingCurrent ? m_drawing : 
 
 void ViewGraph::recordInput()
 {
-    if (m_inputCurrent || m_busy || !m_placedSinceUpdate)
-        return;
+    if (!m_busy && inputDue())
+        walk(!m_drawingCurrent, true);
+}
+
+bool ViewGraph::inputDue() const { return !m_inputCurrent && m_placedSinceUpdate; }
+
+// The views draw as they would be painted whichever of the two is recorded, so that each target covers what
+// its view draws (a shape by its fill, text by its lines, cut by the clips); when only the input is due the
+// list is measured for that and thrown away.
+void ViewGraph::walk(bool draw, bool input)
+{
     const BusyScope busy(m_busy);
-    m_inputCurrent = true;
-    for (std::size_t i = 0; i < m_parts.size(); ++i)
-        m_parts[i].second->clearInput();
-    m_widgets.clear();
-    m_namedSpaces.clear();
-    // The views draw as they would be painted, so that each target covers what its view draws (a shape by
-    // its fill, text by its lines, cut by the clips); the list is measured for that and thrown away.
+    // What the walk itself changes (a drawn value read, a view asking to be drawn again) leaves what it
+    // records to be recorded again.
+    if (draw)
+        m_drawingCurrent = true;
+    if (input) {
+        m_inputCurrent = true;
+        for (std::size_t i = 0; i < m_parts.size(); ++i)
+            m_parts[i].second->clearInput();
+        m_widgets.clear();
+        m_namedSpaces.clear();
+    }
     RenderContext context(*this, m_lastDrawnItems + m_lastDrawnItems / 8 + 16);
-    m_recordsInput = true;
+    m_recordsInput = input;
     if (m_root && m_root->isPlaced())
         context.renderNode(*m_root);
     m_recordsInput = false;
+    if (!draw)
+        return;
+    for (std::size_t i = 0; i < m_parts.size(); ++i)
+        m_parts[i].second->drawOver(context);
+    m_lastDrawnItems = context.itemCount();
+    m_drawing = context.takeList();
 }
 
 void ViewGraph::addHostedWidget(const Node &node, QWidget *widget, const Rect &rootFrame, std::size_t tapTargetsBefore)

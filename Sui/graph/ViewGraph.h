@@ -62,18 +62,20 @@ public:
     void tick();
     bool isAnimating() const { return !m_animating.empty(); }
 
-    // The paint pass: walks the placed tree and keeps the display list it records. It records no input.
+    // The paint pass: walks the placed tree and keeps the display list it records. When the input record is
+    // out of date too (see recordInput) the same walk records it, over the same laid-out tree.
     const DisplayList &render();
     // The kept display list, recorded again first when the tree was updated, laid out or asked to be drawn
     // again since.
     const DisplayList &drawing();
-    // The input pass: when the tree was updated, laid out or asked to be drawn again since the last one,
-    // walks the placed tree again and records what input is answered from (the tap areas, the Tab order, the
-    // shortcuts, the drop targets, the hosted widgets' places and the named coordinate spaces), keeping no
-    // display list; painting or not makes no difference to it. Nothing while the graph updates, lays out or
-    // draws, nor while an update waits for its layout.
+    // The input pass: when the tree was updated, laid out or asked to be drawn again since the input was last recorded
+    // (here or by a paint), walks the placed tree again and records what input is answered from (the tap areas, the Tab
+    // order, the shortcuts, the drop targets, the hosted widgets' places and the named coordinate spaces); the same
+    // walk keeps the display list when that is out of date too. Painting or not makes no difference to the record: a
+    // paint that finds it current leaves it alone. Nothing while the graph updates, lays out or draws, nor while an
+    // update waits for its layout.
     void recordInput();
-    // Whether the walk running is the input pass: the input parts take what views record only then.
+    // Whether the walk running records input: the input parts take what views record only then.
     bool recordsInput() const { return m_recordsInput; }
     // What the pointer reaches and what the keyboard does, as the last input pass left them: parts of the
     // input layer, which defines these two (Sui/gestures/InputTargets.cpp, Sui/focus/KeyboardFocus.cpp).
@@ -145,7 +147,7 @@ public:
     void commitBefore(const Transaction &transaction);
 
 private:
-    int m_busy = 0; // inside runUpdate, placeRoot, render or recordInput
+    int m_busy = 0; // inside runUpdate, placeRoot or walk
     std::size_t m_lastDrawnItems = 0;
     DisplayList m_drawing;
     mutable bool m_drawingCurrent = false;
@@ -153,6 +155,10 @@ private:
     bool m_recordsInput = false;
     bool m_placedSinceUpdate = false;
     void markOutOfDate() const;
+    // Whether recordInput would walk: the record is out of date and no update waits for its layout.
+    bool inputDue() const;
+    // One walk over the placed tree that records the display list, the input or both.
+    void walk(bool draw, bool input);
     void runUpdate();
     // flush(); true when it ended with a layout in the host's size that nothing pending came after.
     bool flushPending();

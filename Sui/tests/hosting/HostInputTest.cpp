@@ -1,6 +1,6 @@
 // Input is answered from the laid-out tree: a host that was laid out and never painted takes clicks and the
 // keyboard, and knows that it takes the keyboard; a graph never painted knows where its hosted widgets and
-// named spaces are; painting records no input.
+// named spaces are; a paint leaves what a click meets as the input pass would record it.
 #include "Sui/tests/SuiTestSupport.h"
 
 #include "Sui/hosting/HostingView.h"
@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <functional>
 
@@ -46,6 +47,18 @@ void press(HostingView &host, int key, const QString &text = {})
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(&host, &event);
 }
+
+// A blue square that counts its taps, at the left of its row or, moved, 100 points to the right.
+struct MovingTarget {
+    std::shared_ptr<State<bool>> moved;
+    std::shared_ptr<int> taps;
+    View body() const
+    {
+        return HStack({.spacing = 0}, {Color::clear.frame({.width = moved->get() ? 100.0 : 0.0, .height = 40}),
+                                       Color::blue.frame({.width = 40, .height = 40}).onTapGesture([taps = taps] { ++*taps; })})
+            .frame({.width = 200, .height = 40, .alignment = Alignment::leading});
+    }
+};
 
 } // namespace
 
@@ -118,4 +131,52 @@ TEST(HostInput, PaintingLeavesWhatAClickMeetsAsTheInputPassRecordedIt)
     h.graph.input().press(QPointF(25, 20));
     h.graph.input().release(QPointF(25, 20));
     EXPECT_TRUE(tapped);
+}
+
+// One walk records the drawing and the input when both are due, whichever asks first: a change laid out
+// after it, and not painted, is still what the next click meets and what the next paint draws.
+TEST(HostInput, AChangeLaidOutAfterAWalkIsWhatTheNextClickMeetsAndPaintDraws)
+{
+    struct Case {
+        const char *what;
+        std::function<void(ViewGraph &)> walk;
+    };
+    const Case cases[] = {
+        {"painted", [](ViewGraph &graph) { graph.render(); }},
+        {"asked about input", [](ViewGraph &graph) { graph.input().tapTargets(); }},
+        {"asked, then painted",
+         [](ViewGraph &graph) {
+             graph.input().tapTargets();
+             graph.render();
+         }},
+        {"painted, then asked",
+         [](ViewGraph &graph) {
+             graph.render();
+             graph.input().tapTargets();
+         }},
+    };
+    for (const Case &c : cases) {
+        auto moved = std::make_shared<State<bool>>(false);
+        auto taps = std::make_shared<int>(0);
+        suitest::Harness h(View(MovingTarget{moved, taps}), Size(200, 40));
+        c.walk(h.graph);
+        moved->set(true);
+        h.graph.flush();
+        auto tapsAt = [&](QPointF at) {
+            const int before = *taps;
+            h.graph.input().press(at);
+            h.graph.input().release(at);
+            return *taps - before;
+        };
+        EXPECT_EQ(tapsAt(QPointF(20, 20)), 0) << c.what;
+        EXPECT_EQ(tapsAt(QPointF(120, 20)), 1) << c.what;
+        QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            h.graph.drawing().paint(painter);
+        }
+        EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::white)) << c.what;
+        EXPECT_NE(image.pixelColor(120, 20), QColor(Qt::white)) << c.what;
+    }
 }
