@@ -306,9 +306,28 @@ void dragToEnd(ExampleDriver &driver, std::size_t index, bool upper, const std::
     measure();
 }
 
+// Between its ends too: a drawing that turns with the value (a label rotated about a corner) may reach past the
+// marker at a value between the ends, where at both ends it stands upright.
+constexpr double betweenEnds[] = {0.25, 0.5, 0.75};
+
+// Drags control `index`, a control that follows a press, to `fraction` of its length from where it stands now,
+// and has `measure` see what the example lays out there.
+void dragToFraction(ExampleDriver &driver, std::size_t index, double fraction, const std::function<void()> &measure)
+{
+    const std::optional<sui::TapTarget> now = targetAt(driver.host().graph(), index);
+    if (!now || !now->track)
+        return;
+    const QRectF at = now->area.boundingRect();
+    const QPointF to = at.width() >= at.height() ? QPointF(at.left() + fraction * at.width(), at.center().y())
+                                                 : QPointF(at.center().x(), at.top() + fraction * at.height());
+    driver.drag(at.center(), to);
+    driver.wait(afterClick);
+    measure();
+}
+
 // The example's controls and handles as the reader reaches them: `reach` sees where each stands, and with
 // `move`, each item of the menu a control pops up is chosen in turn and each other control that follows a press
-// (a slider) is dragged to each of its ends, and `measure` sees what
+// (a slider) is dragged to each of its ends and to points between them, and `measure` sees what
 // the example lays out there before the next. Only the height counts there: a marker sets no width, and what
 // a control's extreme value lays out past the sides (a text tracked tighter than its letters) is the example's own.
 void reachControls(ExampleDriver &driver, bool move, const std::function<void(const QRectF &)> &reach, const std::function<void()> &measure)
@@ -322,8 +341,10 @@ void reachControls(ExampleDriver &driver, bool move, const std::function<void(co
         if (!move || !target.track || chooseEachMenuItem(driver, i, measure))
             return;
         sliders.push_back(i);
-        for (bool upper : {false, true})
-            dragToEnd(driver, i, upper, measure);
+        dragToEnd(driver, i, false, measure);
+        for (double fraction : betweenEnds)
+            dragToFraction(driver, i, fraction, measure);
+        dragToEnd(driver, i, true, measure);
     });
     // Sliders that hold each other back (a lower bound kept under an upper one) reach their common top only when
     // the later one goes up first: once more, last to first, each to its upper end.
@@ -354,6 +375,7 @@ void reachControls(ExampleDriver &driver, bool move, const std::function<void(co
 struct Leaf {
     const sui::Node *node;
     QRectF shown;
+    std::optional<QRectF> viewport; // what clips it
 };
 
 std::vector<Leaf> leavesOf(const ExampleDriver &driver)
@@ -366,13 +388,40 @@ std::vector<Leaf> leavesOf(const ExampleDriver &driver)
         if (name == "ScrollView" || name == "clipped")
             viewport = viewport ? viewport->intersected(frame) : frame;
         if (node.children().empty())
-            leaves.push_back({&node, viewport ? frame.intersected(*viewport) : frame});
+            leaves.push_back({&node, viewport ? frame.intersected(*viewport) : frame, viewport});
         for (const std::unique_ptr<sui::Node> &child : node.children())
             walk(*child, viewport);
     };
     if (const sui::Node *root = driver.host().graph().root())
         walk(*root, std::nullopt);
     return leaves;
+}
+
+// A transform that only turns and moves what it draws: neither larger, smaller nor mirrored, nor seen in
+// perspective.
+bool turnsOnly(const QTransform &t)
+{
+    constexpr double near = 1e-3;
+    return t.type() <= QTransform::TxRotate && std::abs(t.determinant() - 1) < near && std::abs(t.m11() - t.m22()) < near &&
+           std::abs(t.m12() + t.m21()) < near;
+}
+
+// Where the example's views stand as drawn, as far as they show: a view turned or moved by an effect stands where
+// it is drawn, and a view drawn larger (a scaled picture) where it is laid out, since spreading over what is
+// around it is what such an effect shows.
+QList<QRectF> placedFrames(const ExampleDriver &driver)
+{
+    QList<QRectF> frames;
+    for (const Leaf &leaf : leavesOf(driver)) {
+        const QTransform toRoot = leaf.node->transformToRoot();
+        QRectF placed = leaf.shown;
+        if (turnsOnly(toRoot) && !leaf.shown.isEmpty()) {
+            const QRectF turned = toRoot.mapRect(QRectF(QPointF(), QSizeF(leaf.node->frame().size())));
+            placed = leaf.viewport ? turned.intersected(*leaf.viewport) : turned;
+        }
+        frames.append(placed);
+    }
+    return frames;
 }
 
 QList<QRectF> leafFrames(const ExampleDriver &driver)
@@ -460,7 +509,7 @@ std::vector<Covering> settledCoverings(ExampleDriver &driver)
 }
 
 // What the example lays out, with a control at one of its ends, where it did not at rest: the views that
-// moved or grew. What only draws past its frame (a scaled or blurred picture) is not in it.
+// moved, turned or grew. What only draws larger than its frame (a scaled or blurred picture) is not in it.
 QRectF laidOutAnew(const QList<QRectF> &rest, const QList<QRectF> &now)
 {
     QRectF moved;
@@ -550,11 +599,11 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
         // its height.
         const Anchoring top{0, false};
         const QSizeF host = driver->host().size();
-        const QList<QRectF> rest = leafFrames(*driver);
+        const QList<QRectF> rest = placedFrames(*driver);
         reachControls(
             *driver, true, [&](const QRectF &reach) { extent.include(extentOfDrawing(reach, host, top)); },
             [&] {
-                extent.includeHeight(extentOfDrawing(laidOutAnew(rest, leafFrames(*driver)), host, top));
+                extent.includeHeight(extentOfDrawing(laidOutAnew(rest, placedFrames(*driver)), host, top));
                 noteCovered();
             });
         // A view below the snippet laid out lower than its ideal (a row that shares the height left with the
@@ -665,11 +714,11 @@ std::optional<ExampleFit> measureExampleFit(const QString &identifier, double wi
         // Its controls and handles stand inside the marker; those of a view of a fixed height are moved to their
         // ends, and what the example lays out there fits the marker's height.
         const QSizeF hostSize = host.size();
-        const QList<QRectF> rest = leafFrames(*driver);
+        const QList<QRectF> rest = placedFrames(*driver);
         reachControls(
             *driver, !fit.fillsHeight, [&](const QRectF &reach) { extent.include(extentOfDrawing(reach, hostSize, anchoring)); },
             [&] {
-                extent.includeHeight(extentOfDrawing(laidOutAnew(rest, leafFrames(*driver)), hostSize, anchoring));
+                extent.includeHeight(extentOfDrawing(laidOutAnew(rest, placedFrames(*driver)), hostSize, anchoring));
                 noteCovered();
                 if (anchoring.laidOutFixed)
                     extent.needed = std::max(extent.needed, wantedHeight(*driver));

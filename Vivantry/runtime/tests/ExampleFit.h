@@ -21,7 +21,7 @@ struct ExampleFit {
     // opens in the example's own bounds) and after words are typed into each of its text fields. For
     // a playground, the height of its column with nothing in it squeezed. Either way every control
     // and handle stands inside the marker, where the reader reaches it, and what the example lays out
-    // with each slider at each end fits.
+    // (or turns) with each slider at each end and at points between them fits.
     double neededHeight = 0;
     // Takes whatever height its marker gives it (lists, scroll views, canvases): the marker's height
     // is then the author's to choose, and neededHeight is its least.

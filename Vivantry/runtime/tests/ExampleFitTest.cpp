@@ -43,6 +43,22 @@ struct ScaledSquare {
     }
 };
 
+// A slider that turns a bar 100 by 20 about its top leading corner, a full turn from end to end: upright at both
+// ends, it hangs down its length at a quarter turn.
+struct TurnedBar {
+    sui::State<double> angle{0};
+    sui::View body() const
+    {
+        return sui::VStack({
+            sui::Slider(angle.binding(), {0, 2 * M_PI}).frame({.width = 200}),
+            sui::Rectangle()
+                .fill(sui::Color::red)
+                .frame({.width = 100, .height = 20})
+                .rotationEffect(sui::Angle::fromRadians(angle()), sui::UnitPoint::topLeading),
+        });
+    }
+};
+
 // A handle drawn in a clipped area but standing 150 points below it, where no pointer reaches it.
 struct FarHandle {
     sui::View body() const
@@ -180,6 +196,8 @@ using EV_10_15_EnumAngularGradient1 = ReservedBar;
 VIVANTRY_EXAMPLE(EV_10_15_EnumAngularGradient1);
 using EV_10_15_PlainTextFieldStyle = TypedLine;
 VIVANTRY_EXAMPLE(EV_10_15_PlainTextFieldStyle);
+using EV_10_15_PlainButtonStyle = TurnedBar;
+VIVANTRY_EXAMPLE(EV_10_15_PlainButtonStyle);
 
 TEST(ExampleFit, CountsControlsAtTheirEndsAndHandlesWhereTheyStand)
 {
@@ -209,6 +227,9 @@ TEST(ExampleFit, CountsControlsAtTheirEndsAndHandlesWhereTheyStand)
         {"EV_10_15_EnumAngularGradient1", 250, 258},
         // Typed into, the field shows the line under it: the field's 22, 8 and 16.
         {"EV_10_15_PlainTextFieldStyle", 46, 52, 30},
+        // Near a quarter turn the bar hangs about 100 below its top, 28 down the stack of 48 centred in the marker:
+        // 48 and twice the 80 it reaches below the stack. A scaled view (the square above) spreads instead.
+        {"EV_10_15_PlainButtonStyle", 204, 216},
     };
     for (const Case &c : cases) {
         const std::optional<ExampleFit> fit = measureExampleFit(QString::fromLatin1(c.example), 600, c.marker);
