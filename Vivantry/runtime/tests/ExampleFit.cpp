@@ -347,9 +347,13 @@ void reachControls(ExampleDriver &driver, bool move, const std::function<void(co
         dragToEnd(driver, i, true, measure);
     });
     // Sliders that hold each other back (a lower bound kept under an upper one) reach their common top only when
-    // the later one goes up first: once more, last to first, each to its upper end.
-    for (auto i = sliders.rbegin(); sliders.size() > 1 && i != sliders.rend(); ++i)
+    // the later one goes up first: once more, last to first, each to its upper end. On the way each passes its
+    // points between the ends again with the others moved (an angle about an anchor another slider set).
+    for (auto i = sliders.rbegin(); sliders.size() > 1 && i != sliders.rend(); ++i) {
+        for (double fraction : betweenEnds)
+            dragToFraction(driver, *i, fraction, measure);
         dragToEnd(driver, *i, true, measure);
+    }
     if (!move)
         return;
     // With the sliders at their upper ends each toggle is switched both ways: every control still stands where
