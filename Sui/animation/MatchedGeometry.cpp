@@ -70,7 +70,7 @@ Rect lerp(const Rect &from, const Rect &to, double t, MatchedGeometryProperties 
 
 class MatchedGeometryModifier final : public ModifierOf<MatchedGeometryModifier> {
 public:
-    MatchedGeometryModifier(const View &content, ViewID id, NamespaceID nspace, MatchedGeometryProperties properties, UnitPoint anchor,
+    MatchedGeometryModifier(const ViewBase &content, ViewID id, NamespaceID nspace, MatchedGeometryProperties properties, UnitPoint anchor,
                             bool isSource)
         : ModifierOf(content), m_key{nspace.value, id.hash}, m_properties(properties), m_anchor(anchor), m_isSource(isSource)
     {

@@ -75,7 +75,7 @@ namespace {
 // transition(_:): how this view is drawn while it is inserted or removed.
 class TransitionModifier final : public PassThrough<TransitionModifier> {
 public:
-    TransitionModifier(const View &content, AnyTransition transition) : PassThrough(content), m_transition(std::move(transition)) {}
+    TransitionModifier(const ViewBase &content, AnyTransition transition) : PassThrough(content), m_transition(std::move(transition)) {}
     const char *name() const override { return "transition"; }
     bool sameParameters(const ModifierImpl &other) const override
     {

@@ -19,7 +19,7 @@ template <typename T>
 struct OptionalPublisher;
 
 // Containers and live values: styles of progress views, group boxes, gauges and disclosure groups, and the
-// publishers a view receives from (Sui/containers, Sui/containers/Timer.h, Sui/state/OptionalPublisher.h).
+// publishers a view receives from (Sui/containers, Sui/containers/Timer.h, Sui/views/state/OptionalPublisher.h).
 class ContainerModifiers : public ModifierFamily<ContainerModifiers> {
 public:
     View progressViewStyle(const AnyStyle<ProgressViewStyleConfiguration> &style) const;

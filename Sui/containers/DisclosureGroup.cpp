@@ -2,7 +2,7 @@
 
 #include "Sui/animation/Animation.h"
 #include "Sui/views/colors/Color.h"
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/shapes/Path.h"
 #include "Sui/views/shapes/Shape.h"
 #include "Sui/text/Text.h"

@@ -1,7 +1,7 @@
 #include "Sui/containers/Gauge.h"
 
 #include "Sui/views/colors/Color.h"
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/containers/LiveControlParts.h"
 #include "Sui/controls/StyledBody.h"
 #include "Sui/graph/Node.h"

@@ -1,7 +1,7 @@
 #include "Sui/containers/GroupBox.h"
 
 #include "Sui/views/colors/Color.h"
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/views/shapes/Shape.h"
 #include "Sui/text/Text.h"
 #include "Sui/controls/StyledBody.h"

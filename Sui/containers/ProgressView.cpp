@@ -1,7 +1,7 @@
 #include "Sui/containers/ProgressView.h"
 
 #include "Sui/views/colors/Color.h"
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/text/Text.h"
 #include "Sui/containers/Timer.h"
 #include "Sui/containers/LiveControlParts.h"

@@ -3,7 +3,7 @@
 #include "Sui/controls/Form.h"
 #include "Sui/controls/Pressable.h"
 
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/views/shapes/Shape.h"
 #include "Sui/text/Text.h"
 

@@ -1,7 +1,7 @@
 #include "Sui/controls/ControlGroup.h"
 
 #include "Sui/views/colors/Color.h"
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/controls/Controls.h"
 #include "Sui/controls/ControlParts.h"
 #include "Sui/controls/StyledBody.h"
@@ -46,7 +46,7 @@ public:
     void updateChildren(Node &node) const override
     {
         std::vector<FlatChild> list;
-        flattenInto({m_content}, list, ViewID{0});
+        flattenInto(ViewBaseList{m_content}, list, ViewID{0});
         EnvironmentValues environment = node.environment();
         environment.set(env::buttonStyle, AnyStyle<ButtonStyleConfiguration>(SegmentButtonStyle()));
         node.updateChildList(list, environment);

@@ -3,7 +3,7 @@
 #include "Sui/lists/ScrollView.h"
 
 #include "Sui/views/colors/Color.h"
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/views/shapes/Shape.h"
 #include "Sui/controls/ControlParts.h"
 #include "Sui/controls/StyledBody.h"
@@ -64,7 +64,7 @@ public:
         const bool inForm = kinds != nullptr;
         auto add = [&](const View &view, std::size_t salt, RowKind kind) {
             std::vector<FlatChild> members;
-            flattenInto({view}, members, ViewID{combineIds(base.hash, salt)});
+            flattenInto(ViewBaseList{view}, members, ViewID{combineIds(base.hash, salt)});
             for (FlatChild &m : members) {
                 if (inForm && kind == RowKind::header)
                     m.view = View(m.view).font(Font::headline);
@@ -152,7 +152,7 @@ void collectItems(const ViewList &content, ViewID base, std::vector<FormItem> &o
             collectItems(nested->content(), key, out);
         } else {
             std::vector<FlatChild> rows;
-            flattenInto({content[i]}, rows, key);
+            flattenInto(ViewBaseList{content[i]}, rows, key);
             for (FlatChild &row : rows)
                 out.push_back({nullptr, std::move(row), key});
         }

@@ -1,9 +1,9 @@
 #include "Sui/controls/Label.h"
 
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/images/Image.h"
 #include "Sui/text/Text.h"
-#include "Sui/graph/ViewModifier.h"
+#include "Sui/views/graph/ViewModifier.h"
 #include "Sui/controls/StyledBody.h"
 #include "Sui/lists/ListRows.h"
 

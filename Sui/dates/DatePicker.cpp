@@ -1,7 +1,7 @@
 #include "Sui/dates/DatePicker.h"
 
 #include "Sui/views/colors/Color.h"
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/environment/PlatformServices.h"
 #include "Sui/controls/LabeledContent.h"
 #include "Sui/views/shapes/Shape.h"

@@ -10,7 +10,7 @@
 #include "Sui/environment/Environment.h"
 #include "Sui/environment/PlatformServices.h"
 #include "Sui/gestures/GestureModifiers.h"
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/views/shapes/Shape.h"
 #include "Sui/text/Text.h"
 

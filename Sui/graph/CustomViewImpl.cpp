@@ -1,5 +1,6 @@
-#include "Sui/state/DataFlow.h"
+#include "Sui/graph/CustomViewType.h"
 #include "Sui/graph/Node.h"
+#include "Sui/state/DataFlow.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/graph/ViewImpl.h"
 #include "Sui/state/EvaluationContext.h"
@@ -144,9 +145,9 @@ private:
 
 } // namespace
 
-View makeCustomView(const CustomViewType &type, std::shared_ptr<const void> value)
+ViewBase makeCustomView(const CustomViewType &type, std::shared_ptr<const void> value)
 {
-    return View(std::make_shared<CustomViewImpl>(type, std::move(value)));
+    return ViewBase(std::make_shared<CustomViewImpl>(type, std::move(value)));
 }
 
 } // namespace sui

@@ -1,7 +1,7 @@
-#include "Sui/layout/Containers.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewImpl.h"
+#include "Sui/layout/Layout.h"
 
 namespace sui {
 
@@ -68,7 +68,7 @@ public:
 
 class GroupImpl final : public MultiView {
 public:
-    explicit GroupImpl(ViewList content) : m_content(std::move(content)) {}
+    explicit GroupImpl(ViewBaseList content) : m_content(std::move(content)) {}
     const char *name() const override { return "Group"; }
     bool equals(const ViewImpl &other) const override
     {
@@ -87,12 +87,12 @@ public:
     }
 
 private:
-    ViewList m_content;
+    ViewBaseList m_content;
 };
 
 class ForEachImpl final : public MultiView {
 public:
-    explicit ForEachImpl(std::vector<std::pair<ViewID, View>> items, std::vector<TagValue> tags = {})
+    explicit ForEachImpl(std::vector<std::pair<ViewID, ViewBase>> items, std::vector<TagValue> tags = {})
         : m_items(std::move(items)), m_tags(std::move(tags))
     {
     }
@@ -125,13 +125,13 @@ public:
     }
 
 private:
-    std::vector<std::pair<ViewID, View>> m_items;
+    std::vector<std::pair<ViewID, ViewBase>> m_items;
     std::vector<TagValue> m_tags;
 };
 
 class ConditionalImpl final : public MultiView {
 public:
-    ConditionalImpl(bool condition, View then, View otherwise)
+    ConditionalImpl(bool condition, ViewBase then, ViewBase otherwise)
         : m_condition(condition), m_then(std::move(then)), m_otherwise(std::move(otherwise))
     {
     }
@@ -144,7 +144,7 @@ public:
     bool flatten(std::vector<FlatChild> &out, ViewID base) const override
     {
         const ViewID key{combineIds(base.hash, m_condition ? 1 : 2)};
-        const View &branch = m_condition ? m_then : m_otherwise;
+        const ViewBase &branch = m_condition ? m_then : m_otherwise;
         if (!branch.impl()->flatten(out, key))
             out.push_back({branch, key, -1});
         return true;
@@ -152,8 +152,8 @@ public:
 
 private:
     bool m_condition;
-    View m_then;
-    View m_otherwise;
+    ViewBase m_then;
+    ViewBase m_otherwise;
 };
 
 } // namespace
@@ -164,15 +164,18 @@ ViewBase make::empty()
     return empty;
 }
 
-View EmptyView() { return make::empty(); }
-View Group(const ViewList &content) { return View(std::make_shared<GroupImpl>(content)); }
-View ForEachViews(std::vector<std::pair<ViewID, View>> items, std::vector<TagValue> tags)
+ViewBase::ViewBase() : ViewBase(make::empty().impl()) {}
+
+ViewBase make::group(ViewBaseList content) { return ViewBase(std::make_shared<GroupImpl>(std::move(content))); }
+
+ViewBase make::forEach(std::vector<std::pair<ViewID, ViewBase>> items, std::vector<TagValue> tags)
 {
-    return View(std::make_shared<ForEachImpl>(std::move(items), std::move(tags)));
+    return ViewBase(std::make_shared<ForEachImpl>(std::move(items), std::move(tags)));
 }
-View If(bool condition, const View &then, const View &otherwise)
+
+ViewBase make::conditional(bool condition, const ViewBase &then, const ViewBase &otherwise)
 {
-    return View(std::make_shared<ConditionalImpl>(condition, then, otherwise));
+    return ViewBase(std::make_shared<ConditionalImpl>(condition, then, otherwise));
 }
 
 } // namespace sui

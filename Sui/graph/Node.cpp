@@ -1,6 +1,6 @@
 #include "Sui/graph/Node.h"
 
-#include "Sui/graph/View.h"
+#include "Sui/graph/CustomViewType.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutDirection.h"
 #include "Sui/state/EvaluationContext.h"

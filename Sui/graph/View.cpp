@@ -1,6 +1,5 @@
 #include "Sui/graph/View.h"
 
-#include "Sui/graph/Modifiers.h"
 #include "Sui/graph/ViewImpl.h"
 
 namespace sui {
@@ -9,7 +8,6 @@ namespace sui {
 // Sui/views/<area>/: layouts in Sui/views/layout, drawing effects in Sui/views/effects/Effects.cpp, environment,
 // animation and event modifiers in Sui/views/graph/Modifiers.cpp.
 
-ViewBase::ViewBase() : ViewBase(make::empty().impl()) {}
 View::View() = default;
 View::View(std::shared_ptr<const ViewImpl> impl) : ViewBase(std::move(impl)) {}
 

@@ -8,6 +8,7 @@
 #include "Sui/environment/Font.h"
 #include "Sui/layout/Geometry.h"
 #include "Sui/effects/GeometryEffect.h"
+#include "Sui/graph/CustomViewType.h"
 #include "Sui/graph/Lifetime.h"
 #include "Sui/state/State.h"
 #include "Sui/graph/TagValue.h"
@@ -44,6 +45,7 @@ namespace sui {
 
 class Node;
 class ViewImpl;
+struct FlatChild;
 
 // A view struct: anything with `View body() const` (a custom View). Deriving from CustomView is optional:
 //   struct MyView : sui::CustomView {
@@ -109,19 +111,15 @@ public:
     View idHash(ViewID id) const;
 };
 
-// ---- custom views -------------------------------------------------------------------------------------
+// ---- lists of views --------------------------------------------------------------------------------
 
-// What the graph needs of a view struct, without knowing its type.
-class CustomViewType {
-public:
-    virtual ~CustomViewType() = default;
-    virtual void *create(const void *value) const = 0; // a stored copy, owned by the graph node
-    virtual void destroy(void *instance) const = 0;
-    virtual void assign(void *instance, const void *value) const = 0;
-    virtual bool equal(const void *a, const void *b) const = 0;
-    virtual ViewBase body(const void *instance) const = 0;
-    virtual const char *name() const = 0;
-};
+// A list of views as the core keeps it (Sui/graph/Modifiers.h), and its list functions taking the views.
+ViewBaseList baseList(const ViewList &views);
+void flattenInto(const ViewList &content, std::vector<FlatChild> &out, ViewID base);
+void listStackMembers(Node &node, const ViewList &content, std::optional<Axis> axis);
+bool sameViews(const ViewList &a, const ViewList &b);
+
+// ---- custom views -------------------------------------------------------------------------------------
 
 template <typename T>
 class CustomViewTypeOf final : public CustomViewType {
@@ -148,8 +146,6 @@ public:
     ViewBase body(const void *instance) const override { return View(static_cast<const T *>(instance)->body()); }
     const char *name() const override { return typeid(T).name(); }
 };
-
-View makeCustomView(const CustomViewType &type, std::shared_ptr<const void> value);
 
 template <typename T>
 requires requires(const T &t)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace sui {
 
@@ -19,5 +20,8 @@ public:
 private:
     std::shared_ptr<const ViewImpl> m_impl;
 };
+
+// The children of a container as the core keeps them.
+using ViewBaseList = std::vector<ViewBase>;
 
 } // namespace sui

@@ -1,4 +1,4 @@
-#include "Sui/layout/GeometryReader.h"
+#include "Sui/layout/GeometryProxy.h"
 
 #include "Sui/layout/CoordinateSpace.h"
 #include "Sui/graph/ViewGraph.h"

@@ -21,7 +21,7 @@ struct UnsizedAxes {
 template <typename T>
 class GridCellTrait final : public PassThrough<GridCellTrait<T>> {
 public:
-    GridCellTrait(const View &content, const char *name, const void *key, T value)
+    GridCellTrait(const ViewBase &content, const char *name, const void *key, T value)
         : PassThrough<GridCellTrait<T>>(content), m_name(name), m_key(key), m_value(value)
     {
     }
@@ -45,9 +45,9 @@ private:
 };
 
 template <typename T>
-View trait(const View &content, const char *name, const void *key, T value)
+ViewBase trait(const ViewBase &content, const char *name, const void *key, T value)
 {
-    return View(std::make_shared<GridCellTrait<T>>(content, name, key, value));
+    return ViewBase(std::make_shared<GridCellTrait<T>>(content, name, key, value));
 }
 
 template <typename T>
@@ -74,21 +74,18 @@ GridCellTraits GridCellTraits::of(const Node &cell)
     return traits;
 }
 
-View LayoutModifiers::gridCellColumns(int count) const { return trait(self(), "gridCellColumns", &columnsKey, count); }
+ViewBase make::gridCellColumns(const ViewBase &content, int count) { return trait(content, "gridCellColumns", &columnsKey, count); }
 
-View LayoutModifiers::gridCellAnchor(UnitPoint anchor) const { return trait(self(), "gridCellAnchor", &anchorKey, anchor); }
+ViewBase make::gridCellAnchor(const ViewBase &content, UnitPoint anchor) { return trait(content, "gridCellAnchor", &anchorKey, anchor); }
 
-View LayoutModifiers::gridColumnAlignment(HorizontalAlignment guide) const
+ViewBase make::gridColumnAlignment(const ViewBase &content, HorizontalAlignment guide)
 {
-    return trait(self(), "gridColumnAlignment", &columnAlignmentKey, guide);
+    return trait(content, "gridColumnAlignment", &columnAlignmentKey, guide);
 }
 
-View LayoutModifiers::gridCellUnsizedAxes(std::initializer_list<Axis> axes) const
+ViewBase make::gridCellUnsizedAxes(const ViewBase &content, bool horizontal, bool vertical)
 {
-    UnsizedAxes unsized;
-    for (Axis axis : axes)
-        (axis == Axis::horizontal ? unsized.horizontal : unsized.vertical) = true;
-    return trait(self(), "gridCellUnsizedAxes", &unsizedAxesKey, unsized);
+    return trait(content, "gridCellUnsizedAxes", &unsizedAxesKey, UnsizedAxes{horizontal, vertical});
 }
 
 } // namespace sui

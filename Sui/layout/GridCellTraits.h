@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sui/graph/ViewBase.h"
 #include "Sui/layout/Alignment.h"
 #include "Sui/layout/Geometry.h"
 
@@ -22,3 +23,13 @@ struct GridCellTraits {
 };
 
 } // namespace sui
+
+namespace sui::make {
+
+// The content telling its grid one of its traits.
+ViewBase gridCellColumns(const ViewBase &content, int count);
+ViewBase gridCellAnchor(const ViewBase &content, UnitPoint anchor);
+ViewBase gridColumnAlignment(const ViewBase &content, HorizontalAlignment guide);
+ViewBase gridCellUnsizedAxes(const ViewBase &content, bool horizontal, bool vertical);
+
+} // namespace sui::make

@@ -1,6 +1,5 @@
 #include "Sui/layout/GridRow.h"
 
-#include "Sui/layout/Containers.h"
 #include "Sui/layout/Layout.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"

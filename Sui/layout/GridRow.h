@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Sui/graph/View.h"
 #include "Sui/layout/Alignment.h"
 #include "Sui/layout/Geometry.h"
 #include "Sui/graph/ViewImpl.h"
@@ -18,7 +17,7 @@ class Node;
 // cells out as an HStack does.
 class GridRowImpl final : public ViewImpl {
 public:
-    GridRowImpl(std::optional<VerticalAlignment> alignment, ViewList content) : m_alignment(alignment), m_content(std::move(content)) {}
+    GridRowImpl(std::optional<VerticalAlignment> alignment, ViewBaseList content) : m_alignment(alignment), m_content(std::move(content)) {}
     const char *name() const override { return "GridRow"; }
     bool equals(const ViewImpl &other) const override;
     void updateChildren(Node &node) const override;
@@ -43,7 +42,7 @@ public:
 
 private:
     std::optional<VerticalAlignment> m_alignment;
-    ViewList m_content;
+    ViewBaseList m_content;
 };
 
 } // namespace sui

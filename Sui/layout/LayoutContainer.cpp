@@ -1,4 +1,3 @@
-#include "Sui/layout/Containers.h"
 #include "Sui/layout/GridRow.h"
 #include "Sui/layout/LayoutSupport.h"
 #include "Sui/layout/StackPlans.h"
@@ -8,7 +7,7 @@
 
 namespace sui {
 
-void flattenInto(const ViewList &content, std::vector<FlatChild> &out, ViewID base)
+void flattenInto(const ViewBaseList &content, std::vector<FlatChild> &out, ViewID base)
 {
     for (std::size_t i = 0; i < content.size(); ++i) {
         const ViewID key{combineIds(base.hash, i)};
@@ -17,7 +16,7 @@ void flattenInto(const ViewList &content, std::vector<FlatChild> &out, ViewID ba
     }
 }
 
-void listStackMembers(Node &node, const ViewList &content, std::optional<Axis> axis)
+void listStackMembers(Node &node, const ViewBaseList &content, std::optional<Axis> axis)
 {
     std::vector<FlatChild> list;
     flattenInto(content, list, ViewID{0});
@@ -26,7 +25,7 @@ void listStackMembers(Node &node, const ViewList &content, std::optional<Axis> a
     node.updateChildList(list, environment);
 }
 
-bool sameViews(const ViewList &a, const ViewList &b)
+bool sameViews(const ViewBaseList &a, const ViewBaseList &b)
 {
     if (a.size() != b.size())
         return false;
@@ -73,7 +72,7 @@ EvaluationContext askingLayout(ContainerData &data, const Node &node)
 // A container whose subviews a Layout sizes and places: the stacks, the grid, custom layouts, AnyLayout.
 class LayoutContainer final : public ViewImpl {
 public:
-    LayoutContainer(std::shared_ptr<const Layout> layout, ViewList content, bool anyLayout)
+    LayoutContainer(std::shared_ptr<const Layout> layout, ViewBaseList content, bool anyLayout)
         : m_layout(std::move(layout)), m_content(std::move(content)), m_any(anyLayout)
     {
     }
@@ -135,15 +134,15 @@ public:
 
 private:
     std::shared_ptr<const Layout> m_layout;
-    ViewList m_content;
+    ViewBaseList m_content;
     bool m_any;
 };
 
 } // namespace
 
-ViewBase make::layoutContainer(std::shared_ptr<const Layout> layout, const ViewList &content, bool anyLayout)
+ViewBase make::layoutContainer(std::shared_ptr<const Layout> layout, ViewBaseList content, bool anyLayout)
 {
-    return ViewBase(std::make_shared<LayoutContainer>(std::move(layout), content, anyLayout));
+    return ViewBase(std::make_shared<LayoutContainer>(std::move(layout), std::move(content), anyLayout));
 }
 
 // ---- Layout defaults ------------------------------------------------------------------------------------

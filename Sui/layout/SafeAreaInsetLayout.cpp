@@ -15,7 +15,8 @@ namespace {
 // the wider of the two, each placed by the alignment. The content is drawn above the view.
 class SafeAreaInsetLayout final : public ModifierOf<SafeAreaInsetLayout> {
 public:
-    SafeAreaInsetLayout(const View &content, const View &inset, Axis axis, bool trailingEdge, const AlignmentKey *alignment, double spacing)
+    SafeAreaInsetLayout(const ViewBase &content, const ViewBase &inset, Axis axis, bool trailingEdge, const AlignmentKey *alignment,
+                        double spacing)
         : ModifierOf(content), m_inset(inset), m_axis(axis), m_trailingEdge(trailingEdge), m_alignment(alignment), m_spacing(spacing)
     {
     }
@@ -90,7 +91,7 @@ private:
         child.place(m_axis == Axis::vertical ? Point(across, along) : Point(along, across), proposal);
     }
 
-    View m_inset;
+    ViewBase m_inset;
     Axis m_axis;
     bool m_trailingEdge;
     const AlignmentKey *m_alignment;

@@ -1,6 +1,6 @@
 #include "Sui/lists/LazyGridLayout.h"
 
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/layout/LayoutSupport.h"
 
@@ -179,14 +179,14 @@ View LazyVGrid(const LazyVGridOptions &o, const ViewList &content)
 {
     return make::layoutContainer(std::make_shared<LazyGridLayout>(LazyGridLayout::Options{
                                      Axis::vertical, o.columns, Alignment{o.alignment, VerticalAlignment::center}, o.spacing}),
-                                 content, false);
+                                 baseList(content), false);
 }
 
 View LazyHGrid(const LazyHGridOptions &o, const ViewList &content)
 {
     return make::layoutContainer(std::make_shared<LazyGridLayout>(LazyGridLayout::Options{
                                      Axis::horizontal, o.rows, Alignment{HorizontalAlignment::center, o.alignment}, o.spacing}),
-                                 content, false);
+                                 baseList(content), false);
 }
 
 } // namespace sui

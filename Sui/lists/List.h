@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/state/DataFlow.h"
 #include "Sui/environment/Environment.h"
 #include "Sui/state/State.h"

@@ -1,7 +1,7 @@
 #include "Sui/lists/ListRows.h"
 
 #include "Sui/views/colors/Color.h"
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/text/Text.h"
 #include "Sui/environment/ControlActiveState.h"
 #include "Sui/focus/KeyboardFocus.h"

@@ -1,7 +1,7 @@
 #include "Sui/gestures/InputTargets.h"
 #include "Sui/lists/ScrollViewImpl.h"
 
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/animation/Clock.h"
 #include "Sui/controls/RepeatingPress.h"
 #include "Sui/controls/ScrollerStyle.h"

@@ -1,6 +1,6 @@
 #include "Sui/menus/Menu.h"
 
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/controls/Controls.h"
 #include "Sui/text/Text.h"
 #include "Sui/controls/ControlParts.h"

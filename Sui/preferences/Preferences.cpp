@@ -1,6 +1,6 @@
 // Preferences: values that views report to their ancestors, collected after each layout (anchors need the
 // geometry), and the views that read them.
-#include "Sui/preferences/Preference.h"
+#include "Sui/preferences/PreferenceViews.h"
 
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
@@ -64,7 +64,7 @@ PreferenceValue changedValue(Node &node, const PreferenceKeyType &key)
 // of what its content reports for the key.
 class PreferenceWriterModifier final : public PassThrough<PreferenceWriterModifier> {
 public:
-    PreferenceWriterModifier(const View &content, const PreferenceKeyType &key, detail::PreferenceWriter writer, bool readsContent,
+    PreferenceWriterModifier(const ViewBase &content, const PreferenceKeyType &key, detail::PreferenceWriter writer, bool readsContent,
                              PreferenceValue fixedValue)
         : PassThrough(content), m_key(key), m_writer(std::move(writer)), m_readsContent(readsContent), m_fixedValue(std::move(fixedValue))
     {
@@ -94,8 +94,8 @@ private:
 // reports, laid out as an overlay or a background. It is built again whenever that value changes.
 class PreferenceReaderModifier final : public PassThrough<PreferenceReaderModifier> {
 public:
-    PreferenceReaderModifier(const View &content, const PreferenceKeyType &key, std::function<View(const PreferenceValue &)> transform,
-                             Alignment alignment, bool behind)
+    PreferenceReaderModifier(const ViewBase &content, const PreferenceKeyType &key,
+                             std::function<ViewBase(const PreferenceValue &)> transform, Alignment alignment, bool behind)
         : PassThrough(content), m_key(key), m_transform(std::move(transform)), m_alignment(alignment), m_behind(behind)
     {
     }
@@ -129,7 +129,7 @@ private:
     void buildSecondary(Node &node) const
     {
         const PreferenceValue value = lastValue(node, m_key);
-        const View secondary = [&] {
+        const ViewBase secondary = [&] {
             ReadScope reads(node, &node.environment());
             return m_transform(value);
         }();
@@ -137,7 +137,7 @@ private:
     }
 
     const PreferenceKeyType &m_key;
-    std::function<View(const PreferenceValue &)> m_transform;
+    std::function<ViewBase(const PreferenceValue &)> m_transform;
     Alignment m_alignment;
     bool m_behind;
 };
@@ -146,7 +146,7 @@ private:
 // from the last one (the key's default before the first).
 class PreferenceObserverModifier final : public PassThrough<PreferenceObserverModifier> {
 public:
-    PreferenceObserverModifier(const View &content, const PreferenceKeyType &key, std::function<void(const PreferenceValue &)> action)
+    PreferenceObserverModifier(const ViewBase &content, const PreferenceKeyType &key, std::function<void(const PreferenceValue &)> action)
         : PassThrough(content), m_key(key), m_action(std::move(action))
     {
     }
@@ -168,21 +168,21 @@ private:
 
 } // namespace
 
-View detail::writePreference(const View &content, const PreferenceKeyType &key, PreferenceWriter writer, bool readsContent,
-                             PreferenceValue fixedValue)
+ViewBase make::writePreference(const ViewBase &content, const PreferenceKeyType &key, detail::PreferenceWriter writer, bool readsContent,
+                               PreferenceValue fixedValue)
 {
-    return View(std::make_shared<PreferenceWriterModifier>(content, key, std::move(writer), readsContent, std::move(fixedValue)));
+    return ViewBase(std::make_shared<PreferenceWriterModifier>(content, key, std::move(writer), readsContent, std::move(fixedValue)));
 }
 
-View detail::readPreference(const View &content, const PreferenceKeyType &key, std::function<View(const PreferenceValue &)> transform,
-                            Alignment alignment, bool behind)
+ViewBase make::readPreference(const ViewBase &content, const PreferenceKeyType &key,
+                              std::function<ViewBase(const PreferenceValue &)> transform, Alignment alignment, bool behind)
 {
-    return View(std::make_shared<PreferenceReaderModifier>(content, key, std::move(transform), alignment, behind));
+    return ViewBase(std::make_shared<PreferenceReaderModifier>(content, key, std::move(transform), alignment, behind));
 }
 
-View detail::observePreference(const View &content, const PreferenceKeyType &key, std::function<void(const PreferenceValue &)> action)
+ViewBase make::observePreference(const ViewBase &content, const PreferenceKeyType &key, std::function<void(const PreferenceValue &)> action)
 {
-    return View(std::make_shared<PreferenceObserverModifier>(content, key, std::move(action)));
+    return ViewBase(std::make_shared<PreferenceObserverModifier>(content, key, std::move(action)));
 }
 
 } // namespace sui

@@ -2,7 +2,7 @@
 #include "Sui/presentation/WindowCompositing.h"
 
 #include "Sui/views/colors/Color.h"
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/controls/Controls.h"
 #include "Sui/hosting/HostingView.h"
 #include "Sui/images/Image.h"

@@ -1,6 +1,6 @@
 #include "Sui/presentation/MenuReading.h"
 
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/focus/KeyboardShortcut.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"

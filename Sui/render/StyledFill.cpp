@@ -61,7 +61,7 @@ void fillWithShadows(RenderContext &context, const QPainterPath &path, const Sha
 // drawingGroup: the content is drawn into an offscreen layer of its own, then composited.
 class DrawingGroupEffect final : public PassThrough<DrawingGroupEffect> {
 public:
-    DrawingGroupEffect(const View &content, bool opaque) : PassThrough(content), m_opaque(opaque) {}
+    DrawingGroupEffect(const ViewBase &content, bool opaque) : PassThrough(content), m_opaque(opaque) {}
     const char *name() const override { return "drawingGroup"; }
     bool sameParameters(const ModifierImpl &other) const override
     {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Sui/layout/Containers.h"
 #include "Sui/environment/Environment.h"
 #include "Sui/state/EvaluationContext.h"
 #include "Sui/state/State.h"
@@ -89,23 +88,6 @@ std::vector<Binding<E>> elementBindings(const Binding<std::vector<E>> &data)
                 data.set(all);
             });
     return bindings;
-}
-
-// ForEach over a binding to a collection (`ForEach($items) { $item in ... }`): the content gets a binding to
-// each element (elementBindings); each element's id is its tag, as for ForEach over values.
-template <typename E, typename Id, typename Content>
-View ForEach(const Binding<std::vector<E>> &data, Id id, Content content)
-{
-    std::vector<std::pair<ViewID, View>> items;
-    std::vector<TagValue> tags;
-    const std::vector<E> elements = data.get();
-    const std::vector<Binding<E>> bindings = elementBindings(data);
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto key = id(elements[i]);
-        items.emplace_back(ViewID::of(key), View(content(bindings[i])));
-        tags.push_back(TagValue::of(key));
-    }
-    return ForEachViews(std::move(items), std::move(tags));
 }
 
 // The application's settings as AppStorage reads and writes them. An implementation calls valueChanged

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/state/State.h"
 #include "Sui/graph/TagValue.h"
 #include "Sui/text/Text.h"

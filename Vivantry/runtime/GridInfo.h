@@ -2,7 +2,7 @@
 
 #include "Sui/layout/Anchor.h"
 #include "Sui/layout/Geometry.h"
-#include "Sui/preferences/Preference.h"
+#include "Sui/views/preferences/Preference.h"
 #include "Sui/state/State.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // Tasks and the work they resume, and the refresh action.
 #include "Sui/tests/SuiTestSupport.h"
 
-#include "Sui/environment/Refreshable.h"
+#include "Sui/views/environment/Refreshable.h"
 
 #include <gtest/gtest.h>
 

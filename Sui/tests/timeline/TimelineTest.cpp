@@ -1,7 +1,7 @@
 // Timeline views and their schedules on the manual clock.
 #include "Sui/tests/SuiTestSupport.h"
 
-#include "Sui/environment/Refreshable.h"
+#include "Sui/views/environment/Refreshable.h"
 
 #include <gtest/gtest.h>
 

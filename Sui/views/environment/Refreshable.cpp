@@ -1,4 +1,4 @@
-#include "Sui/environment/Refreshable.h"
+#include "Sui/views/environment/Refreshable.h"
 
 namespace sui {
 

@@ -1,3 +1,4 @@
+#include "Sui/graph/View.h"
 #include "Sui/layout/LayoutSupport.h"
 
 #include <algorithm>

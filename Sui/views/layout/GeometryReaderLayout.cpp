@@ -1,4 +1,4 @@
-#include "Sui/layout/GeometryReader.h"
+#include "Sui/views/layout/GeometryReader.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutSupport.h"
 #include "Sui/state/ReadScope.h"

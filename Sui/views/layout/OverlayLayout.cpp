@@ -1,4 +1,5 @@
 #include "Sui/render/RenderContext.h"
+#include "Sui/graph/View.h"
 #include "Sui/layout/LayoutSupport.h"
 
 namespace sui {

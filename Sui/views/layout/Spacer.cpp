@@ -1,5 +1,5 @@
 #include "Sui/views/colors/Color.h"
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/graph/Modifiers.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"

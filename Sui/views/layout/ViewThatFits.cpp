@@ -1,4 +1,4 @@
-#include "Sui/layout/Containers.h"
+#include "Sui/views/layout/Containers.h"
 #include "Sui/layout/LayoutSupport.h"
 
 #include <algorithm>

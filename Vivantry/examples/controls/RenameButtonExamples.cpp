@@ -4,7 +4,7 @@
 #include "Vivantry/runtime/ExampleRegistration.h"
 
 #include "Sui/focus/Focus.h"
-#include "Sui/state/OptionalPublisher.h"
+#include "Sui/views/state/OptionalPublisher.h"
 #include "Sui/controls/RenameButton.h"
 #include "Sui/Sui.h"
 

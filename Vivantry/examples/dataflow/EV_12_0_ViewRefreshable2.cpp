@@ -2,7 +2,7 @@
 // a refresh, which downloads a random picture and shows it clipped to the circle.
 #include "Vivantry/runtime/ExampleRegistration.h"
 
-#include "Sui/environment/Refreshable.h"
+#include "Sui/views/environment/Refreshable.h"
 #include "Sui/Sui.h"
 #include "Sui/platform/URLSession.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sui/graph/View.h"
+#include "Sui/state/DataFlow.h"
 
 #include <optional>
 #include <utility>
@@ -70,6 +71,23 @@ View ForEach(const Data &data, Id id, Content content)
         items.emplace_back(ViewID::of(key), View(content(element)));
         if constexpr (std::equality_comparable<std::decay_t<decltype(key)>>)
             tags.push_back(TagValue::of(key));
+    }
+    return ForEachViews(std::move(items), std::move(tags));
+}
+
+// ForEach over a binding to a collection (`ForEach($items) { $item in ... }`): the content gets a binding to
+// each element (elementBindings); each element's id is its tag, as for ForEach over values.
+template <typename E, typename Id, typename Content>
+View ForEach(const Binding<std::vector<E>> &data, Id id, Content content)
+{
+    std::vector<std::pair<ViewID, View>> items;
+    std::vector<TagValue> tags;
+    const std::vector<E> elements = data.get();
+    const std::vector<Binding<E>> bindings = elementBindings(data);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const auto key = id(elements[i]);
+        items.emplace_back(ViewID::of(key), View(content(bindings[i])));
+        tags.push_back(TagValue::of(key));
     }
     return ForEachViews(std::move(items), std::move(tags));
 }

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "Sui/layout/Anchor.h"
-#include "Sui/graph/View.h"
 
 #include <QTransform>
-
-#include <functional>
 
 namespace sui {
 
@@ -37,6 +34,5 @@ private:
     QTransform m_fromRoot;
     const ViewGraph *m_graph = nullptr;
 };
-View GeometryReader(std::function<View(const GeometryProxy &)> content);
 
 } // namespace sui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Sui/environment/Environment.h"
-#include "Sui/graph/View.h"
 
 #include <functional>
 #include <memory>
@@ -30,13 +29,5 @@ namespace env {
 // Nothing where no `refreshable` stands above the view.
 inline const EnvironmentKey<std::optional<RefreshAction>> refresh{"refresh", std::nullopt};
 } // namespace env
-
-// `.refreshable { await work() }`, written `.modifier(Refreshable{[](auto done) { ...; done(); }})`: puts the
-// action into the environment of the view as its refresh action. macOS offers no pull to refresh: a view
-// below calls the action itself.
-struct Refreshable {
-    RefreshAction::Handler action;
-    View body(const View &content) const;
-};
 
 } // namespace sui

@@ -1,4 +1,4 @@
-#include "Sui/environment/Refreshable.h"
+#include "Sui/environment/RefreshAction.h"
 
 namespace sui {
 

@@ -3,6 +3,7 @@
 #include "Sui/layout/Anchor.h"
 #include "Sui/graph/View.h"
 #include "Sui/preferences/PreferenceKey.h"
+#include "Sui/preferences/PreferenceViews.h"
 
 #include <QTransform>
 
@@ -11,21 +12,11 @@
 
 namespace sui {
 
-namespace detail {
-
-View writePreference(const View &content, const PreferenceKeyType &key, PreferenceWriter writer, bool readsContent,
-                     PreferenceValue fixedValue);
-View readPreference(const View &content, const PreferenceKeyType &key, std::function<View(const PreferenceValue &)> transform,
-                    Alignment alignment, bool behind);
-View observePreference(const View &content, const PreferenceKeyType &key, std::function<void(const PreferenceValue &)> action);
-
-} // namespace detail
-
 template <typename Key>
 View PreferenceModifiers::preference(const typename Key::Value &value) const
 {
     auto stored = std::make_shared<const typename Key::Value>(value);
-    return detail::writePreference(
+    return make::writePreference(
         self(), detail::preferenceKeyType<Key>(),
         [stored](const PreferenceValue &, const QTransform &, const Size &) { return PreferenceValue(stored); }, false, stored);
 }
@@ -34,7 +25,7 @@ template <typename Key, typename F>
 View PreferenceModifiers::transformPreference(F transform) const
 {
     using Value = typename Key::Value;
-    return detail::writePreference(
+    return make::writePreference(
         self(), detail::preferenceKeyType<Key>(),
         [transform](const PreferenceValue &content, const QTransform &, const Size &) {
             auto value = std::make_shared<Value>(content ? detail::valueOf<Value>(content) : Key::defaultValue);
@@ -48,7 +39,7 @@ template <typename Key, typename A, typename F>
 View PreferenceModifiers::anchorPreference(const AnchorSource<A> &source, F transform) const
 {
     using Value = typename Key::Value;
-    return detail::writePreference(
+    return make::writePreference(
         self(), detail::preferenceKeyType<Key>(),
         [source, transform](const PreferenceValue &, const QTransform &toRoot, const Size &size) {
             const auto local = source.in(size);
@@ -66,8 +57,8 @@ template <typename Key, typename F>
 View PreferenceModifiers::onPreferenceChange(F action) const
 {
     using Value = typename Key::Value;
-    return detail::observePreference(self(), detail::preferenceKeyType<Key>(),
-                                     [action](const PreferenceValue &value) { action(detail::valueOf<Value>(value)); });
+    return make::observePreference(self(), detail::preferenceKeyType<Key>(),
+                                   [action](const PreferenceValue &value) { action(detail::valueOf<Value>(value)); });
 }
 
 namespace detail {
@@ -75,9 +66,9 @@ template <typename Key, typename F>
 View readPreferenceOf(const View &content, F transform, Alignment alignment, bool behind)
 {
     using Value = typename Key::Value;
-    return readPreference(
-        content, preferenceKeyType<Key>(), [transform](const PreferenceValue &value) { return View(transform(valueOf<Value>(value))); },
-        alignment, behind);
+    return make::readPreference(
+        content, preferenceKeyType<Key>(),
+        [transform](const PreferenceValue &value) { return ViewBase(View(transform(valueOf<Value>(value)))); }, alignment, behind);
 }
 } // namespace detail
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Sui/graph/View.h"
+#include "Sui/layout/GeometryProxy.h"
+
+#include <functional>
+
+namespace sui {
+
+View GeometryReader(std::function<View(const GeometryProxy &)> content);
+
+} // namespace sui
