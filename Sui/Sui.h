@@ -56,6 +56,6 @@
 #include "Sui/timeline/TimelineView.h"
 #include "Sui/containers/Timer.h"
 #include "Sui/animation/Transition.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/views/graph/ViewModifier.h"
 #include "Sui/hosting/WidgetView.h"

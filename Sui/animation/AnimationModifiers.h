@@ -21,7 +21,7 @@ class AnimationModifiers : public ModifierFamily<AnimationModifiers> {
 public:
     View animation(std::optional<Animation> animation) const; // every change below animates (deprecated form)
     template <typename V>
-    View animation(std::optional<Animation> animation, const V &value) const; // defined in Sui/graph/View.h
+    View animation(std::optional<Animation> animation, const V &value) const; // defined in Sui/views/View.h
     View animationOnChange(std::optional<Animation> animation, std::shared_ptr<const void> value,
                            bool (*equals)(const void *, const void *)) const;
     View transaction(std::function<void(Transaction &)> transform) const;
@@ -31,7 +31,7 @@ public:
     // the source take the source's frame, position or size.
     template <typename ID>
     View matchedGeometryEffect(const ID &id, const NamespaceID &nspace, MatchedGeometryProperties properties,
-                               UnitPoint anchor = UnitPoint::center, bool isSource = true) const; // in Sui/graph/View.h
+                               UnitPoint anchor = UnitPoint::center, bool isSource = true) const; // in Sui/views/View.h
     View matchedGeometryEntry(ViewID id, const NamespaceID &nspace, MatchedGeometryProperties properties, UnitPoint anchor,
                               bool isSource) const;
 };

@@ -7,7 +7,7 @@
 #include "Sui/images/Image.h"
 #include "Sui/shapes/Path.h"
 #include "Sui/text/Text.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <functional>
 #include <memory>

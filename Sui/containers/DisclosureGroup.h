@@ -2,7 +2,7 @@
 
 #include "Sui/environment/Environment.h"
 #include "Sui/state/State.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/controls/AnyStyle.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Sui/environment/Environment.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/controls/AnyStyle.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "Sui/containers/Timer.h"
 
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/environment/PlatformServices.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"

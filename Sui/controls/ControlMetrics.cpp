@@ -1,6 +1,6 @@
 #include "Sui/controls/ControlMetrics.h"
 
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 namespace sui {
 

@@ -38,7 +38,7 @@ public:
     View keyboardShortcut(const KeyboardShortcut &shortcut) const;
     // Pickers: the value that selects this option, and how pickers below show their options
     template <typename T>
-    View tag(const T &value) const; // defined in Sui/graph/View.h
+    View tag(const T &value) const; // defined in Sui/views/View.h
     View tagged(const TagValue &tag) const;
     View pickerStyle(PickerStyle style) const;
     View horizontalRadioGroupLayout() const;

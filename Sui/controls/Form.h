@@ -2,7 +2,7 @@
 
 #include "Sui/layout/Alignment.h"
 #include "Sui/environment/Environment.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/controls/AnyStyle.h"
 
 #include <concepts>

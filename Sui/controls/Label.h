@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/controls/LabelStyle.h"
 
 #include <QString>

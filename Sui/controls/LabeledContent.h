@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Sui/formats/Formats.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/controls/LabeledContentStyle.h"
 
 #include <QString>

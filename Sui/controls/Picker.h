@@ -4,7 +4,7 @@
 #include "Sui/state/State.h"
 #include "Sui/graph/TagValue.h"
 #include "Sui/text/Text.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <QString>
 

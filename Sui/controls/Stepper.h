@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Sui/controls/ClosedRange.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // applied with `.modifier(...)`: `.onDrag { p }` is `.modifier(OnDrag(p))`, `.onDrop(of:delegate:)` is
 // `.modifier(OnDrop(types, delegate))`. A table row's `itemProvider` and its ForEach's `onInsert` are in
 // Sui/tables/Table.h.
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/dragdrop/DropDelegate.h"
 #include "Sui/dragdrop/DropInfo.h"
 #include "Sui/dragdrop/DropProposal.h"

@@ -9,7 +9,7 @@
 namespace sui {
 
 // The environment: values passed down to every view below (Sui/environment/Environment.h, Sui/views/graph/Modifiers.cpp; the
-// templates are defined in Sui/graph/View.h).
+// templates are defined in Sui/views/View.h).
 class EnvironmentModifiers : public ModifierFamily<EnvironmentModifiers> {
 public:
     template <typename T>

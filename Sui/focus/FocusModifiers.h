@@ -17,9 +17,9 @@ class FocusModifiers : public ModifierFamily<FocusModifiers> {
 public:
     View focused(const Binding<bool> &isFocused) const;
     template <typename T>
-    View focused(const Binding<std::optional<T>> &focus, const T &value) const; // defined in Sui/graph/View.h
+    View focused(const Binding<std::optional<T>> &focus, const T &value) const; // defined in Sui/views/View.h
     template <typename M>
-    View focusedObject(std::shared_ptr<M> model) const; // defined in Sui/graph/View.h
+    View focusedObject(std::shared_ptr<M> model) const; // defined in Sui/views/View.h
     View focusedValueEntry(const void *key, std::shared_ptr<void> value) const;
     View onCommand(const QString &selector, std::function<void()> action) const;
 };

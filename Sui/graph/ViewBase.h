@@ -8,7 +8,7 @@ namespace sui {
 class ViewImpl;
 
 // A view description without its modifier families: the ViewImpl it stands for. The graph, its nodes and
-// the views' rules hold and take views as ViewBase; the chainable View (Sui/graph/View.h) derives from it and
+// the views' rules hold and take views as ViewBase; the chainable View (Sui/views/View.h) derives from it and
 // from every family, and is made again from a ViewBase.
 class ViewBase {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Sui/animation/Clock.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <QImage>
 #include <QPointer>

@@ -61,7 +61,7 @@ public:
     View gridCellUnsizedAxes(std::initializer_list<Axis> axes) const;
     // A value a custom Layout reads from this subview (Sui/layout/Layout.h).
     template <typename Key>
-    View layoutValue(const typename Key::Value &value) const; // defined in Sui/graph/View.h
+    View layoutValue(const typename Key::Value &value) const; // defined in Sui/views/View.h
     View layoutValueEntry(const void *key, std::shared_ptr<const void> value) const;
     // Safe-area insets and scene padding (Sui/layout/SafeArea.h)
     View safeAreaInset(VerticalEdge edge, HorizontalAlignment alignment, std::optional<double> spacing, const View &content) const;

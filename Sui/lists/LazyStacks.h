@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Sui/layout/Alignment.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <optional>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "Sui/state/DataFlow.h"
 #include "Sui/environment/Environment.h"
 #include "Sui/state/State.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <functional>
 #include <optional>

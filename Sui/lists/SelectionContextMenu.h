@@ -2,7 +2,7 @@
 
 #include "Sui/environment/Environment.h"
 #include "Sui/graph/TagValue.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <functional>
 #include <optional>

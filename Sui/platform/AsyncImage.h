@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Sui/animation/Animation.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/platform/AsyncImagePhase.h"
 
 #include <QUrl>

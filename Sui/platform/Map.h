@@ -6,7 +6,7 @@
 
 #include "Sui/views/colors/Color.h"
 #include "Sui/state/State.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/platform/MapGeometry.h"
 
 #include <utility>

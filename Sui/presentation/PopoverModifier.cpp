@@ -1,5 +1,5 @@
 #include "Sui/hosting/HostingView.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/graph/ViewGraph.h"

@@ -2,7 +2,7 @@
 
 #include "Sui/state/State.h"
 #include "Sui/text/Text.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <QString>
 

@@ -18,7 +18,7 @@ public:
     View onSubmit(std::function<void()> action) const;
     // Runs `action` with the new value after an update in which `value` changed (not when the view appears).
     template <typename V>
-    View onChange(const V &value, std::function<void(const V &)> action) const; // defined in Sui/graph/View.h
+    View onChange(const V &value, std::function<void(const V &)> action) const; // defined in Sui/views/View.h
     View onChangeEntry(std::shared_ptr<const void> value, bool (*equals)(const void *, const void *),
                        std::function<void(const void *)> action) const;
 };

@@ -1,6 +1,6 @@
 #include "Sui/tasks/Task.h"
 
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutSupport.h"

@@ -20,7 +20,7 @@ public:
     View task(std::function<void()> action) const;
     View task(TaskPriority priority, std::function<void()> action) const;
     template <typename T>
-    View task(const T &id, TaskPriority priority, std::function<void()> action) const; // defined in Sui/graph/View.h
+    View task(const T &id, TaskPriority priority, std::function<void()> action) const; // defined in Sui/views/View.h
     View taskEntry(std::optional<ViewID> id, TaskPriority priority, std::function<void()> action) const;
 };
 

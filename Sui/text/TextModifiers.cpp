@@ -1,6 +1,6 @@
 // The text modifiers any view has: each writes its environment value for the texts below.
 #include "Sui/environment/Environment.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 namespace sui {
 

@@ -1,5 +1,5 @@
 // The text-entry members of the data-flow modifiers: they write the environment the text fields below read.
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/textentry/TextEntryEnvironment.h"
 #include "Sui/textentry/TextField.h"
 

@@ -4,7 +4,7 @@
 #include "Sui/layout/Geometry.h"
 #include "Sui/state/State.h"
 #include "Sui/text/Text.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <QString>
 

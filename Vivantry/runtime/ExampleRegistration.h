@@ -15,7 +15,7 @@
 #include "Vivantry/runtime/ExampleContext.h"
 #include "Vivantry/runtime/ExampleFactory.h"
 
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "Vivantry/runtime/SUITextView.h"
 
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <QString>
 

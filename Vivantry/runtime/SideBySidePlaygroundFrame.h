@@ -3,7 +3,7 @@
 #include "Vivantry/runtime/OperatingSystemVersion.h"
 #include "Vivantry/runtime/SUITextView.h"
 
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 namespace vivantry {
 

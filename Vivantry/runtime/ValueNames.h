@@ -4,7 +4,7 @@
 #include "Sui/effects/BlendMode.h"
 #include "Sui/layout/Geometry.h"
 #include "Sui/views/shapes/Shape.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "Sui/animation/MatchedGeometryModifier.h"
 #include "Sui/animation/TransitionModifier.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 namespace sui {
 

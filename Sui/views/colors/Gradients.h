@@ -3,7 +3,7 @@
 // The gradients as views: each fills the space it is offered, and is also a shape style.
 
 #include "Sui/colors/ColorValue.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 namespace sui {
 

@@ -1,7 +1,7 @@
 #include "Sui/effects/DrawingModifiers.h"
 
 #include "Sui/effects/MaskEffect.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/render/DrawingGroupEffect.h"
 #include "Sui/shapes/ContainerShapeModifier.h"
 #include "Sui/views/shapes/Shape.h"

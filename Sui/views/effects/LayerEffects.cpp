@@ -3,7 +3,7 @@
 
 #include "Sui/effects/ImageEffects.h"
 #include "Sui/effects/LayerEffects.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/render/ColorMatrix.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Sui/effects/DrawingModifiers.h"
 
 #include "Sui/effects/GeometryEffect.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 namespace sui {
 

@@ -1,6 +1,6 @@
 #include "Sui/views/effects/Redaction.h"
 
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"
 #include "Sui/layout/LayoutSupport.h"

@@ -1,4 +1,5 @@
 #include "Sui/focus/Focus.h"
+#include "Sui/views/View.h"
 
 #include "Sui/focus/FocusEnvironment.h"
 

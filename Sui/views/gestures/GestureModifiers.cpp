@@ -4,7 +4,7 @@
 #include "Sui/gestures/Gesture.h"
 
 #include "Sui/views/shapes/Shape.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/gestures/GestureArena.h"
 #include "Sui/gestures/TapArea.h"
 #include "Sui/graph/Node.h"

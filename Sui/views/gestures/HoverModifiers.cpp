@@ -2,7 +2,7 @@
 // coordinates for the views inside it (coordinateSpace).
 #include "Sui/gestures/Gesture.h"
 
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/gestures/Recognizer.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"

@@ -1,5 +1,5 @@
 // onTapGesture: what the content draws, or its content shape, answers taps of the given count.
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/gestures/TapArea.h"
 #include "Sui/graph/Node.h"
 #include "Sui/render/RenderContext.h"

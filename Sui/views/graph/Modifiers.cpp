@@ -1,6 +1,6 @@
 #include "Sui/graph/Modifiers.h"
 
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/animation/ContentTransition.h"
 
 #include "Sui/graph/Node.h"

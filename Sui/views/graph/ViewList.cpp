@@ -1,5 +1,5 @@
 #include "Sui/graph/Modifiers.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 namespace sui {
 

@@ -1,4 +1,4 @@
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/layout/GridCellTraits.h"
 
 namespace sui {

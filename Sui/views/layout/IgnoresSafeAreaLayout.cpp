@@ -1,6 +1,6 @@
 #include "Sui/layout/SafeArea.h"
 #include "Sui/layout/LayoutDirection.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/layout/LayoutSupport.h"
 #include "Sui/layout/SafeAreaInsets.h"
 

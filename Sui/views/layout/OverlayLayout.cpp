@@ -1,5 +1,5 @@
 #include "Sui/render/RenderContext.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/layout/LayoutSupport.h"
 
 namespace sui {

@@ -1,6 +1,6 @@
 #include "Sui/layout/LayoutModifiers.h"
 
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/layout/SafeArea.h"
 #include "Sui/layout/SafeAreaInsetLayout.h"
 

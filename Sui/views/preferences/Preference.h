@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Sui/layout/Anchor.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/preferences/PreferenceKey.h"
 #include "Sui/preferences/PreferenceViews.h"
 

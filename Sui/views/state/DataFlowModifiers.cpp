@@ -1,5 +1,5 @@
 #include "Sui/state/DataFlowModifiers.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/graph/Node.h"
 #include "Sui/graph/ViewGraph.h"
 #include "Sui/layout/LayoutSupport.h"

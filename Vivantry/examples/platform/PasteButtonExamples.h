@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Sui/state/State.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <QImage>
 

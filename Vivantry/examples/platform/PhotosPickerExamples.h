@@ -3,7 +3,7 @@
 #include "Vivantry/runtime/ExampleHost.h"
 
 #include "Sui/state/State.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/platform/PhotosPickerItem.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "Sui/graph/Lifetime.h"
 #include "Sui/state/State.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 #include "Sui/platform/AVPlayer.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Sui/focus/Focus.h"
 #include "Sui/state/State.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <QString>
 #include <QUuid>

@@ -2,7 +2,7 @@
 
 #include "Sui/layout/Alignment.h"
 #include "Sui/state/State.h"
-#include "Sui/graph/View.h"
+#include "Sui/views/View.h"
 
 #include <array>
 
